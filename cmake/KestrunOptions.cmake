@@ -1,0 +1,16 @@
+# One place for the language level, warnings and sanitizers; every target of
+# the project links kestrun_options.
+add_library(kestrun_options INTERFACE)
+target_compile_features(kestrun_options INTERFACE cxx_std_23)
+set(CMAKE_CXX_EXTENSIONS OFF)
+target_compile_options(kestrun_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror)
+target_compile_definitions(kestrun_options INTERFACE
+  QT_NO_CONTEXTLESS_CONNECT QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+
+if(KESTRUN_SANITIZE)
+  target_compile_options(kestrun_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(kestrun_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kestrun {
+
+// Stored as a 32-bit integer in the plan and used as the radio-button index.
+enum class PlayType : std::int32_t { Straight = 0, Box = 1, Set = 2 };
+
+} // namespace kestrun
