@@ -1,0 +1,46 @@
+# Shared by scripts/run and scripts/test: installs every Debian package the
+# project needs that is missing, then configures and builds one build tree.
+
+KESTRUN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+KESTRUN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev
+    libcurl4-openssl-dev
+    libcpp-httplib-dev
+    libgtest-dev libgmock-dev
+    libbenchmark-dev
+    fonts-noto-cjk
+)
+
+kestrun_missing_packages() {
+    local package
+    for package in "${KESTRUN_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+kestrun_install_packages() {
+    local missing
+    mapfile -t missing < <(kestrun_missing_packages)
+    if [ "${#missing[@]}" -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# kestrun_build BUILD_DIR [cmake options...]
+kestrun_build() {
+    local build_dir="$1"
+    shift
+    cmake -S "$KESTRUN_ROOT" -B "$build_dir" -G Ninja "$@"
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
