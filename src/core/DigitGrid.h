@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/NumberPattern.h"
@@ -17,10 +18,13 @@ constexpr int CellIndex(int position, int digit) { return position * kDigitCount
 struct DigitGrid {
     std::array<std::int32_t, kCellCount> flags{};
 
-    bool IsSelected(int position, int digit) const { return flags[CellIndex(position, digit)] != 0; }
-    void Select(int position, int digit) { flags[CellIndex(position, digit)] = 1; }
+    bool IsSelected(int position, int digit) const { return flags[Cell(position, digit)] != 0; }
+    void Select(int position, int digit) { flags[Cell(position, digit)] = 1; }
 
     friend bool operator==(const DigitGrid&, const DigitGrid&) = default;
+
+private:
+    static std::size_t Cell(int position, int digit) { return static_cast<std::size_t>(CellIndex(position, digit)); }
 };
 
 } // namespace kestrun

@@ -1,0 +1,124 @@
+#include "core/AxisExtraction.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/DecimalText.h"
+#include "core/Extraction.h"
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+
+namespace {
+
+constexpr int kLowestLevel = 0;
+constexpr int kHighestLevel = kPositionCount;
+
+// The level a drawn line must match to be taken, walked from the first level
+// to the last as misses pile up.
+class AxisLevels
+{
+public:
+    AxisLevels(int firstLevel, int step, std::size_t missLimit)
+        : m_firstLevel(firstLevel), m_step(step), m_missLimit(missLimit), m_level(firstLevel)
+    {
+    }
+
+    // Decides on one drawn line; called exactly once per draw.
+    bool TakesLine(int matchCount)
+    {
+        if (m_misses > m_missLimit) {
+            NextLevel();
+        }
+        if (m_takeNextDrawn || matchCount == m_level) {
+            m_takeNextDrawn = false;
+            m_tookInWalk = true;
+            return true;
+        }
+        ++m_misses;
+        return false;
+    }
+
+private:
+    void NextLevel()
+    {
+        m_misses = 0;
+        m_level += m_step;
+        if (m_level < kLowestLevel || m_level > kHighestLevel) {
+            m_level = m_firstLevel;
+            m_takeNextDrawn = !m_tookInWalk;
+            m_tookInWalk = false;
+        }
+    }
+
+    int m_firstLevel;
+    int m_step;
+    std::size_t m_missLimit;
+    int m_level;
+    std::size_t m_misses = 0;
+    bool m_tookInWalk = false;
+    bool m_takeNextDrawn = false;
+};
+
+} // namespace
+
+std::string AxisErrorMessage(AxisError error)
+{
+    switch (error) {
+    case AxisError::Missing:
+        return Sjis("軸数字を指定してください。");
+    case AxisError::NotADigit:
+        return Sjis("数字が正しく入力されていません。");
+    case AxisError::NotInLastCreation:
+        return Sjis("パターン作成に使用していない数字は軸数字に指定できません。");
+    }
+    return {};
+}
+
+std::expected<AxisDigits, AxisError> CheckAxisTexts(const AxisTexts& texts, const DigitGrid& lastCreationGrid)
+{
+    if (std::ranges::any_of(texts, [](const std::string& text) { return text.empty(); })) {
+        return std::unexpected(AxisError::Missing);
+    }
+    AxisDigits axis{};
+    for (int position = 0; position < kPositionCount; ++position) {
+        const std::int64_t value = ReadLeadingInteger(texts[static_cast<std::size_t>(position)]);
+        if (value < 0 || value >= kDigitCount) {
+            return std::unexpected(AxisError::NotADigit);
+        }
+        axis[static_cast<std::size_t>(position)] = static_cast<int>(value);
+    }
+    for (int position = 0; position < kPositionCount; ++position) {
+        if (!lastCreationGrid.IsSelected(position, axis[static_cast<std::size_t>(position)])) {
+            return std::unexpected(AxisError::NotInLastCreation);
+        }
+    }
+    return axis;
+}
+
+int AxisMatchCount(const NumberPattern& line, const AxisDigits& axis)
+{
+    int matches = 0;
+    for (std::size_t position = 0; position < axis.size(); ++position) {
+        if (line.digits[position] == axis[position]) {
+            ++matches;
+        }
+    }
+    return matches;
+}
+
+PatternList ExtractAroundAxis(const PatternList& lines, std::size_t count, const AxisDigits& axis,
+                              RandomGenerator& random)
+{
+    std::vector<int> matchCounts;
+    matchCounts.reserve(lines.Size());
+    for (const NumberPattern& line : lines) {
+        matchCounts.push_back(AxisMatchCount(line, axis));
+    }
+    AxisLevels levels = IsRemoveMode(lines.Size(), count) ? AxisLevels(kLowestLevel, 1, lines.Size())
+                                                          : AxisLevels(kHighestLevel, -1, lines.Size());
+    return ExtractLinesWhere(lines, count, random,
+                             [&](std::size_t drawn) { return levels.TakesLine(matchCounts[drawn]); });
+}
+
+} // namespace kestrun

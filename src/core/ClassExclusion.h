@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/JobControl.h"
+#include "core/NumberClass.h"
+#include "core/PatternList.h"
+
+namespace kestrun {
+
+// Which number classes creation removes from the pool (the "…は除外" options).
+struct ClassExclusions {
+    bool excludeAll = false;
+    bool excludeTriple = false;
+    bool excludeDoubleDouble = false;
+    bool excludeDouble = false;
+    bool excludeSingle = false;
+
+    bool Any() const;
+    bool Excludes(NumberClass numberClass) const;
+
+    friend bool operator==(const ClassExclusions&, const ClassExclusions&) = default;
+};
+
+// Removes every pattern of an excluded class; the others keep their order.
+// Returns how many All patterns were removed, which Box and Set creation
+// subtract from the count before reduction. Polls the running flag before
+// every pattern; a stop leaves the pool as it was and counts nothing removed.
+std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions, const RunningFlag& running);
+
+} // namespace kestrun

@@ -1,0 +1,104 @@
+#include "core/Extraction.h"
+
+#include "core/RankedSelection.h"
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+
+namespace {
+
+// The r-th of the lines still present, r a random index into them.
+std::size_t DrawPresentIndex(const RankedSelection& present, RandomGenerator& random)
+{
+    return present.IndexOfRank(random.Index(present.Count()));
+}
+
+PatternList PresentLines(const PatternList& lines, const RankedSelection& present)
+{
+    PatternList kept;
+    kept.Reserve(present.Count());
+    for (std::size_t i = 0; i < lines.Size(); ++i) {
+        if (present.Contains(i)) {
+            kept.Append(lines[i]);
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+std::string ExtractionErrorMessage(ExtractionError error)
+{
+    switch (error) {
+    case ExtractionError::NoLines:
+        return Sjis("パターンを作成してください。");
+    case ExtractionError::InvalidNumber:
+        return Sjis("入力された数値は正しくありません。");
+    case ExtractionError::CountNotBelowLines:
+        return Sjis("作成されたパターン数より少ない口数を入力してください。");
+    }
+    return {};
+}
+
+std::expected<std::size_t, ExtractionError> CheckExtractionCount(std::size_t lineCount, int count)
+{
+    if (lineCount == 0) {
+        return std::unexpected(ExtractionError::NoLines);
+    }
+    if (count <= 0) {
+        return std::unexpected(ExtractionError::InvalidNumber);
+    }
+    const auto wanted = static_cast<std::size_t>(count);
+    if (wanted >= lineCount) {
+        return std::unexpected(ExtractionError::CountNotBelowLines);
+    }
+    return wanted;
+}
+
+std::expected<std::size_t, ExtractionError> CheckLineToDelete(std::size_t lineCount, int lineNumber)
+{
+    if (lineCount == 0) {
+        return std::unexpected(ExtractionError::NoLines);
+    }
+    if (lineNumber < 1 || static_cast<std::size_t>(lineNumber) > lineCount) {
+        return std::unexpected(ExtractionError::InvalidNumber);
+    }
+    return static_cast<std::size_t>(lineNumber) - 1;
+}
+
+bool IsRemoveMode(std::size_t lineCount, std::size_t count)
+{
+    return count > lineCount / 2;
+}
+
+PatternList ExtractLinesWhere(const PatternList& lines, std::size_t count, RandomGenerator& random,
+                              const std::function<bool(std::size_t)>& takesDrawnLine)
+{
+    RankedSelection present(lines.Size());
+    if (IsRemoveMode(lines.Size(), count)) {
+        while (present.Count() > count) {
+            const std::size_t drawn = DrawPresentIndex(present, random);
+            if (takesDrawnLine(drawn)) {
+                present.Remove(drawn);
+            }
+        }
+        return PresentLines(lines, present);
+    }
+    PatternList chosen;
+    chosen.Reserve(count);
+    while (chosen.Size() < count) {
+        const std::size_t drawn = DrawPresentIndex(present, random);
+        if (takesDrawnLine(drawn)) {
+            chosen.Append(lines[drawn]);
+            present.Remove(drawn);
+        }
+    }
+    return chosen;
+}
+
+PatternList ExtractLines(const PatternList& lines, std::size_t count, RandomGenerator& random)
+{
+    return ExtractLinesWhere(lines, count, random, [](std::size_t) { return true; });
+}
+
+} // namespace kestrun

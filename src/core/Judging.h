@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PatternList.h"
+#include "core/PlayType.h"
+
+namespace kestrun {
+
+// The outcome of judging one line, stored as a 32-bit integer per line.
+enum class HitKind : std::int32_t { None = 0, Straight = 1, Box = 2, SetStraight = 3, SetBox = 4 };
+
+// The prize categories in the order of every result and amount: straight,
+// box, set-straight, set-box. A category's index is its hit kind's value − 1.
+inline constexpr std::array<HitKind, 4> kPrizeCategories{HitKind::Straight, HitKind::Box,
+                                                         HitKind::SetStraight, HitKind::SetBox};
+
+template <class T> using PerCategory = std::array<T, kPrizeCategories.size()>;
+
+// The index of a category (any kind but None) in a PerCategory array.
+std::size_t CategoryIndex(HitKind category);
+
+struct Judgement {
+    std::vector<HitKind> hitKinds; // one per line, in line order
+    PerCategory<int> hitCounts{};
+};
+
+// A line whose number text equals the winning number hits as straight, box
+// or set-straight by the play type; another order of the same digits hits as
+// box or set-box; a straight play hits only with the equal line.
+Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_view winningNumber);
+
+// Exactly four characters whose leading integer lies in 0..9999.
+bool IsValidWinningNumber(std::string_view text);
+
+// The four sections of the result in Shift-JIS, each a heading and the hit
+// lines of its category with their positions in the whole list, or "なし".
+// Hit kinds read from a file may be fewer than the lines; lines without a hit
+// kind are left out.
+std::string ResultText(const PatternList& lines, std::span<const HitKind> hitKinds);
+
+struct Amounts {
+    PerCategory<std::string> categories; // with thousands separators
+    std::string total;                   // with thousands separators
+};
+
+// Each category's prize per line (commas ignored, read as a leading integer)
+// times its hit count, and their sum. Products and sum saturate at the 64-bit
+// limits instead of wrapping: prize texts that skipped the field checks (a
+// download, an opened plan) may hold any value.
+Amounts ComputeAmounts(const PerCategory<std::string>& prizeTexts, const PerCategory<int>& hitCounts);
+
+// The highest prize per line a field accepts.
+std::int64_t PrizeLimit(HitKind category);
+
+// The prize field accepts a text that, with its commas removed, holds only
+// ASCII digits and whose value does not exceed the category's limit.
+bool IsValidPrizeText(std::string_view text, HitKind category);
+
+} // namespace kestrun

@@ -1,0 +1,126 @@
+#include "core/text/Sjis.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <iconv.h>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace kestrun {
+namespace {
+
+constexpr const char* kSjisCodeset = "CP932";
+constexpr const char* kUtf8Codeset = "UTF-8";
+// Explicit byte order, so iconv neither expects nor skips a byte order mark.
+constexpr const char* kUtf16Codeset = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+constexpr std::size_t kIconvFailed = static_cast<std::size_t>(-1);
+
+// One descriptor per conversion: an iconv descriptor keeps shift state and
+// must not be shared between the worker threads that convert concurrently.
+class IconvDescriptor
+{
+public:
+    IconvDescriptor(const char* toCodeset, const char* fromCodeset)
+        : m_descriptor(iconv_open(toCodeset, fromCodeset))
+    {
+        // A C library without the codeset is a broken installation, not bad input.
+        if (m_descriptor == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {
+            throw std::system_error(errno, std::generic_category(), "iconv_open");
+        }
+    }
+    IconvDescriptor(const IconvDescriptor&) = delete;
+    IconvDescriptor& operator=(const IconvDescriptor&) = delete;
+    ~IconvDescriptor() { iconv_close(m_descriptor); }
+
+    // Converts what `input` points at (or, given null, writes the closing
+    // shift sequence), growing `output` beyond `produced` as often as needed.
+    bool Run(char** input, std::size_t* inputLeft, std::string& output, std::size_t& produced)
+    {
+        for (;;) {
+            char* next = output.data() + produced;
+            std::size_t outputLeft = output.size() - produced;
+            const std::size_t result = iconv(m_descriptor, input, inputLeft, &next, &outputLeft);
+            produced = output.size() - outputLeft;
+            if (result != kIconvFailed) {
+                return true;
+            }
+            if (errno != E2BIG) {
+                // EILSEQ: invalid or unconvertible; EINVAL: cut off at the end.
+                return false;
+            }
+            output.resize(output.size() * 2);
+        }
+    }
+
+private:
+    iconv_t m_descriptor;
+};
+
+std::expected<std::string, TextError> Convert(const char* toCodeset, const char* fromCodeset,
+                                              std::string_view input)
+{
+    IconvDescriptor descriptor(toCodeset, fromCodeset);
+    std::string output(input.size() + 16, '\0');
+    std::size_t produced = 0;
+    // iconv takes a non-const pointer but never writes through it.
+    char* next = const_cast<char*>(input.data());
+    std::size_t inputLeft = input.size();
+    if (!descriptor.Run(&next, &inputLeft, output, produced) ||
+        !descriptor.Run(nullptr, nullptr, output, produced)) {
+        return std::unexpected(TextError::InvalidInput);
+    }
+    output.resize(produced);
+    return output;
+}
+
+// A lead byte as the very last byte steps past the end, which ends the walk
+// just as counting it as one byte would.
+std::size_t SjisCharLength(std::string_view text, std::size_t position)
+{
+    return IsSjisLeadByte(static_cast<unsigned char>(text[position])) ? 2 : 1;
+}
+
+} // namespace
+
+std::expected<std::string, TextError> Utf8ToSjis(std::string_view utf8)
+{
+    return Convert(kSjisCodeset, kUtf8Codeset, utf8);
+}
+
+std::expected<std::string, TextError> SjisToUtf8(std::string_view sjis)
+{
+    return Convert(kUtf8Codeset, kSjisCodeset, sjis);
+}
+
+std::expected<std::string, TextError> Utf16ToSjis(std::u16string_view utf16)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(utf16.data()),
+                                 utf16.size() * sizeof(char16_t));
+    return Convert(kSjisCodeset, kUtf16Codeset, bytes);
+}
+
+std::string Sjis(std::string_view utf8Literal)
+{
+    auto sjis = Utf8ToSjis(utf8Literal);
+    if (!sjis) {
+        throw std::logic_error("literal without a CP932 form: " + std::string(utf8Literal));
+    }
+    return std::move(*sjis);
+}
+
+std::size_t SjisFind(std::string_view text, std::string_view needle, std::size_t from)
+{
+    // Written so that no sum can wrap, whatever `from` is.
+    for (std::size_t position = from; position <= text.size() && needle.size() <= text.size() - position;
+         position += SjisCharLength(text, position)) {
+        if (text.substr(position).starts_with(needle)) {
+            return position;
+        }
+    }
+    return std::string_view::npos;
+}
+
+} // namespace kestrun
