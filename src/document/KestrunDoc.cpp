@@ -1,0 +1,189 @@
+#include "document/KestrunDoc.h"
+
+#include <type_traits>
+
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+
+namespace kestrun {
+
+namespace {
+
+constexpr std::size_t kPatternBytes = 16;
+constexpr std::size_t kInt32Bytes = 4;
+
+// Walks the saved fields in file order. Writing and reading share it, so the
+// order is stated once.
+template <class Doc, class Archive> void VisitSavedFields(Doc& doc, Archive& ar)
+{
+    ar.Int32(doc.m_printOffsetX);
+    ar.Int32(doc.m_printOffsetY);
+    ar.Int32(doc.m_positionPitchAdjust);
+    ar.Int32(doc.m_digitPitchAdjust);
+    ar.Int32(doc.m_sheetOrientation);
+    ar.Text(doc.m_linesText);
+    ar.Text(doc.m_resultText);
+    ar.Int32(doc.m_countBeforeReduction);
+    ar.Int32(doc.m_countAfterReduction);
+    ar.Text(doc.m_drawNumber);
+    ar.Text(doc.m_straightPrize);
+    ar.Text(doc.m_boxPrize);
+    ar.Text(doc.m_setStraightPrize);
+    ar.Text(doc.m_setBoxPrize);
+    ar.Int32(doc.m_straightWins);
+    ar.Int32(doc.m_boxWins);
+    ar.Int32(doc.m_setStraightWins);
+    ar.Int32(doc.m_setBoxWins);
+    ar.Text(doc.m_straightAmount);
+    ar.Text(doc.m_boxAmount);
+    ar.Text(doc.m_setStraightAmount);
+    ar.Text(doc.m_setBoxAmount);
+    ar.Text(doc.m_totalAmount);
+    ar.Int32(doc.m_printMultiple);
+    ar.Int32(doc.m_printContinuation);
+    ar.Int32(doc.m_multipleCount);
+    ar.Int32(doc.m_continuationCount);
+    ar.Int32(doc.m_printIndex);
+    for (auto& flag : doc.m_digitGrid.flags) {
+        ar.Int32(flag);
+    }
+    ar.Enum(doc.m_playType);
+    ar.Int32(doc.m_kReductionBox);
+    ar.Int32(doc.m_kReductionSet);
+    ar.Int32(doc.m_excludeAll);
+    ar.Int32(doc.m_excludeTriple);
+    ar.Int32(doc.m_excludeDoubleDouble);
+    ar.Int32(doc.m_excludeDouble);
+    ar.Int32(doc.m_excludeSingle);
+    ar.Text(doc.m_winningNumber);
+    ar.Patterns(doc.m_lines);
+    ar.HitKinds(doc.m_hitKinds);
+}
+
+class StoringArchive
+{
+public:
+    void Int32(std::int32_t value) { m_writer.WriteInt32(value); }
+    template <class E> void Enum(E value) { m_writer.WriteInt32(static_cast<std::int32_t>(value)); }
+    void Text(const std::string& text) { m_writer.WriteText(text); }
+    void Patterns(const PatternList& patterns)
+    {
+        m_writer.WriteCount(patterns.Size());
+        for (const NumberPattern& pattern : patterns) {
+            for (const std::int32_t digit : pattern.digits) {
+                m_writer.WriteInt32(digit);
+            }
+        }
+    }
+    void HitKinds(const std::vector<HitKind>& kinds)
+    {
+        m_writer.WriteCount(kinds.size());
+        for (const HitKind kind : kinds) {
+            Enum(kind);
+        }
+    }
+
+    const std::string& Bytes() const { return m_writer.Bytes(); }
+
+private:
+    ArchiveWriter m_writer;
+};
+
+// Reads field after field; after the first failure it reads nothing more.
+class LoadingArchive
+{
+public:
+    explicit LoadingArchive(std::string_view bytes) : m_reader(bytes) {}
+
+    void Int32(std::int32_t& value) { Read(m_reader.ReadInt32(), value); }
+    template <class E> void Enum(E& value)
+    {
+        std::int32_t raw = 0;
+        Int32(raw);
+        value = static_cast<E>(raw);
+    }
+    void Text(std::string& text) { Read(m_reader.ReadText(), text); }
+    void Patterns(PatternList& patterns)
+    {
+        std::vector<NumberPattern> read(ReadCount(kPatternBytes));
+        for (NumberPattern& pattern : read) {
+            for (std::int32_t& digit : pattern.digits) {
+                Int32(digit);
+            }
+        }
+        patterns = PatternList(std::move(read));
+    }
+    void HitKinds(std::vector<HitKind>& kinds)
+    {
+        kinds.assign(ReadCount(kInt32Bytes), HitKind::None);
+        for (HitKind& kind : kinds) {
+            Enum(kind);
+        }
+    }
+
+    bool Succeeded() const { return m_ok; }
+
+private:
+    template <class T, class U> void Read(std::expected<T, ArchiveError> result, U& target)
+    {
+        if (m_ok && result) {
+            target = std::move(*result);
+        } else {
+            m_ok = false;
+        }
+    }
+    std::size_t ReadCount(std::size_t elementBytes)
+    {
+        std::size_t count = 0;
+        if (m_ok) {
+            Read(m_reader.ReadCount(elementBytes), count);
+        }
+        return count;
+    }
+
+    ArchiveReader m_reader;
+    bool m_ok = true;
+};
+
+} // namespace
+
+void CKestrunDoc::DeleteContents()
+{
+    m_lines.Clear();
+    m_patternPool.Clear();
+    m_hitKinds.clear();
+}
+
+void CKestrunDoc::OnNewDocument(const PrintSettingsSource& settings)
+{
+    std::string drawNumber = std::move(m_drawNumber);
+    *this = CKestrunDoc{};
+    m_drawNumber = std::move(drawNumber);
+
+    const PrintSettings print = settings.ReadPrintSettings();
+    m_printOffsetX = print.offsetX;
+    m_printOffsetY = print.offsetY;
+    m_sheetOrientation = print.sheetOrientation;
+    m_printMultiple = print.printMultiple;
+    m_printContinuation = print.printContinuation;
+    m_multipleCount = print.multipleCount;
+    m_continuationCount = print.continuationCount;
+    m_printIndex = print.printIndex;
+}
+
+std::string CKestrunDoc::Serialize() const
+{
+    StoringArchive archive;
+    VisitSavedFields(*this, archive);
+    return archive.Bytes();
+}
+
+bool CKestrunDoc::Deserialize(std::string_view bytes)
+{
+    LoadingArchive archive(bytes);
+    VisitSavedFields(*this, archive);
+    m_patternPool.Clear();
+    return archive.Succeeded();
+}
+
+} // namespace kestrun

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/LineText.h"
+#include "core/RandomGenerator.h"
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
+#include "document/DocumentFile.h"
+#include "document/KestrunDoc.h"
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FixedPrintSettings : public PrintSettingsSource
+{
+public:
+    explicit FixedPrintSettings(PrintSettings settings = {}) : m_settings(settings) {}
+    PrintSettings ReadPrintSettings() const override { return m_settings; }
+
+private:
+    PrintSettings m_settings;
+};
+
+std::string Int32(std::int32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += piece;
+    }
+    return all;
+}
+
+// The empty plan written out field by field from the file layout, independent
+// of the document's own writer.
+std::string EmptyPlanBytes()
+{
+    const std::string emptyText(1, '\0');
+    const std::string zeroText = "\x01"
+                                 "0";
+    return Repeat(Int32(0), 5) + Repeat(emptyText, 2) + Repeat(Int32(0), 2) + Repeat(emptyText, 5) +
+           Repeat(Int32(0), 4) + Repeat(zeroText, 5) + Int32(0) + Int32(0) + Int32(2) + Int32(2) + Int32(1) +
+           Repeat(Int32(0), 40) + Repeat(Int32(0), 8) + emptyText + std::string(4, '\0');
+}
+
+CKestrunDoc NewPlan(PrintSettings settings = {})
+{
+    CKestrunDoc doc;
+    doc.OnNewDocument(FixedPrintSettings(settings));
+    return doc;
+}
+
+TEST(KestrunDocTest, EmptyPlanIs278Bytes)
+{
+    const std::string bytes = NewPlan().Serialize();
+    EXPECT_EQ(bytes.size(), 278u);
+    EXPECT_EQ(bytes, EmptyPlanBytes());
+}
+
+TEST(KestrunDocTest, OneLinePlanEndsWithTheLineAndAnEmptyHitList)
+{
+    CKestrunDoc doc = NewPlan();
+    doc.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+    const std::string bytes = doc.Serialize();
+    const std::string tail = std::string("\x01\x00", 2) + Int32(1) + Int32(2) + Int32(3) + Int32(4) +
+                             std::string("\x00\x00", 2);
+    ASSERT_EQ(bytes.size(), 278u + 16u);
+    EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+}
+
+TEST(KestrunDocTest, NewPlanTakesPrintSettingsAndKeepsTheDrawNumber)
+{
+    CKestrunDoc doc = NewPlan();
+    doc.m_drawNumber = "1234";
+    doc.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+    doc.m_totalAmount = "1,000";
+    doc.SetModifiedFlag();
+    const PrintSettings settings{5, -3, 1, 1, 0, 7, 9, 0};
+    doc.OnNewDocument(FixedPrintSettings(settings));
+
+    EXPECT_EQ(doc.m_drawNumber, "1234");
+    EXPECT_TRUE(doc.m_lines.Empty());
+    EXPECT_EQ(doc.m_totalAmount, "0");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_printOffsetX, 5);
+    EXPECT_EQ(doc.m_printOffsetY, -3);
+    EXPECT_EQ(doc.m_sheetOrientation, 1);
+    EXPECT_EQ(doc.m_printMultiple, 1);
+    EXPECT_EQ(doc.m_printContinuation, 0);
+    EXPECT_EQ(doc.m_multipleCount, 7);
+    EXPECT_EQ(doc.m_continuationCount, 9);
+    EXPECT_EQ(doc.m_printIndex, 0);
+    EXPECT_EQ(doc.m_positionPitchAdjust, 0);
+}
+
+struct PrefixCase {
+    std::size_t length;
+    std::size_t prefixBytes;
+};
+
+class TextPrefixInPlanTest : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(TextPrefixInPlanTest, LongTextsTakeLongerPrefixes)
+{
+    CKestrunDoc doc = NewPlan();
+    doc.m_resultText.assign(GetParam().length, 'x');
+    const std::string bytes = doc.Serialize();
+    EXPECT_EQ(bytes.size(), 278u - 1u + GetParam().prefixBytes + GetParam().length);
+
+    CKestrunDoc reopened;
+    ASSERT_TRUE(reopened.Deserialize(bytes));
+    EXPECT_EQ(reopened.m_resultText, doc.m_resultText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, TextPrefixInPlanTest,
+                         testing::Values(PrefixCase{254, 1}, PrefixCase{255, 3}, PrefixCase{65533, 3},
+                                         PrefixCase{65534, 7}));
+
+TEST(KestrunDocTest, TenThousandLinesUseTheLongTextPrefixAndAShortCount)
+{
+    CKestrunDoc doc = NewPlan();
+    for (int value = 0; value < 10000; ++value) {
+        doc.m_lines.Append(PatternFromValue(value));
+    }
+    doc.m_linesText = ListText(doc.m_lines);
+    ASSERT_EQ(doc.m_linesText.size(), 190000u);
+    const std::string bytes = doc.Serialize();
+
+    // The lines text starts after five int32 values.
+    EXPECT_EQ(bytes.substr(20, 7), std::string("\xFF\xFF\xFF", 3) + Int32(190000));
+    const std::size_t countOffset = bytes.size() - 2 - 16 * 10000 - 2;
+    EXPECT_EQ(bytes.substr(countOffset, 2), std::string("\x10\x27", 2));
+    EXPECT_EQ(bytes.size(), 278u + 6u + 190000u + 160000u);
+}
+
+CKestrunDoc RandomPlan(std::uint32_t seed)
+{
+    RandomGenerator random(seed);
+    CKestrunDoc doc = NewPlan(PrintSettings{random.Next(), -random.Next(), 1, 1, 1, 3, 4, 0});
+    for (auto& flag : doc.m_digitGrid.flags) {
+        flag = random.Next() % 2;
+    }
+    doc.m_playType = PlayType::Set;
+    doc.m_kReductionSet = 1;
+    doc.m_excludeDouble = 1;
+    const std::size_t lines = random.Index(300);
+    for (std::size_t i = 0; i < lines; ++i) {
+        doc.m_lines.Append(PatternFromValue(random.Next() % 10000));
+        doc.m_hitKinds.push_back(static_cast<HitKind>(random.Next() % 5));
+    }
+    doc.m_linesText = ListText(doc.m_lines);
+    doc.m_resultText = Sjis("\r\n<ストレート>\r\nなし\r\n");
+    doc.m_drawNumber = "5678";
+    doc.m_winningNumber = "0123";
+    doc.m_boxPrize = Sjis("該当なし");
+    doc.m_straightPrize = "1,000,000";
+    doc.m_straightWins = 3;
+    doc.m_totalAmount = "3,000,000";
+    doc.m_countBeforeReduction = 10000;
+    doc.m_countAfterReduction = static_cast<std::int32_t>(lines);
+    return doc;
+}
+
+TEST(KestrunDocTest, ReopeningAnyPlanGivesTheSameBytes)
+{
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const std::string bytes = RandomPlan(seed).Serialize();
+        CKestrunDoc reopened;
+        ASSERT_TRUE(reopened.Deserialize(bytes));
+        EXPECT_EQ(reopened.Serialize(), bytes) << seed;
+    }
+}
+
+TEST(KestrunDocTest, EveryTruncationFailsWithoutReadingPastTheEnd)
+{
+    const std::string bytes = RandomPlan(3).Serialize();
+    for (std::size_t length = 1; length < bytes.size(); length += 1 + length / 64) {
+        CKestrunDoc doc;
+        EXPECT_FALSE(doc.Deserialize(std::string_view(bytes).substr(0, length))) << length;
+    }
+}
+
+class DocumentFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() /
+                   ("kestrun-doc-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+
+    fs::path m_folder;
+};
+
+TEST_F(DocumentFileTest, SaveAndOpenRoundTripAndClearTheModifiedFlag)
+{
+    CKestrunDoc doc = RandomPlan(9);
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(SaveDocument(doc, PathOf("plan.krn")));
+    EXPECT_FALSE(doc.IsModified());
+
+    CKestrunDoc reopened = NewPlan();
+    reopened.SetModifiedFlag();
+    ASSERT_TRUE(OpenDocument(reopened, PathOf("plan.krn"), FixedPrintSettings()));
+    EXPECT_FALSE(reopened.IsModified());
+    EXPECT_EQ(reopened.Serialize(), doc.Serialize());
+    EXPECT_EQ(ReadWholeFile(PathOf("plan.krn")), doc.Serialize());
+}
+
+TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
+{
+    const std::string bytes = RandomPlan(4).Serialize();
+    ASSERT_TRUE(WriteFileAtomically(PathOf("cut.krn"), bytes.substr(0, bytes.size() - 3)));
+
+    CKestrunDoc doc = RandomPlan(5);
+    const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
+    const auto opened = OpenDocument(doc, PathOf("cut.krn"), FixedPrintSettings(settings));
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, Sjis("予期しないファイル形式です。"));
+
+    CKestrunDoc expected = NewPlan(settings);
+    expected.m_drawNumber = doc.m_drawNumber; // File New keeps the draw number
+    EXPECT_EQ(doc.Serialize(), expected.Serialize());
+    EXPECT_TRUE(doc.m_patternPool.Empty());
+}
+
+TEST_F(DocumentFileTest, ZeroByteFileOnlyEmptiesTheArrays)
+{
+    ASSERT_TRUE(WriteFileAtomically(PathOf("empty.krn"), ""));
+    CKestrunDoc doc = RandomPlan(6);
+    doc.m_patternPool.Append(PatternFromValue(1));
+    const std::string winning = doc.m_winningNumber;
+    const std::string linesText = doc.m_linesText;
+
+    ASSERT_TRUE(OpenDocument(doc, PathOf("empty.krn"), FixedPrintSettings()));
+    EXPECT_TRUE(doc.m_lines.Empty());
+    EXPECT_TRUE(doc.m_patternPool.Empty());
+    EXPECT_TRUE(doc.m_hitKinds.empty());
+    EXPECT_EQ(doc.m_winningNumber, winning);
+    EXPECT_EQ(doc.m_linesText, linesText);
+}
+
+TEST_F(DocumentFileTest, HitKindsFewerThanLinesAreAccepted)
+{
+    CKestrunDoc doc = NewPlan();
+    doc.m_lines = PatternList{PatternFromValue(1234), PatternFromValue(4321)};
+    ASSERT_TRUE(SaveDocument(doc, PathOf("unjudged.krn")));
+    CKestrunDoc reopened;
+    ASSERT_TRUE(OpenDocument(reopened, PathOf("unjudged.krn"), FixedPrintSettings()));
+    EXPECT_EQ(reopened.m_lines.Size(), 2u);
+    EXPECT_TRUE(reopened.m_hitKinds.empty());
+}
+
+TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndReportsIt)
+{
+    CKestrunDoc doc = NewPlan();
+    doc.SetModifiedFlag();
+    fs::create_directories(m_folder / "plan.krn"); // a folder where the file should go
+    const auto saved = SaveDocument(doc, PathOf("plan.krn"));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message, Sjis("ファイルを保存できませんでした。"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(fs::is_directory(m_folder / "plan.krn"));
+
+    EXPECT_FALSE(OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings()));
+}
+
+} // namespace
+} // namespace kestrun
