@@ -1,0 +1,61 @@
+#pragma once
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "core/Extraction.h"
+#include "core/Judging.h"
+#include "core/PatternCreation.h"
+#include "document/KestrunDoc.h"
+
+namespace kestrun {
+
+// What the main view's commands do to the plan, without the window: the view
+// and the command-line front end share these, so both act alike.
+
+// The "リセット" of the judging area: no hit kinds, no result text, no
+// prizes, counts 0, no winning number, every amount "0". The draw number
+// stays.
+void ClearJudgingResult(CKestrunDoc& doc);
+
+// Every category's prize per line times its hit count, and the total, into
+// the amount fields. Marks the plan modified.
+void RecomputeAmounts(CKestrunDoc& doc);
+
+// What the user chose for a pattern creation.
+struct CreationRequest {
+    DigitGrid grid;
+    PlayType playType = PlayType::Straight;
+    ReductionOptions ticked; // as ticked; the play type decides what takes effect
+    bool addMode = false;
+};
+
+// The checks and preparations of "パターン作成" before the job starts: the
+// grid goes into the plan; a position without a ticked digit stops here with
+// its message. Otherwise the judging result is cleared, the effective
+// options and play type go into the plan, and without add mode the lines
+// are emptied. Returns the job's input.
+std::expected<PatternCreationInput, std::string> PrepareCreation(CKestrunDoc& doc, const CreationRequest& request);
+
+// After a completed creation: the lines' text and the counts before and
+// after reduction.
+void ShowCreatedLines(CKestrunDoc& doc, int runningTotal);
+
+// After an extraction (random or around the axis): the judging result is
+// cleared and the lines' text and count describe the new lines.
+void ShowExtractedLines(CKestrunDoc& doc);
+
+// Deletes line lineNumber (1-based) with the checks of "削除".
+std::expected<void, ExtractionError> DeleteLine(CKestrunDoc& doc, int lineNumber);
+
+// The checks of "結果判定" once a winning number is there: lines exist, the
+// winning number is four characters of value 0..9999. On success the
+// winning and draw numbers go into the plan.
+std::expected<void, std::string> PrepareJudging(CKestrunDoc& doc, std::string_view winningNumber,
+                                                std::string_view drawNumber);
+
+// After judging: hit kinds, result text, hit counts and amounts.
+void ShowJudgement(CKestrunDoc& doc, Judgement judgement);
+
+} // namespace kestrun

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Judging.h"
+#include "core/PatternList.h"
+
+namespace kestrun {
+
+// A report is a list of Shift-JIS pieces with LF line ends; the file is their
+// concatenation.
+using ReportPieces = std::vector<std::string>;
+
+// The judging fields as shown: prizes as typed, amounts and total with their
+// separators.
+struct ResultFields {
+    std::string drawNumber;
+    std::string winningNumber;
+    PerCategory<std::string> prizes;
+    PerCategory<int> hitCounts{};
+    PerCategory<std::string> amounts;
+    std::string total;
+};
+
+// The price of one purchase line in yen.
+inline constexpr long long kLinePrice = 200;
+
+ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& lines);
+ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& lines,
+                               std::span<const HitKind> hitKinds);
+
+struct ReportError {
+    std::string message; // "エラーが発生しました。"
+};
+
+// Writes the pieces in text mode (every LF reaches the file as CR LF),
+// replacing the file only once everything was written.
+std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces);
+
+} // namespace kestrun

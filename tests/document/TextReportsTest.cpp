@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+#include <string>
+
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
+#include "document/TextReports.h"
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Joined(const ReportPieces& pieces)
+{
+    return std::accumulate(pieces.begin(), pieces.end(), std::string());
+}
+
+PatternList Lines(std::initializer_list<int> values)
+{
+    PatternList lines;
+    for (int v : values) {
+        lines.Append(PatternFromValue(v));
+    }
+    return lines;
+}
+
+TEST(TextReportsTest, PurchaseListHasTitleCountCostAndLines)
+{
+    const std::string expected = Sjis("\n第　1234　回　　ナンバーズ4　　購入パターンリスト\n\n"
+                                      "購入パターン数：3口　　購入金額：600円\n\n") +
+                                 "00001:   [ 0012 ]\n00002:   [ 3456 ]\n00003:   [ 7890 ]\n";
+    EXPECT_EQ(Joined(BuildPurchaseList("1234", Lines({12, 3456, 7890}))), expected);
+}
+
+TEST(TextReportsTest, PurchaseCostUsesThousandsSeparators)
+{
+    PatternList lines;
+    for (int i = 0; i < 5000; ++i) {
+        lines.Append(PatternFromValue(i));
+    }
+    const ReportPieces pieces = BuildPurchaseList("", lines);
+    EXPECT_EQ(pieces[2], Sjis("購入パターン数：5000口　　購入金額：1,000,000円\n\n"));
+    EXPECT_EQ(BuildPurchaseList("", PatternList{})[3], "");
+}
+
+ResultFields DownloadedFields()
+{
+    ResultFields fields;
+    fields.drawNumber = "5678";
+    fields.winningNumber = "1234";
+    fields.prizes = {"1,000", Sjis("該当なし"), "500", "250"};
+    fields.hitCounts = {1, 0, 0, 2};
+    fields.amounts = {"1,000", "0", "0", "500"};
+    fields.total = "1,500";
+    return fields;
+}
+
+TEST(TextReportsTest, ResultReportShowsPrizesAsTypedAndTheHitLines)
+{
+    const PatternList lines = Lines({1234, 4321, 5678, 2134});
+    const std::vector<HitKind> hits{HitKind::Straight, HitKind::SetBox, HitKind::None, HitKind::SetBox};
+    const std::string expected = Sjis("\n第　5678　回　　ナンバーズ4　　結果\n\n"
+                                      "当選数字：[ 1234 ]\n\n"
+                                      "当選金額：\n"
+                                      "　ストレート　　　：1,000円　×　1口　＝　1,000円\n"
+                                      "　ボックス　　　　：該当なし円　×　0口　＝　0円\n"
+                                      "　セットストレート：500円　×　0口　＝　0円\n"
+                                      "　セットボックス　：250円　×　2口　＝　500円\n"
+                                      "　合計：1,500円\n\n"
+                                      "\n<ストレート>\n00001:   [ 1234 ]\n"
+                                      "\n<ボックス>\nなし\n"
+                                      "\n<セットストレート>\nなし\n"
+                                      "\n<セットボックス>\n00002:   [ 4321 ]\n00004:   [ 2134 ]\n");
+    EXPECT_EQ(Joined(BuildResultReport(DownloadedFields(), lines, hits)), expected);
+}
+
+TEST(TextReportsTest, ResultReportOfAnUnjudgedPlanHasNoSections)
+{
+    const ReportPieces pieces = BuildResultReport(DownloadedFields(), Lines({1234}), {});
+    ASSERT_EQ(pieces.size(), 5u);
+    EXPECT_EQ(pieces[4], "");
+}
+
+class ReportFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() /
+                   ("kestrun-report-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path m_folder;
+};
+
+TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
+{
+    const std::string path = (m_folder / "list.txt").string();
+    ASSERT_TRUE(WriteReport(path, BuildPurchaseList("1", Lines({1, 2}))));
+    const std::string expected = Sjis("\r\n第　1　回　　ナンバーズ4　　購入パターンリスト\r\n\r\n"
+                                      "購入パターン数：2口　　購入金額：400円\r\n\r\n") +
+                                 "00001:   [ 0001 ]\r\n00002:   [ 0002 ]\r\n";
+    EXPECT_EQ(ReadWholeFile(path), expected);
+}
+
+TEST_F(ReportFileTest, UnwritableFileReportsAnError)
+{
+    const auto written = WriteReport((m_folder / "no-such-folder" / "list.txt").string(), {"x\n"});
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, Sjis("エラーが発生しました。"));
+}
+
+} // namespace
+} // namespace kestrun
