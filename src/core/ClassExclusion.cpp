@@ -28,7 +28,8 @@ bool ClassExclusions::Excludes(NumberClass numberClass) const
 
 // The classes do not overlap, so one stable pass gives what repeated scans
 // removing pattern by pattern give.
-std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions, const RunningFlag& running)
+std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions,
+                                 const RunningFlag& running)
 {
     PatternList kept;
     kept.Reserve(pool.Size());

@@ -26,6 +26,7 @@ struct ClassExclusions {
 // Returns how many All patterns were removed, which Box and Set creation
 // subtract from the count before reduction. Polls the running flag before
 // every pattern; a stop leaves the pool as it was and counts nothing removed.
-std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions, const RunningFlag& running);
+std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions,
+                                 const RunningFlag& running);
 
 } // namespace kestrun

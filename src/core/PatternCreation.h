@@ -47,15 +47,15 @@ enum class CreationOutcome {
     Stopped,   // the running flag was cleared; the lines are untouched
 };
 
-// Makes every pattern the grid allows, in ascending order, into the pool and
-// thins it by the options. The count before reduction goes into
-// runningTotal (replacing it, or added to it in add mode), less the All
-// patterns excluded when the play type is Box or Set. When the run completes
-// the pool replaces the lines (add mode: is appended to them) and the running
-// flag is set to 0. Progress goes out as 10, 30, 60 and 80. The random
-// generator must be seeded by the caller.
-[[nodiscard]] CreationOutcome CreatePatterns(const PatternCreationInput& input, PlanPatterns plan, int& runningTotal,
-                                             RandomGenerator& random, RunningFlag& running,
+// The pattern creation job. Sets the running flag to 1, makes every pattern
+// the grid allows into the pool in ascending order and thins it by the
+// options, reporting progress 10, 30, 60 and 80. The count before reduction
+// replaces runningTotal, or is added to it in add mode; for Box and Set the
+// All patterns excluded are taken off again. A completed run copies the pool
+// into the lines, or appends it in add mode, and clears the running flag; a
+// stopped run leaves the lines as they were. The caller seeds the generator.
+[[nodiscard]] CreationOutcome CreatePatterns(const PatternCreationInput& input, PlanPatterns plan,
+                                             int& runningTotal, RandomGenerator& random, RunningFlag& running,
                                              const ProgressSink& progress);
 
 } // namespace kestrun

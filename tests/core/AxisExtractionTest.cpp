@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AxisTerminationTest,
     testing::Values(AdversarialCase{std::vector<int>(40, 1234), 30},            // remove mode, all at level 4
                     AdversarialCase{std::vector<int>(40, 5678), 20},            // draw mode, all at level 0
-                    AdversarialCase{{1234, 5678}, 1},                           // remove mode, 2 lines
+                    AdversarialCase{{1234, 5678}, 1},                           // draw mode, 2 lines
                     AdversarialCase{{5678, 5678, 5678, 1234}, 2},               // draw mode
                     AdversarialCase{{1234, 1234, 1234, 1234, 1234, 5678}, 5})); // one line at level 0
 

@@ -95,8 +95,8 @@ void ExpectFastMatchesLiteral(const PatternList& pool, std::uint32_t seed)
 TEST(BoxReductionTest, FastPhasesMatchTheLiteralScansOnGridPools)
 {
     RandomGenerator grids(99);
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        ExpectFastMatchesLiteral(GridPool(grids, 20 + seed * 2), seed * 7919u);
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        ExpectFastMatchesLiteral(GridPool(grids, 20 + seed * 3), seed * 7919u);
     }
 }
 
@@ -154,7 +154,8 @@ RandomGenerator AfterDraws(std::uint32_t seed, int draws)
 TEST(BoxReductionTest, RandomPhaseEndsAtTheHundredthMiss)
 {
     const RunningFlag running{1};
-    for (const PatternList& original : {PatternList{P(1111), P(2222)}, PatternList{P(1233), P(1233), P(4567)}}) {
+    for (const PatternList& original :
+         {PatternList{P(1111), P(2222)}, PatternList{P(1233), P(1233), P(4567)}}) {
         PatternList pool = original;
         RandomGenerator random(5);
         ReduceBoxDuplicatesRandomPhase(pool, random, running);

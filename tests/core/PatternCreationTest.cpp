@@ -70,8 +70,8 @@ PatternList Ascending(int from, int to)
 class PatternCreationTest : public testing::Test
 {
 protected:
-    CreationOutcome Create(DigitGrid grid, PlayType playType, const ReductionOptions& ticked, bool addMode = false,
-                           std::uint32_t seed = 1)
+    CreationOutcome Create(const DigitGrid& grid, PlayType playType, const ReductionOptions& ticked,
+                           bool addMode = false, std::uint32_t seed = 1)
     {
         const PatternCreationInput input{grid, playType, EffectiveOptions(playType, ticked), addMode};
         RandomGenerator random(seed);
@@ -79,13 +79,18 @@ protected:
                               [this](int percent) { OnProgress(percent); });
     }
 
-    virtual void OnProgress(int percent) { m_progress.push_back(percent); }
+    virtual void OnProgress(int percent)
+    {
+        m_progress.push_back(percent);
+        m_flagAtProgress.push_back(m_running);
+    }
 
     PatternList m_pool;
     PatternList m_lines;
     int m_runningTotal = 0;
     RunningFlag m_running{0};
     std::vector<int> m_progress;
+    std::vector<int> m_flagAtProgress;
 };
 
 struct FullGridCase {
@@ -123,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         FullGridCase{"BoxWithSetKTicked", PlayType::Box, Ticked({kSetK}), 9990, 9990},
         FullGridCase{"SetWithK", PlayType::Set, Ticked({kSetK}), 705, 9990},
         FullGridCase{"SetWithBoxKTicked", PlayType::Set, Ticked({kBoxK}), 9990, 9990},
-        FullGridCase{"BoxWithKExcludeDoubleAndTriple", PlayType::Box, Ticked({kBoxK}, {kTriple, kDouble}), 255, 9990}),
+        FullGridCase{"BoxWithKExcludeDoubleAndTriple", PlayType::Box, Ticked({kBoxK}, {kTriple, kDouble}),
+                     255, 9990}),
     [](const testing::TestParamInfo<FullGridCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(PatternCreationTest, StraightFullGridIsEveryNumberAscending)
@@ -163,7 +169,8 @@ TEST_F(PatternCreationTest, SmallBoxGroupKeepsOneOfTwoAtRandom)
 
 TEST_F(PatternCreationTest, OneDigitPerPositionMakesOnePattern)
 {
-    ASSERT_EQ(Create(GridOf({{0}, {7}, {7}, {1}}), PlayType::Straight, Ticked({})), CreationOutcome::Completed);
+    ASSERT_EQ(Create(GridOf({{0}, {7}, {7}, {1}}), PlayType::Straight, Ticked({})),
+              CreationOutcome::Completed);
     EXPECT_EQ(m_lines, PatternList{P(771)});
     EXPECT_EQ(m_runningTotal, 1);
 }
@@ -172,13 +179,15 @@ TEST_F(PatternCreationTest, AddModeAppendsAndSumsTheCounts)
 {
     const DigitGrid grid = GridOf({{1}, {2}, {3}, {4, 5}});
     ASSERT_EQ(Create(grid, PlayType::Straight, Ticked({})), CreationOutcome::Completed);
-    ASSERT_EQ(Create(GridOf({{1}, {2}, {3}, {5, 6}}), PlayType::Straight, Ticked({}), true), CreationOutcome::Completed);
+    ASSERT_EQ(Create(GridOf({{1}, {2}, {3}, {5, 6}}), PlayType::Straight, Ticked({}), true),
+              CreationOutcome::Completed);
     EXPECT_EQ(m_lines, (PatternList{P(1234), P(1235), P(1235), P(1236)}));
     EXPECT_EQ(m_pool, (PatternList{P(1235), P(1236)}));
     EXPECT_EQ(m_runningTotal, 4);
 
     // Box drops the All numbers from each run's count.
-    ASSERT_EQ(Create(GridOf({{1}, {1}, {1}, {1, 2}}), PlayType::Box, Ticked({}), true), CreationOutcome::Completed);
+    ASSERT_EQ(Create(GridOf({{1}, {1}, {1}, {1, 2}}), PlayType::Box, Ticked({}), true),
+              CreationOutcome::Completed);
     EXPECT_EQ(m_lines.Size(), 5u);
     EXPECT_EQ(m_lines[4], P(1112));
     EXPECT_EQ(m_runningTotal, 5);
@@ -188,25 +197,17 @@ TEST_F(PatternCreationTest, WithoutAddModeTheLinesAreReplaced)
 {
     m_lines = PatternList{P(9999), P(8888)};
     m_runningTotal = 50;
-    ASSERT_EQ(Create(GridOf({{1}, {2}, {3}, {4}}), PlayType::Straight, Ticked({})), CreationOutcome::Completed);
+    ASSERT_EQ(Create(GridOf({{1}, {2}, {3}, {4}}), PlayType::Straight, Ticked({})),
+              CreationOutcome::Completed);
     EXPECT_EQ(m_lines, PatternList{P(1234)});
     EXPECT_EQ(m_runningTotal, 1);
 }
 
 TEST_F(PatternCreationTest, ReportsProgressInOrderWithTheFlagSet)
 {
-    std::vector<int> flagSeen;
-    const PatternCreationInput input{FullGrid(), PlayType::Box, EffectiveOptions(PlayType::Box, Ticked({kBoxK})),
-                                     false};
-    RandomGenerator random(3);
-    const CreationOutcome outcome =
-        CreatePatterns(input, PlanPatterns{m_pool, m_lines}, m_runningTotal, random, m_running, [&](int percent) {
-            m_progress.push_back(percent);
-            flagSeen.push_back(m_running);
-        });
-    EXPECT_EQ(outcome, CreationOutcome::Completed);
+    ASSERT_EQ(Create(FullGrid(), PlayType::Box, Ticked({kBoxK})), CreationOutcome::Completed);
     EXPECT_EQ(m_progress, (std::vector<int>{10, 30, 60, 80}));
-    EXPECT_EQ(flagSeen, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(m_flagAtProgress, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(m_running, 0);
 }
 
@@ -245,8 +246,10 @@ TEST_F(StoppedCreationTest, StopBeforeGenerationCreatesNothingAndKeepsTheLines)
 TEST_F(StoppedCreationTest, StopAfterGenerationKeepsTheCountButNotTheLines)
 {
     m_stopAt = 30;
+    const PatternList earlier{P(4321)};
+    m_lines = earlier;
     EXPECT_EQ(Create(FullGrid(), PlayType::Box, Ticked({kBoxK})), CreationOutcome::Stopped);
-    EXPECT_TRUE(m_lines.Empty());
+    EXPECT_EQ(m_lines, earlier);
     EXPECT_EQ(m_pool, Ascending(0, 9999));
     EXPECT_EQ(m_runningTotal, 10000);
     EXPECT_EQ(m_running, 0);

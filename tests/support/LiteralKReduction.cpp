@@ -43,7 +43,8 @@ bool ScanWithReference(PatternList& pool, const NumberPattern& reference, const 
 
 } // namespace
 
-void LiteralReduceBoxDuplicatesRandomPhase(PatternList& pool, RandomGenerator& random, const RunningFlag& running)
+void LiteralReduceBoxDuplicatesRandomPhase(PatternList& pool, RandomGenerator& random,
+                                           const RunningFlag& running)
 {
     int misses = 0;
     while (running == 1) {

@@ -12,7 +12,8 @@ namespace kestrun {
 // the program.
 
 // Phase 1: random references until kRandomPhaseMissLimit references removed nothing.
-void LiteralReduceBoxDuplicatesRandomPhase(PatternList& pool, RandomGenerator& random, const RunningFlag& running);
+void LiteralReduceBoxDuplicatesRandomPhase(PatternList& pool, RandomGenerator& random,
+                                           const RunningFlag& running);
 
 // Phase 2: sweeps taking every pattern as the reference in list order until a
 // sweep removes nothing.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include "document/PrintSettings.h"
+
+namespace kestrun {
+
+// The program's settings file, 3uvnkrnsys.ini, in INI form. Reads of a
+// missing file or key give the key's default; the file is created by the
+// first write only. Both front ends construct one and hand it to what needs
+// it.
+class SettingsStore : public PrintSettingsSource
+{
+  public:
+    explicit SettingsStore(const QString& filePath);
+
+    // The file in the user's configuration folder: $KESTRUN_CONFIG_DIR when
+    // set, else the platform's configuration folder followed by "kestrun".
+    static QString DefaultFilePath();
+
+    // Section "PS".
+    PrintSettings ReadPrintSettings() const override;
+    void WritePrintSettings(const PrintSettings& settings);
+
+  private:
+    QSettings m_settings;
+};
+
+} // namespace kestrun

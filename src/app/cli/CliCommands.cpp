@@ -1,0 +1,373 @@
+#include "app/cli/CliCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+#include <utility>
+
+#include "core/RandomGenerator.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "database/NumbersDataBase.h"
+#include "document/DocumentFile.h"
+#include "document/TextReports.h"
+
+namespace kestrun {
+
+namespace {
+
+// Terminals and scripts read UTF-8. A text with no UTF-8 form (bytes of a
+// damaged file) goes out as it is rather than being lost.
+std::string ToUtf8(std::string_view sjis)
+{
+    auto utf8 = SjisToUtf8(sjis);
+    return utf8 ? std::move(*utf8) : std::string(sjis);
+}
+
+std::unexpected<std::string> Failure(std::string_view sjisMessage)
+{
+    return std::unexpected(ToUtf8(sjisMessage));
+}
+
+// The status text the window would show when the command has ended.
+CommandResult Status(std::string_view sjisStatus)
+{
+    return ToUtf8(sjisStatus) + "\n";
+}
+
+std::uint32_t SeedOf(const std::optional<std::uint32_t>& seed)
+{
+    return seed ? *seed : SeedFromClock();
+}
+
+enum class MissingPlan { Fails, StartsNew };
+
+std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const PrintSettingsSource& settings,
+                                                 MissingPlan missing)
+{
+    CKestrunDoc doc;
+    std::error_code error;
+    if (missing == MissingPlan::StartsNew && !std::filesystem::exists(path, error) && !error) {
+        doc.OnNewDocument(settings);
+        return doc;
+    }
+    if (const auto opened = OpenDocument(doc, path, settings); !opened) {
+        return Failure(opened.error().message);
+    }
+    return doc;
+}
+
+std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& path)
+{
+    if (const auto saved = SaveDocument(doc, path); !saved) {
+        return Failure(saved.error().message);
+    }
+    return {};
+}
+
+// One command's change to the plan: what to print, or the message that stops
+// the command before anything is saved.
+using PlanChange = std::function<CommandResult(CKestrunDoc&)>;
+
+CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
+                         const PlanChange& change)
+{
+    auto doc = LoadPlan(path, settings, missing);
+    if (!doc) {
+        return std::unexpected(doc.error());
+    }
+    auto printed = change(*doc);
+    if (!printed) {
+        return printed;
+    }
+    if (const auto saved = SavePlan(*doc, path); !saved) {
+        return std::unexpected(saved.error());
+    }
+    return printed;
+}
+
+CommandResult CreatePatternsIn(CKestrunDoc& doc, const CreatePatternsCommand& command)
+{
+    const auto input = PrepareCreation(doc, command.request);
+    if (!input) {
+        return Failure(input.error());
+    }
+    // One run of the command line has no program-lifetime total to add to:
+    // add mode adds to the count before reduction the plan kept instead.
+    int runningTotal = doc.m_countBeforeReduction;
+    RandomGenerator random(SeedOf(command.seed));
+    RunningFlag running{0}; // there is no stop button here
+    const CreationOutcome outcome =
+        CreatePatterns(*input, {doc.m_patternPool, doc.m_lines}, runningTotal, random, running, [](int) {});
+    if (outcome == CreationOutcome::Completed) {
+        ShowCreatedLines(doc, runningTotal);
+    }
+    return Status(Sjis("パターン作成終了"));
+}
+
+CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractLinesCommand& command)
+{
+    const auto count = CheckExtractionCount(doc.m_lines.Size(), command.count);
+    if (!count) {
+        return Failure(ExtractionErrorMessage(count.error()));
+    }
+    RandomGenerator random(SeedOf(command.seed));
+    if (command.axis) {
+        // The axis digits must have been ticked in the grid of the last creation.
+        const auto axis = CheckAxisTexts(*command.axis, doc.m_digitGrid);
+        if (!axis) {
+            return Failure(AxisErrorMessage(axis.error()));
+        }
+        doc.m_lines = ExtractAroundAxis(doc.m_lines, *count, *axis, random);
+    } else {
+        doc.m_lines = ExtractLines(doc.m_lines, *count, random);
+    }
+    ShowExtractedLines(doc);
+    return Status(Format(Sjis("%d口抽出完了").c_str(), doc.m_countAfterReduction));
+}
+
+CommandResult DeleteLineIn(CKestrunDoc& doc, const DeleteLineCommand& command)
+{
+    if (const auto deleted = DeleteLine(doc, command.lineNumber); !deleted) {
+        return Failure(ExtractionErrorMessage(deleted.error()));
+    }
+    return Status(Format(Sjis("%d番を削除しました").c_str(), command.lineNumber));
+}
+
+CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgePlanCommand& command)
+{
+    // The window checks each prize as it is typed, so a refused prize stops
+    // the command before judging does.
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        if (command.prizes[k] && !IsValidPrizeText(*command.prizes[k], kPrizeCategories[k])) {
+            return Failure(Sjis("入力された数値は正しくありません。"));
+        }
+    }
+    const PerCategory<std::string*> prizeFields = {&doc.m_straightPrize, &doc.m_boxPrize, &doc.m_setStraightPrize,
+                                                   &doc.m_setBoxPrize};
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        if (command.prizes[k]) {
+            *prizeFields[k] = *command.prizes[k];
+        }
+    }
+    const std::string drawNumber = command.drawNumber.value_or(doc.m_drawNumber);
+    if (const auto prepared = PrepareJudging(doc, command.winningNumber, drawNumber); !prepared) {
+        return Failure(prepared.error());
+    }
+    ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
+    return Status(Sjis("結果判定終了"));
+}
+
+// The list and result texts keep CR LF in the plan; only CR LF pairs hold a
+// CR, as no Shift-JIS trail byte is 0x0D.
+std::string WithLfLineEnds(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string ShowText(const CKestrunDoc& doc)
+{
+    const auto number = [](std::int32_t value) { return std::to_string(value); };
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"m_drawNumber", ToUtf8(doc.m_drawNumber)},
+        {"m_digitGrid", GridText(doc.m_digitGrid)},
+        {"m_playType", number(static_cast<std::int32_t>(doc.m_playType))},
+        {"m_kReductionBox", number(doc.m_kReductionBox)},
+        {"m_kReductionSet", number(doc.m_kReductionSet)},
+        {"m_excludeAll", number(doc.m_excludeAll)},
+        {"m_excludeTriple", number(doc.m_excludeTriple)},
+        {"m_excludeDoubleDouble", number(doc.m_excludeDoubleDouble)},
+        {"m_excludeDouble", number(doc.m_excludeDouble)},
+        {"m_excludeSingle", number(doc.m_excludeSingle)},
+        {"m_countBeforeReduction", number(doc.m_countBeforeReduction)},
+        {"m_countAfterReduction", number(doc.m_countAfterReduction)},
+        {"m_winningNumber", ToUtf8(doc.m_winningNumber)},
+        {"m_straightPrize", ToUtf8(doc.m_straightPrize)},
+        {"m_boxPrize", ToUtf8(doc.m_boxPrize)},
+        {"m_setStraightPrize", ToUtf8(doc.m_setStraightPrize)},
+        {"m_setBoxPrize", ToUtf8(doc.m_setBoxPrize)},
+        {"m_straightWins", number(doc.m_straightWins)},
+        {"m_boxWins", number(doc.m_boxWins)},
+        {"m_setStraightWins", number(doc.m_setStraightWins)},
+        {"m_setBoxWins", number(doc.m_setBoxWins)},
+        {"m_straightAmount", ToUtf8(doc.m_straightAmount)},
+        {"m_boxAmount", ToUtf8(doc.m_boxAmount)},
+        {"m_setStraightAmount", ToUtf8(doc.m_setStraightAmount)},
+        {"m_setBoxAmount", ToUtf8(doc.m_setBoxAmount)},
+        {"m_totalAmount", ToUtf8(doc.m_totalAmount)},
+        {"m_printOffsetX", number(doc.m_printOffsetX)},
+        {"m_printOffsetY", number(doc.m_printOffsetY)},
+        {"m_positionPitchAdjust", number(doc.m_positionPitchAdjust)},
+        {"m_digitPitchAdjust", number(doc.m_digitPitchAdjust)},
+        {"m_sheetOrientation", number(doc.m_sheetOrientation)},
+        {"m_printMultiple", number(doc.m_printMultiple)},
+        {"m_printContinuation", number(doc.m_printContinuation)},
+        {"m_multipleCount", number(doc.m_multipleCount)},
+        {"m_continuationCount", number(doc.m_continuationCount)},
+        {"m_printIndex", number(doc.m_printIndex)},
+    };
+    std::string text;
+    for (const auto& [name, value] : fields) {
+        text.append(name).append(": ").append(value).append("\n");
+    }
+    text += "m_linesText:\n" + WithLfLineEnds(ToUtf8(doc.m_linesText));
+    text += "m_resultText:\n" + WithLfLineEnds(ToUtf8(doc.m_resultText));
+    return text;
+}
+
+ResultFields ResultFieldsOf(const CKestrunDoc& doc)
+{
+    return {
+        doc.m_drawNumber,
+        doc.m_winningNumber,
+        {doc.m_straightPrize, doc.m_boxPrize, doc.m_setStraightPrize, doc.m_setBoxPrize},
+        {doc.m_straightWins, doc.m_boxWins, doc.m_setStraightWins, doc.m_setBoxWins},
+        {doc.m_straightAmount, doc.m_boxAmount, doc.m_setStraightAmount, doc.m_setBoxAmount},
+        doc.m_totalAmount,
+    };
+}
+
+// A database file without bytes is what the first use finds (the load
+// creates it empty). The management dialog warns of the failed read and goes
+// on with the empty database; a script is better served by no warning.
+std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    const bool noBytesYet = error || size == 0;
+    CNumbersDataBase database;
+    const auto loaded = database.LoadDatabase(path);
+    if (!loaded && !(noBytesYet && loaded.error().kind == DatabaseErrorKind::ReadFailed)) {
+        return Failure(loaded.error().message);
+    }
+    return database;
+}
+
+std::string DrawListText(const CNumbersDataBase& database)
+{
+    std::string text;
+    const std::size_t count = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        text += ToUtf8(database.m_drawNumbers[i]) + " " + ToUtf8(database.m_winningNumbers[i]) + "\n";
+    }
+    return text;
+}
+
+// Another stored draw, after the one at index, with the same draw-number text.
+bool HasLaterDuplicate(const CNumbersDataBase& database, std::size_t index)
+{
+    const auto& draws = database.m_drawNumbers;
+    return std::find(draws.begin() + static_cast<std::ptrdiff_t>(index) + 1, draws.end(), draws[index]) != draws.end();
+}
+
+// The add and change buttons of the management dialog, with its checks in
+// its order. The draw to change is the first with the given draw number.
+std::expected<void, std::string> EditDatabase(CNumbersDataBase& database, const DatabaseCommand& command)
+{
+    const std::optional<std::size_t> stored = database.FindDraw(command.drawNumber);
+    if (command.action == DatabaseAction::Change && !stored) {
+        return Failure(Sjis("更新するデータを選択してください。"));
+    }
+    if (!IsValidWinningNumber(command.winningNumber)) {
+        return Failure(Sjis("数字が正しく入力されていません。"));
+    }
+    if (command.action == DatabaseAction::Add) {
+        if (stored) {
+            return Failure(Sjis("開催回が重複しています。"));
+        }
+        database.InsertDraw(command.drawNumber, command.winningNumber);
+    } else {
+        if (HasLaterDuplicate(database, *stored)) {
+            return Failure(Sjis("開催回が重複しています。"));
+        }
+        database.ReplaceDraw(*stored, command.drawNumber, command.winningNumber);
+    }
+    return {};
+}
+
+CommandResult Run(const NewPlanCommand& command, const PrintSettingsSource& settings)
+{
+    CKestrunDoc doc;
+    doc.OnNewDocument(settings);
+    if (const auto saved = SavePlan(doc, command.planPath); !saved) {
+        return std::unexpected(saved.error());
+    }
+    return std::string();
+}
+
+CommandResult Run(const CreatePatternsCommand& command, const PrintSettingsSource& settings)
+{
+    return ChangePlan(command.planPath, settings, MissingPlan::StartsNew,
+                      [&](CKestrunDoc& doc) { return CreatePatternsIn(doc, command); });
+}
+
+CommandResult Run(const ExtractLinesCommand& command, const PrintSettingsSource& settings)
+{
+    return ChangePlan(command.planPath, settings, MissingPlan::Fails,
+                      [&](CKestrunDoc& doc) { return ExtractLinesIn(doc, command); });
+}
+
+CommandResult Run(const DeleteLineCommand& command, const PrintSettingsSource& settings)
+{
+    return ChangePlan(command.planPath, settings, MissingPlan::Fails,
+                      [&](CKestrunDoc& doc) { return DeleteLineIn(doc, command); });
+}
+
+CommandResult Run(const JudgePlanCommand& command, const PrintSettingsSource& settings)
+{
+    return ChangePlan(command.planPath, settings, MissingPlan::Fails,
+                      [&](CKestrunDoc& doc) { return JudgeLinesIn(doc, command); });
+}
+
+CommandResult Run(const ShowPlanCommand& command, const PrintSettingsSource& settings)
+{
+    const auto doc = LoadPlan(command.planPath, settings, MissingPlan::Fails);
+    if (!doc) {
+        return std::unexpected(doc.error());
+    }
+    return ShowText(*doc);
+}
+
+CommandResult Run(const WriteReportCommand& command, const PrintSettingsSource& settings)
+{
+    const auto doc = LoadPlan(command.planPath, settings, MissingPlan::Fails);
+    if (!doc) {
+        return std::unexpected(doc.error());
+    }
+    const ReportPieces pieces = command.kind == ReportKind::PurchaseList
+                                    ? BuildPurchaseList(doc->m_drawNumber, doc->m_lines)
+                                    : BuildResultReport(ResultFieldsOf(*doc), doc->m_lines, doc->m_hitKinds);
+    if (const auto written = WriteReport(command.outputPath, pieces); !written) {
+        return Failure(written.error().message);
+    }
+    return std::string();
+}
+
+CommandResult Run(const DatabaseCommand& command, const PrintSettingsSource&)
+{
+    auto database = LoadDatabaseFile(command.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    if (command.action == DatabaseAction::List) {
+        return DrawListText(*database);
+    }
+    if (const auto edited = EditDatabase(*database, command); !edited) {
+        return std::unexpected(edited.error());
+    }
+    if (const auto saved = database->SaveDatabase(command.databasePath); !saved) {
+        return Failure(saved.error().message);
+    }
+    return std::string();
+}
+
+} // namespace
+
+CommandResult RunCommand(const CliCommand& command, const PrintSettingsSource& settings)
+{
+    return std::visit([&](const auto& chosen) { return Run(chosen, settings); }, command);
+}
+
+} // namespace kestrun

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file/FileAccess.h"
+
+namespace kestrun {
+
+// The database file's name; callers put it in the start-up directory.
+inline constexpr std::string_view kDatabaseFileName = "Numbers4DB.dat";
+
+enum class DatabaseErrorKind {
+    CannotOpen,  // the file cannot be opened or created
+    ReadFailed,  // the file ends, or is damaged, before both lists are read
+    WriteFailed, // the new file could not be written; the old one is kept
+};
+
+struct DatabaseError {
+    DatabaseErrorKind kind;
+    std::string message; // the warning text to show, in Shift-JIS
+
+    friend bool operator==(const DatabaseError&, const DatabaseError&) = default;
+};
+
+// The per-cell records of the statistics.
+using FrequentGapRecord = std::array<std::int32_t, 5>;
+using TransitionCountRecord = std::array<std::int32_t, 10>;
+using TransitionBest3Record = std::array<std::int32_t, 3>;
+
+// The results database: the past draws as two parallel lists of Shift-JIS
+// texts in ascending draw order, which are what the file holds, and the
+// per-cell statistics the analysis computes from them, which are never saved.
+// Copies are made member by member, so every member is a plain value.
+class CNumbersDataBase
+{
+public:
+    // Draw numbers as decimal digits ("1030"), oldest first.
+    std::vector<std::string> m_drawNumbers;
+    // Four digit characters ("0812"); entry i belongs to draw i. A damaged
+    // file can leave this list shorter or longer than m_drawNumbers, so every
+    // reader bounds its index by the length of the list it reads.
+    std::vector<std::string> m_winningNumbers;
+
+    // Statistics, indexed by cell (position × 10 + digit): 40 elements after
+    // an analysis, empty before one.
+    std::vector<std::int32_t> m_appearanceCount;
+    std::vector<double> m_appearanceRate;
+    std::vector<double> m_cycle;
+    std::vector<std::int32_t> m_consecutiveCount;
+    std::vector<double> m_consecutiveRate;
+    std::vector<std::int32_t> m_allCount;
+    std::vector<double> m_allRate;
+    std::vector<std::int32_t> m_tripleCount;
+    std::vector<double> m_tripleRate;
+    std::vector<std::int32_t> m_doubleCount;
+    std::vector<double> m_doubleRate;
+    std::vector<std::int32_t> m_singleCount;
+    std::vector<double> m_singleRate;
+    std::vector<FrequentGapRecord> m_frequentGaps;
+    std::vector<std::int32_t> m_lastAppearance;
+    std::vector<TransitionCountRecord> m_transitionCount;
+    std::vector<TransitionBest3Record> m_transitionBest3;
+
+    // The zero-filled records the analysis appends to start each cell.
+    static constexpr FrequentGapRecord kZeroFrequentGaps{};
+    static constexpr TransitionCountRecord kZeroTransitionCount{};
+    static constexpr TransitionBest3Record kZeroTransitionBest3{};
+
+    std::size_t DrawCount() const { return m_drawNumbers.size(); }
+
+    // The first draw, from the oldest, whose draw-number text is byte for
+    // byte the one given: "1030" does not find "01030".
+    std::optional<std::size_t> FindDraw(std::string_view drawNumber) const;
+
+    // Puts the draw in front of the first draw, from the oldest, whose
+    // numeric draw number is greater, or appends it; a draw with an equal
+    // number therefore goes after it. Returns the index it took.
+    std::size_t InsertDraw(std::string drawNumber, std::string winningNumber);
+
+    // Overwrites both texts of the draw at index (< DrawCount() once the lists
+    // are parallel); the order is not re-established.
+    void ReplaceDraw(std::size_t index, std::string drawNumber, std::string winningNumber);
+
+    // Replaces both lists with the file's. A missing file is created empty,
+    // an existing one is never truncated. When the file cannot be opened the
+    // lists keep what they held. When it ends or is damaged before both lists
+    // are read, the lists keep what was read: the list being read holds its
+    // announced number of entries, those not reached empty, but never more
+    // entries than bytes were left after its count (each text takes at least
+    // one); the list not reached is empty. The statistics are left untouched.
+    std::expected<void, DatabaseError> LoadDatabase(const std::string& path);
+
+    // Writes both lists through a temporary file renamed over the old one, so
+    // a failed save keeps the old database whole. `write` replaces write(2)
+    // for tests.
+    std::expected<void, DatabaseError> SaveDatabase(const std::string& path,
+                                                    const WriteCall& write = {}) const;
+
+private:
+    // A damaged file can leave the lists of unequal lengths; an edit first
+    // pads the shorter one with empty texts so that draw i and winning
+    // number i belong together again.
+    void MakeListsParallel();
+};
+
+} // namespace kestrun

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/SettingsStore.h"
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsStoreTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        std::string folder = (fs::temp_directory_path() / "kestrun-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    QString PathOf(const fs::path& file) const { return QString::fromStdString((m_folder / file).string()); }
+
+    fs::path m_folder;
+};
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+TEST_F(SettingsStoreTest, AMissingFileGivesTheDefaultsAndIsNotCreatedByReading)
+{
+    const SettingsStore store(PathOf("3uvnkrnsys.ini"));
+    EXPECT_EQ(store.ReadPrintSettings(), PrintSettings{});
+    EXPECT_FALSE(fs::exists(m_folder / "3uvnkrnsys.ini"));
+}
+
+TEST_F(SettingsStoreTest, ReadsTheKeysOfSectionPSAndDefaultsTheMissingOnes)
+{
+    // As the Windows program leaves it: CR LF, and a key of another section
+    // that must not be taken for the print index.
+    WriteText(m_folder / "3uvnkrnsys.ini", "[Recent File List]\r\nBIN=0\r\n"
+                                           "[PS]\r\nPPX=-15\r\nPPY=3000\r\nPTY=1\r\nNKU=7\r\n");
+    const SettingsStore store(PathOf("3uvnkrnsys.ini"));
+    PrintSettings expected;
+    expected.offsetX = -15;
+    expected.offsetY = 3000;
+    expected.sheetOrientation = 1;
+    expected.multipleCount = 7;
+    EXPECT_EQ(store.ReadPrintSettings(), expected);
+}
+
+TEST_F(SettingsStoreTest, WrittenSettingsReadBackFromANewFileInANewFolder)
+{
+    const PrintSettings written{-2000, 3000, 1, 1, 1, 10, 9, 0};
+    SettingsStore(PathOf("config/3uvnkrnsys.ini")).WritePrintSettings(written);
+
+    EXPECT_EQ(SettingsStore(PathOf("config/3uvnkrnsys.ini")).ReadPrintSettings(), written);
+    const std::string text = ReadText(m_folder / "config/3uvnkrnsys.ini");
+    EXPECT_NE(text.find("[PS]"), std::string::npos) << text;
+    EXPECT_NE(text.find("PPX=-2000"), std::string::npos) << text;
+    EXPECT_NE(text.find("NKE=9"), std::string::npos) << text;
+}
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedVariable
+{
+  public:
+    ScopedVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable()
+    {
+        if (m_old) {
+            setenv(m_name, m_old->c_str(), 1);
+        } else {
+            unsetenv(m_name);
+        }
+    }
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(SettingsStorePathTest, TheConfigurationFolderVariableWinsOverTheUserFolder)
+{
+    const ScopedVariable home("XDG_CONFIG_HOME", "/tmp/kestrun-xdg");
+    {
+        const ScopedVariable folder("KESTRUN_CONFIG_DIR", "/tmp/kestrun-config");
+        EXPECT_EQ(SettingsStore::DefaultFilePath().toStdString(), "/tmp/kestrun-config/3uvnkrnsys.ini");
+    }
+    const ScopedVariable folder("KESTRUN_CONFIG_DIR", nullptr);
+    EXPECT_EQ(SettingsStore::DefaultFilePath().toStdString(), "/tmp/kestrun-xdg/kestrun/3uvnkrnsys.ini");
+}
+
+} // namespace
+} // namespace kestrun

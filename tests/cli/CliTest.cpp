@@ -1,0 +1,569 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of kestrun-cli and what it must give. A refused run must leave
+// every file as it was.
+struct Step {
+    std::vector<std::string> args;
+    int exitCode = 0;
+    std::string out;          // standard output
+    bool outIsPrefix = false; // compare only the start of standard output
+    std::string err;          // standard error; for bad arguments its first line
+    std::string file;         // a file of the work folder to compare afterwards
+    std::string fileBytes;
+};
+
+Step Runs(std::vector<std::string> args, std::string out = {})
+{
+    Step step;
+    step.args = std::move(args);
+    step.out = std::move(out);
+    return step;
+}
+
+// For outputs too long to spell out: `show` prints its fields first.
+Step RunsPrinting(std::vector<std::string> args, std::string outStart)
+{
+    Step step = Runs(std::move(args), std::move(outStart));
+    step.outIsPrefix = true;
+    return step;
+}
+
+Step Refuses(std::vector<std::string> args, std::string_view message)
+{
+    Step step;
+    step.args = std::move(args);
+    step.exitCode = 1;
+    step.err = std::string(message) + "\n";
+    return step;
+}
+
+Step Misuses(std::vector<std::string> args, std::string_view reason)
+{
+    Step step;
+    step.args = std::move(args);
+    step.exitCode = 2;
+    step.err = "kestrun-cli: " + std::string(reason) + "\n";
+    return step;
+}
+
+Step Writes(Step step, std::string file, std::string bytes)
+{
+    step.file = std::move(file);
+    step.fileBytes = std::move(bytes);
+    return step;
+}
+
+// The field lines of `show`: a new plan's values with the given changes.
+std::string ShowFields(std::initializer_list<std::pair<std::string, std::string>> changes)
+{
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"m_drawNumber", ""},
+        {"m_digitGrid", "///"},
+        {"m_playType", "0"},
+        {"m_kReductionBox", "0"},
+        {"m_kReductionSet", "0"},
+        {"m_excludeAll", "0"},
+        {"m_excludeTriple", "0"},
+        {"m_excludeDoubleDouble", "0"},
+        {"m_excludeDouble", "0"},
+        {"m_excludeSingle", "0"},
+        {"m_countBeforeReduction", "0"},
+        {"m_countAfterReduction", "0"},
+        {"m_winningNumber", ""},
+        {"m_straightPrize", ""},
+        {"m_boxPrize", ""},
+        {"m_setStraightPrize", ""},
+        {"m_setBoxPrize", ""},
+        {"m_straightWins", "0"},
+        {"m_boxWins", "0"},
+        {"m_setStraightWins", "0"},
+        {"m_setBoxWins", "0"},
+        {"m_straightAmount", "0"},
+        {"m_boxAmount", "0"},
+        {"m_setStraightAmount", "0"},
+        {"m_setBoxAmount", "0"},
+        {"m_totalAmount", "0"},
+        {"m_printOffsetX", "0"},
+        {"m_printOffsetY", "0"},
+        {"m_positionPitchAdjust", "0"},
+        {"m_digitPitchAdjust", "0"},
+        {"m_sheetOrientation", "0"},
+        {"m_printMultiple", "0"},
+        {"m_printContinuation", "0"},
+        {"m_multipleCount", "2"},
+        {"m_continuationCount", "2"},
+        {"m_printIndex", "1"},
+    };
+    for (const auto& [name, value] : changes) {
+        const auto field = std::ranges::find(fields, name, &std::pair<std::string, std::string>::first);
+        EXPECT_NE(field, fields.end()) << name;
+        if (field != fields.end()) {
+            field->second = value;
+        }
+    }
+    std::string text;
+    for (const auto& [name, value] : fields) {
+        text += name + ": " + value + "\n";
+    }
+    return text;
+}
+
+std::string ShowAll(std::initializer_list<std::pair<std::string, std::string>> changes, std::string_view lines,
+                    std::string_view result)
+{
+    return ShowFields(changes) + "m_linesText:\n" + std::string(lines) + "m_resultText:\n" + std::string(result);
+}
+
+// A report as written: Shift-JIS with CR LF line ends.
+std::string ReportBytes(std::string_view utf8)
+{
+    std::string crlf;
+    for (const char c : utf8) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return Sjis(crlf);
+}
+
+const std::string kFullGrid = "0123456789/0123456789/0123456789/0123456789";
+
+// Seed 1 draws these five of the 4,960 numbers that are not singles.
+const std::string kExtractedLines = "00001:   [ 0041 ]\n"
+                                    "00002:   [ 7273 ]\n"
+                                    "00003:   [ 2747 ]\n"
+                                    "00004:   [ 3397 ]\n"
+                                    "00005:   [ 8778 ]\n";
+
+const std::string kJudgedResult = "\n<ストレート>\n00003:   [ 2747 ]\n"
+                                  "\n<ボックス>\nなし\n"
+                                  "\n<セットストレート>\nなし\n"
+                                  "\n<セットボックス>\nなし\n";
+
+struct Session {
+    std::string name;
+    // Written before the first step, relative to the session's folder, which
+    // holds the work folder "work" and the configuration folder "config".
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Session& session, std::ostream* out)
+{
+    *out << session.name;
+}
+
+Session PlanSession()
+{
+    const std::initializer_list<std::pair<std::string, std::string>> judgedFields = {
+        {"m_drawNumber", "6000"},       {"m_digitGrid", kFullGrid},
+        {"m_excludeSingle", "1"},       {"m_countBeforeReduction", "10000"},
+        {"m_countAfterReduction", "5"}, {"m_winningNumber", "2747"},
+        {"m_straightPrize", "900,000"}, {"m_boxPrize", "37,500"},
+        {"m_straightWins", "1"},        {"m_straightAmount", "900,000"},
+        {"m_totalAmount", "900,000"},
+    };
+    return {
+        "NewCreateExtractJudgeReport",
+        {},
+        {
+            Runs({"new", "plan.krn"}),
+            Runs({"create", "plan.krn", "--grid", kFullGrid, "--exclude", "single"}, "パターン作成終了\n"),
+            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
+                                                           {"m_excludeSingle", "1"},
+                                                           {"m_countBeforeReduction", "10000"},
+                                                           {"m_countAfterReduction", "4960"}}) +
+                                                   "m_linesText:\n00001:   [ 0000 ]\n"),
+            Runs({"extract", "plan.krn", "-n", "5", "--seed", "1"}, "5口抽出完了\n"),
+            Runs({"judge", "plan.krn", "--winning", "2747", "--draw", "6000", "--prize-straight", "900,000",
+                  "--prize-box", "37,500"},
+                 "結果判定終了\n"),
+            Runs({"show", "plan.krn"}, ShowAll(judgedFields, kExtractedLines, kJudgedResult)),
+            Writes(Runs({"report", "plan.krn", "--purchase-list", "list.txt"}), "list.txt",
+                   ReportBytes("\n第　6000　回　　ナンバーズ4　　購入パターンリスト\n\n"
+                               "購入パターン数：5口　　購入金額：1,000円\n\n" +
+                               kExtractedLines)),
+            Writes(Runs({"report", "plan.krn", "out.txt", "--result"}), "out.txt",
+                   ReportBytes("\n第　6000　回　　ナンバーズ4　　結果\n\n"
+                               "当選数字：[ 2747 ]\n\n"
+                               "当選金額：\n"
+                               "　ストレート　　　：900,000円　×　1口　＝　900,000円\n"
+                               "　ボックス　　　　：37,500円　×　0口　＝　0円\n"
+                               "　セットストレート：円　×　0口　＝　0円\n"
+                               "　セットボックス　：円　×　0口　＝　0円\n"
+                               "　合計：900,000円\n\n" +
+                               kJudgedResult)),
+            Refuses({"report", "plan.krn", "--result", "no-such-folder/out.txt"}, "エラーが発生しました。"),
+        },
+    };
+}
+
+Session AxisAddAndDeleteSession()
+{
+    return {
+        "AddModeAxisExtractionAndDeletion",
+        {},
+        {
+            // A missing plan is started as File New.
+            Runs({"create", "plan.krn", "--grid", "9/9/9/9"}, "パターン作成終了\n"),
+            Runs({"create", "plan.krn", "--add", "--grid", "1/2/3/0123456789"}, "パターン作成終了\n"),
+            Refuses({"extract", "plan.krn", "-n", "2", "--axis", "9999"},
+                    "パターン作成に使用していない数字は軸数字に指定できません。"),
+            Refuses({"extract", "plan.krn", "-n", "2", "--axis", "123"}, "軸数字を指定してください。"),
+            Runs({"extract", "plan.krn", "-n", "2", "--axis", "1234", "--seed", "1"}, "2口抽出完了\n"),
+            Runs({"delete", "plan.krn", "--line", "1"}, "1番を削除しました\n"),
+            Runs({"show", "plan.krn"}, ShowAll({{"m_digitGrid", "1/2/3/0123456789"},
+                                                {"m_countBeforeReduction", "11"},
+                                                {"m_countAfterReduction", "1"}},
+                                               "00001:   [ 1237 ]\n", "")),
+            Refuses({"delete", "plan.krn", "--line", "2"}, "入力された数値は正しくありません。"),
+            Refuses({"extract", "plan.krn", "-n", "1"}, "作成されたパターン数より少ない口数を入力してください。"),
+            Runs({"delete", "plan.krn", "--line", "1"}, "1番を削除しました\n"),
+            Refuses({"extract", "plan.krn", "-n", "1"}, "パターンを作成してください。"),
+            Refuses({"judge", "plan.krn", "--winning", "1234"}, "パターンを作成してください。"),
+        },
+    };
+}
+
+Session EffectiveOptionsSession()
+{
+    return {
+        "PlayTypeDecidesTheEffectiveOptions",
+        {},
+        {
+            Runs({"create", "plan.krn", "--grid", kFullGrid, "--type", "set", "--k-reduce", "--exclude",
+                  "triple,doubledouble,double", "--seed", "9"},
+                 "パターン作成終了\n"),
+            // One line per box group of four different digits.
+            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
+                                                           {"m_playType", "2"},
+                                                           {"m_kReductionSet", "1"},
+                                                           {"m_excludeAll", "1"},
+                                                           {"m_excludeTriple", "1"},
+                                                           {"m_excludeDoubleDouble", "1"},
+                                                           {"m_excludeDouble", "1"},
+                                                           {"m_countBeforeReduction", "9990"},
+                                                           {"m_countAfterReduction", "210"}})),
+            Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--add", "--k-reduce", "--exclude", "single"},
+                 "パターン作成終了\n"),
+            // Straight drops both K-reductions; the single 1234 is excluded.
+            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", "1/2/3/4"},
+                                                           {"m_excludeSingle", "1"},
+                                                           {"m_countBeforeReduction", "9991"},
+                                                           {"m_countAfterReduction", "210"}})),
+            Runs({"create", "plan.krn", "--grid", kFullGrid, "--type", "box"}, "パターン作成終了\n"),
+            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
+                                                           {"m_playType", "1"},
+                                                           {"m_excludeAll", "1"},
+                                                           {"m_countBeforeReduction", "9990"},
+                                                           {"m_countAfterReduction", "9990"}})),
+        },
+    };
+}
+
+Session RefusalsSession()
+{
+    return {
+        "RefusedInputsChangeNoFile",
+        {{"work/damaged.krn", std::string("\x01\x00", 2)}, {"work/damaged.dat", std::string("\x05\x00\x01", 3)}},
+        {
+            Refuses({"create", "plan.krn", "--grid", "0123456789//5/0"}, "数字が正しく選択されていません。"),
+            Runs({"create", "plan.krn", "--grid", "1/2/3/0123"}, "パターン作成終了\n"),
+            Refuses({"extract", "plan.krn", "-n", "4"}, "作成されたパターン数より少ない口数を入力してください。"),
+            Refuses({"extract", "plan.krn", "-n", "0"}, "入力された数値は正しくありません。"),
+            Refuses({"judge", "plan.krn", "--winning", "123"}, "数字が正しく入力されていません。"),
+            Refuses({"judge", "plan.krn", "--winning", "1234", "--prize-straight", "400,000,001"},
+                    "入力された数値は正しくありません。"),
+            Refuses({"judge", "plan.krn", "--winning", "1234", "--prize-box", "150,000,001"},
+                    "入力された数値は正しくありません。"),
+            Refuses({"judge", "plan.krn", "--winning", "1234", "--prize-set-box", "1O0"},
+                    "入力された数値は正しくありません。"),
+            Runs({"judge", "plan.krn", "--winning", "1233", "--draw", "77", "--prize-straight", "400,000,000",
+                  "--prize-box", "150,000,000"},
+                 "結果判定終了\n"),
+            // A second judging keeps the draw and the prizes the plan holds.
+            Runs({"judge", "plan.krn", "--winning", "1231"}, "結果判定終了\n"),
+            Runs({"show", "plan.krn"},
+                 ShowAll({{"m_drawNumber", "77"},
+                          {"m_digitGrid", "1/2/3/0123"},
+                          {"m_countBeforeReduction", "4"},
+                          {"m_countAfterReduction", "4"},
+                          {"m_winningNumber", "1231"},
+                          {"m_straightPrize", "400,000,000"},
+                          {"m_boxPrize", "150,000,000"},
+                          {"m_straightWins", "1"},
+                          {"m_straightAmount", "400,000,000"},
+                          {"m_totalAmount", "400,000,000"}},
+                         "00001:   [ 1230 ]\n00002:   [ 1231 ]\n00003:   [ 1232 ]\n00004:   [ 1233 ]\n",
+                         "\n<ストレート>\n00002:   [ 1231 ]\n\n<ボックス>\nなし\n"
+                         "\n<セットストレート>\nなし\n\n<セットボックス>\nなし\n")),
+            Refuses({"show", "missing.krn"}, "ファイルを開けませんでした。"),
+            Refuses({"show", "damaged.krn"}, "予期しないファイル形式です。"),
+            Refuses({"db", "--file", "damaged.dat", "list"}, "データベースファイルの読み込みエラー"),
+        },
+    };
+}
+
+Session PrintSettingsSession()
+{
+    return {
+        "NewPlansTakeThePrintSettings",
+        {{"config/3uvnkrnsys.ini", "[PS]\nPPX=-15\nPPY=30\nPTY=1\nBKU=1\nBKE=1\nNKU=5\nNKE=7\nBIN=0\n"}},
+        {
+            Runs({"new", "plan.krn"}),
+            Runs({"show", "plan.krn"}, ShowAll({{"m_printOffsetX", "-15"},
+                                                {"m_printOffsetY", "30"},
+                                                {"m_sheetOrientation", "1"},
+                                                {"m_printMultiple", "1"},
+                                                {"m_printContinuation", "1"},
+                                                {"m_multipleCount", "5"},
+                                                {"m_continuationCount", "7"},
+                                                {"m_printIndex", "0"}},
+                                               "", "")),
+            // create starts a missing plan as File New does.
+            Runs({"create", "other.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
+            RunsPrinting({"show", "other.krn"}, ShowFields({{"m_digitGrid", "1/2/3/4"},
+                                                            {"m_countBeforeReduction", "1"},
+                                                            {"m_countAfterReduction", "1"},
+                                                            {"m_printOffsetX", "-15"},
+                                                            {"m_printOffsetY", "30"},
+                                                            {"m_sheetOrientation", "1"},
+                                                            {"m_printMultiple", "1"},
+                                                            {"m_printContinuation", "1"},
+                                                            {"m_multipleCount", "5"},
+                                                            {"m_continuationCount", "7"},
+                                                            {"m_printIndex", "0"}})),
+        },
+    };
+}
+
+Session DatabaseSession()
+{
+    return {
+        "DatabaseAddListChange",
+        // Draw 1030 twice, as no edit here would store it.
+        {{"work/twice.dat", std::string("\x02\x00\x04"
+                                        "1030\x04"
+                                        "1030\x02\x00\x04"
+                                        "0812\x04"
+                                        "1111",
+                                        24)}},
+        {
+            Runs({"db", "--file", "n4.dat", "list"}),
+            Writes(Runs({"db", "--file", "n4.dat", "add", "1030", "0812"}), "n4.dat",
+                   std::string("\x01\x00\x04"
+                               "1030"
+                               "\x01\x00\x04"
+                               "0812",
+                               14)),
+            Runs({"db", "add", "1032", "1111", "--file", "n4.dat"}),
+            Runs({"db", "--file", "n4.dat", "add", "1031", "2222"}),
+            Runs({"db", "--file", "n4.dat", "list"}, "1030 0812\n1031 2222\n1032 1111\n"),
+            Refuses({"db", "--file", "n4.dat", "add", "1031", "3333"}, "開催回が重複しています。"),
+            Refuses({"db", "--file", "n4.dat", "add", "1033", "123"}, "数字が正しく入力されていません。"),
+            Refuses({"db", "--file", "n4.dat", "add", "1033", "12345"}, "数字が正しく入力されていません。"),
+            Refuses({"db", "--file", "n4.dat", "change", "1040", "1234"}, "更新するデータを選択してください。"),
+            Refuses({"db", "--file", "n4.dat", "change", "1031", "123"}, "数字が正しく入力されていません。"),
+            Runs({"db", "--file", "n4.dat", "change", "1031", "4444"}),
+            Runs({"db", "--file", "n4.dat", "list"}, "1030 0812\n1031 4444\n1032 1111\n"),
+            Refuses({"db", "--file", "twice.dat", "change", "1030", "2222"}, "開催回が重複しています。"),
+            // Without --file the database is Numbers4DB.dat in the current folder.
+            Writes(Runs({"db", "add", "7", "0000"}), "Numbers4DB.dat",
+                   std::string("\x01\x00\x01"
+                               "7"
+                               "\x01\x00\x04"
+                               "0000",
+                               11)),
+        },
+    };
+}
+
+Session BadArgumentsSession()
+{
+    return {
+        "BadArgumentsShowTheUsage",
+        {},
+        {
+            Misuses({}, "no command given"),
+            Misuses({"plan.krn"}, "unknown command plan.krn"),
+            Misuses({"show"}, "expected show PLAN.krn"),
+            Misuses({"show", "plan.krn", "--verbose"}, "unknown option --verbose"),
+            Misuses({"create", "plan.krn"}, "option --grid is required"),
+            Misuses({"create", "plan.krn", "--grid", "1/2/3"},
+                    "--grid takes four groups of digits separated by '/': --grid 0123456789/13/5/0"),
+            Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "combo"}, "--type is straight, box or set"),
+            Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--exclude", "all,quad"},
+                    "--exclude takes all, triple, doubledouble, double and single, not 'quad'"),
+            Misuses({"extract", "plan.krn", "-n", "five"}, "option -n needs an integer, not five"),
+            Misuses({"extract", "plan.krn", "-n", "2", "-n", "3"}, "option -n is given twice"),
+            Misuses({"extract", "plan.krn", "-n", "2", "--seed", "-1"}, "--seed needs an integer from 0 to 4294967295"),
+            Misuses({"extract", "plan.krn", "-n", "2", "--axis", "12a4"},
+                    "--axis takes one digit per position, thousands first: --axis 1234"),
+            Misuses({"judge", "plan.krn", "--winning"}, "option --winning needs a value"),
+            Misuses({"report", "plan.krn", "--result", "--purchase-list", "out.txt"},
+                    "report takes one of --purchase-list and --result"),
+            Misuses({"db", "remove", "1030"}, "expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING"),
+            RunsPrinting({"--help"}, "usage: kestrun-cli new PLAN.krn\n"),
+        },
+    };
+}
+
+std::vector<Session> Sessions()
+{
+    return {PlanSession(),          AxisAddAndDeleteSession(), EffectiveOptionsSession(), RefusalsSession(),
+            PrintSettingsSession(), DatabaseSession(),         BadArgumentsSession()};
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every file under the folder with its bytes.
+std::map<fs::path, std::string> FilesUnder(const fs::path& folder)
+{
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.emplace(entry.path(), ReadBytes(entry.path()));
+        }
+    }
+    return files;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliSessionTest : public ::testing::TestWithParam<Session>
+{
+  protected:
+    void SetUp() override
+    {
+        std::string folder = (fs::temp_directory_path() / "kestrun-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+        fs::create_directories(m_folder / "work");
+        fs::create_directories(m_folder / "config");
+        fs::create_directories(m_folder / "capture");
+        setenv("KESTRUN_CONFIG_DIR", (m_folder / "config").c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Runs the program in the work folder; its output goes to files, so a
+    // long output cannot block it.
+    Outcome Run(const std::vector<std::string>& args) const
+    {
+        const fs::path out = m_folder / "capture/stdout";
+        const fs::path err = m_folder / "capture/stderr";
+        std::vector<char*> argv{const_cast<char*>(KESTRUN_CLI_PATH)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (outFd < 0 || errFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0 ||
+                chdir((m_folder / "work").c_str()) != 0) {
+                _exit(126);
+            }
+            execv(KESTRUN_CLI_PATH, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child) {
+            ADD_FAILURE() << "cannot run " << KESTRUN_CLI_PATH;
+            return {};
+        }
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+    }
+
+    std::map<fs::path, std::string> SessionFiles() const
+    {
+        auto files = FilesUnder(m_folder / "work");
+        files.merge(FilesUnder(m_folder / "config"));
+        return files;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
+{
+    const Session& session = GetParam();
+    for (const auto& [file, bytes] : session.files) {
+        WriteBytes(m_folder / file, bytes);
+    }
+    const bool settingsWritten =
+        std::ranges::any_of(session.files, [](const auto& file) { return file.first == "config/3uvnkrnsys.ini"; });
+
+    for (const Step& step : session.steps) {
+        std::string command = "kestrun-cli";
+        for (const std::string& arg : step.args) {
+            command += " " + arg;
+        }
+        SCOPED_TRACE(command);
+        const auto before = SessionFiles();
+        const Outcome outcome = Run(step.args);
+
+        EXPECT_EQ(outcome.exitCode, step.exitCode);
+        if (step.outIsPrefix) {
+            EXPECT_EQ(outcome.out.substr(0, step.out.size()), step.out);
+        } else {
+            EXPECT_EQ(outcome.out, step.out);
+        }
+        if (step.exitCode == 2) {
+            EXPECT_EQ(outcome.err.substr(0, step.err.size()), step.err);
+            EXPECT_NE(outcome.err.find("usage: kestrun-cli"), std::string::npos) << outcome.err;
+        } else {
+            EXPECT_EQ(outcome.err, step.err);
+        }
+        if (step.exitCode != 0) {
+            EXPECT_EQ(SessionFiles(), before) << "a refused command changed a file";
+        }
+        if (!step.file.empty()) {
+            EXPECT_EQ(ReadBytes(m_folder / "work" / step.file), step.fileBytes) << step.file;
+        }
+    }
+    // Reading the print settings never creates the settings file.
+    EXPECT_EQ(fs::exists(m_folder / "config/3uvnkrnsys.ini"), settingsWritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, CliSessionTest, ::testing::ValuesIn(Sessions()),
+                         [](const ::testing::TestParamInfo<Session>& paramInfo) { return paramInfo.param.name; });
+
+} // namespace
+} // namespace kestrun
