@@ -7,11 +7,6 @@ namespace kestrun {
 
 namespace {
 
-PerCategory<std::string*> PrizeFields(CKestrunDoc& doc)
-{
-    return {&doc.m_straightPrize, &doc.m_boxPrize, &doc.m_setStraightPrize, &doc.m_setBoxPrize};
-}
-
 PerCategory<std::int32_t*> WinFields(CKestrunDoc& doc)
 {
     return {&doc.m_straightWins, &doc.m_boxWins, &doc.m_setStraightWins, &doc.m_setBoxWins};
@@ -45,6 +40,11 @@ void ShowLines(CKestrunDoc& doc)
 }
 
 } // namespace
+
+PerCategory<std::string*> PrizeFields(CKestrunDoc& doc)
+{
+    return {&doc.m_straightPrize, &doc.m_boxPrize, &doc.m_setStraightPrize, &doc.m_setBoxPrize};
+}
 
 void ClearJudgingResult(CKestrunDoc& doc)
 {

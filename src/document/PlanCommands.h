@@ -14,6 +14,9 @@ namespace kestrun {
 // What the main view's commands do to the plan, without the window: the view
 // and the command-line front end share these, so both act alike.
 
+// The plan's prize-per-line texts in category order, for setting them.
+PerCategory<std::string*> PrizeFields(CKestrunDoc& doc);
+
 // The "リセット" of the judging area: no hit kinds, no result text, no
 // prizes, counts 0, no winning number, every amount "0". The draw number
 // stays.

@@ -37,6 +37,18 @@ std::string LfToCrLf(std::string_view text)
 
 } // namespace
 
+ResultFields ResultFieldsOf(const CKestrunDoc& doc)
+{
+    return {
+        doc.m_drawNumber,
+        doc.m_winningNumber,
+        {doc.m_straightPrize, doc.m_boxPrize, doc.m_setStraightPrize, doc.m_setBoxPrize},
+        {doc.m_straightWins, doc.m_boxWins, doc.m_setStraightWins, doc.m_setBoxWins},
+        {doc.m_straightAmount, doc.m_boxAmount, doc.m_setStraightAmount, doc.m_setBoxAmount},
+        doc.m_totalAmount,
+    };
+}
+
 ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& lines)
 {
     static const std::string title = Sjis("第　%s　回　　ナンバーズ4　　購入パターンリスト\n\n");

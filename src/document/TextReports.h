@@ -8,6 +8,7 @@
 
 #include "core/Judging.h"
 #include "core/PatternList.h"
+#include "document/KestrunDoc.h"
 
 namespace kestrun {
 
@@ -25,6 +26,9 @@ struct ResultFields {
     PerCategory<std::string> amounts;
     std::string total;
 };
+
+// The judging fields as the plan holds them.
+ResultFields ResultFieldsOf(const CKestrunDoc& doc);
 
 // The price of one purchase line in yen.
 inline constexpr long long kLinePrice = 200;

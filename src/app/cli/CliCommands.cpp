@@ -144,8 +144,7 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgePlanCommand& command)
             return Failure(Sjis("入力された数値は正しくありません。"));
         }
     }
-    const PerCategory<std::string*> prizeFields = {&doc.m_straightPrize, &doc.m_boxPrize, &doc.m_setStraightPrize,
-                                                   &doc.m_setBoxPrize};
+    const PerCategory<std::string*> prizeFields = PrizeFields(doc);
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
         if (command.prizes[k]) {
             *prizeFields[k] = *command.prizes[k];
@@ -215,18 +214,6 @@ std::string ShowText(const CKestrunDoc& doc)
     text += "m_linesText:\n" + WithLfLineEnds(ToUtf8(doc.m_linesText));
     text += "m_resultText:\n" + WithLfLineEnds(ToUtf8(doc.m_resultText));
     return text;
-}
-
-ResultFields ResultFieldsOf(const CKestrunDoc& doc)
-{
-    return {
-        doc.m_drawNumber,
-        doc.m_winningNumber,
-        {doc.m_straightPrize, doc.m_boxPrize, doc.m_setStraightPrize, doc.m_setBoxPrize},
-        {doc.m_straightWins, doc.m_boxWins, doc.m_setStraightWins, doc.m_setBoxWins},
-        {doc.m_straightAmount, doc.m_boxAmount, doc.m_setStraightAmount, doc.m_setBoxAmount},
-        doc.m_totalAmount,
-    };
 }
 
 // A database file without bytes is what the first use finds (the load
