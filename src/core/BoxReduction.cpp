@@ -59,18 +59,6 @@ std::size_t RemoveOtherTexts(const PatternList& pool, const NumberPattern& refer
     return removed;
 }
 
-PatternList PresentPatterns(const PatternList& pool, const RankedSelection& present)
-{
-    PatternList kept;
-    kept.Reserve(present.Count());
-    for (std::size_t i = 0; i < pool.Size(); ++i) {
-        if (present.Contains(i)) {
-            kept.Append(pool[i]);
-        }
-    }
-    return kept;
-}
-
 } // namespace
 
 // Scanning the pool with the reference again and again until a scan removes

@@ -13,18 +13,6 @@ std::size_t DrawPresentIndex(const RankedSelection& present, RandomGenerator& ra
     return present.IndexOfRank(random.Index(present.Count()));
 }
 
-PatternList PresentLines(const PatternList& lines, const RankedSelection& present)
-{
-    PatternList kept;
-    kept.Reserve(present.Count());
-    for (std::size_t i = 0; i < lines.Size(); ++i) {
-        if (present.Contains(i)) {
-            kept.Append(lines[i]);
-        }
-    }
-    return kept;
-}
-
 } // namespace
 
 std::string ExtractionErrorMessage(ExtractionError error)
@@ -82,7 +70,7 @@ PatternList ExtractLinesWhere(const PatternList& lines, std::size_t count, Rando
                 present.Remove(drawn);
             }
         }
-        return PresentLines(lines, present);
+        return PresentPatterns(lines, present);
     }
     PatternList chosen;
     chosen.Reserve(count);

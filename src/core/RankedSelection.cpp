@@ -43,4 +43,16 @@ void RankedSelection::Remove(std::size_t index)
     }
 }
 
+PatternList PresentPatterns(const PatternList& list, const RankedSelection& present)
+{
+    PatternList kept;
+    kept.Reserve(present.Count());
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        if (present.Contains(i)) {
+            kept.Append(list[i]);
+        }
+    }
+    return kept;
+}
+
 } // namespace kestrun

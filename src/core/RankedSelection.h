@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/PatternList.h"
+
 namespace kestrun {
 
 // Which elements of a list are still present, with the r-th present element
@@ -31,5 +33,8 @@ private:
     std::size_t m_present;
     std::size_t m_highestPowerOfTwo = 1;
 };
+
+// The patterns of the list whose elements are still present, in list order.
+PatternList PresentPatterns(const PatternList& list, const RankedSelection& present);
 
 } // namespace kestrun

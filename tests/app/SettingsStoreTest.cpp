@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "app/SettingsStore.h"
 
 namespace kestrun {
@@ -19,17 +20,10 @@ namespace fs = std::filesystem;
 class SettingsStoreTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        std::string folder = (fs::temp_directory_path() / "kestrun-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     QString PathOf(const fs::path& file) const { return QString::fromStdString((m_folder / file).string()); }
 
-    fs::path m_folder;
+    TemporaryFolder m_temporary;
+    const fs::path& m_folder = m_temporary.Path();
 };
 
 void WriteText(const fs::path& path, const std::string& text)

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/text/Sjis.h"
 
 namespace kestrun {
@@ -471,15 +472,11 @@ class CliSessionTest : public ::testing::TestWithParam<Session>
   protected:
     void SetUp() override
     {
-        std::string folder = (fs::temp_directory_path() / "kestrun-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
         fs::create_directories(m_folder / "work");
         fs::create_directories(m_folder / "config");
         fs::create_directories(m_folder / "capture");
         setenv("KESTRUN_CONFIG_DIR", (m_folder / "config").c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     // Runs the program in the work folder; its output goes to files, so a
     // long output cannot block it.
@@ -518,7 +515,8 @@ class CliSessionTest : public ::testing::TestWithParam<Session>
         return files;
     }
 
-    fs::path m_folder;
+    TemporaryFolder m_temporary;
+    const fs::path& m_folder = m_temporary.Path();
 };
 
 TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)

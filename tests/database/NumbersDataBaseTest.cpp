@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/RandomGenerator.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Format.h"
@@ -64,15 +65,7 @@ struct CaseName {
 class DatabaseFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kestrun-database-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string DatabasePath() const { return (m_folder / kDatabaseFileName).string(); }
+    std::string DatabasePath() const { return m_folder.PathOf(kDatabaseFileName); }
     void WriteDatabaseFile(std::string_view bytes) const
     {
         std::ofstream file(DatabasePath(), std::ios::binary | std::ios::trunc);
@@ -80,13 +73,9 @@ protected:
         ASSERT_TRUE(file.flush());
     }
     std::string DatabaseFile() const { return ReadWholeFile(DatabasePath()).value_or("<unreadable>"); }
-    std::size_t FilesInFolder() const
-    {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
-    }
+    std::size_t FilesInFolder() const { return m_folder.FileCount(); }
 
-    fs::path m_folder;
+    TemporaryFolder m_folder;
 };
 
 // A database and its file, both ways.
@@ -164,9 +153,9 @@ TEST_F(DatabaseFileTest, FirstLoadCreatesAnEmptyFileAndReportsTheReadFailure)
 TEST_F(DatabaseFileTest, FileThatCannotBeOpenedLeavesTheListsAsTheyWere)
 {
     CNumbersDataBase database = Database({"1030"}, {"0812"});
-    const std::string inMissingFolder = (m_folder / "missing" / kDatabaseFileName).string();
+    const std::string inMissingFolder = (m_folder.Path() / "missing" / kDatabaseFileName).string();
     EXPECT_EQ(database.LoadDatabase(inMissingFolder), std::unexpected(kCannotOpen));
-    EXPECT_EQ(database.LoadDatabase(m_folder.string()), std::unexpected(kCannotOpen));
+    EXPECT_EQ(database.LoadDatabase(m_folder.Path().string()), std::unexpected(kCannotOpen));
     EXPECT_EQ(database.m_drawNumbers, Texts{"1030"});
     EXPECT_EQ(database.m_winningNumbers, Texts{"0812"});
     EXPECT_EQ(database.SaveDatabase(inMissingFolder), std::unexpected(kCannotOpen));
@@ -175,18 +164,8 @@ TEST_F(DatabaseFileTest, FileThatCannotBeOpenedLeavesTheListsAsTheyWere)
 TEST_F(DatabaseFileTest, FailedSaveKeepsTheOldFileByteForByte)
 {
     ASSERT_EQ(Database({"1030"}, {"0812"}).SaveDatabase(DatabasePath()), kSucceeded);
-    std::size_t budget = 5;
-    const WriteCall failsAfterFiveBytes = [&budget](int, const void*, std::size_t size) -> ssize_t {
-        if (budget == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t written = std::min(size, budget);
-        budget -= written;
-        return static_cast<ssize_t>(written);
-    };
     const CNumbersDataBase larger = Database({"1030", "1031"}, {"0812", "4567"});
-    EXPECT_EQ(larger.SaveDatabase(DatabasePath(), failsAfterFiveBytes), std::unexpected(kWriteFailed));
+    EXPECT_EQ(larger.SaveDatabase(DatabasePath(), WriteFailingAfter(5)), std::unexpected(kWriteFailed));
     EXPECT_EQ(DatabaseFile(), kOneDrawFile);
     EXPECT_EQ(FilesInFolder(), 1u);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "core/LineText.h"
 #include "core/RandomGenerator.h"
 #include "core/file/FileAccess.h"
@@ -195,17 +196,9 @@ TEST(KestrunDocTest, EveryTruncationFailsWithoutReadingPastTheEnd)
 class DocumentFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() /
-                   ("kestrun-doc-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+    std::string PathOf(const char* name) const { return m_folder.PathOf(name); }
 
-    fs::path m_folder;
+    TemporaryFolder m_folder;
 };
 
 TEST_F(DocumentFileTest, SaveAndOpenRoundTripAndClearTheModifiedFlag)
@@ -271,12 +264,12 @@ TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndReportsIt)
 {
     CKestrunDoc doc = NewPlan();
     doc.SetModifiedFlag();
-    fs::create_directories(m_folder / "plan.krn"); // a folder where the file should go
+    fs::create_directories(m_folder.Path() / "plan.krn"); // a folder where the file should go
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().message, Sjis("ファイルを保存できませんでした。"));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(fs::is_directory(m_folder / "plan.krn"));
+    EXPECT_TRUE(fs::is_directory(m_folder.Path() / "plan.krn"));
 
     EXPECT_FALSE(OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings()));
 }

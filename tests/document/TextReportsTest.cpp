@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <numeric>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "document/TextReports.h"
 
 namespace kestrun {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Joined(const ReportPieces& pieces)
 {
@@ -87,21 +85,12 @@ TEST(TextReportsTest, ResultReportOfAnUnjudgedPlanHasNoSections)
 class ReportFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() /
-                   ("kestrun-report-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    fs::path m_folder;
+    TemporaryFolder m_folder;
 };
 
 TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
 {
-    const std::string path = (m_folder / "list.txt").string();
+    const std::string path = m_folder.PathOf("list.txt");
     ASSERT_TRUE(WriteReport(path, BuildPurchaseList("1", Lines({1, 2}))));
     const std::string expected = Sjis("\r\n第　1　回　　ナンバーズ4　　購入パターンリスト\r\n\r\n"
                                       "購入パターン数：2口　　購入金額：400円\r\n\r\n") +
@@ -111,7 +100,7 @@ TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
 
 TEST_F(ReportFileTest, UnwritableFileReportsAnError)
 {
-    const auto written = WriteReport((m_folder / "no-such-folder" / "list.txt").string(), {"x\n"});
+    const auto written = WriteReport(m_folder.PathOf("no-such-folder/list.txt"), {"x\n"});
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().message, Sjis("エラーが発生しました。"));
 }
