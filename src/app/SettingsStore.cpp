@@ -7,6 +7,7 @@ namespace kestrun {
 namespace {
 
 const QString kFileName = QStringLiteral("3uvnkrnsys.ini");
+const QString kResultsServerKey = QStringLiteral("Download/Server");
 
 // The section "PS" keys with the PrintSettings member each one holds, in the
 // order the print settings are written.
@@ -54,6 +55,17 @@ void SettingsStore::WritePrintSettings(const PrintSettings& settings)
     for (const PrintKey& entry : kPrintKeys) {
         m_settings.setValue(entry.key, settings.*entry.member);
     }
+    m_settings.sync();
+}
+
+std::string SettingsStore::ReadResultsServer() const
+{
+    return m_settings.value(kResultsServerKey).toString().trimmed().toStdString();
+}
+
+void SettingsStore::WriteResultsServer(const std::string& server)
+{
+    m_settings.setValue(kResultsServerKey, QString::fromStdString(server));
     m_settings.sync();
 }
 

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <string>
+
 #include "document/PrintSettings.h"
 
 namespace kestrun {
@@ -23,6 +25,12 @@ class SettingsStore : public PrintSettingsSource
     // Section "PS".
     PrintSettings ReadPrintSettings() const override;
     void WritePrintSettings(const PrintSettings& settings);
+
+    // Section "Download", key "Server": the results server's base address,
+    // "http://host[:port]" or "https://host[:port]"; empty when none is set,
+    // as there is no built-in one.
+    std::string ReadResultsServer() const;
+    void WriteResultsServer(const std::string& server);
 
   private:
     QSettings m_settings;

@@ -5,6 +5,7 @@
 #include "core/file/FileAccess.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
+#include "core/text/TextMode.h"
 
 namespace kestrun {
 
@@ -18,19 +19,6 @@ std::string CrLfToLf(std::string_view text)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
             converted.push_back(text[i]);
         }
-    }
-    return converted;
-}
-
-std::string LfToCrLf(std::string_view text)
-{
-    std::string converted;
-    converted.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') {
-            converted.push_back('\r');
-        }
-        converted.push_back(c);
     }
     return converted;
 }
@@ -97,7 +85,7 @@ std::expected<void, ReportError> WriteReport(const std::string& path, const Repo
 {
     std::string content;
     for (const std::string& piece : pieces) {
-        content += LfToCrLf(piece);
+        content += ToTextMode(piece);
     }
     if (!WriteFileAtomically(path, content)) {
         return std::unexpected(ReportError{Sjis("エラーが発生しました。")});

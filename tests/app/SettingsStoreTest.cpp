@@ -72,6 +72,19 @@ TEST_F(SettingsStoreTest, WrittenSettingsReadBackFromANewFileInANewFolder)
     EXPECT_NE(text.find("NKE=9"), std::string::npos) << text;
 }
 
+TEST_F(SettingsStoreTest, TheResultsServerHasNoBuiltInValueAndReadsBackAsWritten)
+{
+    EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadResultsServer(), "");
+
+    WriteText(m_folder / "3uvnkrnsys.ini", "[PS]\r\nPPX=5\r\n[Download]\r\nServer=http://results.example.jp:8080\r\n");
+    EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadResultsServer(), "http://results.example.jp:8080");
+
+    SettingsStore(PathOf("3uvnkrnsys.ini")).WriteResultsServer("https://other.example.jp");
+    const SettingsStore store(PathOf("3uvnkrnsys.ini"));
+    EXPECT_EQ(store.ReadResultsServer(), "https://other.example.jp");
+    EXPECT_EQ(store.ReadPrintSettings().offsetX, 5);
+}
+
 // Sets an environment variable for one test and restores it afterwards.
 class ScopedVariable
 {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "MonthPageBuilder.h"
+#include "ResultsServer.h"
 #include "TemporaryFolder.h"
 #include "core/text/Sjis.h"
 
@@ -424,8 +426,75 @@ Session BadArgumentsSession()
             Misuses({"judge", "plan.krn", "--winning"}, "option --winning needs a value"),
             Misuses({"report", "plan.krn", "--result", "--purchase-list", "out.txt"},
                     "report takes one of --purchase-list and --result"),
-            Misuses({"db", "remove", "1030"}, "expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING"),
+            Misuses({"db", "remove", "1030"},
+                    "expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING|update [--server URL]"),
+            Misuses({"db", "list", "--server", "http://127.0.0.1"}, "--server goes with db update only"),
+            Misuses({"download", "--full"}, "expected download DRAW [--server URL] [--full]"),
             RunsPrinting({"--help"}, "usage: kestrun-cli new PLAN.krn\n"),
+        },
+    };
+}
+
+// Every session runs with a results server at "$SERVER" that gives this
+// page for every month, so a draw on it is found with the first request,
+// whatever today is.
+std::string ServedMonthPage()
+{
+    return MonthPageBuilder()
+        .Draw("1030", "0812")
+        .Draw("1031", "1111")
+        .Draw("1032", "2222", {"該当なし", "37,700円", "該当なし", "18,800円"})
+        .Draw("6180", "1234")
+        .Build();
+}
+
+const std::string kServer = "$SERVER";
+
+// The database file after an update from an empty one: draws 1030 to 1032.
+const std::string kUpdatedDatabase("\x03\x00\x04"
+                                   "1030\x04"
+                                   "1031\x04"
+                                   "1032\x03\x00\x04"
+                                   "0812\x04"
+                                   "1111\x04"
+                                   "2222",
+                                   34);
+
+Session DownloadSession()
+{
+    return {
+        "DownloadAndUpdateFromTheResultsServer",
+        {},
+        {
+            Refuses({"download", "6180"}, "抽選結果サーバーが設定されていません。"),
+            Runs({"download", "6180", "--server", kServer}, "1234\n"),
+            Runs({"download", "--full", "1032", "--server", kServer},
+                 "2222\nストレート 該当なし\nボックス 37,700\nセットストレート 該当なし\nセットボックス 18,800\n"),
+            Refuses({"download", "06180", "--server", kServer}, "ダウンロードに失敗しました。"),
+            Refuses({"download", "0", "--server", kServer}, "入力された値は正しくありません。"),
+            Refuses({"download", "6180", "--server", "results.example.jp"},
+                    "抽選結果サーバーのアドレスが正しくありません。"),
+            Refuses({"db", "--file", "n4.dat", "update"}, "抽選結果サーバーが設定されていません。"),
+            Writes(Runs({"db", "--file", "n4.dat", "update", "--server", kServer},
+                        "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"),
+                   "n4.dat", kUpdatedDatabase),
+            Runs({"db", "--file", "n4.dat", "update", "--server", kServer}, "更新完了。\n"),
+        },
+    };
+}
+
+Session ConfiguredServerSession()
+{
+    return {
+        "TheServerComesFromTheSettingsFile",
+        {{"config/3uvnkrnsys.ini", "[Download]\nServer=" + kServer + "\n"}},
+        {
+            Runs({"download", "6180"}, "1234\n"),
+            Writes(Runs({"db", "update"}, "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"), "Numbers4DB.dat",
+                   kUpdatedDatabase),
+            // --server wins over the settings file.
+            Refuses({"download", "6180", "--server", "ftp://127.0.0.1"},
+                    "抽選結果サーバーのアドレスが正しくありません。"),
         },
     };
 }
@@ -433,7 +502,17 @@ Session BadArgumentsSession()
 std::vector<Session> Sessions()
 {
     return {PlanSession(),          AxisAddAndDeleteSession(), EffectiveOptionsSession(), RefusalsSession(),
-            PrintSettingsSession(), DatabaseSession(),         BadArgumentsSession()};
+            PrintSettingsSession(), DatabaseSession(),         DownloadSession(),         ConfiguredServerSession(),
+            BadArgumentsSession()};
+}
+
+// The session's texts with the results server's address for "$SERVER".
+std::string WithServer(std::string text, const std::string& address)
+{
+    for (std::size_t at = text.find(kServer); at != std::string::npos; at = text.find(kServer, at)) {
+        text.replace(at, kServer.size(), address);
+    }
+    return text;
 }
 
 std::string ReadBytes(const fs::path& path)
@@ -484,9 +563,13 @@ class CliSessionTest : public ::testing::TestWithParam<Session>
     {
         const fs::path out = m_folder / "capture/stdout";
         const fs::path err = m_folder / "capture/stderr";
-        std::vector<char*> argv{const_cast<char*>(KESTRUN_CLI_PATH)};
+        std::vector<std::string> words;
         for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
+            words.push_back(WithServer(arg, m_server.Address()));
+        }
+        std::vector<char*> argv{const_cast<char*>(KESTRUN_CLI_PATH)};
+        for (std::string& word : words) {
+            argv.push_back(word.data());
         }
         argv.push_back(nullptr);
         const pid_t child = fork();
@@ -517,13 +600,14 @@ class CliSessionTest : public ::testing::TestWithParam<Session>
 
     TemporaryFolder m_temporary;
     const fs::path& m_folder = m_temporary.Path();
+    const ResultsServer m_server{[page = ServedMonthPage()](const std::string&) { return ServedPage{200, page}; }};
 };
 
 TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
 {
     const Session& session = GetParam();
     for (const auto& [file, bytes] : session.files) {
-        WriteBytes(m_folder / file, bytes);
+        WriteBytes(m_folder / file, WithServer(bytes, m_server.Address()));
     }
     const bool settingsWritten =
         std::ranges::any_of(session.files, [](const auto& file) { return file.first == "config/3uvnkrnsys.ini"; });

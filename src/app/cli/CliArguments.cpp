@@ -21,8 +21,11 @@ const std::string_view kUsageText =
     "                   [--prize-set-straight TEXT] [--prize-set-box TEXT]\n"
     "       kestrun-cli show PLAN.krn\n"
     "       kestrun-cli report PLAN.krn (--purchase-list|--result) OUT.txt\n"
-    "       kestrun-cli db [--file PATH] list|add DRAW WINNING|change DRAW WINNING\n"
+    "       kestrun-cli db [--file PATH] list|add DRAW WINNING|change DRAW WINNING|update [--server URL]\n"
+    "       kestrun-cli download DRAW [--server URL] [--full]\n"
     "--grid ticks the digits of each position, thousands first: --grid 0123456789/13/5/0\n"
+    "--server is the results server, http://host[:port]; without it, key Server of section Download\n"
+    "of the settings file 3uvnkrnsys.ini.\n"
     "Texts are UTF-8; the database file defaults to Numbers4DB.dat in the current folder.\n";
 
 namespace {
@@ -349,14 +352,22 @@ Parsed BuildReport(const Words& words)
 
 Parsed BuildDatabase(const Words& words)
 {
-    DatabaseCommand command{
-        std::string(words.Value("--file").value_or(kDatabaseFileName)), DatabaseAction::List, {}, {}};
+    DatabaseCommand command{std::string(words.Value("--file").value_or(kDatabaseFileName)),
+                            DatabaseAction::List,
+                            {},
+                            {},
+                            std::string(words.Value("--server").value_or(""))};
     const std::span<const std::string_view> positionals = words.positionals;
-    if (positionals.size() == 1 && positionals[0] == "list") {
+    if (positionals.size() == 1 && (positionals[0] == "list" || positionals[0] == "update")) {
+        command.action = positionals[0] == "list" ? DatabaseAction::List : DatabaseAction::Update;
+        if (command.action == DatabaseAction::List && words.Has("--server")) {
+            return Usage("--server goes with db update only");
+        }
         return command;
     }
-    if (positionals.size() != 3 || (positionals[0] != "add" && positionals[0] != "change")) {
-        return Usage("expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING");
+    if (positionals.size() != 3 || (positionals[0] != "add" && positionals[0] != "change") ||
+        words.Has("--server")) {
+        return Usage("expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING|update [--server URL]");
     }
     command.action = positionals[0] == "add" ? DatabaseAction::Add : DatabaseAction::Change;
     auto drawNumber = SjisValue(positionals[1]);
@@ -367,6 +378,19 @@ Parsed BuildDatabase(const Words& words)
     command.drawNumber = std::move(*drawNumber);
     command.winningNumber = std::move(*winningNumber);
     return command;
+}
+
+Parsed BuildDownload(const Words& words)
+{
+    if (auto counted = ExpectPositionals(words, 1, "download DRAW [--server URL] [--full]"); !counted) {
+        return std::unexpected(counted.error());
+    }
+    auto drawNumber = SjisValue(words.positionals[0]);
+    if (!drawNumber) {
+        return std::unexpected(drawNumber.error());
+    }
+    return DownloadCommand{std::move(*drawNumber), words.Has("--full"),
+                           std::string(words.Value("--server").value_or(""))};
 }
 
 struct CommandSpec {
@@ -394,7 +418,8 @@ const std::vector<CommandSpec>& Commands()
          BuildJudge},
         {"show", {}, BuildShow},
         {"report", {{"--purchase-list"}, {"--result"}}, BuildReport},
-        {"db", {{"--file", true}}, BuildDatabase},
+        {"db", {{"--file", true}, {"--server", true}}, BuildDatabase},
+        {"download", {{"--server", true}, {"--full"}}, BuildDownload},
     };
     return commands;
 }
@@ -416,6 +441,20 @@ std::expected<CliCommand, UsageError> ParseArguments(std::span<const std::string
         return std::unexpected(words.error());
     }
     return command->build(*words);
+}
+
+void UseConfiguredServer(CliCommand& command, const std::string& configuredServer)
+{
+    std::string* server = nullptr;
+    if (auto* download = std::get_if<DownloadCommand>(&command)) {
+        server = &download->server;
+    } else if (auto* database = std::get_if<DatabaseCommand>(&command);
+               database && database->action == DatabaseAction::Update) {
+        server = &database->server;
+    }
+    if (server && server->empty()) {
+        *server = configuredServer;
+    }
 }
 
 std::optional<DigitGrid> ParseGridText(std::string_view text)

@@ -60,17 +60,25 @@ struct WriteReportCommand {
     std::string outputPath;
 };
 
-enum class DatabaseAction { List, Add, Change };
+enum class DatabaseAction { List, Add, Change, Update };
 
 struct DatabaseCommand {
     std::string databasePath;
     DatabaseAction action = DatabaseAction::List;
     std::string drawNumber;    // add and change only
     std::string winningNumber; // add and change only
+    std::string server;        // update only; empty when neither given nor set
+};
+
+struct DownloadCommand {
+    std::string drawNumber;
+    bool full = false; // the four prizes too
+    std::string server; // empty when neither given nor set
 };
 
 using CliCommand = std::variant<NewPlanCommand, CreatePatternsCommand, ExtractLinesCommand, DeleteLineCommand,
-                                JudgePlanCommand, ShowPlanCommand, WriteReportCommand, DatabaseCommand>;
+                                JudgePlanCommand, ShowPlanCommand, WriteReportCommand, DatabaseCommand,
+                                DownloadCommand>;
 
 struct UsageError {
     std::string reason; // English, shown above the usage text
@@ -82,6 +90,10 @@ extern const std::string_view kUsageText;
 // The arguments after the program name. Options may stand anywhere after the
 // command word; each may be given once.
 std::expected<CliCommand, UsageError> ParseArguments(std::span<const std::string_view> arguments);
+
+// The results server from the settings file, for the commands that download
+// and were given no --server.
+void UseConfiguredServer(CliCommand& command, const std::string& configuredServer);
 
 // The --grid form: the ticked digits of each position, thousands first,
 // separated by "/" ("0123456789/13/5/0"); a position may have none.

@@ -6,10 +6,13 @@
 #include <system_error>
 #include <utility>
 
+#include "core/DecimalText.h"
 #include "core/RandomGenerator.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
+#include "database/AutomaticUpdate.h"
 #include "database/NumbersDataBase.h"
+#include "database/ResultDownload.h"
 #include "document/DocumentFile.h"
 #include "document/TextReports.h"
 
@@ -274,6 +277,69 @@ std::expected<void, std::string> EditDatabase(CNumbersDataBase& database, const 
     return {};
 }
 
+DownloadOptions OptionsFor(const std::string& server)
+{
+    DownloadOptions options;
+    options.server = server;
+    return options;
+}
+
+// The job's own description where it gives one, else the window's failure
+// text.
+std::unexpected<std::string> DownloadFailure(const DownloadError& error)
+{
+    return Failure(error.message.empty() ? Sjis("ダウンロードに失敗しました。") : error.message);
+}
+
+// "自動更新" of the management dialog: "更新完了。" and the draws added. An
+// update ended by an error the job describes fails with that description;
+// the draws added before it are saved all the same, as the dialog does.
+CommandResult UpdateDatabase(CNumbersDataBase& database, const DatabaseCommand& command)
+{
+    const DownloadOptions options = OptionsFor(command.server);
+    const AutomaticUpdateReport report = RunAutomaticUpdate(
+        database, command.databasePath,
+        [&options](const std::string& drawNumber) { return DownloadWinningNumber(drawNumber, options); });
+    if (!report.saved) {
+        return Failure(report.saved.error().message);
+    }
+    if (!report.endedBy.message.empty()) {
+        return Failure(report.endedBy.message);
+    }
+    std::string text = ToUtf8(Sjis("更新完了。")) + "\n";
+    for (const AddedDraw& added : report.added) {
+        text += ToUtf8(added.drawNumber) + " " + ToUtf8(added.winningNumber) + "\n";
+    }
+    return text;
+}
+
+constexpr std::string_view kPrizeLabels[] = {"ストレート", "ボックス", "セットストレート", "セットボックス"};
+static_assert(std::size(kPrizeLabels) == kPrizeCategories.size());
+
+// The main view's download, with its checks of the draw number.
+CommandResult Run(const DownloadCommand& command, const PrintSettingsSource&)
+{
+    if (command.drawNumber.empty()) {
+        return Failure(Sjis("開催回を入力してください。"));
+    }
+    if (ReadLeadingInteger(command.drawNumber) <= 0) {
+        return Failure(Sjis("入力された値は正しくありません。"));
+    }
+    DrawResult result;
+    const ResultVariant variant = command.full ? ResultVariant::Full : ResultVariant::WinningNumber;
+    if (const auto downloaded = DownloadResult(command.drawNumber, variant, OptionsFor(command.server), result);
+        !downloaded) {
+        return DownloadFailure(downloaded.error());
+    }
+    std::string text = ToUtf8(result.winningNumber) + "\n";
+    if (command.full) {
+        for (std::size_t k = 0; k < result.prizes.size(); ++k) {
+            text += std::string(kPrizeLabels[k]) + " " + ToUtf8(result.prizes[k]) + "\n";
+        }
+    }
+    return text;
+}
+
 CommandResult Run(const NewPlanCommand& command, const PrintSettingsSource& settings)
 {
     CKestrunDoc doc;
@@ -334,12 +400,22 @@ CommandResult Run(const WriteReportCommand& command, const PrintSettingsSource& 
 
 CommandResult Run(const DatabaseCommand& command, const PrintSettingsSource&)
 {
+    // Refused before the file is touched: an update without a usable server
+    // could add nothing.
+    if (command.action == DatabaseAction::Update) {
+        if (const auto server = ServerBaseAddress(command.server); !server) {
+            return DownloadFailure(server.error());
+        }
+    }
     auto database = LoadDatabaseFile(command.databasePath);
     if (!database) {
         return std::unexpected(database.error());
     }
     if (command.action == DatabaseAction::List) {
         return DrawListText(*database);
+    }
+    if (command.action == DatabaseAction::Update) {
+        return UpdateDatabase(*database, command);
     }
     if (const auto edited = EditDatabase(*database, command); !edited) {
         return std::unexpected(edited.error());

@@ -31,12 +31,13 @@ int main(int argc, char* argv[])
         std::cout << kestrun::kUsageText;
         return kExitSuccess;
     }
-    const auto command = kestrun::ParseArguments(arguments);
+    auto command = kestrun::ParseArguments(arguments);
     if (!command) {
         std::cerr << "kestrun-cli: " << command.error().reason << "\n" << kestrun::kUsageText;
         return kExitUsage;
     }
     const kestrun::SettingsStore settings(kestrun::SettingsStore::DefaultFilePath());
+    kestrun::UseConfiguredServer(*command, settings.ReadResultsServer());
     const kestrun::CommandResult result = kestrun::RunCommand(*command, settings);
     if (!result) {
         std::cerr << result.error() << "\n";

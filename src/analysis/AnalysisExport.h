@@ -1,0 +1,33 @@
+#pragma once
+
+#include "analysis/StatisticsText.h"
+#include "core/file/FileAccess.h"
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace kestrun {
+
+// Both exports are built from the position lists' shown texts, so a sorted
+// list is written in its sorted order. They return Shift-JIS text with LF line
+// ends.
+
+// The fixed-width report under the title "第%d回から現在までのデータの分析結果".
+std::string BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists);
+
+// Columns 0-15 of every row, comma-separated, under a section line and a
+// header line per position.
+std::string BuildAnalysisCsv(const PositionListRows& lists);
+
+struct ExportError
+{
+    std::string message; // "エラーが発生しました。"
+};
+
+// Writes the content in text mode (every LF as CR LF), replacing the file
+// only once everything was written. `write` replaces write(2) for tests.
+std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, std::string_view content,
+                                                     const WriteCall& write = {});
+
+} // namespace kestrun

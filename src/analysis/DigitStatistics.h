@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/JobControl.h"
+#include "database/NumbersDataBase.h"
+
+#include <cstddef>
+#include <expected>
+#include <string>
+
+namespace kestrun {
+
+struct AnalysisError
+{
+    std::string message; // the text to show, in Shift-JIS
+};
+
+// The first draw, from the oldest, whose draw number read as an integer is the
+// one given; otherwise "指定した開催回のデータが見つかりませんでした。".
+std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase& db, int startDrawNumber);
+
+// Every statistics member except m_transitionCount becomes 40 zero elements;
+// the analysis window does this before it looks the start draw up.
+void ResetDigitStatistics(CNumbersDataBase& db);
+
+// Computes every statistics member from the draws at startIndex and after,
+// except the last appearances, which look at the whole database. Rates and the
+// transition ranking take N as the number of draws; only draws that have a
+// winning number take part. The members are reset first, so the result never
+// depends on what they held. Progress goes to `progress` as 30, 50 and 70; the
+// caller reports completion.
+void ComputeDigitStatistics(CNumbersDataBase& db, std::size_t startIndex, const ProgressSink& progress);
+
+} // namespace kestrun

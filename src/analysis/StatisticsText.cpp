@@ -1,0 +1,101 @@
+#include "analysis/StatisticsText.h"
+
+#include "core/DecimalText.h"
+#include "core/DigitGrid.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+
+#include <charconv>
+
+namespace kestrun {
+
+namespace {
+
+std::string CountText(std::int32_t count)
+{
+    return Format("%d", count);
+}
+
+std::string RateText(double rate)
+{
+    return Format("%.2f", rate);
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t from)
+{
+    while (from < text.size() && IsAsciiDigit(text[from])) {
+        ++from;
+    }
+    return from;
+}
+
+} // namespace
+
+std::string TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount)
+{
+    if (appearanceCount == 0) {
+        static const std::string none = Sjis("1:[-]　2:[-]　3:[-]");
+        return none;
+    }
+    static const std::string format = Sjis("1:[%d]　2:[%d]　3:[%d]");
+    return Format(format.c_str(), best3[0], best3[1], best3[2]);
+}
+
+StatisticsRow StatisticsRowOf(const CNumbersDataBase& db, int position, int digit)
+{
+    const auto c = static_cast<std::size_t>(CellIndex(position, digit));
+    const std::string digitText = Format("%d", digit);
+    return {
+        digitText,
+        CountText(db.m_appearanceCount[c]),
+        RateText(db.m_appearanceRate[c]),
+        RateText(db.m_cycle[c]),
+        CountText(db.m_consecutiveCount[c]),
+        RateText(db.m_consecutiveRate[c]),
+        CountText(db.m_allCount[c]),
+        RateText(db.m_allRate[c]),
+        CountText(db.m_tripleCount[c]),
+        RateText(db.m_tripleRate[c]),
+        CountText(db.m_doubleCount[c]),
+        RateText(db.m_doubleRate[c]),
+        CountText(db.m_singleCount[c]),
+        RateText(db.m_singleRate[c]),
+        CountText(db.m_lastAppearance[c]),
+        TransitionBest3Text(db.m_transitionBest3[c], db.m_appearanceCount[c]),
+        digitText,
+    };
+}
+
+PositionListRows StatisticsListsOf(const CNumbersDataBase& db)
+{
+    PositionListRows lists;
+    for (int position = 0; position < kPositionCount; ++position) {
+        auto& rows = lists[static_cast<std::size_t>(position)];
+        for (int digit = 0; digit < kDigitCount; ++digit) {
+            rows.push_back(StatisticsRowOf(db, position, digit));
+        }
+    }
+    return lists;
+}
+
+double ReadLeadingDecimal(std::string_view text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t')) {
+        ++begin;
+    }
+    const bool negative = begin < text.size() && text[begin] == '-';
+    if (begin < text.size() && (text[begin] == '-' || text[begin] == '+')) {
+        ++begin;
+    }
+    std::size_t end = SkipDigits(text, begin);
+    if (end < text.size() && text[end] == '.') {
+        end = SkipDigits(text, end + 1);
+    }
+    double value = 0.0;
+    // A lone point or sign reads as no number, and so as 0.
+    std::from_chars(text.data() + begin, text.data() + end, value, std::chars_format::fixed);
+    return negative ? -value : value;
+}
+
+} // namespace kestrun

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/NumberPattern.h"
+#include "database/NumbersDataBase.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrun {
+
+// The columns of a position list, left to right. The digit stands at both
+// ends so that it stays in sight when the list is scrolled sideways.
+enum StatisticsColumn : std::size_t {
+    kDigitColumn,
+    kAppearanceCountColumn,
+    kAppearanceRateColumn,
+    kCycleColumn,
+    kConsecutiveCountColumn,
+    kConsecutiveRateColumn,
+    kAllCountColumn,
+    kAllRateColumn,
+    kTripleCountColumn,
+    kTripleRateColumn,
+    kDoubleCountColumn,
+    kDoubleRateColumn,
+    kSingleCountColumn,
+    kSingleRateColumn,
+    kLastAppearanceColumn,
+    kTransitionBest3Column,
+    kTrailingDigitColumn,
+    kStatisticsColumnCount,
+};
+
+// The shown texts of one row of a position list.
+using StatisticsRow = std::array<std::string, kStatisticsColumnCount>;
+// The rows of the four position lists, thousands first, each list in the
+// order it shows them.
+using PositionListRows = std::array<std::vector<StatisticsRow>, kPositionCount>;
+
+// "1:[a]　2:[b]　3:[c]" with full-width spaces, or "1:[-]　2:[-]　3:[-]" for a
+// digit that did not appear.
+std::string TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount);
+
+// Counts as "%d", rates and the cycle as "%.2f". The statistics must have
+// been computed.
+StatisticsRow StatisticsRowOf(const CNumbersDataBase& db, int position, int digit);
+
+// The four lists as they first show the statistics: row r is digit r.
+PositionListRows StatisticsListsOf(const CNumbersDataBase& db);
+
+// The decimal number at the start of a shown text: blanks, an optional sign,
+// digits, an optional point and digits. A text that does not begin with a
+// number reads as 0.
+double ReadLeadingDecimal(std::string_view text);
+
+} // namespace kestrun

@@ -1,0 +1,40 @@
+#include "database/AutomaticUpdate.h"
+
+#include "core/DecimalText.h"
+
+namespace kestrun {
+
+std::string SkipListedDraws(std::int64_t candidate, const std::vector<std::string>& listedDraws)
+{
+    std::string text = std::to_string(candidate);
+    for (const std::string& listed : listedDraws) {
+        if (listed == text) {
+            text = std::to_string(++candidate);
+        }
+    }
+    return text;
+}
+
+AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::string& path,
+                                         const WinningNumberDownload& download)
+{
+    // The dialog's list keeps showing the draws as they were at the start,
+    // and the candidates are walked over that list, not the growing one.
+    const std::vector<std::string> listed = database.m_drawNumbers;
+    AutomaticUpdateReport report{{}, {DownloadErrorKind::DrawNotFound, {}}, {}};
+    std::string candidate = SkipListedDraws(kFirstUpdateDraw, listed);
+    for (;;) {
+        auto winningNumber = download(candidate);
+        if (!winningNumber) {
+            report.endedBy = std::move(winningNumber.error());
+            break;
+        }
+        database.InsertDraw(candidate, *winningNumber);
+        report.added.push_back({candidate, std::move(*winningNumber)});
+        candidate = SkipListedDraws(ReadLeadingInteger(candidate) + 1, listed);
+    }
+    report.saved = database.SaveDatabase(path);
+    return report;
+}
+
+} // namespace kestrun

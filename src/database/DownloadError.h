@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace kestrun {
+
+enum class DownloadErrorKind {
+    ServerNotSet,     // no results server in the settings
+    BadServer,        // the setting is not an http:// or https:// address
+    ConnectionFailed, // no response: the name, the connection or the request failed
+    ReadFailed,       // the response began but its body could not be read whole
+    StatusRefused,    // a status 301, 302, 303 or 401 ended the month scan
+    PageCutShort,     // the draw's row was found, but the page ended before its results
+    DrawNotFound,     // no page searched holds the draw
+};
+
+// Why a download failed. The job shows nothing itself: `message` is the
+// description the window shows (Shift-JIS), and it is empty for the two
+// failures the job reports silently (StatusRefused, DrawNotFound), where
+// only the caller's own failure text is shown.
+struct DownloadError
+{
+    DownloadErrorKind kind;
+    std::string message;
+
+    friend bool operator==(const DownloadError&, const DownloadError&) = default;
+};
+
+} // namespace kestrun

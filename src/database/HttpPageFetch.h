@@ -1,0 +1,37 @@
+#pragma once
+
+#include "database/DownloadError.h"
+
+#include <chrono>
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace kestrun {
+
+// Bounds that keep a slow or hostile server from hanging a job or filling
+// the memory.
+struct HttpLimits
+{
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds totalTimeout{30'000}; // the whole request, connecting included
+    std::size_t maxBodyBytes = 4 * 1024 * 1024;     // a month page is some ten KiB
+};
+
+// A response as far as it came: its status, and its body or why the body
+// could not be read whole (cut off, too large, too slow).
+struct FetchedPage
+{
+    int status = 0;
+    std::expected<std::string, DownloadError> body;
+};
+
+// One GET of an http:// or https:// URL on a session of its own, with the
+// given agent name and the system's proxy settings (the proxy variables of
+// the environment). Redirects are not followed: a 3xx comes back as it is.
+// Fails with ConnectionFailed when no response arrived.
+std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
+                                                    const HttpLimits& limits);
+
+} // namespace kestrun

@@ -1,0 +1,122 @@
+#include "database/ResultDownload.h"
+
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+
+#include <ctime>
+
+namespace kestrun {
+
+namespace {
+
+constexpr int kHeiseiYearZero = 1988;
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moved permanently or temporarily, see other, unauthorised: the server
+// will not give the pages, so asking for older months is pointless.
+bool EndsTheScan(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 401;
+}
+
+} // namespace
+
+std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view server)
+{
+    if (server.empty()) {
+        return std::unexpected(
+            DownloadError{DownloadErrorKind::ServerNotSet, Sjis("抽選結果サーバーが設定されていません。")});
+    }
+    if (!StartsWithIgnoringCase(server, "http://") && !StartsWithIgnoringCase(server, "https://")) {
+        return std::unexpected(DownloadError{DownloadErrorKind::BadServer,
+                                             Sjis("抽選結果サーバーのアドレスが正しくありません。")});
+    }
+    // A user may type the "/" the page path starts with.
+    while (server.ends_with('/')) {
+        server.remove_suffix(1);
+    }
+    return std::string(server);
+}
+
+LocalMonth CurrentLocalMonth()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1};
+}
+
+std::vector<std::string> MonthPagePaths(LocalMonth today)
+{
+    std::vector<std::string> paths;
+    int year = today.year - kHeiseiYearZero;
+    int month = today.month;
+    // Counted rather than walked to a stop year, so even a month outside
+    // 1..12 from a broken clock gives a bounded list.
+    for (int page = 0; page < today.month + 12; ++page) {
+        paths.push_back(Format("/numbers/num4-h%d%02d.html", year, month));
+        if (--month == 0) {
+            --year;
+            month = 12;
+        }
+    }
+    return paths;
+}
+
+std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
+                                                  const DownloadOptions& options, DrawResult& result)
+{
+    const auto base = ServerBaseAddress(options.server);
+    if (!base) {
+        return std::unexpected(base.error());
+    }
+    for (const std::string& path : MonthPagePaths(options.clock())) {
+        const auto fetched = FetchPage(*base + path, kResultAgentName, options.limits);
+        if (!fetched) {
+            return std::unexpected(fetched.error());
+        }
+        if (EndsTheScan(fetched->status)) {
+            return std::unexpected(DownloadError{DownloadErrorKind::StatusRefused, {}});
+        }
+        if (!fetched->body) {
+            return std::unexpected(fetched->body.error());
+        }
+        switch (ScanResultPage(*fetched->body, drawNumber, variant, result)) {
+        case PageScan::Found:
+            return {};
+        case PageScan::CutShort:
+            return std::unexpected(DownloadError{DownloadErrorKind::PageCutShort,
+                                                 Sjis("抽選結果のページが途中で終わっています。")});
+        case PageScan::NotOnPage:
+            break;
+        }
+    }
+    return std::unexpected(DownloadError{DownloadErrorKind::DrawNotFound, {}});
+}
+
+std::expected<std::string, DownloadError> DownloadWinningNumber(std::string_view drawNumber,
+                                                                const DownloadOptions& options)
+{
+    DrawResult result;
+    if (const auto downloaded = DownloadResult(drawNumber, ResultVariant::WinningNumber, options, result);
+        !downloaded) {
+        return std::unexpected(downloaded.error());
+    }
+    return std::move(result.winningNumber);
+}
+
+} // namespace kestrun

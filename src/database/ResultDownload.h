@@ -1,0 +1,64 @@
+#pragma once
+
+#include "database/DownloadError.h"
+#include "database/HttpPageFetch.h"
+#include "database/ResultPage.h"
+
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrun {
+
+// A calendar month of the local date.
+struct LocalMonth
+{
+    int year = 0;  // calendar year, 2004
+    int month = 0; // 1..12
+
+    friend bool operator==(const LocalMonth&, const LocalMonth&) = default;
+};
+
+// Where the month scan takes today from; tests set their own.
+using LocalMonthClock = std::function<LocalMonth()>;
+LocalMonth CurrentLocalMonth();
+
+inline constexpr std::string_view kResultAgentName = "ResultDL";
+
+// Where and how the results are fetched.
+struct DownloadOptions
+{
+    // The results server's base address, "http://host[:port]" or
+    // "https://host[:port]"; empty when none is set.
+    std::string server;
+    LocalMonthClock clock = CurrentLocalMonth;
+    HttpLimits limits;
+};
+
+// The server setting as the base the page paths follow: an empty setting
+// or one that is not an http:// or https:// address is refused, a trailing
+// "/" is dropped. A window can check the setting so before starting a job.
+std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view server);
+
+// The month pages to search from `today`, newest first: the current month
+// back to January of its year, then December to January of the previous
+// year, month + 12 paths of the form "/numbers/num4-h1603.html", where 16
+// is the Heisei year (calendar year - 1988) and 03 the month.
+std::vector<std::string> MonthPagePaths(LocalMonth today);
+
+// The download job: searches the month pages one request at a time until
+// one holds the draw whose number text is drawNumber, writing into `result`
+// as the page scan reads (see ScanResultPage). A status 301, 302, 303 or 401
+// ends the search; any other status is scanned like a page. Fails at once,
+// with nothing requested, when no server is set.
+std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
+                                                  const DownloadOptions& options, DrawResult& result);
+
+// The winning-number variant as a value: the four bytes of the draw's
+// winning number.
+std::expected<std::string, DownloadError> DownloadWinningNumber(std::string_view drawNumber,
+                                                                const DownloadOptions& options);
+
+} // namespace kestrun

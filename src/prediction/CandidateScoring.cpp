@@ -1,0 +1,87 @@
+#include "prediction/CandidateScoring.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/NumberClass.h"
+
+namespace kestrun {
+
+namespace {
+
+// Digits read from a damaged plan may be out of range; they score nothing.
+int CellScore(const CellScores& scores, int position, int digit)
+{
+    if (digit < 0 || digit >= kDigitCount) {
+        return 0;
+    }
+    return scores[static_cast<std::size_t>(CellIndex(position, digit))];
+}
+
+} // namespace
+
+void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType)
+{
+    if (playType == PlayType::Straight) {
+        return;
+    }
+    PatternList kept;
+    kept.Reserve(candidates.Size());
+    for (const NumberPattern& candidate : candidates) {
+        if (ClassifyNumber(candidate) != NumberClass::All) {
+            kept.Append(candidate);
+        }
+    }
+    candidates = std::move(kept);
+}
+
+int PositionalScore(const NumberPattern& candidate, const CellScores& scores)
+{
+    int score = 0;
+    for (int position = 0; position < kPositionCount; ++position) {
+        score += CellScore(scores, position, candidate.digits[static_cast<std::size_t>(position)]);
+    }
+    return score;
+}
+
+int BoxScore(const NumberPattern& candidate, const CellScores& scores)
+{
+    int score = 0;
+    for (const std::int32_t digit : candidate.digits) {
+        int best = 0;
+        for (int position = 0; position < kPositionCount; ++position) {
+            best = std::max(best, CellScore(scores, position, digit));
+        }
+        score += best;
+    }
+    return score;
+}
+
+int PreviousNumberBonus(const NumberPattern& candidate, std::string_view previousWinningNumber)
+{
+    int equalPairs = 0;
+    for (const std::int32_t digit : candidate.digits) {
+        for (int position = 0; position < kPositionCount; ++position) {
+            if (WinningDigit(previousWinningNumber, position) == digit) {
+                ++equalPairs;
+            }
+        }
+    }
+    return equalPairs == 1 ? 8 : 0;
+}
+
+PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores, std::size_t count)
+{
+    // A stable sort by falling score is the walk over the score values from
+    // the highest down, taking equal scores in candidate order.
+    std::vector<std::size_t> order(candidates.Size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+    PatternList selected;
+    for (std::size_t i = 0; i < std::min(count, order.size()); ++i) {
+        selected.Append(candidates[order[i]]);
+    }
+    return selected;
+}
+
+} // namespace kestrun
