@@ -14,3 +14,9 @@ if(KESTRUN_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kestrun_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# GCC 12 reports false -Wrestrict errors inside std::string when optimising
+# (GCC bug 105329); later versions do not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(kestrun_options INTERFACE -Wno-restrict)
+endif()

@@ -44,3 +44,10 @@ kestrun_build() {
     cmake -S "$KESTRUN_ROOT" -B "$build_dir" -G Ninja "$@"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
+
+# The optimised build that scripts/run starts; scripts/test builds it too, so
+# warnings that only appear when optimising cannot break the run command.
+kestrun_build_release() {
+    KESTRUN_RELEASE_DIR="$KESTRUN_ROOT/build/release"
+    kestrun_build "$KESTRUN_RELEASE_DIR" -DCMAKE_BUILD_TYPE=Release -DKESTRUN_BUILD_TESTS=OFF -DKESTRUN_BUILD_BENCH=OFF
+}
