@@ -1,12 +1,26 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include <clocale>
+
+#include "app/KestrunApp.h"
+#include "app/MainFrame.h"
+#include "app/Pictures.h"
+#include "app/QtPrompter.h"
+#include "app/SettingsStore.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kestrun"));
-    window.resize(800, 600);
-    window.show();
+    QApplication application(argc, argv);
+    // Qt takes the user's locale for the C library too; the reports and
+    // exports format numbers with printf and need "." as the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setWindowIcon(kestrun::ProgramIcon());
+
+    kestrun::QtPrompter prompter;
+    kestrun::CKestrunApp kestrun(prompter, kestrun::SettingsStore::DefaultFilePath());
+    if (!kestrun.InitInstance(QApplication::arguments().mid(1))) {
+        return 1;
+    }
+    kestrun.MainFrame().show();
     return QApplication::exec();
 }

@@ -76,6 +76,18 @@ void RecomputeAmounts(CKestrunDoc& doc)
     doc.SetModifiedFlag();
 }
 
+void ResetPattern(CKestrunDoc& doc)
+{
+    doc.m_lines.Clear();
+    doc.m_linesText.clear();
+    ClearJudgingResult(doc);
+    doc.m_digitGrid = DigitGrid{};
+    StoreEffectiveOptions(doc, ReductionOptions{});
+    doc.m_playType = PlayType::Straight;
+    doc.m_countBeforeReduction = 0;
+    doc.m_countAfterReduction = 0;
+}
+
 std::expected<PatternCreationInput, std::string> PrepareCreation(CKestrunDoc& doc, const CreationRequest& request)
 {
     doc.m_digitGrid = request.grid;

@@ -26,6 +26,11 @@ void ClearJudgingResult(CKestrunDoc& doc);
 // the amount fields. Marks the plan modified.
 void RecomputeAmounts(CKestrunDoc& doc);
 
+// The "リセット" of the pattern area: no lines, no texts, no judging result,
+// an empty grid, every option off, play type straight, both counts 0. The
+// draw number stays.
+void ResetPattern(CKestrunDoc& doc);
+
 // What the user chose for a pattern creation.
 struct CreationRequest {
     DigitGrid grid;

@@ -33,6 +33,7 @@ struct Step {
     std::string err;          // standard error; for bad arguments its first line
     std::string file;         // a file of the work folder to compare afterwards
     std::string fileBytes;
+    bool fileBytesArePrefix = false; // compare only the start of the file
 };
 
 Step Runs(std::vector<std::string> args, std::string out = {})
@@ -73,6 +74,14 @@ Step Writes(Step step, std::string file, std::string bytes)
 {
     step.file = std::move(file);
     step.fileBytes = std::move(bytes);
+    return step;
+}
+
+// For files too long to spell out: the analysis exports.
+Step WritesStarting(Step step, std::string file, std::string bytesStart)
+{
+    step = Writes(std::move(step), std::move(file), std::move(bytesStart));
+    step.fileBytesArePrefix = true;
     return step;
 }
 
@@ -137,7 +146,7 @@ std::string ShowAll(std::initializer_list<std::pair<std::string, std::string>> c
     return ShowFields(changes) + "m_linesText:\n" + std::string(lines) + "m_resultText:\n" + std::string(result);
 }
 
-// A report as written: Shift-JIS with CR LF line ends.
+// A report or export as written: Shift-JIS with CR LF line ends.
 std::string ReportBytes(std::string_view utf8)
 {
     std::string crlf;
@@ -430,6 +439,26 @@ Session BadArgumentsSession()
                     "expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING|update [--server URL]"),
             Misuses({"db", "list", "--server", "http://127.0.0.1"}, "--server goes with db update only"),
             Misuses({"download", "--full"}, "expected download DRAW [--server URL] [--full]"),
+            Misuses({"analyze", "--text", "out.txt"}, "option --from is required"),
+            Misuses({"analyze", "--from", "first"}, "option --from needs an integer, not first"),
+            Misuses({"predict"}, "expected predict numbers, predict patterns or predict extract"),
+            Misuses({"predict", "digits", "--from", "1"}, "expected predict numbers, predict patterns or predict extract"),
+            Misuses({"predict", "numbers", "--from", "1"}, "option --target is required"),
+            Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--picks", "1,2,3"},
+                    "option --picks takes four integers, thousands first: --picks 2,1,0,0"),
+            Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--exclude-frequent", "1,1,1,1,1"},
+                    "option --exclude-frequent takes four integers, thousands first: --exclude-frequent 2,1,0,0"),
+            Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--picks", "1,0,0,0"},
+                    "unknown option --picks"),
+            Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--type", "combo"},
+                    "--type is straight, box or set"),
+            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2"}, "option --count is required"),
+            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2", "--count", "1", "--seed", "1"},
+                    "unknown option --seed"),
+            Misuses({"marksheet", "plan.krn", "--pages", "3-2"},
+                    "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
+            Misuses({"marksheet", "plan.krn", "--pages", "0-2"},
+                    "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
             RunsPrinting({"--help"}, "usage: kestrun-cli new PLAN.krn\n"),
         },
     };
@@ -499,10 +528,252 @@ Session ConfiguredServerSession()
     };
 }
 
+// Twelve draws: few enough to work the statistics out by hand.
+const std::vector<std::pair<std::string, std::string>> kDraws = {
+    {"101", "1234"}, {"102", "5678"}, {"103", "1111"}, {"104", "9012"}, {"105", "3456"}, {"106", "7890"},
+    {"107", "1357"}, {"108", "2468"}, {"109", "1122"}, {"110", "3344"}, {"111", "5566"}, {"112", "1290"},
+};
+
+// The database file of the draws: per list a 16-bit count and texts with a
+// one-byte length.
+std::string DatabaseBytes(const std::vector<std::pair<std::string, std::string>>& draws)
+{
+    std::string lists[2];
+    for (std::string& list : lists) {
+        list = {static_cast<char>(draws.size()), '\0'};
+    }
+    for (const auto& [drawNumber, winningNumber] : draws) {
+        lists[0] += static_cast<char>(drawNumber.size()) + drawNumber;
+        lists[1] += static_cast<char>(winningNumber.size()) + winningNumber;
+    }
+    return lists[0] + lists[1];
+}
+
+// Cells given with "," for brevity, shown with tabs.
+std::string Tabbed(std::string cells)
+{
+    std::ranges::replace(cells, ',', '\t');
+    return cells + "\n";
+}
+
+const std::string kThousandsTitles = Tabbed("数字（千）,出現回数,出現率(%),周期,連続回数,連続率(%),オール（回）,"
+                                            "オール率(%),トリプル（回）,トリプル率(%),ダブル（回）,ダブル率(%),"
+                                            "シングル（回）,シングル率(%),最後に出現した開催回,移行数字ベスト3");
+
+// The thousands digits from draw 101 on are 1 5 1 9 3 7 1 2 1 3 5 1: digit 1
+// comes at 101, 103, 107, 109 and 112 (cycle 11 / 4), in 1111 as all and in
+// 1122 as double, and is followed by 5, 9, 2 and 3; ⌊12 / 5⌋ = 2 is the
+// highest transition count searched.
+const std::vector<std::string> kThousandsRowsFrom101 = {
+    "0,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]",
+    "1,5,41.67,2.75,0,0.00,1,20.00,0,0.00,1,20.00,3,60.00,112,1:[2]　2:[3]　3:[5]",
+    "2,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,108,1:[1]　2:[0]　3:[2]",
+    "3,2,16.67,5.00,0,0.00,0,0.00,0,0.00,1,50.00,1,50.00,110,1:[5]　2:[7]　3:[0]",
+    "4,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]",
+    "5,2,16.67,9.00,0,0.00,0,0.00,0,0.00,1,50.00,1,50.00,111,1:[1]　2:[0]　3:[2]",
+    "6,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]",
+    "7,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,106,1:[1]　2:[0]　3:[2]",
+    "8,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]",
+    "9,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,104,1:[3]　2:[0]　3:[1]",
+};
+
+std::string ThousandsTableFrom101()
+{
+    std::string table = kThousandsTitles;
+    for (const std::string& row : kThousandsRowsFrom101) {
+        table += Tabbed(row);
+    }
+    return table;
+}
+
+Session AnalysisSession()
+{
+    return {
+        "AnalysisWithExports",
+        {{"work/Numbers4DB.dat", DatabaseBytes(kDraws)}},
+        {
+            WritesStarting(
+                RunsPrinting({"analyze", "--from", "101", "--text", "report.txt"}, ThousandsTableFrom101() + "\n"),
+                "report.txt",
+                ReportBytes("第101回から現在までのデータの分析結果\n\n＜千の位＞\n"
+                            "数字　出現回数　出現率（%）　周期　連続回数　連続率（%）　最後に出現した開催回　　　"
+                            "移行数字ベスト3\n"
+                            "0　        0　    0.00　     0.00　      0　   0.00　　　　　　　　　　     0　　"
+                            "1:[-]　2:[-]　3:[-]\n"
+                            "1　        5　   41.67　     2.75　      0　   0.00　　　　　　　　　　   112　　"
+                            "1:[2]　2:[3]　3:[5]\n")),
+            // From draw 105 the rates still divide by all twelve draws, and
+            // the last appearance of 9 (draw 104) lies before the range.
+            WritesStarting(RunsPrinting({"analyze", "--csv", "stats.csv", "--from", "105"}, kThousandsTitles),
+                           "stats.csv",
+                           ReportBytes("＜千の位＞\n"
+                                       "数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,オール（回）,オール率（%）,"
+                                       "トリプル（回）,トリプル率（%）,ダブル（回）,ダブル率（%）,シングル（回）,"
+                                       "シングル率（%）,最後に出現した開催回,移行数字ベスト3\n"
+                                       "0,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                                       "1,3,25.00,2.50,0,0.00,0,0.00,0,0.00,1,33.33,2,66.67,112,1:[2]　2:[3]　3:[0]\n"
+                                       "2,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,108,1:[1]　2:[0]　3:[2]\n"
+                                       "3,2,16.67,5.00,0,0.00,0,0.00,0,0.00,1,50.00,1,50.00,110,1:[5]　2:[7]　3:[0]\n"
+                                       "4,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                                       "5,1,8.33,0.00,0,0.00,0,0.00,0,0.00,1,100.00,0,0.00,111,1:[1]　2:[0]　3:[2]\n"
+                                       "6,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                                       "7,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,106,1:[1]　2:[0]　3:[2]\n"
+                                       "8,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                                       "9,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,104,1:[-]　2:[-]　3:[-]\n"
+                                       "\n＜百の位＞\n")),
+            Refuses({"analyze", "--from", "100"}, "指定した開催回のデータが見つかりませんでした。"),
+            Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"}, "エラーが発生しました。"),
+        },
+    };
+}
+
+// A prediction from the analysis of every draw, of the database "draws.dat".
+std::vector<std::string> Predict(std::string kind, std::initializer_list<std::string> more)
+{
+    std::vector<std::string> args = {"predict", std::move(kind), "--db", "draws.dat", "--from", "101"};
+    args.insert(args.end(), more);
+    return args;
+}
+
+const std::string kAlreadyDrawn =
+    "すでに結果が出ています。\n現時点でのデータを元に予想しますので\n過去の予想は意味がありません。";
+
+// Seed 7: five thousands digits, two hundreds and one tens digit; the
+// previous draw 1290 gives none of its digits at their positions.
+const std::string kPickTable = "数字\t千の位\t百の位\t十の位\t一の位\n"
+                               "0\t\t対抗○\t\t\n"
+                               "1\t\t\t本命◎\t\n"
+                               "2\t本命◎\t\t\t\n"
+                               "3\t\t\t\t\n"
+                               "4\t対抗○\t\t\t\n"
+                               "5\t\t\t\t\n"
+                               "6\t対抗○\t本命◎\t\t\n"
+                               "7\t穴▲\t\t\t\n"
+                               "8\t穴▲\t\t\t\n"
+                               "9\t\t\t\t\n";
+
+Session NumberPredictionSession()
+{
+    return {
+        "NumberPredictionAppliedToAPlan",
+        {{"work/draws.dat", DatabaseBytes(kDraws)}},
+        {
+            Refuses(Predict("numbers", {"--target", "113"}), "予想数字数を決めてください。"),
+            Refuses(Predict("numbers", {"--target", "", "--picks", "1,0,0,0"}), "今回の開催回を入力してください。"),
+            Refuses(Predict("numbers", {"--target", "112", "--picks", "1,0,0,0"}), kAlreadyDrawn),
+            Refuses(Predict("numbers", {"--target", "113", "--picks", "0,6,0,0"}), "入力されたデータは正しくありません。"),
+            Refuses(Predict("numbers", {"--target", "113", "--picks", "1,0,0,0", "--exclude-rare", "0,0,0,3"}),
+                    "入力されたデータは正しくありません。"),
+            Refuses(Predict("numbers", {"--target", "120", "--picks", "1,0,0,0", "--exclude-previous"}),
+                    "前回のデータがありません。"),
+            Refuses({"predict", "numbers", "--db", "draws.dat", "--from", "99", "--target", "113", "--picks", "1,0,0,0"},
+                    "指定した開催回のデータが見つかりませんでした。"),
+            Runs(Predict("numbers", {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed", "7"}),
+                 kPickTable),
+            Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "box", "--k-reduce"}, "パターン作成終了\n"),
+            Runs({"judge", "plan.krn", "--winning", "4321", "--draw", "50", "--prize-box", "37,500"},
+                 "結果判定終了\n"),
+            Runs(Predict("numbers", {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed", "7",
+                                     "--apply", "plan.krn"}),
+                 kPickTable + "軸数字：2,6,1,\n"),
+            // A pattern reset, then the target draw and exactly the picks.
+            Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "113"}, {"m_digitGrid", "24678/06/1/"}}, "", "")),
+        },
+    };
+}
+
+// Seed 3: the five best numbers for draw 113.
+const std::string kPredictedLines = "00001:   [ 2611 ]\n"
+                                    "00002:   [ 1611 ]\n"
+                                    "00003:   [ 2111 ]\n"
+                                    "00004:   [ 2011 ]\n"
+                                    "00005:   [ 4611 ]\n";
+// The three of them that score best for draw 114.
+const std::string kKeptLines = "00001:   [ 1611 ]\n"
+                               "00002:   [ 2611 ]\n"
+                               "00003:   [ 2111 ]\n";
+
+Session PatternPredictionSession()
+{
+    return {
+        "PatternPredictionAndExtractionByPrediction",
+        {{"work/draws.dat", DatabaseBytes(kDraws)}},
+        {
+            Refuses(Predict("patterns", {"--target", "113", "--count", "0"}), "予想パターン数を決めてください。"),
+            Refuses(Predict("patterns", {"--target", "113", "--count", "101"}), "入力されたデータは正しくありません。"),
+            Refuses(Predict("patterns", {"--target", "112"}), kAlreadyDrawn),
+            Runs(Predict("patterns", {"--target", "113", "--count", "5", "--seed", "3"}), kPredictedLines),
+            Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "set"}, "パターン作成終了\n"),
+            // The plan's play type is handed in and put back.
+            Runs(Predict("patterns", {"--target", "113", "--count", "5", "--seed", "3", "--apply", "plan.krn"}),
+                 kPredictedLines),
+            Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "113"},
+                                                {"m_playType", "2"},
+                                                {"m_countBeforeReduction", "5"},
+                                                {"m_countAfterReduction", "5"}},
+                                               kPredictedLines, "")),
+            Runs({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
+                  "--count", "3"},
+                 kKeptLines),
+            Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "114"},
+                                                {"m_playType", "2"},
+                                                {"m_countBeforeReduction", "5"},
+                                                {"m_countAfterReduction", "3"}},
+                                               kKeptLines, "")),
+            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
+                     "--count", "3"},
+                    "入力されたデータは正しくありません。"),
+            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
+                     "--count", "0"},
+                    "抽出パターン数を決めてください。"),
+            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "112",
+                     "--count", "1"},
+                    "今回の開催回を入力してください。\n"),
+            Refuses({"predict", "extract", "missing.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
+                     "--count", "1"},
+                    "ファイルを開けませんでした。"),
+        },
+    };
+}
+
+Session MarkSheetSession()
+{
+    return {
+        "MarkSheetPages",
+        {{"config/3uvnkrnsys.ini", "[PS]\nPTY=1\nBKU=1\nNKU=3\n"}},
+        {
+            Runs({"create", "plan.krn", "--grid", "1/2/3/012345"}, "パターン作成終了\n"),
+            // Line 6, 1235, alone on page 2 of a sideways sheet; the digit
+            // rows lie 63.3 apart, so row 3 starts at -trunc(339.9).
+            Runs({"marksheet", "plan.krn", "--pages", "2-2"}, "font Arial 40 0\n"
+                                                              "page 2\n"
+                                                              "mark 370 -213 380 -253\n"
+                                                              "mark 405 -276 415 -316\n"
+                                                              "mark 440 -339 450 -379\n"
+                                                              "mark 475 -466 485 -506\n"
+                                                              "mark 510 -213 520 -253\n"
+                                                              "mark 1455 -276 1465 -316\n"
+                                                              "text 70 -70 2 Page\n"
+                                                              "text 70 -110 No.00006\n"
+                                                              "text 70 -150  - 00010\n"),
+            RunsPrinting({"marksheet", "plan.krn"}, "font Arial 40 0\n"
+                                                    "page 1\n"
+                                                    "mark 370 -213 380 -253\n"
+                                                    "mark 405 -276 415 -316\n"
+                                                    "mark 440 -339 450 -379\n"
+                                                    "mark 475 -150 485 -190\n"),
+            Refuses({"marksheet", "plan.krn", "--pages", "2-3"}, "--pages goes beyond page 2, the plan's last"),
+            Runs({"new", "empty.krn"}),
+            Refuses({"marksheet", "empty.krn"}, "the plan has no lines to print"),
+        },
+    };
+}
+
 std::vector<Session> Sessions()
 {
     return {PlanSession(),          AxisAddAndDeleteSession(), EffectiveOptionsSession(), RefusalsSession(),
             PrintSettingsSession(), DatabaseSession(),         DownloadSession(),         ConfiguredServerSession(),
+            AnalysisSession(),      NumberPredictionSession(), PatternPredictionSession(), MarkSheetSession(),
             BadArgumentsSession()};
 }
 
@@ -637,7 +908,9 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
             EXPECT_EQ(SessionFiles(), before) << "a refused command changed a file";
         }
         if (!step.file.empty()) {
-            EXPECT_EQ(ReadBytes(m_folder / "work" / step.file), step.fileBytes) << step.file;
+            const std::string bytes = ReadBytes(m_folder / "work" / step.file);
+            EXPECT_EQ(step.fileBytesArePrefix ? bytes.substr(0, step.fileBytes.size()) : bytes, step.fileBytes)
+                << step.file;
         }
     }
     // Reading the print settings never creates the settings file.

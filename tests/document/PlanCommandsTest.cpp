@@ -110,6 +110,22 @@ TEST(PlanCommandsTest, CreationRefusesAPositionWithoutDigitsButKeepsTheGrid)
     EXPECT_EQ(doc.m_hitKinds.size(), 3u);
 }
 
+TEST(PlanCommandsTest, PatternResetClearsEverythingButTheDrawNumber)
+{
+    CKestrunDoc doc = JudgedPlan();
+    doc.m_digitGrid = GridOf({{1}, {2}, {3}, {4}});
+    doc.m_kReductionSet = 1;
+    doc.m_excludeSingle = 1;
+    doc.m_countBeforeReduction = 7;
+    doc.m_countAfterReduction = 3;
+    ResetPattern(doc);
+
+    CKestrunDoc expected;
+    ClearJudgingResult(expected);
+    expected.m_drawNumber = "101";
+    EXPECT_EQ(doc.Serialize(), expected.Serialize());
+}
+
 TEST(PlanCommandsTest, DeletingRenumbersAndClearsTheResult)
 {
     CKestrunDoc doc = JudgedPlan();

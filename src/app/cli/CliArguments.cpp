@@ -23,9 +23,18 @@ const std::string_view kUsageText =
     "       kestrun-cli report PLAN.krn (--purchase-list|--result) OUT.txt\n"
     "       kestrun-cli db [--file PATH] list|add DRAW WINNING|change DRAW WINNING|update [--server URL]\n"
     "       kestrun-cli download DRAW [--server URL] [--full]\n"
+    "       kestrun-cli analyze [--db FILE] --from DRAW [--text OUT.txt] [--csv OUT.csv]\n"
+    "       kestrun-cli predict numbers [--db FILE] --from DRAW --target DRAW [--picks T,H,T,O] [OPTIONS]\n"
+    "       kestrun-cli predict patterns [--db FILE] --from DRAW --target DRAW [--count N]\n"
+    "                   [--type straight|box|set] [OPTIONS]\n"
+    "       kestrun-cli predict extract PLAN.krn [--db FILE] --from DRAW --target DRAW --count N\n"
+    "       kestrun-cli marksheet PLAN.krn [--pages FROM-TO]\n"
     "--grid ticks the digits of each position, thousands first: --grid 0123456789/13/5/0\n"
     "--server is the results server, http://host[:port]; without it, key Server of section Download\n"
     "of the settings file 3uvnkrnsys.ini.\n"
+    "The predictions analyse the database from --from first. Their OPTIONS: --exclude-previous,\n"
+    "--exclude-frequent T,H,T,O and --exclude-rare T,H,T,O (digits per position, thousands first),\n"
+    "--seed N, and --apply PLAN.krn to apply the prediction to a plan.\n"
     "Texts are UTF-8; the database file defaults to Numbers4DB.dat in the current folder.\n";
 
 namespace {
@@ -393,11 +402,227 @@ Parsed BuildDownload(const Words& words)
                            std::string(words.Value("--server").value_or(""))};
 }
 
+// Four integers, thousands first: "2,1,0,0". The dialogs' own checks judge
+// their ranges.
+std::expected<PositionCounts, UsageError> PositionCountsValue(std::string_view name, std::string_view list)
+{
+    PositionCounts counts{};
+    std::size_t start = 0;
+    for (std::size_t position = 0; position < counts.size(); ++position) {
+        const std::size_t comma = list.find(',', start);
+        const bool last = position + 1 == counts.size();
+        const auto count = ParseNumber<int>(list.substr(start, comma - start));
+        if (!count || (comma == std::string_view::npos) != last) {
+            return Usage("option " + std::string(name) + " takes four integers, thousands first: " +
+                         std::string(name) + " 2,1,0,0");
+        }
+        counts[position] = *count;
+        start = comma + 1;
+    }
+    return counts;
+}
+
+std::expected<AnalysisSource, UsageError> AnalysisSourceValue(const Words& words)
+{
+    const auto fromText = RequiredValue(words, "--from");
+    if (!fromText) {
+        return std::unexpected(fromText.error());
+    }
+    const auto from = IntegerValue("--from", *fromText);
+    if (!from) {
+        return std::unexpected(from.error());
+    }
+    return AnalysisSource{std::string(words.Value("--db").value_or(kDatabaseFileName)), *from};
+}
+
+std::expected<std::string, UsageError> TargetValue(const Words& words)
+{
+    const auto target = RequiredValue(words, "--target");
+    if (!target) {
+        return std::unexpected(target.error());
+    }
+    return SjisValue(*target);
+}
+
+std::expected<PredictionOptions, UsageError> PredictionOptionsValue(const Words& words)
+{
+    PredictionOptions options;
+    options.excludePrevious = words.Has("--exclude-previous");
+    const std::pair<std::string_view, std::pair<bool*, PositionCounts*>> exclusions[] = {
+        {"--exclude-frequent", {&options.excludeFrequent, &options.frequentCounts}},
+        {"--exclude-rare", {&options.excludeRare, &options.rareCounts}},
+    };
+    for (const auto& [name, fields] : exclusions) {
+        if (const auto list = words.Value(name)) {
+            const auto counts = PositionCountsValue(name, *list);
+            if (!counts) {
+                return std::unexpected(counts.error());
+            }
+            *fields.first = true;
+            *fields.second = *counts;
+        }
+    }
+    return options;
+}
+
+std::expected<PredictionRequest, UsageError> PredictionRequestValue(const Words& words, std::string_view expected)
+{
+    if (auto counted = ExpectPositionals(words, 0, expected); !counted) {
+        return std::unexpected(counted.error());
+    }
+    const auto source = AnalysisSourceValue(words);
+    if (!source) {
+        return std::unexpected(source.error());
+    }
+    auto target = TargetValue(words);
+    if (!target) {
+        return std::unexpected(target.error());
+    }
+    const auto options = PredictionOptionsValue(words);
+    if (!options) {
+        return std::unexpected(options.error());
+    }
+    const auto seed = SeedValue(words);
+    if (!seed) {
+        return std::unexpected(seed.error());
+    }
+    std::optional<std::string> applyPlanPath;
+    if (const auto plan = words.Value("--apply")) {
+        applyPlanPath = std::string(*plan);
+    }
+    return PredictionRequest{*source, std::move(*target), *options, *seed, std::move(applyPlanPath)};
+}
+
+Parsed BuildAnalyze(const Words& words)
+{
+    if (auto counted = ExpectPositionals(words, 0, "analyze [--db FILE] --from DRAW"); !counted) {
+        return std::unexpected(counted.error());
+    }
+    const auto source = AnalysisSourceValue(words);
+    if (!source) {
+        return std::unexpected(source.error());
+    }
+    AnalyzeCommand command{*source, {}, {}};
+    if (const auto path = words.Value("--text")) {
+        command.textReportPath = std::string(*path);
+    }
+    if (const auto path = words.Value("--csv")) {
+        command.csvPath = std::string(*path);
+    }
+    return command;
+}
+
+Parsed BuildPredictNumbers(const Words& words)
+{
+    auto request = PredictionRequestValue(words, "predict numbers --from DRAW --target DRAW");
+    if (!request) {
+        return std::unexpected(request.error());
+    }
+    PredictNumbersCommand command{std::move(*request), {}};
+    if (const auto list = words.Value("--picks")) {
+        const auto picks = PositionCountsValue("--picks", *list);
+        if (!picks) {
+            return std::unexpected(picks.error());
+        }
+        command.pickCounts = *picks;
+    }
+    return command;
+}
+
+Parsed BuildPredictPatterns(const Words& words)
+{
+    auto request = PredictionRequestValue(words, "predict patterns --from DRAW --target DRAW");
+    if (!request) {
+        return std::unexpected(request.error());
+    }
+    PredictPatternsCommand command{std::move(*request), 1, {}};
+    if (const auto text = words.Value("--count")) {
+        const auto count = IntegerValue("--count", *text);
+        if (!count) {
+            return std::unexpected(count.error());
+        }
+        command.patternCount = *count;
+    }
+    if (const auto type = words.Value("--type")) {
+        const auto playType = PlayTypeValue(*type);
+        if (!playType) {
+            return std::unexpected(playType.error());
+        }
+        command.playType = *playType;
+    }
+    return command;
+}
+
+Parsed BuildPredictExtract(const Words& words)
+{
+    if (auto counted = ExpectPositionals(words, 1, "predict extract PLAN.krn --from DRAW --target DRAW --count N");
+        !counted) {
+        return std::unexpected(counted.error());
+    }
+    const auto source = AnalysisSourceValue(words);
+    if (!source) {
+        return std::unexpected(source.error());
+    }
+    auto target = TargetValue(words);
+    if (!target) {
+        return std::unexpected(target.error());
+    }
+    const auto countText = RequiredValue(words, "--count");
+    if (!countText) {
+        return std::unexpected(countText.error());
+    }
+    const auto count = IntegerValue("--count", *countText);
+    if (!count) {
+        return std::unexpected(count.error());
+    }
+    return PredictExtractCommand{std::string(words.positionals[0]), *source, std::move(*target), *count};
+}
+
+// "FROM-TO" with 1 <= FROM <= TO, as the print dialog accepts a page range.
+std::optional<PageRange> PageRangeValue(std::string_view text)
+{
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto from = ParseNumber<int>(text.substr(0, dash));
+    const auto to = ParseNumber<int>(text.substr(dash + 1));
+    if (!from || !to || *from < 1 || *from > *to) {
+        return std::nullopt;
+    }
+    return PageRange{*from, *to};
+}
+
+Parsed BuildMarkSheet(const Words& words)
+{
+    if (auto counted = ExpectPositionals(words, 1, "marksheet PLAN.krn [--pages FROM-TO]"); !counted) {
+        return std::unexpected(counted.error());
+    }
+    MarkSheetCommand command{std::string(words.positionals[0]), {}};
+    if (const auto text = words.Value("--pages")) {
+        command.pages = PageRangeValue(*text);
+        if (!command.pages) {
+            return Usage("--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3");
+        }
+    }
+    return command;
+}
+
 struct CommandSpec {
     std::string_view name;
     std::vector<OptionSpec> options;
     Parsed (*build)(const Words&);
 };
+
+// The options both prediction commands take, then their own.
+std::vector<OptionSpec> PredictionOptionSpecs(std::initializer_list<OptionSpec> own)
+{
+    std::vector<OptionSpec> options = {{"--db", true},           {"--from", true},         {"--target", true},
+                                       {"--exclude-previous"},   {"--exclude-frequent", true},
+                                       {"--exclude-rare", true}, {"--seed", true},         {"--apply", true}};
+    options.insert(options.end(), own);
+    return options;
+}
 
 const std::vector<CommandSpec>& Commands()
 {
@@ -420,8 +645,36 @@ const std::vector<CommandSpec>& Commands()
         {"report", {{"--purchase-list"}, {"--result"}}, BuildReport},
         {"db", {{"--file", true}, {"--server", true}}, BuildDatabase},
         {"download", {{"--server", true}, {"--full"}}, BuildDownload},
+        {"analyze", {{"--db", true}, {"--from", true}, {"--text", true}, {"--csv", true}}, BuildAnalyze},
+        {"predict numbers", PredictionOptionSpecs({{"--picks", true}}), BuildPredictNumbers},
+        {"predict patterns", PredictionOptionSpecs({{"--count", true}, {"--type", true}}), BuildPredictPatterns},
+        {"predict extract", {{"--db", true}, {"--from", true}, {"--target", true}, {"--count", true}},
+         BuildPredictExtract},
+        {"marksheet", {{"--pages", true}}, BuildMarkSheet},
     };
     return commands;
+}
+
+// A command is named by its first word or, for the predictions, by its first
+// two.
+std::expected<std::pair<const CommandSpec*, std::size_t>, UsageError> FindCommand(
+    std::span<const std::string_view> arguments)
+{
+    const auto& commands = Commands();
+    if (arguments.size() >= 2) {
+        const std::string twoWords = std::string(arguments[0]) + " " + std::string(arguments[1]);
+        if (const auto command = std::ranges::find(commands, twoWords, &CommandSpec::name); command != commands.end()) {
+            return std::pair(&*command, std::size_t{2});
+        }
+    }
+    if (arguments[0] == "predict") {
+        return Usage("expected predict numbers, predict patterns or predict extract");
+    }
+    const auto command = std::ranges::find(commands, arguments[0], &CommandSpec::name);
+    if (command == commands.end()) {
+        return Usage("unknown command " + std::string(arguments[0]));
+    }
+    return std::pair(&*command, std::size_t{1});
 }
 
 } // namespace
@@ -431,16 +684,16 @@ std::expected<CliCommand, UsageError> ParseArguments(std::span<const std::string
     if (arguments.empty()) {
         return Usage("no command given");
     }
-    const auto& commands = Commands();
-    const auto command = std::ranges::find(commands, arguments[0], &CommandSpec::name);
-    if (command == commands.end()) {
-        return Usage("unknown command " + std::string(arguments[0]));
+    const auto command = FindCommand(arguments);
+    if (!command) {
+        return std::unexpected(command.error());
     }
-    const auto words = SplitWords(arguments.subspan(1), command->options);
+    const auto [spec, commandWords] = *command;
+    const auto words = SplitWords(arguments.subspan(commandWords), spec->options);
     if (!words) {
         return std::unexpected(words.error());
     }
-    return command->build(*words);
+    return spec->build(*words);
 }
 
 void UseConfiguredServer(CliCommand& command, const std::string& configuredServer)

@@ -12,6 +12,7 @@
 #include "core/DigitGrid.h"
 #include "core/Judging.h"
 #include "document/PlanCommands.h"
+#include "prediction/CellScoring.h"
 
 namespace kestrun {
 
@@ -76,9 +77,60 @@ struct DownloadCommand {
     std::string server; // empty when neither given nor set
 };
 
-using CliCommand = std::variant<NewPlanCommand, CreatePatternsCommand, ExtractLinesCommand, DeleteLineCommand,
-                                JudgePlanCommand, ShowPlanCommand, WriteReportCommand, DatabaseCommand,
-                                DownloadCommand>;
+// The analysis every prediction starts from: the database and the start
+// draw of the analysed range.
+struct AnalysisSource {
+    std::string databasePath;
+    int startDrawNumber = 0;
+};
+
+struct AnalyzeCommand {
+    AnalysisSource source;
+    std::optional<std::string> textReportPath;
+    std::optional<std::string> csvPath;
+};
+
+// What the number and pattern prediction dialogs share.
+struct PredictionRequest {
+    AnalysisSource source;
+    std::string targetDrawNumber; // Shift-JIS, as typed
+    PredictionOptions options;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> applyPlanPath;
+};
+
+struct PredictNumbersCommand {
+    PredictionRequest request;
+    PositionCounts pickCounts{};
+};
+
+struct PredictPatternsCommand {
+    PredictionRequest request;
+    int patternCount = 1;
+    std::optional<PlayType> playType; // the plan's with --apply, else straight
+};
+
+struct PredictExtractCommand {
+    std::string planPath;
+    AnalysisSource source;
+    std::string targetDrawNumber; // Shift-JIS, as typed
+    int count = 0;
+};
+
+struct PageRange {
+    int from = 1;
+    int to = 1;
+};
+
+struct MarkSheetCommand {
+    std::string planPath;
+    std::optional<PageRange> pages; // every page when not given
+};
+
+using CliCommand =
+    std::variant<NewPlanCommand, CreatePatternsCommand, ExtractLinesCommand, DeleteLineCommand, JudgePlanCommand,
+                 ShowPlanCommand, WriteReportCommand, DatabaseCommand, DownloadCommand, AnalyzeCommand,
+                 PredictNumbersCommand, PredictPatternsCommand, PredictExtractCommand, MarkSheetCommand>;
 
 struct UsageError {
     std::string reason; // English, shown above the usage text
@@ -88,7 +140,7 @@ struct UsageError {
 extern const std::string_view kUsageText;
 
 // The arguments after the program name. Options may stand anywhere after the
-// command word; each may be given once.
+// command words ("show", "predict numbers"); each may be given once.
 std::expected<CliCommand, UsageError> ParseArguments(std::span<const std::string_view> arguments);
 
 // The results server from the settings file, for the commands that download

@@ -1,12 +1,16 @@
 #include "app/cli/CliCommands.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 #include <utility>
 
+#include "analysis/AnalysisExport.h"
+#include "analysis/DigitStatistics.h"
 #include "core/DecimalText.h"
+#include "core/LineText.h"
 #include "core/RandomGenerator.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
@@ -15,6 +19,10 @@
 #include "database/ResultDownload.h"
 #include "document/DocumentFile.h"
 #include "document/TextReports.h"
+#include "prediction/NumberPrediction.h"
+#include "prediction/PatternPrediction.h"
+#include "prediction/PredictionExtraction.h"
+#include "printing/MarkSheetLayout.h"
 
 namespace kestrun {
 
@@ -28,9 +36,18 @@ std::string ToUtf8(std::string_view sjis)
     return utf8 ? std::move(*utf8) : std::string(sjis);
 }
 
+// The list and result texts keep CR LF in the plan; only CR LF pairs hold a
+// CR, as no Shift-JIS trail byte is 0x0D.
+std::string WithLfLineEnds(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+// Terminals take LF line ends, also in the messages of several lines.
 std::unexpected<std::string> Failure(std::string_view sjisMessage)
 {
-    return std::unexpected(ToUtf8(sjisMessage));
+    return std::unexpected(WithLfLineEnds(ToUtf8(sjisMessage)));
 }
 
 // The status text the window would show when the command has ended.
@@ -159,14 +176,6 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgePlanCommand& command)
     }
     ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
     return Status(Sjis("結果判定終了"));
-}
-
-// The list and result texts keep CR LF in the plan; only CR LF pairs hold a
-// CR, as no Shift-JIS trail byte is 0x0D.
-std::string WithLfLineEnds(std::string text)
-{
-    std::erase(text, '\r');
-    return text;
 }
 
 std::string ShowText(const CKestrunDoc& doc)
@@ -424,6 +433,276 @@ CommandResult Run(const DatabaseCommand& command, const PrintSettingsSource&)
         return Failure(saved.error().message);
     }
     return std::string();
+}
+
+// The analysis window's "分析": the statistics of the draws from the start
+// draw on, in the database's own members, where the predictions take them.
+std::expected<CNumbersDataBase, std::string> AnalyseDatabase(const AnalysisSource& source)
+{
+    auto database = LoadDatabaseFile(source.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    ResetDigitStatistics(*database);
+    const auto startIndex = FindStartIndex(*database, source.startDrawNumber);
+    if (!startIndex) {
+        return Failure(startIndex.error().message);
+    }
+    ComputeDigitStatistics(*database, *startIndex, [](int) {});
+    return database;
+}
+
+// The titles of columns 0 to 15 of the four position lists, the digit's
+// naming the position; column 16 only repeats the digit.
+using StatisticsTitles = std::array<std::string_view, kTransitionBest3Column + 1>;
+const StatisticsTitles kStatisticsTitles = {
+    "",         "出現回数",     "出現率(%)",      "周期",         "連続回数",     "連続率(%)",
+    "オール（回）", "オール率(%)",  "トリプル（回）", "トリプル率(%)", "ダブル（回）", "ダブル率(%)",
+    "シングル（回）", "シングル率(%)", "最後に出現した開催回", "移行数字ベスト3"};
+constexpr std::string_view kDigitTitles[] = {"数字（千）", "数字（百）", "数字（十）", "数字（一）"};
+static_assert(std::size(kDigitTitles) == kPositionCount);
+
+std::string TabSeparated(const auto& utf8Cells)
+{
+    std::string line;
+    for (const std::string_view cell : utf8Cells) {
+        line.append(cell).append("\t");
+    }
+    line.back() = '\n';
+    return line;
+}
+
+// The four position lists as the analysis window first shows them: a title
+// line and the rows of digits 0 to 9, the cells separated by tabs.
+std::string PositionListsText(const PositionListRows& lists)
+{
+    std::string text;
+    for (std::size_t position = 0; position < lists.size(); ++position) {
+        StatisticsTitles titles = kStatisticsTitles;
+        titles[kDigitColumn] = kDigitTitles[position];
+        text += (position == 0 ? "" : "\n") + TabSeparated(titles);
+        for (const StatisticsRow& row : lists[position]) {
+            std::vector<std::string> cells;
+            for (std::size_t column = 0; column < titles.size(); ++column) {
+                cells.push_back(ToUtf8(row[column]));
+            }
+            text += TabSeparated(cells);
+        }
+    }
+    return text;
+}
+
+CommandResult Run(const AnalyzeCommand& command, const PrintSettingsSource&)
+{
+    const auto database = AnalyseDatabase(command.source);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    const PositionListRows lists = StatisticsListsOf(*database);
+    const std::pair<const std::optional<std::string>&, std::string> exports[] = {
+        {command.textReportPath, BuildAnalysisTextReport(command.source.startDrawNumber, lists)},
+        {command.csvPath, BuildAnalysisCsv(lists)},
+    };
+    for (const auto& [path, content] : exports) {
+        if (path) {
+            if (const auto written = WriteAnalysisExport(*path, content); !written) {
+                return Failure(written.error().message);
+            }
+        }
+    }
+    return PositionListsText(lists);
+}
+
+// The result list of the number prediction dialog: a title line and the
+// rows of digits 0 to 9 with the marks of the picks per position.
+std::string PickTableText(const PickTable& table)
+{
+    std::string text = "数字\t千の位\t百の位\t十の位\t一の位\n";
+    for (std::size_t digit = 0; digit < table.size(); ++digit) {
+        text += std::to_string(digit);
+        for (const std::string& mark : table[digit]) {
+            text += "\t" + ToUtf8(mark);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// The axis texts the main view would take: one per position, thousands
+// first, empty where the position has no pick.
+std::string AxisLine(const AxisTexts& texts)
+{
+    std::string line = "軸数字：";
+    for (std::size_t position = 0; position < texts.size(); ++position) {
+        line += (position == 0 ? "" : ",") + texts[position];
+    }
+    return line + "\n";
+}
+
+std::string LinesText(const PatternList& lines)
+{
+    return WithLfLineEnds(ToUtf8(ListText(lines)));
+}
+
+// The "リセット" of the pattern area: no lines, no texts, no judging result,
+// an empty grid, no options, straight, and counts of 0. The draw number stays.
+// What a prediction job starts from once its dialog's checks have passed.
+struct PreparedPrediction {
+    CNumbersDataBase database;
+    PredictionStart start;
+};
+
+// The prediction dialogs take the statistics of the last analysis: the
+// analysis first, then the dialog's checks.
+std::expected<PreparedPrediction, std::string> PreparePrediction(const AnalysisSource& source, const auto& check)
+{
+    auto database = AnalyseDatabase(source);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    auto start = check(*database);
+    if (!start) {
+        return Failure(start.error());
+    }
+    return PreparedPrediction{std::move(*database), std::move(*start)};
+}
+
+std::expected<CellPicks, std::string> PredictCells(const PredictNumbersCommand& command)
+{
+    const PredictionRequest& request = command.request;
+    const auto prepared = PreparePrediction(request.source, [&](const CNumbersDataBase& database) {
+        return CheckNumberPredictionStart(database, request.targetDrawNumber, command.pickCounts, request.options);
+    });
+    if (!prepared) {
+        return std::unexpected(prepared.error());
+    }
+    RandomGenerator random(SeedOf(request.seed));
+    return PredictNumbers(prepared->database, {request.options, command.pickCounts, prepared->start}, random,
+                          [](int) {});
+}
+
+std::expected<PatternList, std::string> PredictLines(const PredictPatternsCommand& command, PlayType playType)
+{
+    const PredictionRequest& request = command.request;
+    const auto prepared = PreparePrediction(request.source, [&](const CNumbersDataBase& database) {
+        return CheckPatternPredictionStart(database, request.targetDrawNumber, command.patternCount, request.options);
+    });
+    if (!prepared) {
+        return std::unexpected(prepared.error());
+    }
+    RandomGenerator random(SeedOf(request.seed));
+    RunningFlag running{0}; // there is no stop button here
+    return PredictPatterns(prepared->database, {request.options, command.patternCount, prepared->start, playType},
+                           random, running, [](int) {});
+}
+
+// "予想を適用して終了" of the number prediction dialog: a pattern reset, the
+// target draw, and exactly the picked digits ticked. The axis texts belong
+// to the main view; they are printed instead.
+CommandResult Run(const PredictNumbersCommand& command, const PrintSettingsSource& settings)
+{
+    const auto picks = PredictCells(command);
+    if (!picks) {
+        return std::unexpected(picks.error());
+    }
+    const std::string table = PickTableText(PickTableOf(*picks));
+    if (!command.request.applyPlanPath) {
+        return table;
+    }
+    return ChangePlan(*command.request.applyPlanPath, settings, MissingPlan::StartsNew,
+                      [&](CKestrunDoc& doc) -> CommandResult {
+                          ResetPattern(doc);
+                          doc.m_drawNumber = command.request.targetDrawNumber;
+                          doc.m_digitGrid = GridOfPicks(*picks);
+                          return table + AxisLine(AxisTextsOfPicks(*picks));
+                      });
+}
+
+// "予想を適用して終了" of the pattern prediction dialog: a pattern reset, the
+// target draw, the predicted lines with the play type handed in, and both
+// counts the number of lines.
+CommandResult Run(const PredictPatternsCommand& command, const PrintSettingsSource& settings)
+{
+    if (!command.request.applyPlanPath) {
+        const auto lines = PredictLines(command, command.playType.value_or(PlayType::Straight));
+        if (!lines) {
+            return std::unexpected(lines.error());
+        }
+        return LinesText(*lines);
+    }
+    return ChangePlan(*command.request.applyPlanPath, settings, MissingPlan::StartsNew,
+                      [&](CKestrunDoc& doc) -> CommandResult {
+                          const PlayType handedIn = command.playType.value_or(doc.m_playType);
+                          auto lines = PredictLines(command, handedIn);
+                          if (!lines) {
+                              return std::unexpected(lines.error());
+                          }
+                          ResetPattern(doc);
+                          doc.m_drawNumber = command.request.targetDrawNumber;
+                          doc.m_lines = std::move(*lines);
+                          doc.m_playType = handedIn;
+                          ShowCreatedLines(doc, static_cast<int>(doc.m_lines.Size()));
+                          return LinesText(doc.m_lines);
+                      });
+}
+
+// "抽出" and then "適用して終了" of the extraction-by-prediction dialog, with
+// the plan's lines and play type.
+CommandResult ExtractByPredictionIn(CKestrunDoc& doc, const PredictExtractCommand& command)
+{
+    const auto prepared = PreparePrediction(command.source, [&](const CNumbersDataBase& database) {
+        return CheckPredictionExtractionStart(database, command.targetDrawNumber, command.count, doc.m_lines.Size());
+    });
+    if (!prepared) {
+        return std::unexpected(prepared.error());
+    }
+    doc.m_lines = ExtractByPrediction(prepared->database, doc.m_lines, static_cast<std::size_t>(command.count),
+                                      prepared->start, doc.m_playType, [](int) {});
+    doc.m_drawNumber = command.targetDrawNumber;
+    // New lines: the judging result of the old ones is cleared with them.
+    ShowExtractedLines(doc);
+    return LinesText(doc.m_lines);
+}
+
+CommandResult Run(const PredictExtractCommand& command, const PrintSettingsSource& settings)
+{
+    return ChangePlan(command.planPath, settings, MissingPlan::Fails,
+                      [&](CKestrunDoc& doc) { return ExtractByPredictionIn(doc, command); });
+}
+
+std::string MarkSheetText(const IndexFont& font, const std::vector<MarkSheetPage>& pages)
+{
+    std::string text = Format("font %s %d %d\n", font.face.c_str(), font.height, font.escapement);
+    for (const MarkSheetPage& page : pages) {
+        text += Format("page %d\n", page.number);
+        for (const MarkRect& mark : page.marks) {
+            text += Format("mark %d %d %d %d\n", mark.left, mark.top, mark.right, mark.bottom);
+        }
+        for (const IndexText& index : page.index) {
+            text += Format("text %d %d %s\n", index.x, index.y, ToUtf8(index.text).c_str());
+        }
+    }
+    return text;
+}
+
+// "マークシート印刷" without the printer: what each chosen page would carry.
+// The window's command is disabled without lines, and its print dialog takes
+// only pages that exist.
+CommandResult Run(const MarkSheetCommand& command, const PrintSettingsSource& settings)
+{
+    const auto doc = LoadPlan(command.planPath, settings, MissingPlan::Fails);
+    if (!doc) {
+        return std::unexpected(doc.error());
+    }
+    const int pageCount = MarkSheetPageCount(doc->m_lines.Size());
+    if (pageCount == 0) {
+        return std::unexpected(std::string("the plan has no lines to print"));
+    }
+    const PageRange pages = command.pages.value_or(PageRange{1, pageCount});
+    if (pages.to > pageCount) {
+        return std::unexpected(Format("--pages goes beyond page %d, the plan's last", pageCount));
+    }
+    return MarkSheetText(MarkSheetIndexFont(*doc), LayoutMarkSheets(*doc, pages.from, pages.to));
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#include "app/BusyPicture.h"
+
+#include <QLabel>
+
+#include "app/Pictures.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+constexpr int kFrames[] = {id::BusyFrame0, id::BusyFrame1, id::BusyFrame2};
+
+} // namespace
+
+BusyPicture::BusyPicture(QLabel& picture) : m_picture(picture)
+{
+    Show();
+}
+
+void BusyPicture::Advance()
+{
+    ++m_counter;
+    Show();
+}
+
+int BusyPicture::CurrentBitmapId() const
+{
+    return kFrames[m_counter % 3];
+}
+
+void BusyPicture::Show()
+{
+    m_picture.setPixmap(BusyFrame(CurrentBitmapId()));
+}
+
+} // namespace kestrun

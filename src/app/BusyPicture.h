@@ -1,0 +1,26 @@
+#pragma once
+
+class QLabel;
+
+namespace kestrun {
+
+// The busy picture: a frame counter and the picture control it drives. Each
+// step adds 1 to the counter and shows bitmap 133, 147 or 148 for
+// counter mod 3 = 0, 1, 2.
+class BusyPicture
+{
+public:
+    // Shows bitmap 133 with the counter at 0.
+    explicit BusyPicture(QLabel& picture);
+
+    void Advance();
+    int CurrentBitmapId() const;
+
+private:
+    void Show();
+
+    QLabel& m_picture;
+    int m_counter = 0;
+};
+
+} // namespace kestrun

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QMenu;
+
+namespace kestrun {
+
+class DocumentManager;
+class RecentFileList;
+struct MenuEntry;
+
+// The main frame: 800 × 600, fixed size, without a maximise box; menu 128,
+// toolbar 128 and the status bar with the message pane and the CAP, NUM and
+// SCRL indicators. Every command is one action shared by menu and toolbar; a
+// command without a handler stays disabled, so the windows of later
+// features enable theirs by binding them.
+class CMainFrame final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(DocumentManager& documents, RecentFileList& recentFiles);
+
+    // The command's action; nullptr for an unknown identifier.
+    QAction* Action(int commandId) const;
+    // Binds a command: it runs `handler` and is enabled whenever `isEnabled`
+    // says so (always, without one).
+    void BindCommand(int commandId, std::function<void()> handler, std::function<bool()> isEnabled = {});
+    // Applies every command's enabling rule, as the platform does when idle
+    // and before a menu opens.
+    void UpdateCommandStates();
+
+    // The process's current directory when the frame was created.
+    const QString& StartDirectory() const { return m_startDirectory; }
+    // The status bar's message pane while no prompt is shown ("レディ").
+    const QLabel& IdlePane() const { return *m_idlePane; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct Command {
+        std::function<void()> handler;
+        std::function<bool()> isEnabled;
+    };
+
+    void CreateMenus();
+    void AddMenuEntries(QMenu& menu, const MenuEntry& popup);
+    QAction* MakeAction(int commandId, const QString& text);
+    void CreateToolBar();
+    void CreateStatusBar();
+    void BindFileCommands();
+    void UpdateRecentFileMenu();
+    void UpdateTitle();
+
+    DocumentManager& m_documents;
+    RecentFileList& m_recentFiles;
+    std::map<int, QAction*> m_actions;
+    std::map<int, Command> m_commands;
+    QAction* m_noRecentFiles = nullptr;
+    QLabel* m_idlePane = nullptr;
+    QTimer m_idleTimer;
+    QString m_startDirectory;
+};
+
+} // namespace kestrun

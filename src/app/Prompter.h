@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace kestrun {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Every modal question the program asks: message boxes, the open and save
+// dialogs and the print dialog. Windows receive one, so a test answers them
+// with a recording fake instead of blocking on a modal box.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    virtual MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                                      MessageButtons buttons = MessageButtons::Ok) = 0;
+    // The chosen file, or nothing when the user cancels. `filter` is a
+    // file-dialog filter such as "Kestrun Files (*.krn)".
+    virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter,
+                                                   const QString& directory) = 0;
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+                                                   const QString& suggestedPath) = 0;
+    // Lets the user choose and set up the printer; false when cancelled.
+    virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+} // namespace kestrun

@@ -1,0 +1,49 @@
+#include "resources/CommandStrings.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+constexpr CommandString kCommandStrings[] = {
+    {id::MarkSheetPrint, "マークシート印刷", "マークシート印刷"},
+    {id::ResultDownload, "抽選結果のダウンロード", "抽選結果のダウンロード"},
+    {id::PrintSetting, "印刷設定", "印刷設定"},
+    {id::DataAnalysis, "データ分析", "データの分析"},
+    {id::DataBaseManagement, "データベースの管理", "データベースの管理"},
+    {id::PatternPrediction, "パターン予想", "パターン予想"},
+    {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
+    {id::NumberPrediction, "数字予想", "数字予想"},
+    {id::ResultPrint, "結果印刷", "結果印刷"},
+    {id::LinesTextOutput, "テキストファイルに出力", "テキストファイルに出力"},
+    {id::ResultTextOutput, "テキストファイルに出力", "テキストファイルに出力"},
+    {id::LinesPrint, "購入パターンリスト印刷", "購入パターンリスト印刷"},
+    {id::FileNew, "新規にファイルを作成", "新規ファイル"},
+    {id::FileOpen, "既存のファイルを開く", "開く"},
+    {id::FileSave, "作業中のファイルを上書きして保存", "保存"},
+    {id::FileSaveAs, "作業中のファイルを新しい名前で保存", "名前をつけて保存"},
+    {id::AppAbout, "プログラム情報、バージョン、著作権を表示します。", "バージョン情報"},
+    // The platform's own strings for the two standard commands the program
+    // does not describe itself.
+    {id::AppExit, "アプリケーションを終了し、ファイルの保存を指示します。", "終了"},
+    {id::FirstRecentFile, "指定のファイルを開きます。", "開く"},
+};
+
+} // namespace
+
+std::optional<CommandString> FindCommandString(int commandId)
+{
+    if (commandId > id::FirstRecentFile && commandId <= id::LastRecentFile) {
+        commandId = id::FirstRecentFile;
+    }
+    const auto* found = std::ranges::find(kCommandStrings, commandId, &CommandString::commandId);
+    if (found == std::end(kCommandStrings)) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+} // namespace kestrun

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+namespace kestrun {
+
+// What kind of control a template entry makes, as the resource script names
+// them.
+enum class ControlKind {
+    Text,              // left-aligned static text
+    GroupBox,
+    PushButton,
+    DefaultPushButton,
+    CheckBox,
+    PushLikeCheckBox,  // a check box drawn as a push button that stays pressed
+    RadioButton,
+    Edit,
+    UpDown,            // attaches itself to the edit built just before it
+    ProgressBar,
+    Picture,           // a static bitmap
+    Icon,              // the program icon
+    RichEdit,          // multi-line text area
+};
+
+// Style bits of a control.
+enum ControlStyle : unsigned {
+    NoStyle = 0,
+    ReadOnly = 1u << 0,
+    DigitsOnly = 1u << 1,
+    GroupStart = 1u << 2, // starts a new group of radio buttons
+    VerticalScroll = 1u << 3,
+};
+
+// One control: identifier, kind, text (UTF-8), and position and size in
+// dialog units.
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    const char* text;
+    int x;
+    int y;
+    int width;
+    int height;
+    unsigned style = NoStyle;
+};
+
+// One dialog, as a resource script describes it: caption (UTF-8), size in
+// dialog units, font, and its controls in tab order.
+struct DialogTemplate {
+    int id;
+    const char* caption;
+    int width;
+    int height;
+    const char* fontFamily;
+    int fontPoints;
+    std::span<const ControlTemplate> controls;
+};
+
+const DialogTemplate& MainFormTemplate();
+const DialogTemplate& AboutBoxTemplate();
+
+} // namespace kestrun

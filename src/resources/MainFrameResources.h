@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+namespace kestrun {
+
+// Menu 128 as a resource script states it: popups with their items in order.
+enum class MenuEntryKind {
+    Command,
+    Separator,
+    Popup,
+    RecentFiles, // where the recent-file entries go
+};
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    int commandId;    // Command only
+    const char* text; // UTF-8 with "&" before the mnemonic; Command and Popup
+    std::span<const MenuEntry> children = {}; // Popup only
+};
+
+// The main frame's menu bar: its top-level popups.
+std::span<const MenuEntry> MainMenu();
+
+// Toolbar 128: command identifiers in button order, 0 for a separator.
+inline constexpr int kToolbarSeparator = 0;
+std::span<const int> MainToolbar();
+
+// Accelerators 128: Ctrl + letter.
+struct Accelerator {
+    int commandId;
+    char ctrlKey;
+};
+std::span<const Accelerator> MainAccelerators();
+
+} // namespace kestrun

@@ -1,0 +1,19 @@
+#pragma once
+
+// The colours of the program's windows.
+namespace kestrun {
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+inline constexpr Rgb kMainViewBackground{255, 204, 102};
+// Text-bearing controls of the main view, the About box and the axis-digit
+// dialog.
+inline constexpr Rgb kTextBackground{255, 255, 153};
+// Section captions 1104, 1105, 1106 and the panel header strips.
+inline constexpr Rgb kCaptionBackground{204, 255, 153};
+
+} // namespace kestrun

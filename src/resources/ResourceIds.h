@@ -1,0 +1,221 @@
+#pragma once
+
+// Every numeric resource identifier of the program, named once. The values are
+// the program's own numbers: windows, tests and the templates address
+// commands, controls, dialogs, bitmaps and strings by them.
+namespace kestrun::id {
+
+// Controls that are never addressed (labels, group boxes) share this one.
+inline constexpr int Static = -1;
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+
+// The main frame's resources: menu, toolbar, accelerators, program icon and
+// the document string all carry this number.
+inline constexpr int MainFrame = 128;
+inline constexpr int ContextMenu = 141; // "コピー" / "すべて選択" on the main form
+
+// Dialog templates.
+inline constexpr int AboutBox = 100;
+inline constexpr int PrintSettingDialog = 131;
+inline constexpr int MainForm = 135;
+inline constexpr int NumberPredictionDialog = 137;
+inline constexpr int AnalysisDialog = 149;
+inline constexpr int AxisDigitDialog = 151;
+inline constexpr int DataBaseDialog = 152;
+inline constexpr int PatternPredictionDialog = 161;
+inline constexpr int PredictionExtractDialog = 162;
+
+// Bitmaps: the three frames of the busy picture.
+inline constexpr int BusyFrame0 = 133;
+inline constexpr int BusyFrame1 = 147;
+inline constexpr int BusyFrame2 = 148;
+
+// Commands of the menu, the toolbar and the context menu.
+inline constexpr int MarkSheetPrint = 130;
+inline constexpr int ResultDownload = 136;
+inline constexpr int EditCopy = 143;
+inline constexpr int EditSelectAll = 144;
+inline constexpr int PrintSetting = 146;
+inline constexpr int DataAnalysis = 150;
+inline constexpr int DataBaseManagement = 153;
+inline constexpr int PatternPrediction = 154;
+inline constexpr int PredictionExtract = 157;
+inline constexpr int NumberPrediction = 160;
+inline constexpr int ResultPrint = 164;
+inline constexpr int LinesTextOutput = 166;
+inline constexpr int ResultTextOutput = 167;
+inline constexpr int LinesPrint = 168;
+inline constexpr int FileNew = 57600;
+inline constexpr int FileOpen = 57601;
+inline constexpr int FileSave = 57603;
+inline constexpr int FileSaveAs = 57604;
+inline constexpr int FirstRecentFile = 57616; // the recent files are 57616..57631
+inline constexpr int LastRecentFile = 57631;
+inline constexpr int AppAbout = 57664;
+inline constexpr int AppExit = 57665;
+
+// Controls of the main form (template 135).
+inline constexpr int LinesTextBox = 1000;
+inline constexpr int CreatePatternsButton = 1001;
+inline constexpr int PatternResetButton = 1003;
+inline constexpr int FirstDigitCheck = 1004; // 1004..1043: position × 10 + digit
+inline constexpr int LastDigitCheck = 1043;
+inline constexpr int StraightRadio = 1044;
+inline constexpr int BoxRadio = 1045;
+inline constexpr int SetRadio = 1046;
+inline constexpr int CountBeforeReductionEdit = 1047;
+inline constexpr int CountAfterReductionEdit = 1048;
+inline constexpr int KReductionSetCheck = 1049;
+inline constexpr int RandomHundredsCountEdit = 1051;
+inline constexpr int RandomHundredsUpDown = 1053;
+inline constexpr int ResultDisplayRadio = 1054;
+inline constexpr int ExcludeAllCheck = 1057;
+inline constexpr int WinningNumberEdit = 1058;
+inline constexpr int ExcludeTripleCheck = 1059;
+inline constexpr int ExcludeDoubleDoubleCheck = 1060;
+inline constexpr int ExcludeDoubleCheck = 1061;
+inline constexpr int RandomTensCountEdit = 1063;
+inline constexpr int RandomOnesCountEdit = 1064;
+inline constexpr int ProgressBar = 1065; // in every window that shows a job's progress
+inline constexpr int StatusEdit = 1066;
+inline constexpr int RandomOnesUpDown = 1069;
+inline constexpr int BusyPicture = 1070;
+inline constexpr int ExcludeSingleCheck = 1072;
+inline constexpr int AxisExtractButton = 1073;
+inline constexpr int JudgeButton = 1074;
+inline constexpr int DrawNumberEdit = 1076;
+inline constexpr int StopButton = 1077;
+inline constexpr int BoxPrizeEdit = 1078;
+inline constexpr int SetStraightPrizeEdit = 1079;
+inline constexpr int SetBoxPrizeEdit = 1080;
+inline constexpr int StraightWinsEdit = 1082;
+inline constexpr int BoxWinsEdit = 1083;
+inline constexpr int SetStraightWinsEdit = 1084;
+inline constexpr int SetBoxWinsEdit = 1085;
+inline constexpr int StraightAmountEdit = 1087;
+inline constexpr int BoxAmountEdit = 1088;
+inline constexpr int SetStraightAmountEdit = 1089;
+inline constexpr int SetBoxAmountEdit = 1090;
+inline constexpr int TotalAmountEdit = 1092;
+inline constexpr int LinesDisplayRadio = 1093;
+inline constexpr int JudgingCaption = 1104;
+inline constexpr int CreationCaption = 1105;
+inline constexpr int PatternCaption = 1106;
+inline constexpr int RandomThousandsButton = 1108;
+inline constexpr int RandomHundredsButton = 1109;
+inline constexpr int RandomTensButton = 1110;
+inline constexpr int RandomOnesButton = 1111;
+inline constexpr int RandomThousandsCountEdit = 1112;
+inline constexpr int RandomTensUpDown = 1113;
+inline constexpr int KReductionBoxCheck = 1114;
+inline constexpr int RandomThousandsUpDown = 1115;
+inline constexpr int ExtractCountEdit = 1117;
+inline constexpr int ExtractCountUpDown = 1118;
+inline constexpr int DeleteLineEdit = 1119;
+inline constexpr int ExtractButton = 1120;
+inline constexpr int DeleteLineButton = 1121;
+inline constexpr int DeleteLineUpDown = 1163;
+inline constexpr int JudgingResetButton = 1168;
+inline constexpr int StraightPrizeEdit = 1174;
+inline constexpr int AddModeCheck = 1180;
+
+// The controls of the other dialogs that carry a number of their own; the
+// text box 1000, the progress bar 1065, the busy picture 1070, the draw
+// number 1076, the winning number 1058 and the stop button 1077 keep their
+// main-form names wherever they appear.
+
+// The axis-digit dialog (151): one digit per position.
+namespace axis {
+inline constexpr int ThousandsEdit = 1161;
+inline constexpr int HundredsEdit = 1162;
+inline constexpr int TensEdit = 1100;
+inline constexpr int OnesEdit = 1101;
+} // namespace axis
+
+// The database management dialog (152).
+namespace database {
+inline constexpr int DrawList = 1164;
+inline constexpr int DownloadButton = 1140;
+inline constexpr int AddButton = 1141;
+inline constexpr int ChangeButton = 1142;
+inline constexpr int AutoUpdateButton = 1190;
+} // namespace database
+
+// The analysis dialog (149).
+namespace analysis {
+inline constexpr int AnalyseButton = 1128;
+inline constexpr int ThousandsList = 1143;
+inline constexpr int HundredsList = 1157;
+inline constexpr int TensList = 1158;
+inline constexpr int OnesList = 1159;
+inline constexpr int DrawList = 1164;
+inline constexpr int DrawTableButton = 1172;
+inline constexpr int StartDrawEdit = 1191;
+inline constexpr int StartDrawUpDown = 1192;
+inline constexpr int CsvFileButton = 1200;
+inline constexpr int TextFileButton = 1201;
+} // namespace analysis
+
+// The draw table dialog: one list per position.
+namespace drawTable {
+inline constexpr int ThousandsList = 1075;
+inline constexpr int HundredsList = 1170;
+inline constexpr int TensList = 1171;
+inline constexpr int OnesList = 1173;
+} // namespace drawTable
+
+// The prediction dialogs (137, 161, 162) share these.
+namespace prediction {
+inline constexpr int ExcludePreviousCheck = 1126;
+inline constexpr int ResultList = 1127;
+inline constexpr int ExcludeFrequentCheck = 1129;
+inline constexpr int ExcludeRareCheck = 1130;
+inline constexpr int FrequentThousandsEdit = 1131;
+inline constexpr int FrequentThousandsUpDown = 1133;
+inline constexpr int FrequentHundredsEdit = 1138;
+inline constexpr int FrequentHundredsUpDown = 1139;
+inline constexpr int FrequentTensEdit = 1165;
+inline constexpr int FrequentTensUpDown = 1166;
+inline constexpr int FrequentOnesEdit = 1167;
+inline constexpr int FrequentOnesUpDown = 1144;
+inline constexpr int RareThousandsEdit = 1132;
+inline constexpr int RareThousandsUpDown = 1134;
+inline constexpr int RareHundredsEdit = 1145;
+inline constexpr int RareHundredsUpDown = 1146;
+inline constexpr int RareTensEdit = 1147;
+inline constexpr int RareTensUpDown = 1148;
+inline constexpr int RareOnesEdit = 1149;
+inline constexpr int RareOnesUpDown = 1150;
+// 1135/1136: the thousands' digits to pick in 137, the pattern or line count in
+// 161 and 162; 1151..1156: the other positions' digits to pick in 137.
+inline constexpr int CountEdit = 1135;
+inline constexpr int CountUpDown = 1136;
+inline constexpr int PickHundredsEdit = 1151;
+inline constexpr int PickHundredsUpDown = 1152;
+inline constexpr int PickTensEdit = 1153;
+inline constexpr int PickTensUpDown = 1154;
+inline constexpr int PickOnesEdit = 1155;
+inline constexpr int PickOnesUpDown = 1156;
+inline constexpr int StartButton = 1137;
+} // namespace prediction
+
+// The print settings dialog (131).
+namespace printSetting {
+inline constexpr int PrintIndexCheck = 1006;
+inline constexpr int OffsetXUpDown = 1050;
+inline constexpr int OffsetYUpDown = 1052;
+inline constexpr int LandscapeRadio = 1054;
+inline constexpr int PortraitRadio = 1056;
+inline constexpr int OffsetXEdit = 1067;
+inline constexpr int OffsetYEdit = 1068;
+inline constexpr int MultipleCountEdit = 1094;
+inline constexpr int MultipleCountUpDown = 1095;
+inline constexpr int PrintMultipleCheck = 1096;
+inline constexpr int PrintContinuationCheck = 1097;
+inline constexpr int ContinuationCountEdit = 1098;
+inline constexpr int ContinuationCountUpDown = 1099;
+inline constexpr int DefaultsButton = 1102;
+} // namespace printSetting
+
+} // namespace kestrun::id
