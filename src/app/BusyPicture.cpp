@@ -23,6 +23,12 @@ void BusyPicture::Advance()
     Show();
 }
 
+void BusyPicture::Reset()
+{
+    m_counter = 0;
+    Show();
+}
+
 int BusyPicture::CurrentBitmapId() const
 {
     return kFrames[m_counter % 3];

@@ -14,6 +14,8 @@ public:
     explicit BusyPicture(QLabel& picture);
 
     void Advance();
+    // Back to bitmap 133 with the counter at 0, as after a job.
+    void Reset();
     int CurrentBitmapId() const;
 
 private:

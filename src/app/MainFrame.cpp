@@ -94,6 +94,17 @@ void CMainFrame::UpdateCommandStates()
     }
 }
 
+void CMainFrame::SetDocumentReplaceable(std::function<bool()> isReplaceable)
+{
+    m_documentReplaceable = std::move(isReplaceable);
+    UpdateCommandStates();
+}
+
+bool CMainFrame::DocumentReplaceable() const
+{
+    return !m_documentReplaceable || m_documentReplaceable();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_documents.SaveModified()) {
@@ -105,7 +116,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedDocument(*event->mimeData()).isEmpty()) {
+    if (DocumentReplaceable() && !DroppedDocument(*event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
@@ -113,7 +124,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedDocument(*event->mimeData());
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !DocumentReplaceable()) {
         return;
     }
     event->acceptProposedAction();
@@ -215,12 +226,13 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::BindFileCommands()
 {
-    BindCommand(id::FileNew, [this] { m_documents.NewDocument(); });
-    BindCommand(id::FileOpen, [this] { m_documents.OpenWithDialog(); });
+    const auto replaceable = [this] { return DocumentReplaceable(); };
+    BindCommand(id::FileNew, [this] { m_documents.NewDocument(); }, replaceable);
+    BindCommand(id::FileOpen, [this] { m_documents.OpenWithDialog(); }, replaceable);
     BindCommand(id::FileSave, [this] { m_documents.Save(); }, [this] { return m_documents.Document().IsModified(); });
     BindCommand(id::FileSaveAs, [this] { m_documents.SaveAs(); });
     for (int i = 0; i < RecentFileList::kSize; ++i) {
-        BindCommand(id::FirstRecentFile + i, [this, i] { m_documents.OpenRecentFile(i); });
+        BindCommand(id::FirstRecentFile + i, [this, i] { m_documents.OpenRecentFile(i); }, replaceable);
     }
     BindCommand(id::AppExit, [this] { close(); });
     BindCommand(id::AppAbout, [this] {

@@ -36,6 +36,9 @@ public:
     // Applies every command's enabling rule, as the platform does when idle
     // and before a menu opens.
     void UpdateCommandStates();
+    // New, Open, the recent files and a drop replace the document; the view
+    // forbids them while a job writes its lines.
+    void SetDocumentReplaceable(std::function<bool()> isReplaceable);
 
     // The process's current directory when the frame was created.
     const QString& StartDirectory() const { return m_startDirectory; }
@@ -61,6 +64,7 @@ private:
     void BindFileCommands();
     void UpdateRecentFileMenu();
     void UpdateTitle();
+    bool DocumentReplaceable() const;
 
     DocumentManager& m_documents;
     RecentFileList& m_recentFiles;
@@ -70,6 +74,7 @@ private:
     QLabel* m_idlePane = nullptr;
     QTimer m_idleTimer;
     QString m_startDirectory;
+    std::function<bool()> m_documentReplaceable;
 };
 
 } // namespace kestrun

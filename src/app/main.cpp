@@ -7,6 +7,7 @@
 #include "app/Pictures.h"
 #include "app/QtPrompter.h"
 #include "app/SettingsStore.h"
+#include "ui/MainView.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +22,9 @@ int main(int argc, char* argv[])
     if (!kestrun.InitInstance(QApplication::arguments().mid(1))) {
         return 1;
     }
+    auto* view = new kestrun::CKestrunView(kestrun.Documents(), kestrun.MainFrame(), prompter);
+    kestrun.MainFrame().setCentralWidget(view);
+    view->OnInitialUpdate();
     kestrun.MainFrame().show();
     return QApplication::exec();
 }

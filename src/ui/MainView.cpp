@@ -1,0 +1,538 @@
+#include "ui/MainView.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include <utility>
+
+#include "app/BusyPicture.h"
+#include "app/DialogBuilder.h"
+#include "app/DocumentManager.h"
+#include "app/MainFrame.h"
+#include "app/Prompter.h"
+#include "app/SjisText.h"
+#include "app/UpDownControl.h"
+#include "core/Extraction.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "document/KestrunDoc.h"
+#include "document/PlanCommands.h"
+#include "resources/DialogTemplate.h"
+#include "resources/Palette.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+constexpr int kDisplayLines = 0;
+constexpr int kDisplayResult = 1;
+constexpr int kLineCountLimit = 10000;
+constexpr int kCreationStartProgress = 5;
+constexpr int kReadyProgress = 90;
+constexpr int kExtractionStartProgress = 20;
+
+constexpr std::array kJobButtons{id::CreatePatternsButton, id::PatternResetButton, id::JudgeButton,
+                                 id::ExtractButton,        id::DeleteLineButton,   id::AxisExtractButton};
+constexpr std::array kRandomCountEdits{id::RandomThousandsCountEdit, id::RandomHundredsCountEdit,
+                                       id::RandomTensCountEdit, id::RandomOnesCountEdit};
+constexpr std::array kRandomUpDowns{id::RandomThousandsUpDown, id::RandomHundredsUpDown, id::RandomTensUpDown,
+                                    id::RandomOnesUpDown};
+constexpr std::array kRandomButtons{id::RandomThousandsButton, id::RandomHundredsButton, id::RandomTensButton,
+                                    id::RandomOnesButton};
+constexpr PerCategory<int> kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit, id::SetStraightPrizeEdit,
+                                       id::SetBoxPrizeEdit};
+constexpr PerCategory<int> kWinsEdits{id::StraightWinsEdit, id::BoxWinsEdit, id::SetStraightWinsEdit,
+                                      id::SetBoxWinsEdit};
+constexpr PerCategory<int> kAmountEdits{id::StraightAmountEdit, id::BoxAmountEdit, id::SetStraightAmountEdit,
+                                        id::SetBoxAmountEdit};
+
+// The painted panels and their header strips, in device pixels.
+constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoint(545, 12), QPoint(695, 338)),
+                             QRect(QPoint(12, 356), QPoint(695, 490))};
+constexpr std::array kHeaderStrips{QRect(QPoint(12, 7), QPoint(540, 24)), QRect(QPoint(545, 7), QPoint(695, 24)),
+                                   QRect(QPoint(12, 343), QPoint(695, 360))};
+
+QColor ColorOf(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The form's own colour must not reach the editable fields, which keep the
+// platform's; a static-colour control takes it for its text area too.
+void FillBackground(QWidget& widget, Rgb rgb, bool withTextArea)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ColorOf(rgb));
+    if (withTextArea) {
+        palette.setColor(QPalette::Base, ColorOf(rgb));
+    }
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// The controls that draw on the text colour: labels, read-only edits and the
+// option check boxes and radios (the grid's push-like buttons keep theirs).
+bool IsStaticColourControl(const QWidget& control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        return edit->isReadOnly();
+    }
+    return qobject_cast<const QLabel*>(&control) != nullptr || qobject_cast<const QCheckBox*>(&control) != nullptr ||
+           qobject_cast<const QRadioButton*>(&control) != nullptr;
+}
+
+std::int32_t Flag(bool value)
+{
+    return value ? 1 : 0;
+}
+
+} // namespace
+
+CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Prompter& prompter)
+    : QWidget(&frame), m_documents(documents), m_doc(documents.Document()), m_frame(frame), m_prompter(prompter),
+      m_exchange(*this, prompter), m_jobs([this](JobMessage message) { OnJobMessage(message); })
+{
+    BuildDialog(MainFormTemplate(), *this);
+    m_textBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
+    auto* busy = Control<QLabel>(*this, id::BusyPicture);
+    m_busyPicture = std::make_unique<BusyPicture>(*busy);
+    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    m_jobs.AttachBusyPicture(*m_busyPicture);
+    BindFields();
+    ApplyColours();
+    ConnectControls();
+    frame.SetDocumentReplaceable([this] { return !m_jobs.IsRunning(); });
+    connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
+}
+
+CKestrunView::~CKestrunView() = default;
+
+void CKestrunView::BindFields()
+{
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        m_exchange.BindCheck(id::FirstDigitCheck + cell, m_fields.grid.flags[static_cast<std::size_t>(cell)]);
+    }
+    m_exchange.BindInt(id::CountBeforeReductionEdit, m_fields.countBeforeReduction);
+    m_exchange.BindInt(id::CountAfterReductionEdit, m_fields.countAfterReduction);
+    m_exchange.BindText(id::StatusEdit, m_fields.status);
+    m_exchange.BindRadio(id::LinesDisplayRadio, m_fields.display);
+    m_exchange.BindText(id::WinningNumberEdit, m_fields.winningNumber);
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        m_exchange.BindInt(kWinsEdits[k], m_fields.wins[k]);
+        m_exchange.BindText(kPrizeEdits[k], m_fields.prizes[k]);
+        m_exchange.BindText(kAmountEdits[k], m_fields.amounts[k]);
+    }
+    m_exchange.BindText(id::TotalAmountEdit, m_fields.total);
+    m_exchange.BindText(id::DrawNumberEdit, m_fields.drawNumber);
+    m_exchange.BindRadio(id::StraightRadio, m_fields.playType);
+    m_exchange.BindCheck(id::KReductionBoxCheck, m_fields.kReductionBox);
+    m_exchange.BindCheck(id::KReductionSetCheck, m_fields.kReductionSet);
+    m_exchange.BindCheck(id::ExcludeAllCheck, m_fields.excludeAll);
+    m_exchange.BindCheck(id::ExcludeTripleCheck, m_fields.excludeTriple);
+    m_exchange.BindCheck(id::ExcludeDoubleDoubleCheck, m_fields.excludeDoubleDouble);
+    m_exchange.BindCheck(id::ExcludeDoubleCheck, m_fields.excludeDouble);
+    m_exchange.BindCheck(id::ExcludeSingleCheck, m_fields.excludeSingle);
+    for (std::size_t position = 0; position < kRandomCountEdits.size(); ++position) {
+        m_exchange.BindInt(kRandomCountEdits[position], m_fields.randomCounts[position], 0, 9);
+    }
+    m_exchange.BindInt(id::ExtractCountEdit, m_fields.extractCount);
+    m_exchange.BindInt(id::DeleteLineEdit, m_fields.lineToDelete);
+    m_exchange.BindCheck(id::AddModeCheck, m_fields.addMode);
+}
+
+void CKestrunView::ApplyColours()
+{
+    FillBackground(*this, kMainViewBackground, false);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (IsStaticColourControl(*control)) {
+            FillBackground(*control, kTextBackground, true);
+        }
+    }
+    for (const int caption : {id::JudgingCaption, id::CreationCaption, id::PatternCaption}) {
+        FillBackground(*FindControl(*this, caption), kCaptionBackground, true);
+    }
+}
+
+void CKestrunView::ConnectControls()
+{
+    const auto onClick = [this](int id, auto handler) {
+        connect(Control<QAbstractButton>(*this, id), &QAbstractButton::clicked, this, handler);
+    };
+    onClick(id::CreatePatternsButton, [this] { OnCreatePatterns(); });
+    onClick(id::StopButton, [this] { m_jobs.Running().store(0); });
+    onClick(id::PatternResetButton, [this] { OnPatternReset(); });
+    onClick(id::JudgingResetButton, [this] { OnJudgingReset(); });
+    onClick(id::ExtractButton, [this] { OnExtract(); });
+    onClick(id::DeleteLineButton, [this] { OnDeleteLine(); });
+    for (const int radio : {id::StraightRadio, id::BoxRadio, id::SetRadio}) {
+        onClick(radio, [this] { OnPlayType(); });
+    }
+    for (const int radio : {id::LinesDisplayRadio, id::ResultDisplayRadio}) {
+        onClick(radio, [this] {
+            m_exchange.UpdateData(true);
+            ShowDisplayChoice();
+        });
+    }
+    for (std::size_t position = 0; position < kRandomButtons.size(); ++position) {
+        onClick(kRandomButtons[position], [this, position] { OnRandomDigits(static_cast<int>(position)); });
+    }
+    connect(Control<QLineEdit>(*this, id::DrawNumberEdit), &QLineEdit::textChanged, this,
+            [this] { OnDrawNumberChanged(); });
+    connect(Control<QLineEdit>(*this, id::WinningNumberEdit), &QLineEdit::textChanged, this,
+            [this] { OnWinningNumberChanged(); });
+}
+
+void CKestrunView::OnInitialUpdate()
+{
+    m_random.Seed(SeedFromClock());
+    for (const int upDown : kRandomUpDowns) {
+        Control<UpDownControl>(*this, upDown)->SetRange(0, 9);
+    }
+    Control<UpDownControl>(*this, id::ExtractCountUpDown)->SetRange(1, kLineCountLimit);
+    Control<UpDownControl>(*this, id::DeleteLineUpDown)->SetRange(1, kLineCountLimit);
+    Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
+    FindControl(*this, id::JudgeButton)->setEnabled(false);
+
+    m_fields.display = kDisplayLines;
+    m_fields.status = Sjis("数字を選択してください");
+    CopyDocumentToFields();
+    WriteFields();
+    EnablePlayTypeOptions();
+    ShowText(m_doc.m_linesText);
+    FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.m_lines.Empty());
+}
+
+// The status field shows its text from the start, not scrolled to its end.
+void CKestrunView::WriteFields()
+{
+    m_exchange.UpdateData(false);
+    Control<QLineEdit>(*this, id::StatusEdit)->setCursorPosition(0);
+}
+
+void CKestrunView::CopyDocumentToFields()
+{
+    m_fields.grid = m_doc.m_digitGrid;
+    m_fields.countBeforeReduction = m_doc.m_countBeforeReduction;
+    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
+    CopyJudgingToFields();
+    m_fields.drawNumber = m_doc.m_drawNumber;
+    m_fields.playType = static_cast<std::int32_t>(m_doc.m_playType);
+    m_fields.kReductionBox = m_doc.m_kReductionBox;
+    m_fields.kReductionSet = m_doc.m_kReductionSet;
+    m_fields.excludeAll = m_doc.m_excludeAll;
+    m_fields.excludeTriple = m_doc.m_excludeTriple;
+    m_fields.excludeDoubleDouble = m_doc.m_excludeDoubleDouble;
+    m_fields.excludeDouble = m_doc.m_excludeDouble;
+    m_fields.excludeSingle = m_doc.m_excludeSingle;
+}
+
+void CKestrunView::CopyJudgingToFields()
+{
+    const PerCategory<std::int32_t> wins{m_doc.m_straightWins, m_doc.m_boxWins, m_doc.m_setStraightWins,
+                                         m_doc.m_setBoxWins};
+    const PerCategory<std::string> amounts{m_doc.m_straightAmount, m_doc.m_boxAmount, m_doc.m_setStraightAmount,
+                                           m_doc.m_setBoxAmount};
+    const PerCategory<std::string*> prizes = PrizeFields(m_doc);
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        m_fields.prizes[k] = *prizes[k];
+    }
+    m_fields.wins = wins;
+    m_fields.amounts = amounts;
+    m_fields.total = m_doc.m_totalAmount;
+    m_fields.winningNumber = m_doc.m_winningNumber;
+}
+
+// The whole text at once: a plain-text area takes 10,000 lines without a
+// visible pause this way.
+void CKestrunView::ShowText(const std::string& sjisText)
+{
+    m_textBox->setPlainText(FromSjis(sjisText));
+}
+
+void CKestrunView::ShowDisplayChoice()
+{
+    ShowText(m_fields.display == kDisplayResult ? m_doc.m_resultText : m_doc.m_linesText);
+}
+
+void CKestrunView::SelectDisplay(int choice)
+{
+    m_fields.display = choice;
+}
+
+void CKestrunView::EnablePlayTypeOptions()
+{
+    const auto playType = static_cast<PlayType>(m_fields.playType);
+    FindControl(*this, id::KReductionBoxCheck)->setEnabled(playType == PlayType::Box);
+    FindControl(*this, id::KReductionSetCheck)->setEnabled(playType == PlayType::Set);
+    FindControl(*this, id::ExcludeAllCheck)->setEnabled(playType == PlayType::Straight);
+}
+
+void CKestrunView::SetJobButtonsEnabled(bool enabled)
+{
+    for (const int button : kJobButtons) {
+        FindControl(*this, button)->setEnabled(enabled);
+    }
+}
+
+void CKestrunView::Warn(const std::string& sjisText)
+{
+    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
+}
+
+void CKestrunView::OnCreatePatterns()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    CreationRequest request;
+    request.grid = m_fields.grid;
+    request.playType = static_cast<PlayType>(m_fields.playType);
+    request.ticked = ReductionOptions{m_fields.kReductionBox != 0, m_fields.kReductionSet != 0,
+                                      ClassExclusions{m_fields.excludeAll != 0, m_fields.excludeTriple != 0,
+                                                      m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
+                                                      m_fields.excludeSingle != 0}};
+    request.addMode = m_fields.addMode != 0;
+    const auto input = PrepareCreation(m_doc, request);
+    if (!input) {
+        m_prompter.ShowMessage(this, FromSjis(input.error()), MessageIcon::None);
+        return;
+    }
+    CopyDocumentToFields();
+    if (!request.addMode) {
+        m_fields.countBeforeReduction = 0;
+        m_fields.countAfterReduction = 0;
+    }
+    SetJobButtonsEnabled(false);
+    m_jobs.Start(
+        [this, creation = *input](const JobContext& job) {
+            RandomGenerator random(SeedFromClock());
+            const CreationOutcome outcome = CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines},
+                                                           m_runningTotal, random, job.Running(), job.Progress());
+            if (outcome == CreationOutcome::Completed) {
+                job.Post(JobMessage::WM_PATTERNS_READY);
+            }
+            job.Post(JobMessage::WM_PATTERNS_DONE);
+        },
+        kCreationStartProgress);
+    m_fields.status = Sjis("パターン作成中");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnJobMessage(JobMessage message)
+{
+    switch (message) {
+    case JobMessage::WM_PATTERNS_READY:
+        OnPatternsReady();
+        break;
+    case JobMessage::WM_PATTERNS_DONE:
+        OnPatternsDone();
+        break;
+    case JobMessage::WM_EXTRACT_DONE:
+        OnExtractDone();
+        break;
+    default:
+        break;
+    }
+}
+
+void CKestrunView::OnPatternsReady()
+{
+    Control<QProgressBar>(*this, id::ProgressBar)->setValue(kReadyProgress);
+    ShowCreatedLines(m_doc, m_runningTotal);
+    m_fields.countBeforeReduction = m_doc.m_countBeforeReduction;
+    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
+    m_fields.status = Sjis("パターン作成中");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
+}
+
+void CKestrunView::OnPatternsDone()
+{
+    m_fields.status = Sjis("パターン作成終了");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    SetJobButtonsEnabled(true);
+    m_jobs.EndDisplay();
+    m_busyPicture->Reset();
+    m_doc.SetModifiedFlag();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnExtract()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
+    if (!count) {
+        Warn(ExtractionErrorMessage(count.error()));
+        return;
+    }
+    StartExtraction([count = *count](const PatternList& lines, RandomGenerator& random) {
+        return ExtractLines(lines, count, random);
+    }, m_fields.extractCount);
+}
+
+// Both extractions replace the lines on the worker and report
+// WM_EXTRACT_DONE; they cannot be stopped.
+void CKestrunView::StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract,
+                                   int count)
+{
+    SetJobButtonsEnabled(false);
+    m_jobs.Start(
+        [this, extract = std::move(extract)](const JobContext& job) {
+            RandomGenerator random(SeedFromClock());
+            m_doc.m_lines = extract(m_doc.m_lines, random);
+            job.Post(JobMessage::WM_EXTRACT_DONE);
+        },
+        kExtractionStartProgress);
+    m_fields.status = Sjis(Format("%d口抽出中", count));
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnExtractDone()
+{
+    ShowExtractedLines(m_doc);
+    ShowLinesAfterEdit();
+    m_fields.status = Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.m_lines.Size())));
+    SetJobButtonsEnabled(true);
+    m_jobs.EndDisplay();
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+// The lines changed and the judging result went with them.
+void CKestrunView::ShowLinesAfterEdit()
+{
+    CopyJudgingToFields();
+    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+}
+
+void CKestrunView::OnDeleteLine()
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
+    if (!deleted) {
+        Warn(ExtractionErrorMessage(deleted.error()));
+        return;
+    }
+    ShowLinesAfterEdit();
+    m_fields.status = Sjis(Format("%d番を削除しました", m_fields.lineToDelete));
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnPlayType()
+{
+    m_exchange.UpdateData(true);
+    m_doc.m_playType = static_cast<PlayType>(m_fields.playType);
+    EnablePlayTypeOptions();
+}
+
+void CKestrunView::OnPatternReset()
+{
+    ResetPattern(m_doc);
+    m_runningTotal = 0;
+    FindControl(*this, id::JudgeButton)->setEnabled(false);
+    m_exchange.UpdateData(true);
+    CopyDocumentToFields();
+    EnablePlayTypeOptions();
+    m_fields.status = Sjis("数字を選択してください");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+}
+
+void CKestrunView::OnJudgingReset()
+{
+    m_exchange.UpdateData(true);
+    ClearJudgingResult(m_doc);
+    CopyJudgingToFields();
+    SelectDisplay(kDisplayResult);
+    WriteFields();
+    ShowDisplayChoice();
+}
+
+void CKestrunView::OnRandomDigits(int position)
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    const int count = m_fields.randomCounts[static_cast<std::size_t>(position)];
+    int ticked = 0;
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        ticked += m_fields.grid.IsSelected(position, digit) ? 1 : 0;
+    }
+    // Ticks are added or removed at random until the count is reached, so
+    // the existing ticks stay as far as possible.
+    const bool removing = count < ticked;
+    while (ticked != count) {
+        const int digit = m_random.Next() % kDigitCount;
+        auto& flag = m_fields.grid.flags[static_cast<std::size_t>(CellIndex(position, digit))];
+        if ((flag != 0) == removing) {
+            flag = Flag(!removing);
+            ticked += removing ? -1 : 1;
+        }
+    }
+    WriteFields();
+}
+
+void CKestrunView::OnDrawNumberChanged()
+{
+    m_exchange.UpdateData(true);
+    m_doc.m_drawNumber = m_fields.drawNumber;
+    m_doc.SetModifiedFlag();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnWinningNumberChanged()
+{
+    constexpr std::size_t kWinningNumberLength = 4;
+    m_exchange.UpdateData(true);
+    if (m_fields.winningNumber.size() <= kWinningNumberLength) {
+        m_doc.m_winningNumber = m_fields.winningNumber;
+        m_doc.SetModifiedFlag();
+        m_frame.UpdateCommandStates();
+        return;
+    }
+    Warn(Sjis("数字が正しく入力されていません。"));
+    m_fields.winningNumber.clear();
+    WriteFields();
+}
+
+void CKestrunView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(ColorOf(kTextBackground));
+    for (const QRect& panel : kPanels) {
+        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorOf(kCaptionBackground));
+    for (const QRect& strip : kHeaderStrips) {
+        painter.drawRect(strip);
+    }
+}
+
+} // namespace kestrun

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/DataExchange.h"
+#include "app/JobMessage.h"
+#include "app/JobRunner.h"
+#include "core/DigitGrid.h"
+#include "core/Judging.h"
+#include "core/PatternList.h"
+#include "core/RandomGenerator.h"
+
+class QPlainTextEdit;
+
+namespace kestrun {
+
+class BusyPicture;
+class CKestrunDoc;
+class CMainFrame;
+class DocumentManager;
+class Prompter;
+
+// The main form: the digit grid, the play type and reduction options, the
+// random digit selection, the purchase lines and the judging area. It
+// collects what the user entered, hands it to the plan commands and the
+// jobs, and shows what they leave in the document.
+class CKestrunView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds the form as a child of the frame; the caller makes it the
+    // frame's central widget and sets it up with OnInitialUpdate.
+    CKestrunView(DocumentManager& documents, CMainFrame& frame, Prompter& prompter);
+    ~CKestrunView() override;
+    CKestrunView(const CKestrunView&) = delete;
+    CKestrunView& operator=(const CKestrunView&) = delete;
+
+    // Setting up for a new or opened document: ranges, colours, the
+    // document's fields in the controls.
+    void OnInitialUpdate();
+    // True while a job writes the plan's lines.
+    bool IsJobRunning() const { return m_jobs.IsRunning(); }
+    // The running job's progress, 0..100.
+    int JobProgress() const { return m_jobs.Progress(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The members the controls are bound to, in one exchange.
+    struct FormFields {
+        DigitGrid grid;
+        std::int32_t countBeforeReduction = 0;
+        std::int32_t countAfterReduction = 0;
+        std::string status;
+        std::int32_t display = 0; // 0 "買い目", 1 "結果"
+        std::string winningNumber;
+        PerCategory<std::int32_t> wins{};
+        PerCategory<std::string> prizes;
+        PerCategory<std::string> amounts;
+        std::string total;
+        std::string drawNumber;
+        std::int32_t playType = 0;
+        std::int32_t kReductionBox = 0;
+        std::int32_t kReductionSet = 0;
+        std::int32_t excludeAll = 0;
+        std::int32_t excludeTriple = 0;
+        std::int32_t excludeDoubleDouble = 0;
+        std::int32_t excludeDouble = 0;
+        std::int32_t excludeSingle = 0;
+        std::array<std::int32_t, kPositionCount> randomCounts{};
+        std::int32_t extractCount = 1;
+        std::int32_t lineToDelete = 1;
+        std::int32_t addMode = 0;
+    };
+
+    void BindFields();
+    void ApplyColours();
+    void ConnectControls();
+
+    void WriteFields();
+    void CopyDocumentToFields();
+    void CopyJudgingToFields();
+    void ShowText(const std::string& sjisText);
+    void ShowDisplayChoice();
+    void SelectDisplay(int choice);
+    void EnablePlayTypeOptions();
+    void SetJobButtonsEnabled(bool enabled);
+    void Warn(const std::string& sjisText);
+
+    void OnCreatePatterns();
+    void OnExtract();
+    void OnDeleteLine();
+    void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
+    void OnExtractDone();
+    void ShowLinesAfterEdit();
+    void OnPlayType();
+    void OnPatternReset();
+    void OnJudgingReset();
+    void OnRandomDigits(int position);
+    void OnDrawNumberChanged();
+    void OnWinningNumberChanged();
+    void OnJobMessage(JobMessage message);
+    void OnPatternsReady();
+    void OnPatternsDone();
+
+    DocumentManager& m_documents;
+    CKestrunDoc& m_doc;
+    CMainFrame& m_frame;
+    Prompter& m_prompter;
+    FormFields m_fields;
+    DataExchange m_exchange;
+    QPlainTextEdit* m_textBox = nullptr;
+    std::unique_ptr<BusyPicture> m_busyPicture;
+    RandomGenerator m_random;
+    int m_runningTotal = 0; // creation's count before reduction, written by the job
+    // Last: destroyed first, so a running job stops before the data it writes.
+    JobRunner m_jobs;
+};
+
+} // namespace kestrun

@@ -1,0 +1,529 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <thread>
+
+#include "ShellFixture.h"
+#include "app/DialogBuilder.h"
+#include "app/DocumentManager.h"
+#include "app/KestrunApp.h"
+#include "app/MainFrame.h"
+#include "app/UpDownControl.h"
+#include "document/DocumentFile.h"
+#include "resources/ResourceIds.h"
+#include "ui/MainView.h"
+
+namespace kestrun {
+namespace {
+
+// A long creation is waited for this long at most.
+constexpr int kJobTimeout = 60000;
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The application with its view in the frame, as the program starts it.
+struct Application {
+    Application()
+    {
+        app.InitInstance({});
+        view = new CKestrunView(app.Documents(), app.MainFrame(), prompter);
+        app.MainFrame().setCentralWidget(view);
+        view->OnInitialUpdate();
+    }
+
+    QString Text(int id) const { return Control<QLineEdit>(*view, id)->text(); }
+    QString Lines() const { return Control<QPlainTextEdit>(*view, id::LinesTextBox)->toPlainText(); }
+    QAbstractButton& Button(int id) const { return *Control<QAbstractButton>(*view, id); }
+    bool Enabled(int id) const { return FindControl(*view, id)->isEnabled(); }
+    void Click(int id) const { Button(id).click(); }
+    void Tick(int position, int digit) const { Click(id::FirstDigitCheck + position * 10 + digit); }
+    void TickAll() const
+    {
+        for (int cell = 0; cell < 40; ++cell) {
+            Click(id::FirstDigitCheck + cell);
+        }
+    }
+    void Type(int id, const QString& text) const
+    {
+        auto* edit = Control<QLineEdit>(*view, id);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    bool WaitForStatus(const QString& status) const
+    {
+        return QTest::qWaitFor([&] { return !view->IsJobRunning() && Status() == status; }, kJobTimeout);
+    }
+    bool WaitForJob() const { return WaitForStatus(Utf8("パターン作成終了")); }
+    // Creates the 10 lines 0000..0009 (ones 0..9, the rest 0).
+    void CreateTenLines() const
+    {
+        for (int position = 0; position < 3; ++position) {
+            Tick(position, 0);
+        }
+        for (int digit = 0; digit < 10; ++digit) {
+            Tick(3, digit);
+        }
+        Click(id::CreatePatternsButton);
+        QVERIFY(WaitForJob());
+    }
+    // The line numbers in the text box.
+    QStringList Numbers() const
+    {
+        QStringList numbers;
+        for (const QString& line : Lines().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            numbers.append(line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0).trimmed());
+        }
+        return numbers;
+    }
+    QString Status() const { return Text(id::StatusEdit); }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& message : prompter.messages) {
+            texts.append(message.text);
+        }
+        return texts;
+    }
+    int TickedIn(int position) const
+    {
+        int ticked = 0;
+        for (int digit = 0; digit < 10; ++digit) {
+            ticked += Button(id::FirstDigitCheck + position * 10 + digit).isChecked() ? 1 : 0;
+        }
+        return ticked;
+    }
+
+    ShellFolder folder;
+    RecordingPrompter prompter;
+    CKestrunApp app{prompter, folder.SettingsPath()};
+    CKestrunView* view = nullptr;
+};
+
+class MainViewTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setUpShowsAnEmptyPlan()
+    {
+        Application form;
+        QCOMPARE(form.Status(), Utf8("数字を選択してください"));
+        QVERIFY(form.Button(id::LinesDisplayRadio).isChecked());
+        QVERIFY(!form.Enabled(id::JudgeButton));
+        QCOMPARE(form.Text(id::ExtractCountEdit), QStringLiteral("1"));
+        QCOMPARE(form.Text(id::DeleteLineEdit), QStringLiteral("1"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("0"));
+        QCOMPARE(Control<UpDownControl>(*form.view, id::RandomOnesUpDown)->Maximum(), 9);
+        QCOMPARE(Control<UpDownControl>(*form.view, id::ExtractCountUpDown)->Maximum(), 10000);
+        QVERIFY(form.Button(id::StraightRadio).isChecked());
+        QVERIFY(!form.Enabled(id::KReductionBoxCheck));
+        QVERIFY(form.Enabled(id::ExcludeAllCheck));
+    }
+
+    void creationNeedsADigitInEveryPosition()
+    {
+        Application form;
+        form.Tick(0, 1);
+        form.Tick(1, 2);
+        form.Tick(2, 3);
+        form.Click(id::CreatePatternsButton);
+        QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく選択されていません。")});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::None);
+        QVERIFY(!form.view->IsJobRunning());
+        QCOMPARE(form.Status(), Utf8("数字を選択してください"));
+        // The grid reached the plan all the same.
+        QVERIFY(form.app.Document().m_digitGrid.IsSelected(2, 3));
+    }
+
+    void fullGridStraightCreatesEveryNumberInOrder()
+    {
+        Application form;
+        form.TickAll();
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(!form.Enabled(id::CreatePatternsButton));
+        QVERIFY(!form.Enabled(id::AxisExtractButton));
+        QVERIFY(form.WaitForJob());
+        QCOMPARE(form.Text(id::CountBeforeReductionEdit), QStringLiteral("10000"));
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("10000"));
+        const QStringList lines = form.Lines().split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 10000);
+        QVERIFY(lines.front().contains(QStringLiteral("[ 0000 ]")));
+        QVERIFY(lines.back().contains(QStringLiteral("[ 9999 ]")));
+        for (const int button : {id::CreatePatternsButton, id::PatternResetButton, id::JudgeButton, id::ExtractButton,
+                                 id::DeleteLineButton, id::AxisExtractButton}) {
+            QVERIFY(form.Enabled(button));
+        }
+        QVERIFY(form.app.Document().IsModified());
+        QVERIFY(form.app.MainFrame().Action(id::FileSave)->isEnabled());
+    }
+
+    void boxWithKReductionKeepsOnePerGroup()
+    {
+        Application form;
+        form.TickAll();
+        form.Click(id::BoxRadio);
+        form.Click(id::KReductionBoxCheck);
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        QCOMPARE(form.Text(id::CountBeforeReductionEdit), QStringLiteral("9990"));
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("705"));
+        // The forced exclusion of All numbers shows on the form.
+        QVERIFY(form.Button(id::ExcludeAllCheck).isChecked());
+    }
+
+    void stopDuringKReductionLeavesNoLines()
+    {
+        Application form;
+        form.TickAll();
+        form.Click(id::BoxRadio);
+        form.Click(id::KReductionBoxCheck);
+        form.Click(id::CreatePatternsButton);
+        // K-reduction starts once the progress reaches 30.
+        constexpr int kReductionProgress = 30;
+        while (form.view->IsJobRunning() && form.view->JobProgress() < kReductionProgress) {
+            std::this_thread::yield();
+        }
+        form.app.MainFrame().UpdateCommandStates();
+        // Nothing may replace the lines while the job writes them.
+        QVERIFY(!form.app.MainFrame().Action(id::FileNew)->isEnabled());
+        QVERIFY(!form.app.MainFrame().Action(id::FileOpen)->isEnabled());
+        form.Click(id::StopButton);
+        QVERIFY(form.WaitForJob());
+        form.app.MainFrame().UpdateCommandStates();
+        QVERIFY(form.app.MainFrame().Action(id::FileNew)->isEnabled());
+        QVERIFY(form.app.Document().m_lines.Empty());
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("0"));
+        QVERIFY(form.Lines().isEmpty());
+        QVERIFY(form.Enabled(id::CreatePatternsButton));
+    }
+
+    void addModeAppendsAndSumsTheCounts()
+    {
+        Application form;
+        for (int position = 0; position < 4; ++position) {
+            form.Tick(position, position);
+        }
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        form.Click(id::AddModeCheck);
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        QCOMPARE(form.Text(id::CountBeforeReductionEdit), QStringLiteral("2"));
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("2"));
+        QCOMPARE(form.Lines().count(QStringLiteral("[ 0123 ]")), 2);
+    }
+
+    void playTypeSetsTheOptionEnabling_data()
+    {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<bool>("boxK");
+        QTest::addColumn<bool>("setK");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("straight") << int{id::StraightRadio} << false << false << true;
+        QTest::newRow("box") << int{id::BoxRadio} << true << false << false;
+        QTest::newRow("set") << int{id::SetRadio} << false << true << false;
+    }
+
+    void playTypeSetsTheOptionEnabling()
+    {
+        QFETCH(int, radio);
+        QFETCH(bool, boxK);
+        QFETCH(bool, setK);
+        QFETCH(bool, all);
+        Application form;
+        form.Click(id::ExcludeAllCheck);
+        form.Click(id::SetRadio);
+        form.Click(radio);
+        QCOMPARE(form.Enabled(id::KReductionBoxCheck), boxK);
+        QCOMPARE(form.Enabled(id::KReductionSetCheck), setK);
+        QCOMPARE(form.Enabled(id::ExcludeAllCheck), all);
+        // The ticks themselves stay.
+        QVERIFY(form.Button(id::ExcludeAllCheck).isChecked());
+    }
+
+    void openingABoxPlanShowsItsOptions()
+    {
+        Application form;
+        CKestrunDoc plan;
+        plan.m_playType = PlayType::Box;
+        plan.m_kReductionBox = 1;
+        plan.m_excludeTriple = 1;
+        plan.m_excludeSingle = 1;
+        plan.m_drawNumber = "6001";
+        const QString path = form.folder.PathOf("box.krn");
+        QVERIFY(SaveDocument(plan, path.toStdString()));
+        QVERIFY(form.app.Documents().OpenDocumentFile(path));
+        QVERIFY(form.Button(id::BoxRadio).isChecked());
+        QVERIFY(form.Enabled(id::KReductionBoxCheck));
+        QVERIFY(!form.Enabled(id::KReductionSetCheck));
+        QVERIFY(!form.Enabled(id::ExcludeAllCheck));
+        QVERIFY(form.Button(id::KReductionBoxCheck).isChecked());
+        QVERIFY(form.Button(id::ExcludeTripleCheck).isChecked());
+        QVERIFY(form.Button(id::ExcludeSingleCheck).isChecked());
+        QVERIFY(!form.Button(id::ExcludeDoubleCheck).isChecked());
+        QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("6001"));
+    }
+
+    void createdPlanReopensWithTheSameForm()
+    {
+        Application form;
+        for (int position = 0; position < 4; ++position) {
+            form.Tick(position, 7);
+            form.Tick(position, 1);
+        }
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        const QString shown = form.Lines();
+        const QString path = form.folder.PathOf("plan.krn");
+        form.prompter.fileNames.push_back(path);
+        QVERIFY(form.app.Documents().SaveAs());
+        QVERIFY(form.app.Documents().NewDocument());
+        QVERIFY(form.Lines().isEmpty());
+        QVERIFY(form.app.Documents().OpenDocumentFile(path));
+        QCOMPARE(form.Lines(), shown);
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("16"));
+        QVERIFY(form.Button(id::FirstDigitCheck + 17).isChecked());
+        QVERIFY(form.Enabled(id::JudgeButton));
+    }
+
+    void fifthWinningDigitIsRefused()
+    {
+        Application form;
+        form.Type(id::WinningNumberEdit, QStringLiteral("1234"));
+        QVERIFY(form.prompter.messages.empty());
+        QCOMPARE(form.app.Document().m_winningNumber, std::string("1234"));
+        QTest::keyClicks(Control<QLineEdit>(*form.view, id::WinningNumberEdit), QStringLiteral("5"));
+        QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
+        QVERIFY(form.Text(id::WinningNumberEdit).isEmpty());
+        QCOMPARE(form.app.Document().m_winningNumber, std::string("1234"));
+    }
+
+    void drawNumberEditEnablesSave()
+    {
+        Application form;
+        QVERIFY(!form.app.MainFrame().Action(id::FileSave)->isEnabled());
+        form.Type(id::DrawNumberEdit, QStringLiteral("6123"));
+        QCOMPARE(form.app.Document().m_drawNumber, std::string("6123"));
+        QVERIFY(form.app.MainFrame().Action(id::FileSave)->isEnabled());
+    }
+
+    void randomSelectionReachesTheCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("fewer") << 1;
+        QTest::newRow("same") << 3;
+        QTest::newRow("more") << 5;
+    }
+
+    void randomSelectionReachesTheCount()
+    {
+        QFETCH(int, count);
+        Application form;
+        const int ticked[] = {2, 5, 8};
+        for (const int digit : ticked) {
+            form.Tick(0, digit);
+        }
+        form.Tick(1, 4);
+        form.Type(id::RandomThousandsCountEdit, QString::number(count));
+        form.Click(id::RandomThousandsButton);
+        QCOMPARE(form.TickedIn(0), count);
+        int kept = 0;
+        for (const int digit : ticked) {
+            kept += form.Button(id::FirstDigitCheck + digit).isChecked() ? 1 : 0;
+        }
+        QCOMPARE(kept, std::min(count, 3));
+        QCOMPARE(form.TickedIn(1), 1);
+    }
+
+    void zeroCountEmptiesTheColumn()
+    {
+        Application form;
+        form.TickAll();
+        form.Type(id::RandomTensCountEdit, QStringLiteral("0"));
+        form.Click(id::RandomTensButton);
+        QCOMPARE(form.TickedIn(2), 0);
+        form.Click(id::CreatePatternsButton);
+        QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく選択されていません。")});
+    }
+
+    void displayChoiceSwitchesTexts()
+    {
+        Application form;
+        form.app.Document().m_resultText = "result";
+        for (int position = 0; position < 4; ++position) {
+            form.Tick(position, 0);
+        }
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        form.app.Document().m_resultText = "result";
+        const QString lines = form.Lines();
+        form.Click(id::ResultDisplayRadio);
+        QCOMPARE(form.Lines(), QStringLiteral("result"));
+        form.Click(id::LinesDisplayRadio);
+        QCOMPARE(form.Lines(), lines);
+        QVERIFY(lines.contains(QStringLiteral("[ 0000 ]")));
+    }
+
+    void patternResetClearsThePlan()
+    {
+        Application form;
+        form.TickAll();
+        form.Click(id::SetRadio);
+        form.Click(id::ExcludeSingleCheck);
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        form.Type(id::DrawNumberEdit, QStringLiteral("6200"));
+        form.Click(id::PatternResetButton);
+        const CKestrunDoc& doc = form.app.Document();
+        QVERIFY(doc.m_lines.Empty());
+        QCOMPARE(doc.m_digitGrid, DigitGrid{});
+        QCOMPARE(doc.m_playType, PlayType::Straight);
+        QCOMPARE(form.TickedIn(3), 0);
+        QVERIFY(form.Button(id::StraightRadio).isChecked());
+        QVERIFY(!form.Button(id::ExcludeSingleCheck).isChecked());
+        QVERIFY(form.Enabled(id::ExcludeAllCheck));
+        QVERIFY(!form.Enabled(id::JudgeButton));
+        QCOMPARE(form.Text(id::CountBeforeReductionEdit), QStringLiteral("0"));
+        QCOMPARE(form.Status(), Utf8("数字を選択してください"));
+        QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("6200"));
+        QVERIFY(form.Lines().isEmpty());
+    }
+
+    void extractionChecksItsInput_data()
+    {
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no lines") << false << "3" << Utf8("パターンを作成してください。");
+        QTest::newRow("zero") << true << "0" << Utf8("入力された数値は正しくありません。");
+        QTest::newRow("all lines") << true << "10" << Utf8("作成されたパターン数より少ない口数を入力してください。");
+    }
+
+    void extractionChecksItsInput()
+    {
+        QFETCH(bool, withLines);
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        Application form;
+        if (withLines) {
+            form.CreateTenLines();
+        }
+        const QString shown = form.Lines();
+        form.Type(id::ExtractCountEdit, count);
+        form.Click(id::ExtractButton);
+        QCOMPARE(form.Messages(), QStringList{message});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
+        QVERIFY(!form.view->IsJobRunning());
+        QCOMPARE(form.Lines(), shown);
+    }
+
+    void extractionKeepsDistinctLines_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("keepsOrder");
+        QTest::newRow("remove mode") << 6 << true;
+        QTest::newRow("draw mode") << 5 << false;
+    }
+
+    void extractionKeepsDistinctLines()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, keepsOrder);
+        Application form;
+        form.CreateTenLines();
+        form.Type(id::ExtractCountEdit, QString::number(count));
+        form.Click(id::ExtractButton);
+        QVERIFY(!form.Enabled(id::ExtractButton));
+        QVERIFY(form.WaitForStatus(Utf8("%1口抽出完了").arg(count)));
+        QStringList numbers = form.Numbers();
+        QCOMPARE(numbers.size(), count);
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QString::number(count));
+        QStringList sorted = numbers;
+        sorted.sort();
+        QCOMPARE(sorted.removeDuplicates(), 0);
+        if (keepsOrder) {
+            QCOMPARE(numbers, sorted);
+        }
+        QVERIFY(form.Enabled(id::ExtractButton));
+        QVERIFY(form.Button(id::LinesDisplayRadio).isChecked());
+    }
+
+    void deletionRenumbersTheLines()
+    {
+        Application form;
+        form.CreateTenLines();
+        form.Type(id::StraightPrizeEdit, QStringLiteral("900000"));
+        form.Type(id::DeleteLineEdit, QStringLiteral("3"));
+        form.Click(id::DeleteLineButton);
+        QCOMPARE(form.Status(), Utf8("3番を削除しました"));
+        QCOMPARE(form.Numbers().size(), 9);
+        QVERIFY(!form.Numbers().contains(QStringLiteral("0002")));
+        QVERIFY(form.Lines().contains(QStringLiteral("00003:   [ 0003 ]")));
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("9"));
+        QVERIFY(form.prompter.messages.empty());
+    }
+
+    void deletionChecksTheLineNumber_data()
+    {
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no lines") << false << "1" << Utf8("パターンを作成してください。");
+        QTest::newRow("zero") << true << "0" << Utf8("入力された数値は正しくありません。");
+        QTest::newRow("past the end") << true << "11" << Utf8("入力された数値は正しくありません。");
+    }
+
+    void deletionChecksTheLineNumber()
+    {
+        QFETCH(bool, withLines);
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        Application form;
+        if (withLines) {
+            form.CreateTenLines();
+        }
+        form.Type(id::DeleteLineEdit, line);
+        form.Click(id::DeleteLineButton);
+        QCOMPARE(form.Messages(), QStringList{message});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
+        QCOMPARE(form.Numbers().size(), withLines ? 10 : 0);
+    }
+
+    void judgingResetClearsPrizesAndShowsTheResult()
+    {
+        Application form;
+        CKestrunDoc& doc = form.app.Document();
+        doc.m_straightPrize = "900000";
+        doc.m_straightWins = 1;
+        doc.m_straightAmount = "900,000";
+        doc.m_totalAmount = "900,000";
+        doc.m_winningNumber = "1234";
+        doc.m_drawNumber = "6300";
+        form.view->OnInitialUpdate();
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("900,000"));
+        form.Click(id::JudgingResetButton);
+        QVERIFY(form.Text(id::StraightPrizeEdit).isEmpty());
+        QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("0"));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("0"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("0"));
+        QVERIFY(form.Text(id::WinningNumberEdit).isEmpty());
+        QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("6300"));
+        QVERIFY(form.Button(id::ResultDisplayRadio).isChecked());
+        QVERIFY(doc.IsModified());
+    }
+};
+
+} // namespace
+} // namespace kestrun
+
+QTEST_MAIN(kestrun::MainViewTest)
+#include "MainViewTest.moc"
