@@ -49,6 +49,9 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget& dialog, BuildState& s
     if ((control.style & DigitsOnly) != 0) {
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
+    if ((control.style & RightAligned) != 0) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     state.lastEdit = edit;
     return edit;
 }

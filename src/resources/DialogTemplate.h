@@ -29,6 +29,7 @@ enum ControlStyle : unsigned {
     DigitsOnly = 1u << 1,
     GroupStart = 1u << 2, // starts a new group of radio buttons
     VerticalScroll = 1u << 3,
+    RightAligned = 1u << 4, // an edit's text stands at its right end
 };
 
 // One control: identifier, kind, text (UTF-8), and position and size in
@@ -58,5 +59,6 @@ struct DialogTemplate {
 
 const DialogTemplate& MainFormTemplate();
 const DialogTemplate& AboutBoxTemplate();
+const DialogTemplate& AxisDigitDialogTemplate();
 
 } // namespace kestrun

@@ -20,13 +20,17 @@
 #include "app/SjisText.h"
 #include "app/UpDownControl.h"
 #include "core/Extraction.h"
+#include "core/Judging.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
+#include "document/TextReports.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
+#include "ui/AxisDigitDialog.h"
+#include "ui/FileFilter.h"
 
 namespace kestrun {
 namespace {
@@ -108,6 +112,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Prompt
     BindFields();
     ApplyColours();
     ConnectControls();
+    BindReportCommands();
     frame.SetDocumentReplaceable([this] { return !m_jobs.IsRunning(); });
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
@@ -171,6 +176,14 @@ void CKestrunView::ConnectControls()
     onClick(id::JudgingResetButton, [this] { OnJudgingReset(); });
     onClick(id::ExtractButton, [this] { OnExtract(); });
     onClick(id::DeleteLineButton, [this] { OnDeleteLine(); });
+    onClick(id::AxisExtractButton, [this] { OnAxisExtract(); });
+    onClick(id::JudgeButton, [this] { OnJudge(); });
+    // Only the user's typing is checked: a prize the program writes, such as
+    // a downloaded "該当なし", stays as it is and reads as 0.
+    for (std::size_t k = 0; k < kPrizeEdits.size(); ++k) {
+        connect(Control<QLineEdit>(*this, kPrizeEdits[k]), &QLineEdit::textEdited, this,
+                [this, k] { OnPrizeEdited(k); });
+    }
     for (const int radio : {id::StraightRadio, id::BoxRadio, id::SetRadio}) {
         onClick(radio, [this] { OnPlayType(); });
     }
@@ -187,6 +200,41 @@ void CKestrunView::ConnectControls()
             [this] { OnDrawNumberChanged(); });
     connect(Control<QLineEdit>(*this, id::WinningNumberEdit), &QLineEdit::textChanged, this,
             [this] { OnWinningNumberChanged(); });
+}
+
+// The reports read the lines, so they wait while a job writes them.
+void CKestrunView::BindReportCommands()
+{
+    m_frame.BindCommand(
+        id::LinesTextOutput,
+        [this] {
+            m_exchange.UpdateData(true);
+            ExportReport(BuildPurchaseList(m_fields.drawNumber, m_doc.m_lines));
+        },
+        [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); });
+    m_frame.BindCommand(
+        id::ResultTextOutput,
+        [this] {
+            m_exchange.UpdateData(true);
+            const ResultFields shown{m_fields.drawNumber, m_fields.winningNumber, m_fields.prizes,
+                                     m_fields.wins,       m_fields.amounts,       m_fields.total};
+            ExportReport(BuildResultReport(shown, m_doc.m_lines, m_doc.m_hitKinds));
+        },
+        [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); });
+}
+
+// The save dialog asks before it overwrites a file.
+void CKestrunView::ExportReport(const std::vector<std::string>& pieces)
+{
+    const auto chosen = m_prompter.AskSaveFileName(
+        this, QtFileFilter(QStringLiteral("テキストファイル(*.txt)|*.txt||")), QString());
+    if (!chosen) {
+        return;
+    }
+    const auto written = WriteReport(WithDefaultSuffix(*chosen, QStringLiteral("txt")).toStdString(), pieces);
+    if (!written) {
+        Warn(written.error().message);
+    }
 }
 
 void CKestrunView::OnInitialUpdate()
@@ -340,6 +388,9 @@ void CKestrunView::OnJobMessage(JobMessage message)
     case JobMessage::WM_EXTRACT_DONE:
         OnExtractDone();
         break;
+    case JobMessage::WM_JUDGE_DONE:
+        OnJudgeDone();
+        break;
     default:
         break;
     }
@@ -437,6 +488,91 @@ void CKestrunView::OnDeleteLine()
     }
     ShowLinesAfterEdit();
     m_fields.status = Sjis(Format("%d番を削除しました", m_fields.lineToDelete));
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnAxisExtract()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
+    if (!count) {
+        Warn(ExtractionErrorMessage(count.error()));
+        return;
+    }
+    CJikuNumSelDlg dialog(this, m_prompter, m_axisText);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
+    if (!axis) {
+        Warn(AxisErrorMessage(axis.error()));
+        return;
+    }
+    StartExtraction([count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
+        return ExtractAroundAxis(lines, count, axis, random);
+    }, m_fields.extractCount);
+}
+
+void CKestrunView::OnJudge()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
+    if (!prepared) {
+        Warn(prepared.error());
+        return;
+    }
+    SetJobButtonsEnabled(false);
+    // The winning number and play type are copied: their controls stay
+    // usable while the job reads them. The lines cannot change meanwhile.
+    m_jobs.Start([this, winning = m_doc.m_winningNumber, playType = m_doc.m_playType](const JobContext& job) {
+        m_judgement = JudgeLines(m_doc.m_lines, playType, winning);
+        job.Post(JobMessage::WM_JUDGE_DONE);
+    });
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnJudgeDone()
+{
+    ShowJudgement(m_doc, std::move(m_judgement));
+    CopyJudgingToFields();
+    m_fields.status = Sjis("結果判定終了");
+    SelectDisplay(kDisplayResult);
+    WriteFields();
+    ShowDisplayChoice();
+    SetJobButtonsEnabled(true);
+    m_jobs.EndDisplay();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnPrizeEdited(std::size_t category)
+{
+    auto* edit = Control<QLineEdit>(*this, kPrizeEdits[category]);
+    const int cursor = edit->cursorPosition();
+    m_exchange.UpdateData(true);
+    std::string& prize = m_fields.prizes[category];
+    if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
+        Warn(Sjis("入力された数値は正しくありません。"));
+        prize.clear();
+    }
+    RecomputeAmountsFromFields();
+    // Writing the fields back must not move the caret of the field typed in.
+    edit->setCursorPosition(cursor);
+}
+
+// The prizes as typed go into the plan with the amounts they give.
+void CKestrunView::RecomputeAmountsFromFields()
+{
+    const PerCategory<std::string*> prizes = PrizeFields(m_doc);
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        *prizes[k] = m_fields.prizes[k];
+    }
+    RecomputeAmounts(m_doc);
+    CopyJudgingToFields();
     WriteFields();
     m_frame.UpdateCommandStates();
 }

@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DataExchange.h"
 #include "app/JobMessage.h"
 #include "app/JobRunner.h"
+#include "core/AxisExtraction.h"
 #include "core/DigitGrid.h"
 #include "core/Judging.h"
 #include "core/PatternList.h"
@@ -49,6 +51,9 @@ public:
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
     // The running job's progress, 0..100.
     int JobProgress() const { return m_jobs.Progress(); }
+    // The texts the axis-digit dialog opens with; number prediction sets
+    // them when its prediction is applied.
+    void SetAxisTexts(const AxisTexts& texts) { m_axisText = texts; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,6 +106,13 @@ private:
     void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
     void OnExtractDone();
     void ShowLinesAfterEdit();
+    void BindReportCommands();
+    void ExportReport(const std::vector<std::string>& pieces);
+    void OnAxisExtract();
+    void OnJudge();
+    void OnJudgeDone();
+    void OnPrizeEdited(std::size_t category);
+    void RecomputeAmountsFromFields();
     void OnPlayType();
     void OnPatternReset();
     void OnJudgingReset();
@@ -121,6 +133,8 @@ private:
     std::unique_ptr<BusyPicture> m_busyPicture;
     RandomGenerator m_random;
     int m_runningTotal = 0; // creation's count before reduction, written by the job
+    Judgement m_judgement;  // written by the judging job, read when it is done
+    AxisTexts m_axisText;
     // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;
 };

@@ -1,11 +1,18 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <thread>
 
 #include "ShellFixture.h"
@@ -13,7 +20,9 @@
 #include "app/DocumentManager.h"
 #include "app/KestrunApp.h"
 #include "app/MainFrame.h"
+#include "app/SjisText.h"
 #include "app/UpDownControl.h"
+#include "core/text/Sjis.h"
 #include "document/DocumentFile.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
@@ -24,9 +33,21 @@ namespace {
 // A long creation is waited for this long at most.
 constexpr int kJobTimeout = 60000;
 
+constexpr std::array kAxisEdits{id::axis::ThousandsEdit, id::axis::HundredsEdit, id::axis::TensEdit,
+                                id::axis::OnesEdit};
+
 QString Utf8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+QStringList Utf8List(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts) {
+        list.append(Utf8(text));
+    }
+    return list;
 }
 
 // The application with its view in the frame, as the program starts it.
@@ -84,6 +105,27 @@ struct Application {
         return numbers;
     }
     QString Status() const { return Text(id::StatusEdit); }
+    // Answers the axis-digit dialog the next command opens: keeps the texts
+    // it opened with, types the four given and presses "抽出開始" or
+    // "キャンセル".
+    void AnswerAxisDialog(const QStringList& typed, bool accept)
+    {
+        QTimer::singleShot(0, view, [this, typed, accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            axisDialogTitle = dialog->windowTitle();
+            axisDialogTexts.clear();
+            for (qsizetype position = 0; position < 4; ++position) {
+                auto* edit = Control<QLineEdit>(*dialog, kAxisEdits[static_cast<std::size_t>(position)]);
+                axisDialogTexts.append(edit->text());
+                edit->clear();
+                QTest::keyClicks(edit, typed[position]);
+            }
+            Control<QAbstractButton>(*dialog, accept ? id::Ok : id::Cancel)->click();
+        });
+    }
     QStringList Messages() const
     {
         QStringList texts;
@@ -105,6 +147,8 @@ struct Application {
     RecordingPrompter prompter;
     CKestrunApp app{prompter, folder.SettingsPath()};
     CKestrunView* view = nullptr;
+    QString axisDialogTitle;
+    QStringList axisDialogTexts;
 };
 
 class MainViewTest final : public QObject
@@ -519,6 +563,264 @@ private slots:
         QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("6300"));
         QVERIFY(form.Button(id::ResultDisplayRadio).isChecked());
         QVERIFY(doc.IsModified());
+    }
+
+    void judgingShowsHitsAndAmounts()
+    {
+        Application form;
+        form.CreateTenLines();
+        form.Type(id::StraightPrizeEdit, QStringLiteral("1,000"));
+        form.Type(id::WinningNumberEdit, QStringLiteral("0003"));
+        form.Type(id::DrawNumberEdit, QStringLiteral("6400"));
+        form.Click(id::JudgeButton);
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(form.prompter.messages.empty());
+        QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("1"));
+        QCOMPARE(form.Text(id::BoxWinsEdit), QStringLiteral("0"));
+        QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("1,000"));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("1,000"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("1,000"));
+        QVERIFY(form.Button(id::ResultDisplayRadio).isChecked());
+        const QString result = form.Lines();
+        QVERIFY(result.contains(Utf8("<ストレート>\n00004:   [ 0003 ]")));
+        QCOMPARE(result.count(Utf8("なし")), 3);
+        QVERIFY(form.Enabled(id::JudgeButton));
+        QVERIFY(form.Enabled(id::CreatePatternsButton));
+        const CKestrunDoc& doc = form.app.Document();
+        QCOMPARE(doc.m_hitKinds.size(), std::size_t{10});
+        QCOMPARE(doc.m_winningNumber, std::string("0003"));
+        QCOMPARE(doc.m_drawNumber, std::string("6400"));
+        QCOMPARE(doc.m_straightPrize, std::string("1,000"));
+        QVERIFY(doc.IsModified());
+    }
+
+    void judgedPlanReopensWithItsResult()
+    {
+        Application form;
+        form.CreateTenLines();
+        form.Type(id::StraightPrizeEdit, QStringLiteral("300000"));
+        form.Type(id::WinningNumberEdit, QStringLiteral("0007"));
+        form.Click(id::JudgeButton);
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        const QString result = form.Lines();
+        const QString path = form.folder.PathOf("judged.krn");
+        form.prompter.fileNames.push_back(path);
+        QVERIFY(form.app.Documents().SaveAs());
+        QVERIFY(form.app.Documents().NewDocument());
+        QVERIFY(form.app.Documents().OpenDocumentFile(path));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("300,000"));
+        QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("1"));
+        QCOMPARE(form.Text(id::WinningNumberEdit), QStringLiteral("0007"));
+        form.Click(id::ResultDisplayRadio);
+        QCOMPARE(form.Lines(), result);
+    }
+
+    void judgingRefusesABadWinningNumber_data()
+    {
+        QTest::addColumn<QString>("winning");
+        QTest::newRow("three digits") << "123";
+        QTest::newRow("empty") << "";
+    }
+
+    void judgingRefusesABadWinningNumber()
+    {
+        QFETCH(QString, winning);
+        Application form;
+        form.CreateTenLines();
+        form.Type(id::WinningNumberEdit, winning);
+        form.Click(id::JudgeButton);
+        QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
+        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(form.app.Document().m_hitKinds.empty());
+        QCOMPARE(form.Status(), Utf8("パターン作成終了"));
+    }
+
+    void prizeFieldsAreChecked_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("straight limit") << id::StraightPrizeEdit << "400,000,000" << "400,000,000" << false;
+        QTest::newRow("straight over") << id::StraightPrizeEdit << "400000001" << "" << true;
+        QTest::newRow("box limit") << id::BoxPrizeEdit << "150000000" << "150000000" << false;
+        QTest::newRow("box over") << id::BoxPrizeEdit << "150000001" << "" << true;
+        QTest::newRow("set-box over") << id::SetBoxPrizeEdit << "400000001" << "" << true;
+        QTest::newRow("letter") << id::SetStraightPrizeEdit << "12a" << "" << true;
+        // The sign is refused as it is typed; the digit after it stays.
+        QTest::newRow("sign") << id::SetStraightPrizeEdit << "-5" << "5" << true;
+    }
+
+    void prizeFieldsAreChecked()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, refused);
+        Application form;
+        form.Type(field, typed);
+        QCOMPARE(form.Text(field), kept);
+        const QStringList expected = refused ? QStringList{Utf8("入力された数値は正しくありません。")} : QStringList{};
+        QCOMPARE(form.Messages(), expected);
+        const CKestrunDoc& doc = form.app.Document();
+        QCOMPARE(FromSjis(doc.m_straightPrize + doc.m_boxPrize + doc.m_setStraightPrize + doc.m_setBoxPrize), kept);
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("0"));
+    }
+
+    void prizeEditsRecomputeTheAmounts()
+    {
+        Application form;
+        CKestrunDoc& doc = form.app.Document();
+        doc.m_straightWins = 3;
+        doc.m_boxWins = 1;
+        // A downloaded text: the program writes it, so it is not checked.
+        doc.m_setBoxPrize = Sjis("該当なし");
+        form.view->OnInitialUpdate();
+        form.Type(id::StraightPrizeEdit, QStringLiteral("300000"));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("900,000"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,000"));
+        form.Type(id::BoxPrizeEdit, QStringLiteral("999"));
+        QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("999"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,999"));
+        form.Type(id::BoxPrizeEdit, QStringLiteral("99x"));
+        QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("0"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,000"));
+        QCOMPARE(form.Messages(), QStringList{Utf8("入力された数値は正しくありません。")});
+        QCOMPARE(form.Text(id::SetBoxPrizeEdit), Utf8("該当なし"));
+        QCOMPARE(doc.m_straightAmount, std::string("900,000"));
+        QVERIFY(doc.IsModified());
+    }
+
+    void axisExtractionKeepsTheAxisNumber()
+    {
+        Application form;
+        form.CreateTenLines();
+        form.Type(id::ExtractCountEdit, QStringLiteral("9"));
+        form.AnswerAxisDialog(Utf8List({"0", "0", "0", "5"}), true);
+        form.Click(id::AxisExtractButton);
+        QCOMPARE(form.axisDialogTitle, Utf8("軸数字設定"));
+        QCOMPARE(form.axisDialogTexts, Utf8List({"", "", "", ""}));
+        QVERIFY(form.WaitForStatus(Utf8("9口抽出完了")));
+        // Every other line matches three positions and goes before the axis
+        // number itself, which matches four.
+        const QStringList numbers = form.Numbers();
+        QCOMPARE(numbers.size(), 9);
+        QVERIFY(numbers.contains(QStringLiteral("0005")));
+        QStringList sorted = numbers;
+        sorted.sort();
+        QCOMPARE(numbers, sorted);
+        QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("9"));
+        QVERIFY(form.Enabled(id::AxisExtractButton));
+        QVERIFY(form.prompter.messages.empty());
+    }
+
+    void axisExtractionChecksItsInput_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("axis");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("count") << "10" << Utf8List({"0", "0", "0", "5"})
+                               << Utf8("作成されたパターン数より少ない口数を入力してください。");
+        QTest::newRow("missing") << "3" << Utf8List({"0", "0", "0", ""}) << Utf8("軸数字を指定してください。");
+        QTest::newRow("two digits") << "3" << Utf8List({"0", "0", "12", "0"})
+                                    << Utf8("数字が正しく入力されていません。");
+        QTest::newRow("not ticked") << "3" << Utf8List({"5", "0", "0", "0"})
+                                    << Utf8("パターン作成に使用していない数字は軸数字に指定できません。");
+    }
+
+    void axisExtractionChecksItsInput()
+    {
+        QFETCH(QString, count);
+        QFETCH(QStringList, axis);
+        QFETCH(QString, message);
+        Application form;
+        form.CreateTenLines();
+        const QString shown = form.Lines();
+        form.Type(id::ExtractCountEdit, count);
+        form.AnswerAxisDialog(axis, true);
+        form.Click(id::AxisExtractButton);
+        QCOMPARE(form.Messages(), QStringList{message});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
+        QVERIFY(!form.view->IsJobRunning());
+        QCOMPARE(form.Lines(), shown);
+    }
+
+    void cancelledAxisDialogChangesNothing()
+    {
+        Application form;
+        form.CreateTenLines();
+        const QString shown = form.Lines();
+        form.view->SetAxisTexts({"0", "0", "0", "7"});
+        form.Type(id::ExtractCountEdit, QStringLiteral("3"));
+        form.AnswerAxisDialog(Utf8List({"0", "0", "0", "1"}), false);
+        form.Click(id::AxisExtractButton);
+        QCOMPARE(form.axisDialogTexts, Utf8List({"0", "0", "0", "7"}));
+        QVERIFY(!form.view->IsJobRunning());
+        QCOMPARE(form.Lines(), shown);
+        QVERIFY(form.prompter.messages.empty());
+        form.axisDialogTexts.clear();
+        form.AnswerAxisDialog(Utf8List({"0", "0", "0", "1"}), false);
+        form.Click(id::AxisExtractButton);
+        QCOMPARE(form.axisDialogTexts, Utf8List({"0", "0", "0", "7"}));
+    }
+    void reportsAreExportedOnlyWhenThereIsText()
+    {
+        Application form;
+        CMainFrame& frame = form.app.MainFrame();
+        frame.UpdateCommandStates();
+        QVERIFY(!frame.Action(id::LinesTextOutput)->isEnabled());
+        QVERIFY(!frame.Action(id::ResultTextOutput)->isEnabled());
+        form.CreateTenLines();
+        frame.UpdateCommandStates();
+        QVERIFY(frame.Action(id::LinesTextOutput)->isEnabled());
+        QVERIFY(!frame.Action(id::ResultTextOutput)->isEnabled());
+        form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        form.prompter.fileNames.push_back(form.folder.PathOf("lines"));
+        frame.Action(id::LinesTextOutput)->trigger();
+        QCOMPARE(form.prompter.filters.back(), Utf8("テキストファイル(*.txt)"));
+        QFile lines(form.folder.PathOf("lines.txt"));
+        QVERIFY(lines.open(QIODevice::ReadOnly));
+        const QString list = FromSjis(lines.readAll().toStdString());
+        QVERIFY(list.startsWith(Utf8("\r\n第　6500　回　　ナンバーズ4　　購入パターンリスト\r\n")));
+        QVERIFY(list.contains(Utf8("購入パターン数：10口　　購入金額：2,000円\r\n")));
+        QVERIFY(list.contains(Utf8("00010:   [ 0009 ]\r\n")));
+
+        form.Type(id::BoxPrizeEdit, QStringLiteral("37,500"));
+        form.Type(id::WinningNumberEdit, QStringLiteral("9999"));
+        form.Click(id::JudgeButton);
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        frame.UpdateCommandStates();
+        QVERIFY(frame.Action(id::ResultTextOutput)->isEnabled());
+        const QString resultPath = form.folder.PathOf("result.txt");
+        form.prompter.fileNames.push_back(resultPath);
+        frame.Action(id::ResultTextOutput)->trigger();
+        QFile result(resultPath);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        const QString report = FromSjis(result.readAll().toStdString());
+        QVERIFY(report.contains(Utf8("当選数字：[ 9999 ]\r\n")));
+        QVERIFY(report.contains(Utf8("　ボックス　　　　：37,500円　×　0口　＝　0円\r\n")));
+        QCOMPARE(report.count(Utf8("なし\r\n")), 4);
+        QVERIFY(form.prompter.messages.empty());
+    }
+
+    void cancelledExportWritesNothing()
+    {
+        Application form;
+        form.CreateTenLines();
+        form.app.MainFrame().Action(id::LinesTextOutput)->trigger();
+        QCOMPARE(form.prompter.filters.size(), std::size_t{1});
+        QVERIFY(QDir(form.folder.PathOf("")).entryList({QStringLiteral("*.txt")}).isEmpty());
+    }
+
+    void exportToAMissingFolderIsAnError()
+    {
+        Application form;
+        form.CreateTenLines();
+        form.prompter.fileNames.push_back(form.folder.PathOf("missing/lines.txt"));
+        form.app.MainFrame().Action(id::LinesTextOutput)->trigger();
+        QCOMPARE(form.Messages(), Utf8List({"エラーが発生しました。"}));
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
     }
 };
 

@@ -1,0 +1,43 @@
+#include "ui/AxisDigitDialog.h"
+
+#include <QPushButton>
+
+#include <array>
+
+#include "app/DialogBuilder.h"
+#include "resources/DialogTemplate.h"
+#include "resources/Palette.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+constexpr std::array kAxisEdits{id::axis::ThousandsEdit, id::axis::HundredsEdit, id::axis::TensEdit,
+                                id::axis::OnesEdit};
+
+} // namespace
+
+CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts)
+    : QDialog(parent), m_texts(texts), m_exchange(*this, prompter)
+{
+    BuildDialog(AxisDigitDialogTemplate(), *this);
+    // The texts draw transparently on the dialog's own background.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(kTextBackground.red, kTextBackground.green, kTextBackground.blue));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    for (std::size_t position = 0; position < kAxisEdits.size(); ++position) {
+        m_exchange.BindText(kAxisEdits[position], m_texts[position]);
+    }
+    m_exchange.UpdateData(false);
+    connect(Control<QPushButton>(*this, id::Ok), &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CJikuNumSelDlg::OnOk()
+{
+    m_exchange.UpdateData(true);
+    accept();
+}
+
+} // namespace kestrun

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/DataExchange.h"
+#include "core/AxisExtraction.h"
+
+namespace kestrun {
+
+class Prompter;
+
+// The axis-digit dialog (151): one text per position, thousands first. It
+// checks nothing; the caller checks the texts after "抽出開始".
+class CJikuNumSelDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts);
+
+    const AxisTexts& Texts() const { return m_texts; }
+
+private:
+    void OnOk();
+
+    AxisTexts m_texts;
+    DataExchange m_exchange;
+};
+
+} // namespace kestrun

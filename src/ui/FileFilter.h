@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrun {
+
+// A file-dialog filter in the program's own form, description and pattern
+// pairs separated by "|" and ended by "||" ("テキストファイル(*.txt)|*.txt||"),
+// in Qt's form: one "description (patterns)" entry per pair, separated by
+// ";;". A description that already names its pattern in parentheses is kept
+// as it is.
+QString QtFileFilter(const QString& pairs);
+
+// The path with ".suffix" appended when its file name has no extension, as
+// the save dialog's default extension does.
+QString WithDefaultSuffix(const QString& path, const QString& suffix);
+
+} // namespace kestrun
