@@ -34,6 +34,7 @@ public:
     CMainFrame& MainFrame() { return *m_frame; }
     DocumentManager& Documents() { return m_documents; }
     CKestrunDoc& Document() { return m_document; }
+    SettingsStore& Settings() { return m_settings; }
 
 private:
     SettingsStore m_settings;

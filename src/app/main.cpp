@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     if (!kestrun.InitInstance(QApplication::arguments().mid(1))) {
         return 1;
     }
-    auto* view = new kestrun::CKestrunView(kestrun.Documents(), kestrun.MainFrame(), prompter);
+    auto* view = new kestrun::CKestrunView(kestrun.Documents(), kestrun.MainFrame(), kestrun.Settings(), prompter);
     kestrun.MainFrame().setCentralWidget(view);
     view->OnInitialUpdate();
     kestrun.MainFrame().show();

@@ -12,6 +12,7 @@ constexpr CommandString kCommandStrings[] = {
     {id::MarkSheetPrint, "マークシート印刷", "マークシート印刷"},
     {id::ResultDownload, "抽選結果のダウンロード", "抽選結果のダウンロード"},
     {id::PrintSetting, "印刷設定", "印刷設定"},
+    {id::ResultsServerSetting, "抽選結果をダウンロードするサーバーを設定します。", "結果サーバー設定"},
     {id::DataAnalysis, "データ分析", "データの分析"},
     {id::DataBaseManagement, "データベースの管理", "データベースの管理"},
     {id::PatternPrediction, "パターン予想", "パターン予想"},

@@ -60,5 +60,6 @@ struct DialogTemplate {
 const DialogTemplate& MainFormTemplate();
 const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
+const DialogTemplate& ResultsServerDialogTemplate();
 
 } // namespace kestrun

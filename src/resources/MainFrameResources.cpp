@@ -48,6 +48,7 @@ constexpr MenuEntry kDownloadMenu[] = {
 
 constexpr MenuEntry kSettingsMenu[] = {
     {Command, id::PrintSetting, "印刷設定(&P)"},
+    {Command, id::ResultsServerSetting, "結果サーバー設定(&S)..."},
 };
 
 constexpr MenuEntry kHelpMenu[] = {

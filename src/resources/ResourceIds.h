@@ -25,6 +25,8 @@ inline constexpr int AxisDigitDialog = 151;
 inline constexpr int DataBaseDialog = 152;
 inline constexpr int PatternPredictionDialog = 161;
 inline constexpr int PredictionExtractDialog = 162;
+// The program's own addition: the results server setting.
+inline constexpr int ResultsServerDialog = 201;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -46,6 +48,7 @@ inline constexpr int ResultPrint = 164;
 inline constexpr int LinesTextOutput = 166;
 inline constexpr int ResultTextOutput = 167;
 inline constexpr int LinesPrint = 168;
+inline constexpr int ResultsServerSetting = 32771; // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -217,5 +220,10 @@ inline constexpr int ContinuationCountEdit = 1098;
 inline constexpr int ContinuationCountUpDown = 1099;
 inline constexpr int DefaultsButton = 1102;
 } // namespace printSetting
+
+// The results server dialog (201).
+namespace resultsServer {
+inline constexpr int AddressEdit = 2001;
+} // namespace resultsServer
 
 } // namespace kestrun::id

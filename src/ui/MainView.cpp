@@ -1,14 +1,21 @@
 #include "ui/MainView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -17,9 +24,11 @@
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
 #include "app/Prompter.h"
+#include "app/SettingsStore.h"
 #include "app/SjisText.h"
 #include "app/UpDownControl.h"
 #include "core/Extraction.h"
+#include "core/DecimalText.h"
 #include "core/Judging.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
@@ -31,6 +40,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/AxisDigitDialog.h"
 #include "ui/FileFilter.h"
+#include "ui/ResultsServerDialog.h"
 
 namespace kestrun {
 namespace {
@@ -99,9 +109,12 @@ std::int32_t Flag(bool value)
 
 } // namespace
 
-CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Prompter& prompter)
-    : QWidget(&frame), m_documents(documents), m_doc(documents.Document()), m_frame(frame), m_prompter(prompter),
-      m_exchange(*this, prompter), m_jobs([this](JobMessage message) { OnJobMessage(message); })
+CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings,
+                           Prompter& prompter)
+    : QWidget(&frame), m_documents(documents), m_doc(documents.Document()), m_frame(frame), m_settings(settings),
+      m_prompter(prompter),
+      m_exchange(*this, prompter), m_jobs([this](JobMessage message) { OnJobMessage(message); }),
+      m_downloads([this](JobMessage message) { OnJobMessage(message); })
 {
     BuildDialog(MainFormTemplate(), *this);
     m_textBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
@@ -112,7 +125,9 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Prompt
     BindFields();
     ApplyColours();
     ConnectControls();
+    CreateContextMenu();
     BindReportCommands();
+    BindSettingCommands();
     frame.SetDocumentReplaceable([this] { return !m_jobs.IsRunning(); });
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
@@ -202,25 +217,73 @@ void CKestrunView::ConnectControls()
             [this] { OnWinningNumberChanged(); });
 }
 
+// The form's own menu takes the place of the text box's: a right click
+// anywhere on the form opens the same one.
+void CKestrunView::CreateContextMenu()
+{
+    m_textBox->setContextMenuPolicy(Qt::NoContextMenu);
+    m_copyAction = new QAction(QStringLiteral("コピー"), this);
+    m_selectAllAction = new QAction(QStringLiteral("すべて選択"), this);
+    connect(m_copyAction, &QAction::triggered, m_textBox, &QPlainTextEdit::copy);
+    connect(m_selectAllAction, &QAction::triggered, m_textBox, &QPlainTextEdit::selectAll);
+}
+
+QAction* CKestrunView::ContextAction(int commandId) const
+{
+    switch (commandId) {
+    case id::EditCopy:
+        return m_copyAction;
+    case id::EditSelectAll:
+        return m_selectAllAction;
+    default:
+        return nullptr;
+    }
+}
+
+void CKestrunView::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_copyAction->setEnabled(m_textBox->textCursor().hasSelection());
+    const QRect textBoxArea(m_textBox->mapToGlobal(QPoint(0, 0)), m_textBox->size());
+    m_selectAllAction->setEnabled(textBoxArea.contains(QCursor::pos()));
+    QMenu menu(&m_frame);
+    menu.addAction(m_copyAction);
+    menu.addSeparator();
+    menu.addAction(m_selectAllAction);
+    menu.exec(event->globalPos());
+}
+
 // The reports read the lines, so they wait while a job writes them.
 void CKestrunView::BindReportCommands()
 {
-    m_frame.BindCommand(
-        id::LinesTextOutput,
-        [this] {
-            m_exchange.UpdateData(true);
-            ExportReport(BuildPurchaseList(m_fields.drawNumber, m_doc.m_lines));
-        },
-        [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); });
-    m_frame.BindCommand(
-        id::ResultTextOutput,
-        [this] {
-            m_exchange.UpdateData(true);
-            const ResultFields shown{m_fields.drawNumber, m_fields.winningNumber, m_fields.prizes,
-                                     m_fields.wins,       m_fields.amounts,       m_fields.total};
-            ExportReport(BuildResultReport(shown, m_doc.m_lines, m_doc.m_hitKinds));
-        },
-        [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); });
+    const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); };
+    const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); };
+    m_frame.BindCommand(id::LinesTextOutput, [this] { ExportReport(PurchaseListFromForm()); }, hasLinesText);
+    m_frame.BindCommand(id::ResultTextOutput, [this] { ExportReport(ResultReportFromForm()); }, hasResultText);
+    m_frame.BindCommand(id::LinesPrint, [this] { PrintReport(PurchaseListFromForm()); }, hasLinesText);
+    m_frame.BindCommand(id::ResultPrint, [this] { PrintReport(ResultReportFromForm()); }, hasResultText);
+}
+
+void CKestrunView::BindSettingCommands()
+{
+    m_frame.BindCommand(id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
+    m_frame.BindCommand(id::ResultsServerSetting, [this] {
+        CResultsServerDlg dialog(this, m_prompter, m_settings);
+        dialog.exec();
+    });
+}
+
+std::vector<std::string> CKestrunView::PurchaseListFromForm()
+{
+    m_exchange.UpdateData(true);
+    return BuildPurchaseList(m_fields.drawNumber, m_doc.m_lines);
+}
+
+std::vector<std::string> CKestrunView::ResultReportFromForm()
+{
+    m_exchange.UpdateData(true);
+    const ResultFields shown{m_fields.drawNumber, m_fields.winningNumber, m_fields.prizes,
+                             m_fields.wins,       m_fields.amounts,       m_fields.total};
+    return BuildResultReport(shown, m_doc.m_lines, m_doc.m_hitKinds);
 }
 
 // The save dialog asks before it overwrites a file.
@@ -235,6 +298,25 @@ void CKestrunView::ExportReport(const std::vector<std::string>& pieces)
     if (!written) {
         Warn(written.error().message);
     }
+}
+
+// There is no print verb for text files here: the report goes straight from
+// memory onto the printer the print dialog set up, with a font that has the
+// Japanese glyphs and keeps the line rows aligned.
+void CKestrunView::PrintReport(const std::vector<std::string>& pieces)
+{
+    QPrinter printer;
+    if (!m_prompter.AskPrinter(this, printer)) {
+        return;
+    }
+    std::string report;
+    for (const std::string& piece : pieces) {
+        report += piece;
+    }
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
+    document.setPlainText(FromSjis(report));
+    document.print(&printer);
 }
 
 void CKestrunView::OnInitialUpdate()
@@ -391,6 +473,9 @@ void CKestrunView::OnJobMessage(JobMessage message)
     case JobMessage::WM_JUDGE_DONE:
         OnJudgeDone();
         break;
+    case JobMessage::WM_RESULT_DOWNLOADED:
+        OnResultDownloaded();
+        break;
     default:
         break;
     }
@@ -521,11 +606,25 @@ void CKestrunView::OnJudge()
     if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
         return;
     }
+    // A draw number without a winning number: the result is downloaded
+    // first, and judging starts when it has arrived.
+    if (!m_doc.m_lines.Empty() && !m_fields.drawNumber.empty() && m_fields.winningNumber.empty()) {
+        if (!m_downloading) {
+            m_judgeAfterDownload = 1;
+            OnResultDownload();
+        }
+        return;
+    }
     const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
     if (!prepared) {
         Warn(prepared.error());
         return;
     }
+    StartJudging();
+}
+
+void CKestrunView::StartJudging()
+{
     SetJobButtonsEnabled(false);
     // The winning number and play type are copied: their controls stay
     // usable while the job reads them. The lines cannot change meanwhile.
@@ -533,6 +632,72 @@ void CKestrunView::OnJudge()
         m_judgement = JudgeLines(m_doc.m_lines, playType, winning);
         job.Post(JobMessage::WM_JUDGE_DONE);
     });
+    m_frame.UpdateCommandStates();
+}
+
+// One download at a time: the job writes the view's single result.
+void CKestrunView::OnResultDownload()
+{
+    if (m_downloading || !m_exchange.UpdateData(true)) {
+        m_judgeAfterDownload = 0;
+        return;
+    }
+    if (m_fields.drawNumber.empty()) {
+        m_judgeAfterDownload = 0;
+        Warn(Sjis("開催回を入力してください。"));
+        return;
+    }
+    if (ReadLeadingInteger(m_fields.drawNumber) <= 0) {
+        m_judgeAfterDownload = 0;
+        Warn(Sjis("入力された値は正しくありません。"));
+        return;
+    }
+    m_fields.status = Sjis("接続中");
+    m_fields.winningNumber.clear();
+    m_doc.m_winningNumber.clear();
+    // The prizes too: a failed download must not show an earlier draw's
+    // prizes and compute winnings from them.
+    m_download = DrawResult{};
+    m_downloading = true;
+    DownloadOptions options;
+    options.server = m_settings.ReadResultsServer();
+    m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options)](const JobContext& job) {
+        m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
+        job.Post(JobMessage::WM_RESULT_DOWNLOADED);
+    });
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+// Whatever the outcome, the form shows what the job left: the prizes and
+// winning number it had read, or empty ones.
+void CKestrunView::OnResultDownloaded()
+{
+    m_downloads.EndDisplay();
+    m_downloading = false;
+    m_exchange.UpdateData(true);
+    m_fields.prizes = m_download.prizes;
+    m_fields.winningNumber = m_download.winningNumber;
+    m_doc.m_winningNumber = m_download.winningNumber;
+    RecomputeAmountsFromFields();
+    if (m_downloadOutcome) {
+        m_fields.status = Sjis("ダウンロード完了");
+        WriteFields();
+        // The downloaded number is judged as it came; a job started while
+        // the download ran keeps the buttons and the lines to itself.
+        if (m_judgeAfterDownload != 0 && !m_jobs.IsRunning()) {
+            m_exchange.UpdateData(true);
+            m_doc.m_drawNumber = m_fields.drawNumber;
+            StartJudging();
+        }
+    } else {
+        if (!m_downloadOutcome.error().message.empty()) {
+            Warn(m_downloadOutcome.error().message);
+        }
+        m_fields.status = Sjis("ダウンロード失敗");
+    }
+    m_judgeAfterDownload = 0;
+    WriteFields();
     m_frame.UpdateCommandStates();
 }
 

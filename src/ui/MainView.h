@@ -17,7 +17,9 @@
 #include "core/Judging.h"
 #include "core/PatternList.h"
 #include "core/RandomGenerator.h"
+#include "database/ResultDownload.h"
 
+class QAction;
 class QPlainTextEdit;
 
 namespace kestrun {
@@ -27,6 +29,7 @@ class CKestrunDoc;
 class CMainFrame;
 class DocumentManager;
 class Prompter;
+class SettingsStore;
 
 // The main form: the digit grid, the play type and reduction options, the
 // random digit selection, the purchase lines and the judging area. It
@@ -39,7 +42,7 @@ class CKestrunView final : public QWidget
 public:
     // Builds the form as a child of the frame; the caller makes it the
     // frame's central widget and sets it up with OnInitialUpdate.
-    CKestrunView(DocumentManager& documents, CMainFrame& frame, Prompter& prompter);
+    CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings, Prompter& prompter);
     ~CKestrunView() override;
     CKestrunView(const CKestrunView&) = delete;
     CKestrunView& operator=(const CKestrunView&) = delete;
@@ -54,8 +57,11 @@ public:
     // The texts the axis-digit dialog opens with; number prediction sets
     // them when its prediction is applied.
     void SetAxisTexts(const AxisTexts& texts) { m_axisText = texts; }
+    // The context menu's commands, "コピー" (143) and "すべて選択" (144).
+    QAction* ContextAction(int commandId) const;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -106,10 +112,18 @@ private:
     void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
     void OnExtractDone();
     void ShowLinesAfterEdit();
+    void CreateContextMenu();
     void BindReportCommands();
+    void BindSettingCommands();
+    std::vector<std::string> PurchaseListFromForm();
+    std::vector<std::string> ResultReportFromForm();
     void ExportReport(const std::vector<std::string>& pieces);
+    void PrintReport(const std::vector<std::string>& pieces);
     void OnAxisExtract();
     void OnJudge();
+    void StartJudging();
+    void OnResultDownload();
+    void OnResultDownloaded();
     void OnJudgeDone();
     void OnPrizeEdited(std::size_t category);
     void RecomputeAmountsFromFields();
@@ -126,17 +140,25 @@ private:
     DocumentManager& m_documents;
     CKestrunDoc& m_doc;
     CMainFrame& m_frame;
+    SettingsStore& m_settings;
     Prompter& m_prompter;
     FormFields m_fields;
     DataExchange m_exchange;
     QPlainTextEdit* m_textBox = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_selectAllAction = nullptr;
     std::unique_ptr<BusyPicture> m_busyPicture;
     RandomGenerator m_random;
     int m_runningTotal = 0; // creation's count before reduction, written by the job
     Judgement m_judgement;  // written by the judging job, read when it is done
     AxisTexts m_axisText;
+    DrawResult m_download; // written by the download job, kept from one run to the next
+    std::expected<void, DownloadError> m_downloadOutcome;
+    bool m_downloading = false;    // from command 136 until its completion is handled
+    std::int32_t m_judgeAfterDownload = 0;
     // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;
+    JobRunner m_downloads; // no progress and no busy picture
 };
 
 } // namespace kestrun

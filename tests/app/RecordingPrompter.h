@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 
 #include <deque>
@@ -45,12 +46,24 @@ public:
         return NextFileName();
     }
 
-    bool AskPrinter(QWidget*, QPrinter&) override { return false; }
+    // Prints to the PDF file `printToPdf` names; cancelled without one.
+    bool AskPrinter(QWidget*, QPrinter& printer) override
+    {
+        ++printerQuestions;
+        if (!printToPdf) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*printToPdf);
+        return true;
+    }
 
     std::vector<Message> messages;
     std::vector<QString> filters;
     std::deque<MessageAnswer> answers;
     std::deque<QString> fileNames;
+    std::optional<QString> printToPdf;
+    int printerQuestions = 0;
 
 private:
     std::optional<QString> NextFileName()

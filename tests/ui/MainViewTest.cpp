@@ -1,9 +1,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -15,17 +20,21 @@
 #include <initializer_list>
 #include <thread>
 
+#include "MonthPageBuilder.h"
+#include "ResultsServer.h"
 #include "ShellFixture.h"
 #include "app/DialogBuilder.h"
 #include "app/DocumentManager.h"
 #include "app/KestrunApp.h"
 #include "app/MainFrame.h"
+#include "app/SettingsStore.h"
 #include "app/SjisText.h"
 #include "app/UpDownControl.h"
 #include "core/text/Sjis.h"
 #include "document/DocumentFile.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
+#include "ui/ResultsServerDialog.h"
 
 namespace kestrun {
 namespace {
@@ -55,7 +64,7 @@ struct Application {
     Application()
     {
         app.InitInstance({});
-        view = new CKestrunView(app.Documents(), app.MainFrame(), prompter);
+        view = new CKestrunView(app.Documents(), app.MainFrame(), app.Settings(), prompter);
         app.MainFrame().setCentralWidget(view);
         view->OnInitialUpdate();
     }
@@ -811,6 +820,226 @@ private slots:
         form.app.MainFrame().Action(id::LinesTextOutput)->trigger();
         QCOMPARE(form.prompter.filters.size(), std::size_t{1});
         QVERIFY(QDir(form.folder.PathOf("")).entryList({QStringLiteral("*.txt")}).isEmpty());
+    }
+
+    void contextMenuCopiesAndSelectsTheTextBox()
+    {
+        Application form;
+        form.CreateTenLines();
+        auto* textBox = Control<QPlainTextEdit>(*form.view, id::LinesTextBox);
+        form.view->ContextAction(id::EditSelectAll)->trigger();
+        QCOMPARE(textBox->textCursor().selectedText().size(), textBox->toPlainText().size());
+        form.view->ContextAction(id::EditCopy)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), textBox->toPlainText());
+        QVERIFY(textBox->toPlainText().contains(QStringLiteral("[ 0009 ]")));
+    }
+
+    void contextMenuEnablesByTheTextBox_data()
+    {
+        QTest::addColumn<bool>("overTextBox");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("outside, nothing selected") << false << false;
+        QTest::newRow("over the text box, text selected") << true << true;
+    }
+
+    void contextMenuEnablesByTheTextBox()
+    {
+        QFETCH(bool, overTextBox);
+        QFETCH(bool, selected);
+        Application form;
+        form.CreateTenLines();
+        form.app.MainFrame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form.app.MainFrame()));
+        auto* textBox = Control<QPlainTextEdit>(*form.view, id::LinesTextBox);
+        if (selected) {
+            textBox->selectAll();
+        }
+        const QPoint local = overTextBox ? textBox->geometry().center() : QPoint(4, 4);
+        const QPoint global = form.view->mapToGlobal(local);
+        QCursor::setPos(global);
+        QStringList shown;
+        std::array<bool, 2> enabled{};
+        QTimer::singleShot(0, form.view, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                shown.append(action->text());
+            }
+            enabled = {form.view->ContextAction(id::EditCopy)->isEnabled(),
+                       form.view->ContextAction(id::EditSelectAll)->isEnabled()};
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, global);
+        QApplication::sendEvent(form.view, &event);
+        QCOMPARE(shown, Utf8List({"コピー", "", "すべて選択"}));
+        QCOMPARE(enabled[0], selected);
+        // Where the platform cannot move the cursor the rule cannot be seen.
+        if (QCursor::pos() == global) {
+            QCOMPARE(enabled[1], overTextBox);
+        }
+    }
+
+    void reportsPrintToTheChosenPrinter()
+    {
+        Application form;
+        CMainFrame& frame = form.app.MainFrame();
+        frame.UpdateCommandStates();
+        QVERIFY(!frame.Action(id::LinesPrint)->isEnabled());
+        form.CreateTenLines();
+        frame.UpdateCommandStates();
+        QVERIFY(frame.Action(id::LinesPrint)->isEnabled());
+        QVERIFY(!frame.Action(id::ResultPrint)->isEnabled());
+        frame.Action(id::LinesPrint)->trigger();
+        QCOMPARE(form.prompter.printerQuestions, 1);
+
+        form.Type(id::WinningNumberEdit, QStringLiteral("0003"));
+        form.Click(id::JudgeButton);
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        frame.UpdateCommandStates();
+        QVERIFY(frame.Action(id::ResultPrint)->isEnabled());
+        for (const int command : {id::LinesPrint, id::ResultPrint}) {
+            const QString pdf = form.folder.PathOf(command == id::LinesPrint ? "lines.pdf" : "result.pdf");
+            form.prompter.printToPdf = pdf;
+            frame.Action(command)->trigger();
+            QVERIFY2(QFileInfo(pdf).size() > 0, qPrintable(pdf));
+        }
+        // Printing goes from memory: no report file is left behind.
+        const QDir start(frame.StartDirectory());
+        QVERIFY(!start.exists(Utf8("購入パターンリスト.txt")));
+        QVERIFY(!start.exists(Utf8("結果.txt")));
+        QVERIFY(form.prompter.messages.empty());
+    }
+
+    void resultsServerDialogKeepsTheAddress()
+    {
+        Application form;
+        form.app.Settings().WriteResultsServer("http://old.example");
+        QString shown;
+        QTimer::singleShot(0, form.view, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* edit = Control<QLineEdit>(*dialog, id::resultsServer::AddressEdit);
+            shown = edit->text();
+            edit->setText(QStringLiteral("ftp://bad"));
+            Control<QAbstractButton>(*dialog, id::Ok)->click();
+            QVERIFY(dialog->isVisible());
+            edit->setText(QStringLiteral("http://127.0.0.1:8080"));
+            Control<QAbstractButton>(*dialog, id::Ok)->click();
+        });
+        form.app.MainFrame().Action(id::ResultsServerSetting)->trigger();
+        QCOMPARE(shown, QStringLiteral("http://old.example"));
+        QCOMPARE(form.Messages(), Utf8List({"抽選結果サーバーのアドレスが正しくありません。"}));
+        QCOMPARE(form.app.Settings().ReadResultsServer(), std::string("http://127.0.0.1:8080"));
+    }
+
+    void downloadChecksTheDrawNumber_data()
+    {
+        QTest::addColumn<QString>("drawNumber");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << Utf8("開催回を入力してください。");
+        QTest::newRow("zero") << QStringLiteral("0") << Utf8("入力された値は正しくありません。");
+        QTest::newRow("zeros") << QStringLiteral("000") << Utf8("入力された値は正しくありません。");
+    }
+
+    void downloadChecksTheDrawNumber()
+    {
+        QFETCH(QString, drawNumber);
+        QFETCH(QString, message);
+        Application form;
+        form.Type(id::DrawNumberEdit, drawNumber);
+        form.app.MainFrame().Action(id::ResultDownload)->trigger();
+        QCOMPARE(form.Messages(), QStringList{message});
+        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
+        QCOMPARE(form.Status(), Utf8("数字を選択してください"));
+    }
+
+    void downloadFillsWinningNumberAndPrizes()
+    {
+        ResultsServer server([](const std::string&) {
+            return ServedPage{200, MonthPageBuilder()
+                                       .Draw("6500", "0003", {"905,900円", "該当なし", "452,900円", "18,800円"})
+                                       .Build()};
+        });
+        Application form;
+        form.app.Settings().WriteResultsServer(server.Address());
+        form.CreateTenLines();
+        form.Type(id::WinningNumberEdit, QStringLiteral("0003"));
+        form.Click(id::JudgeButton);
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        CMainFrame& frame = form.app.MainFrame();
+        frame.Action(id::ResultDownload)->trigger();
+        QCOMPARE(form.Status(), Utf8("接続中"));
+        QCOMPARE(form.Text(id::WinningNumberEdit), QString());
+        // A second download cannot start while this one runs.
+        QVERIFY(!frame.Action(id::ResultDownload)->isEnabled());
+        frame.Action(id::ResultDownload)->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード完了"); }, kJobTimeout));
+        QCOMPARE(server.Requests().size(), std::size_t{1});
+        QCOMPARE(form.Text(id::WinningNumberEdit), QStringLiteral("0003"));
+        QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("905,900"));
+        QCOMPARE(form.Text(id::BoxPrizeEdit), Utf8("該当なし"));
+        // The hit counts shown before are priced with the downloaded prizes.
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("905,900"));
+        QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("0"));
+        QCOMPARE(form.app.Document().m_winningNumber, std::string("0003"));
+        QVERIFY(form.prompter.messages.empty());
+        QVERIFY(frame.Action(id::ResultDownload)->isEnabled());
+    }
+
+    void judgingWithOnlyADrawNumberDownloadsFirst()
+    {
+        ResultsServer server([](const std::string&) {
+            return ServedPage{200, MonthPageBuilder().Draw("6500", "0007").Build()};
+        });
+        Application form;
+        form.app.Settings().WriteResultsServer(server.Address());
+        form.CreateTenLines();
+        form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        form.Click(id::JudgeButton);
+        QCOMPARE(form.Status(), Utf8("接続中"));
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QCOMPARE(form.Text(id::WinningNumberEdit), QStringLiteral("0007"));
+        QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("1"));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("905,900"));
+        QVERIFY(form.Enabled(id::JudgeButton));
+        QVERIFY(form.prompter.messages.empty());
+    }
+
+    void failedDownloadShowsItsErrorAndDoesNotJudge()
+    {
+        ResultsServer server([](const std::string&) {
+            return ServedPage{200, MonthPageBuilder().Draw("6500", "0007").Build()};
+        });
+        Application form;
+        form.app.Settings().WriteResultsServer(server.Address());
+        form.CreateTenLines();
+        form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        form.app.MainFrame().Action(id::ResultDownload)->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード完了"); }, kJobTimeout));
+
+        form.app.Settings().WriteResultsServer(ClosedAddress());
+        form.Type(id::WinningNumberEdit, QString());
+        form.Click(id::JudgeButton);
+        QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード失敗"); }, kJobTimeout));
+        QCOMPARE(form.prompter.messages.size(), std::size_t{1});
+        QVERIFY(!form.prompter.messages.front().text.isEmpty());
+        // The earlier draw's prizes went with the new download's start.
+        QCOMPARE(form.Text(id::StraightPrizeEdit), QString());
+        QCOMPARE(form.Text(id::WinningNumberEdit), QString());
+        QTest::qWait(100);
+        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(form.app.Document().m_resultText.empty());
+        QCOMPARE(form.Status(), Utf8("ダウンロード失敗"));
+    }
+
+    void downloadWithoutAServerSaysSo()
+    {
+        Application form;
+        form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        form.app.MainFrame().Action(id::ResultDownload)->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード失敗"); }, kJobTimeout));
+        QCOMPARE(form.Messages(), Utf8List({"抽選結果サーバーが設定されていません。"}));
     }
 
     void exportToAMissingFolderIsAnError()
