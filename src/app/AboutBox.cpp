@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "app/Colors.h"
 #include "app/DialogBuilder.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
@@ -12,10 +13,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     BuildDialog(AboutBoxTemplate(), *this);
     // The texts draw transparently on the dialog's own background.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(kTextBackground.red, kTextBackground.green, kTextBackground.blue));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    FillBackground(*this, kTextBackground);
     connect(Control<QPushButton>(*this, id::Ok), &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/Colors.h"
 #include "app/DialogBuilder.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
@@ -22,10 +23,7 @@ CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTe
 {
     BuildDialog(AxisDigitDialogTemplate(), *this);
     // The texts draw transparently on the dialog's own background.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(kTextBackground.red, kTextBackground.green, kTextBackground.blue));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    FillBackground(*this, kTextBackground);
     for (std::size_t position = 0; position < kAxisEdits.size(); ++position) {
         m_exchange.BindText(kAxisEdits[position], m_texts[position]);
     }

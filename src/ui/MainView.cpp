@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/BusyPicture.h"
+#include "app/Colors.h"
 #include "app/DialogBuilder.h"
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
@@ -72,24 +73,6 @@ constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoi
                              QRect(QPoint(12, 356), QPoint(695, 490))};
 constexpr std::array kHeaderStrips{QRect(QPoint(12, 7), QPoint(540, 24)), QRect(QPoint(545, 7), QPoint(695, 24)),
                                    QRect(QPoint(12, 343), QPoint(695, 360))};
-
-QColor ColorOf(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-// The form's own colour must not reach the editable fields, which keep the
-// platform's; a static-colour control takes it for its text area too.
-void FillBackground(QWidget& widget, Rgb rgb, bool withTextArea)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ColorOf(rgb));
-    if (withTextArea) {
-        palette.setColor(QPalette::Base, ColorOf(rgb));
-    }
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 // The controls that draw on the text colour: labels, read-only edits and the
 // option check boxes and radios (the grid's push-like buttons keep theirs).
@@ -507,14 +490,24 @@ void CKestrunView::OnPatternsDone()
     m_frame.UpdateCommandStates();
 }
 
-void CKestrunView::OnExtract()
+// The checks both extraction buttons make first; a refusal is shown here.
+std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
 {
     if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
-        return;
+        return std::nullopt;
     }
     const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
     if (!count) {
         Warn(ExtractionErrorMessage(count.error()));
+        return std::nullopt;
+    }
+    return *count;
+}
+
+void CKestrunView::OnExtract()
+{
+    const auto count = CheckedExtractionCount();
+    if (!count) {
         return;
     }
     StartExtraction([count = *count](const PatternList& lines, RandomGenerator& random) {
@@ -579,12 +572,8 @@ void CKestrunView::OnDeleteLine()
 
 void CKestrunView::OnAxisExtract()
 {
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
-        return;
-    }
-    const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
+    const auto count = CheckedExtractionCount();
     if (!count) {
-        Warn(ExtractionErrorMessage(count.error()));
         return;
     }
     CJikuNumSelDlg dialog(this, m_prompter, m_axisText);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ private:
     void Warn(const std::string& sjisText);
 
     void OnCreatePatterns();
+    std::optional<std::size_t> CheckedExtractionCount();
     void OnExtract();
     void OnDeleteLine();
     void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);

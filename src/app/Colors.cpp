@@ -1,0 +1,23 @@
+#include "app/Colors.h"
+
+#include <QPalette>
+
+namespace kestrun {
+
+QColor ColorOf(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void FillBackground(QWidget& widget, Rgb rgb, bool withTextArea)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ColorOf(rgb));
+    if (withTextArea) {
+        palette.setColor(QPalette::Base, ColorOf(rgb));
+    }
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace kestrun
