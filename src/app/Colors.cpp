@@ -13,6 +13,8 @@ void FillBackground(QWidget& widget, Rgb rgb, bool withTextArea)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ColorOf(rgb));
+    // Check boxes and radios fill with their Button role, not Window.
+    palette.setColor(widget.backgroundRole(), ColorOf(rgb));
     if (withTextArea) {
         palette.setColor(QPalette::Base, ColorOf(rgb));
     }

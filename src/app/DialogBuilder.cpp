@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "app/Pictures.h"
+#include "app/TextFitting.h"
 #include "app/UpDownControl.h"
 #include "resources/ResourceIds.h"
 
@@ -83,7 +84,6 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         auto* label = new QLabel(text, &dialog);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
         return label;
     }
     case ControlKind::GroupBox:
@@ -129,6 +129,19 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         return MakeTextArea(control, dialog);
     }
     return nullptr;
+}
+
+// Every template text is one line; a text wider than its control in the
+// stand-in font is narrowed rather than cut.
+void FitText(QWidget& control)
+{
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        CondenseToFit(*label);
+    } else if (qobject_cast<QCheckBox*>(&control) != nullptr || qobject_cast<QRadioButton*>(&control) != nullptr) {
+        CondenseToFit(*qobject_cast<QAbstractButton*>(&control));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&control); edit != nullptr && edit->isReadOnly()) {
+        KeepCondensedToFit(*edit);
+    }
 }
 
 } // namespace
@@ -192,6 +205,7 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
             geometry.setHeight(std::max(geometry.height(), QFontMetrics(font).height()));
         }
         widget->setGeometry(geometry);
+        FitText(*widget);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -92,6 +93,12 @@ void CMainFrame::UpdateCommandStates()
         const bool bound = command != m_commands.end();
         action->setEnabled(bound && (!command->second.isEnabled || command->second.isEnabled()));
     }
+}
+
+void CMainFrame::ShrinkToFitView()
+{
+    layout()->activate();
+    setFixedSize(kFrameSize.boundedTo(layout()->totalMinimumSize()));
 }
 
 void CMainFrame::SetDocumentReplaceable(std::function<bool()> isReplaceable)

@@ -16,7 +16,7 @@ class DocumentManager;
 class RecentFileList;
 struct MenuEntry;
 
-// The main frame: 800 × 600, fixed size, without a maximise box; menu 128,
+// The main frame: 800 × 600 at most, fixed size, without a maximise box; menu 128,
 // toolbar 128 and the status bar with the message pane and the CAP, NUM and
 // SCRL indicators. Every command is one action shared by menu and toolbar; a
 // command without a handler stays disabled, so the windows of later
@@ -39,6 +39,9 @@ public:
     // New, Open, the recent files and a drop replace the document; the view
     // forbids them while a job writes its lines.
     void SetDocumentReplaceable(std::function<bool()> isReplaceable);
+
+    // Shrinks the frame, where it is larger, to fit its view.
+    void ShrinkToFitView();
 
     // The process's current directory when the frame was created.
     const QString& StartDirectory() const { return m_startDirectory; }

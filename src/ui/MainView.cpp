@@ -155,7 +155,7 @@ void CKestrunView::ApplyColours()
     FillBackground(*this, kMainViewBackground, false);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (IsStaticColourControl(*control)) {
-            FillBackground(*control, kTextBackground, true);
+            FillBackground(*control, kTextBackground, qobject_cast<QLineEdit*>(control) != nullptr);
         }
     }
     for (const int caption : {id::JudgingCaption, id::CreationCaption, id::PatternCaption}) {
@@ -304,6 +304,7 @@ void CKestrunView::PrintReport(const std::vector<std::string>& pieces)
 
 void CKestrunView::OnInitialUpdate()
 {
+    m_frame.ShrinkToFitView();
     m_random.Seed(SeedFromClock());
     for (const int upDown : kRandomUpDowns) {
         Control<UpDownControl>(*this, upDown)->SetRange(0, 9);

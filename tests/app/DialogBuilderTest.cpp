@@ -1,11 +1,15 @@
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTest>
 
 #include <set>
@@ -129,6 +133,55 @@ private slots:
         QCOMPARE(buddy->text(), QStringLiteral("9"));
         upDown->Step(-20);
         QCOMPARE(buddy->text(), QStringLiteral("0"));
+    }
+
+    void everyTemplateTextFitsItsControl_data()
+    {
+        QTest::addColumn<const DialogTemplate*>("dialogTemplate");
+        QTest::newRow("main form") << &MainFormTemplate();
+        QTest::newRow("about box") << &AboutBoxTemplate();
+        QTest::newRow("axis digits") << &AxisDigitDialogTemplate();
+        QTest::newRow("results server") << &ResultsServerDialogTemplate();
+    }
+
+    // The stand-in font is wider than the templates' own; "セットストレート"
+    // and "ダブルダブルは除外" were cut before their controls were narrowed.
+    void everyTemplateTextFitsItsControl()
+    {
+        QFETCH(const DialogTemplate*, dialogTemplate);
+        QWidget dialog;
+        BuildDialog(*dialogTemplate, dialog);
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QCheckBox*>(button) != nullptr ||
+                qobject_cast<const QRadioButton*>(button) != nullptr) {
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+            }
+        }
+    }
+
+    void aReadOnlyEditNarrowsOnlyTheTextsThatWouldNotFit()
+    {
+        QWidget form;
+        BuildDialog(MainFormTemplate(), form);
+        auto* status = Control<QLineEdit>(form, id::StatusEdit);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The control exchange writes with the signals blocked.
+        const auto showStatus = [status](const char* text) {
+            const QSignalBlocker blocker(status);
+            status->setText(QString::fromUtf8(text));
+            status->repaint();
+        };
+        showStatus("数字を選択してください");
+        QVERIFY(status->font().stretch() < QFont::Unstretched);
+        const int textArea = status->contentsRect().width() - 2 * status->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        QVERIFY(QFontMetrics(status->font()).horizontalAdvance(status->text()) <= textArea);
+        showStatus("接続中");
+        QCOMPARE(status->font().stretch(), static_cast<int>(QFont::Unstretched));
     }
 
     void aMissingIdentifierFindsNothing()

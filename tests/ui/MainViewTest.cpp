@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,6 +180,38 @@ private slots:
         QVERIFY(form.Button(id::StraightRadio).isChecked());
         QVERIFY(!form.Enabled(id::KReductionBoxCheck));
         QVERIFY(form.Enabled(id::ExcludeAllCheck));
+    }
+
+    void theFormFillsTheShrunkFrameInItsColours()
+    {
+        Application form;
+        CMainFrame& frame = form.app.MainFrame();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.width() < 800 && frame.height() < 600);
+        QCOMPARE(frame.centralWidget()->size(), form.view->size());
+
+        const QImage image = form.view->grab().toImage();
+        const auto colourAt = [&image](QPoint point) { return QColor(image.pixel(point)); };
+        const QColor background(255, 204, 102);
+        const QColor panel(255, 255, 153);
+        const QColor header(204, 255, 153);
+        QCOMPARE(colourAt(QPoint(5, 200)), background);     // left of the first panel
+        QCOMPARE(colourAt(QPoint(542, 200)), background);   // between the upper panels
+        QCOMPARE(colourAt(QPoint(12, 200)), QColor(Qt::black)); // the panel's outline
+        QCOMPARE(colourAt(QPoint(300, 18)), header);
+        QCOMPARE(colourAt(QPoint(620, 350)), header);
+        // Option boxes, radios and read-only fields lie on the panel colour,
+        // at their right end, clear of their texts.
+        for (const int id : {id::KReductionBoxCheck, id::ExcludeAllCheck, id::SetRadio, id::AddModeCheck}) {
+            const QRect box = FindControl(*form.view, id)->geometry();
+            QVERIFY2(colourAt(QPoint(box.right() - 1, box.center().y())) == panel, qPrintable(QString::number(id)));
+        }
+        const QRect status = FindControl(*form.view, id::StatusEdit)->geometry();
+        QCOMPARE(colourAt(QPoint(status.right() - 3, status.bottom() - 3)), panel);
+        // The editable fields keep the platform's colour.
+        const QRect prize = FindControl(*form.view, id::StraightPrizeEdit)->geometry();
+        QVERIFY(colourAt(QPoint(prize.right() - 3, prize.center().y())) != panel);
     }
 
     void creationNeedsADigitInEveryPosition()

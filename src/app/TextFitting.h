@@ -1,0 +1,20 @@
+#pragma once
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace kestrun {
+
+// The stand-in CJK font sets kana at full width where the templates' font set
+// them narrower, so a text that filled its control there can overflow it
+// here. These narrow the control's font just enough for its text to fit.
+
+// Labels, check boxes and radios: their text is fixed once built.
+void CondenseToFit(QLabel& label);
+void CondenseToFit(QAbstractButton& button);
+// Read-only edits show texts the program sets, such as the status texts;
+// the font follows every change of text.
+void KeepCondensedToFit(QLineEdit& edit);
+
+} // namespace kestrun
