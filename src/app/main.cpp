@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include <clocale>
+#include <memory>
 
 #include "app/KestrunApp.h"
 #include "app/MainFrame.h"
 #include "app/Pictures.h"
 #include "app/QtPrompter.h"
+#include "app/QtTranslations.h"
 #include "app/SettingsStore.h"
 #include "ui/MainView.h"
 
@@ -16,6 +18,10 @@ int main(int argc, char* argv[])
     // exports format numbers with printf and need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setWindowIcon(kestrun::ProgramIcon());
+    const std::unique_ptr<QTranslator> qtTranslations = kestrun::JapaneseQtTranslations();
+    if (qtTranslations) {
+        QApplication::installTranslator(qtTranslations.get());
+    }
 
     kestrun::QtPrompter prompter;
     kestrun::CKestrunApp kestrun(prompter, kestrun::SettingsStore::DefaultFilePath());

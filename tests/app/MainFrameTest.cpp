@@ -18,6 +18,7 @@
 #include "app/DialogBuilder.h"
 #include "app/KestrunApp.h"
 #include "app/MainFrame.h"
+#include "app/QtTranslations.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -240,6 +241,14 @@ private slots:
         QVERIFY(frame.isVisible());
         QVERIFY(frame.close());
         QCOMPARE(application.prompter.messages.size(), 2u);
+    }
+
+    void qtsOwnDialogsSpeakJapanese()
+    {
+        const std::unique_ptr<QTranslator> translations = JapaneseQtTranslations();
+        QVERIFY(translations != nullptr);
+        QCOMPARE(translations->translate("QFileDialog", "Save As"), QStringLiteral("名前を付けて保存"));
+        QCOMPARE(translations->translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
 
     void theAboutBoxShowsTheVersionOnLightYellow()
