@@ -101,19 +101,23 @@ void CMainFrame::ShrinkToFitView()
     setFixedSize(kFrameSize.boundedTo(layout()->totalMinimumSize()));
 }
 
-void CMainFrame::SetDocumentReplaceable(std::function<bool()> isReplaceable)
+void CMainFrame::SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait)
 {
-    m_documentReplaceable = std::move(isReplaceable);
+    m_documentJobRunning = std::move(isRunning);
+    m_stopDocumentJob = std::move(stopAndWait);
     UpdateCommandStates();
 }
 
-bool CMainFrame::DocumentReplaceable() const
+bool CMainFrame::DocumentIdle() const
 {
-    return !m_documentReplaceable || m_documentReplaceable();
+    return !m_documentJobRunning || !m_documentJobRunning();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (!DocumentIdle()) {
+        m_stopDocumentJob();
+    }
     if (m_documents.SaveModified()) {
         event->accept();
     } else {
@@ -123,7 +127,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DocumentReplaceable() && !DroppedDocument(*event->mimeData()).isEmpty()) {
+    if (DocumentIdle() && !DroppedDocument(*event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
@@ -131,7 +135,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedDocument(*event->mimeData());
-    if (path.isEmpty() || !DocumentReplaceable()) {
+    if (path.isEmpty() || !DocumentIdle()) {
         return;
     }
     event->acceptProposedAction();
@@ -233,13 +237,14 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::BindFileCommands()
 {
-    const auto replaceable = [this] { return DocumentReplaceable(); };
-    BindCommand(id::FileNew, [this] { m_documents.NewDocument(); }, replaceable);
-    BindCommand(id::FileOpen, [this] { m_documents.OpenWithDialog(); }, replaceable);
-    BindCommand(id::FileSave, [this] { m_documents.Save(); }, [this] { return m_documents.Document().IsModified(); });
-    BindCommand(id::FileSaveAs, [this] { m_documents.SaveAs(); });
+    const auto idle = [this] { return DocumentIdle(); };
+    BindCommand(id::FileNew, [this] { m_documents.NewDocument(); }, idle);
+    BindCommand(id::FileOpen, [this] { m_documents.OpenWithDialog(); }, idle);
+    BindCommand(id::FileSave, [this] { m_documents.Save(); },
+                [this] { return m_documents.Document().IsModified() && DocumentIdle(); });
+    BindCommand(id::FileSaveAs, [this] { m_documents.SaveAs(); }, idle);
     for (int i = 0; i < RecentFileList::kSize; ++i) {
-        BindCommand(id::FirstRecentFile + i, [this, i] { m_documents.OpenRecentFile(i); }, replaceable);
+        BindCommand(id::FirstRecentFile + i, [this, i] { m_documents.OpenRecentFile(i); }, idle);
     }
     BindCommand(id::AppExit, [this] { close(); });
     BindCommand(id::AppAbout, [this] {

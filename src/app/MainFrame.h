@@ -36,9 +36,11 @@ public:
     // Applies every command's enabling rule, as the platform does when idle
     // and before a menu opens.
     void UpdateCommandStates();
-    // New, Open, the recent files and a drop replace the document; the view
-    // forbids them while a job writes its lines.
-    void SetDocumentReplaceable(std::function<bool()> isReplaceable);
+    // The view's jobs write the document on a worker thread. While one runs,
+    // nothing reads or replaces the document: New, Open, the recent files, a
+    // drop, Save and Save As are disabled, and closing first stops the job and
+    // waits for it, keeping what it made.
+    void SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait);
 
     // Shrinks the frame, where it is larger, to fit its view.
     void ShrinkToFitView();
@@ -67,7 +69,7 @@ private:
     void BindFileCommands();
     void UpdateRecentFileMenu();
     void UpdateTitle();
-    bool DocumentReplaceable() const;
+    bool DocumentIdle() const;
 
     DocumentManager& m_documents;
     RecentFileList& m_recentFiles;
@@ -77,7 +79,8 @@ private:
     QLabel* m_idlePane = nullptr;
     QTimer m_idleTimer;
     QString m_startDirectory;
-    std::function<bool()> m_documentReplaceable;
+    std::function<bool()> m_documentJobRunning;
+    std::function<void()> m_stopDocumentJob;
 };
 
 } // namespace kestrun

@@ -111,7 +111,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     CreateContextMenu();
     BindReportCommands();
     BindSettingCommands();
-    frame.SetDocumentReplaceable([this] { return !m_jobs.IsRunning(); });
+    frame.SetDocumentJobs([this] { return m_jobs.IsRunning(); }, [this] { m_jobs.StopAndWait(); });
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
 

@@ -93,6 +93,19 @@ struct Application {
         return QTest::qWaitFor([&] { return !view->IsJobRunning() && Status() == status; }, kJobTimeout);
     }
     bool WaitForJob() const { return WaitForStatus(Utf8("パターン作成終了")); }
+    // Starts box creation with K-reduction on the full grid and returns once
+    // the job has reached the reduction (progress 30), still running.
+    void StartFullGridKReduction() const
+    {
+        TickAll();
+        Click(id::BoxRadio);
+        Click(id::KReductionBoxCheck);
+        Click(id::CreatePatternsButton);
+        constexpr int kReductionProgress = 30;
+        while (view->IsJobRunning() && view->JobProgress() < kReductionProgress) {
+            std::this_thread::yield();
+        }
+    }
     // Creates the 10 lines 0000..0009 (ones 0..9, the rest 0).
     void CreateTenLines() const
     {
@@ -268,19 +281,12 @@ private slots:
     void stopDuringKReductionLeavesNoLines()
     {
         Application form;
-        form.TickAll();
-        form.Click(id::BoxRadio);
-        form.Click(id::KReductionBoxCheck);
-        form.Click(id::CreatePatternsButton);
-        // K-reduction starts once the progress reaches 30.
-        constexpr int kReductionProgress = 30;
-        while (form.view->IsJobRunning() && form.view->JobProgress() < kReductionProgress) {
-            std::this_thread::yield();
-        }
+        form.StartFullGridKReduction();
         form.app.MainFrame().UpdateCommandStates();
-        // Nothing may replace the lines while the job writes them.
-        QVERIFY(!form.app.MainFrame().Action(id::FileNew)->isEnabled());
-        QVERIFY(!form.app.MainFrame().Action(id::FileOpen)->isEnabled());
+        // Nothing may read or replace the lines while the job writes them.
+        for (const int command : {id::FileNew, id::FileOpen, id::FileSaveAs, id::LinesTextOutput}) {
+            QVERIFY2(!form.app.MainFrame().Action(command)->isEnabled(), qPrintable(QString::number(command)));
+        }
         form.Click(id::StopButton);
         QVERIFY(form.WaitForJob());
         form.app.MainFrame().UpdateCommandStates();
@@ -289,6 +295,24 @@ private slots:
         QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("0"));
         QVERIFY(form.Lines().isEmpty());
         QVERIFY(form.Enabled(id::CreatePatternsButton));
+    }
+
+    void closingDuringAJobStopsItBeforeSaving()
+    {
+        Application form;
+        const QString path = form.folder.PathOf("closing.krn");
+        form.prompter.answers = {MessageAnswer::Yes};
+        form.prompter.fileNames = {path};
+        form.app.MainFrame().show();
+        form.StartFullGridKReduction();
+        QVERIFY(form.app.MainFrame().close());
+        QVERIFY(!form.view->IsJobRunning());
+        // The stopped job's completion was handled before the plan was saved.
+        QCOMPARE(form.Status(), Utf8("パターン作成終了"));
+        CKestrunDoc saved;
+        QVERIFY(OpenDocument(saved, path.toStdString(), form.app.Settings()).has_value());
+        QCOMPARE(saved.m_lines.Size(), form.app.Document().m_lines.Size());
+        QVERIFY(saved.m_linesText == form.app.Document().m_linesText);
     }
 
     void addModeAppendsAndSumsTheCounts()
