@@ -1,6 +1,7 @@
 #include "app/Colors.h"
 
 #include <QPalette>
+#include <QStyle>
 
 namespace kestrun {
 
@@ -20,6 +21,10 @@ void FillBackground(QWidget& widget, Rgb rgb, bool withTextArea)
     }
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+    // Style-sheet colours that name the palette are taken when the widget is
+    // polished; polish it again so they follow.
+    widget.style()->unpolish(&widget);
+    widget.style()->polish(&widget);
 }
 
 } // namespace kestrun

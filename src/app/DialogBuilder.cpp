@@ -57,6 +57,20 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget& dialog, BuildState& s
     return edit;
 }
 
+// The templates were laid out for a frame line through the middle of the
+// title, half a text line below the box's top; the platform style draws it
+// under the title, a whole line down, across the first controls inside.
+QWidget* MakeGroupBox(const QString& text, QWidget& dialog)
+{
+    auto* group = new QGroupBox(text, &dialog);
+    const int halfLine = QFontMetrics(dialog.font()).height() / 2;
+    group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                                        " background-color: palette(window); }")
+                             .arg(halfLine));
+    return group;
+}
+
 QWidget* MakeRadio(const ControlTemplate& control, QWidget& dialog, BuildState& state)
 {
     auto* radio = new QRadioButton(QString::fromUtf8(control.text), &dialog);
@@ -87,7 +101,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         return label;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text, &dialog);
+        return MakeGroupBox(text, dialog);
     case ControlKind::PushButton:
         return new QPushButton(text, &dialog);
     case ControlKind::DefaultPushButton: {

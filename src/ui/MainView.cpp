@@ -74,15 +74,17 @@ constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoi
 constexpr std::array kHeaderStrips{QRect(QPoint(12, 7), QPoint(540, 24)), QRect(QPoint(545, 7), QPoint(695, 24)),
                                    QRect(QPoint(12, 343), QPoint(695, 360))};
 
-// The controls that draw on the text colour: labels, read-only edits and the
-// option check boxes and radios (the grid's push-like buttons keep theirs).
+// The controls that draw on the text colour: labels, read-only edits, the
+// option check boxes and radios and the group boxes (the grid's push-like
+// buttons keep theirs).
 bool IsStaticColourControl(const QWidget& control)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         return edit->isReadOnly();
     }
     return qobject_cast<const QLabel*>(&control) != nullptr || qobject_cast<const QCheckBox*>(&control) != nullptr ||
-           qobject_cast<const QRadioButton*>(&control) != nullptr;
+           qobject_cast<const QRadioButton*>(&control) != nullptr ||
+           qobject_cast<const QGroupBox*>(&control) != nullptr;
 }
 
 std::int32_t Flag(bool value)
