@@ -50,22 +50,6 @@ int LineEditTextAreaWidth(const QLineEdit& edit)
     return edit.contentsRect().width() - 2 * frame - margins.left() - margins.right() - 2 * kLineEditTextMargin;
 }
 
-} // namespace
-
-void CondenseToFit(QLabel& label)
-{
-    NarrowFontToFit(label, label.text(), label.contentsRect().width() - 2 * label.margin());
-}
-
-void CondenseToFit(QAbstractButton& button)
-{
-    // The size hint is the indicator, its spacing and the text.
-    const int besideText = button.sizeHint().width() - TextWidth(button.font(), button.text());
-    NarrowFontToFit(button, button.text(), button.width() - besideText);
-}
-
-namespace {
-
 // Refits before every paint: the control exchange writes texts with the
 // edit's signals blocked, so no change of text is ever announced.
 class RefitBeforePaint final : public QObject
@@ -86,6 +70,18 @@ private:
 };
 
 } // namespace
+
+void CondenseToFit(QLabel& label)
+{
+    NarrowFontToFit(label, label.text(), label.contentsRect().width() - 2 * label.margin());
+}
+
+void CondenseToFit(QAbstractButton& button)
+{
+    // The size hint is the indicator, its spacing and the text.
+    const int besideText = button.sizeHint().width() - TextWidth(button.font(), button.text());
+    NarrowFontToFit(button, button.text(), button.width() - besideText);
+}
 
 void KeepCondensedToFit(QLineEdit& edit)
 {
