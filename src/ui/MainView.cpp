@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/BusyPicture.h"
@@ -390,10 +392,24 @@ void CKestrunView::EnablePlayTypeOptions()
     FindControl(*this, id::ExcludeAllCheck)->setEnabled(playType == PlayType::Straight);
 }
 
+// A disabled button gives its focus to the next control, which would leave
+// the caret in a prize field after every job; "中止", the one button that
+// acts during the job, holds the focus instead and hands it back.
 void CKestrunView::SetJobButtonsEnabled(bool enabled)
 {
+    QWidget* stop = FindControl(*this, id::StopButton);
+    if (!enabled) {
+        m_focusBeforeJob = QApplication::focusWidget();
+        if (m_focusBeforeJob != nullptr && std::ranges::find(kJobButtons, ControlIdOf(*m_focusBeforeJob)) !=
+                                               kJobButtons.end()) {
+            stop->setFocus();
+        }
+    }
     for (const int button : kJobButtons) {
         FindControl(*this, button)->setEnabled(enabled);
+    }
+    if (enabled && stop->hasFocus() && m_focusBeforeJob != nullptr) {
+        m_focusBeforeJob->setFocus();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -149,6 +150,7 @@ private:
     QPlainTextEdit* m_textBox = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_selectAllAction = nullptr;
+    QPointer<QWidget> m_focusBeforeJob; // the pressed button, while "中止" holds the focus
     std::unique_ptr<BusyPicture> m_busyPicture;
     RandomGenerator m_random;
     int m_runningTotal = 0; // creation's count before reduction, written by the job

@@ -567,6 +567,20 @@ private slots:
         QVERIFY(form.Button(id::LinesDisplayRadio).isChecked());
     }
 
+    void focusReturnsToThePressedButtonAfterItsJob()
+    {
+        Application form;
+        form.app.MainFrame().show();
+        form.app.MainFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form.app.MainFrame()));
+        form.CreateTenLines();
+        QWidget* extract = FindControl(*form.view, id::ExtractButton);
+        extract->setFocus();
+        QTest::keyClick(extract, Qt::Key_Space);
+        QVERIFY(form.WaitForStatus(Utf8("1口抽出完了")));
+        QCOMPARE(QApplication::focusWidget(), extract);
+    }
+
     void deletionRenumbersTheLines()
     {
         Application form;
