@@ -508,32 +508,48 @@ private slots:
         QVERIFY(form.Lines().isEmpty());
     }
 
-    void extractionChecksItsInput_data()
+    void lineCommandsCheckTheirInput_data()
     {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("button");
         QTest::addColumn<bool>("withLines");
-        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no lines") << false << "3" << Utf8("パターンを作成してください。");
-        QTest::newRow("zero") << true << "0" << Utf8("入力された数値は正しくありません。");
-        QTest::newRow("all lines") << true << "10" << Utf8("作成されたパターン数より少ない口数を入力してください。");
+        const QString noLines = Utf8("パターンを作成してください。");
+        const QString badNumber = Utf8("入力された数値は正しくありません。");
+        const int count = id::ExtractCountEdit;
+        const int extract = id::ExtractButton;
+        const int line = id::DeleteLineEdit;
+        const int remove = id::DeleteLineButton;
+        QTest::newRow("extract, no lines") << count << extract << false << "3" << noLines;
+        QTest::newRow("extract zero") << count << extract << true << "0" << badNumber;
+        QTest::newRow("extract all lines")
+            << count << extract << true << "10" << Utf8("作成されたパターン数より少ない口数を入力してください。");
+        QTest::newRow("delete, no lines") << line << remove << false << "1" << noLines;
+        QTest::newRow("delete line 0") << line << remove << true << "0" << badNumber;
+        QTest::newRow("delete past the end") << line << remove << true << "11" << badNumber;
     }
 
-    void extractionChecksItsInput()
+    // A refused extraction or deletion warns and leaves the lines as shown.
+    void lineCommandsCheckTheirInput()
     {
+        QFETCH(int, edit);
+        QFETCH(int, button);
         QFETCH(bool, withLines);
-        QFETCH(QString, count);
+        QFETCH(QString, value);
         QFETCH(QString, message);
         Application form;
         if (withLines) {
             form.CreateTenLines();
         }
         const QString shown = form.Lines();
-        form.Type(id::ExtractCountEdit, count);
-        form.Click(id::ExtractButton);
+        form.Type(edit, value);
+        form.Click(button);
         QCOMPARE(form.Messages(), QStringList{message});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
         QVERIFY(!form.view->IsJobRunning());
         QCOMPARE(form.Lines(), shown);
+        QCOMPARE(form.Numbers().size(), withLines ? 10 : 0);
     }
 
     void extractionKeepsDistinctLines_data()
@@ -594,32 +610,6 @@ private slots:
         QVERIFY(form.Lines().contains(QStringLiteral("00003:   [ 0003 ]")));
         QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("9"));
         QVERIFY(form.prompter.messages.empty());
-    }
-
-    void deletionChecksTheLineNumber_data()
-    {
-        QTest::addColumn<bool>("withLines");
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no lines") << false << "1" << Utf8("パターンを作成してください。");
-        QTest::newRow("zero") << true << "0" << Utf8("入力された数値は正しくありません。");
-        QTest::newRow("past the end") << true << "11" << Utf8("入力された数値は正しくありません。");
-    }
-
-    void deletionChecksTheLineNumber()
-    {
-        QFETCH(bool, withLines);
-        QFETCH(QString, line);
-        QFETCH(QString, message);
-        Application form;
-        if (withLines) {
-            form.CreateTenLines();
-        }
-        form.Type(id::DeleteLineEdit, line);
-        form.Click(id::DeleteLineButton);
-        QCOMPARE(form.Messages(), QStringList{message});
-        QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
-        QCOMPARE(form.Numbers().size(), withLines ? 10 : 0);
     }
 
     void judgingResetClearsPrizesAndShowsTheResult()
