@@ -93,6 +93,13 @@ struct Application {
         return QTest::qWaitFor([&] { return !view->IsJobRunning() && Status() == status; }, kJobTimeout);
     }
     bool WaitForJob() const { return WaitForStatus(Utf8("パターン作成終了")); }
+    // Types the winning number and judges; true once the judging has ended.
+    bool Judge(const QString& winningNumber) const
+    {
+        Type(id::WinningNumberEdit, winningNumber);
+        Click(id::JudgeButton);
+        return WaitForStatus(Utf8("結果判定終了"));
+    }
     // Starts box creation with K-reduction on the full grid and returns once
     // the job has reached the reduction (progress 30), still running.
     void StartFullGridKReduction() const
@@ -640,10 +647,8 @@ private slots:
         Application form;
         form.CreateTenLines();
         form.Type(id::StraightPrizeEdit, QStringLiteral("1,000"));
-        form.Type(id::WinningNumberEdit, QStringLiteral("0003"));
         form.Type(id::DrawNumberEdit, QStringLiteral("6400"));
-        form.Click(id::JudgeButton);
-        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(form.Judge(QStringLiteral("0003")));
         QVERIFY(form.prompter.messages.empty());
         QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("1"));
         QCOMPARE(form.Text(id::BoxWinsEdit), QStringLiteral("0"));
@@ -669,9 +674,7 @@ private slots:
         Application form;
         form.CreateTenLines();
         form.Type(id::StraightPrizeEdit, QStringLiteral("300000"));
-        form.Type(id::WinningNumberEdit, QStringLiteral("0007"));
-        form.Click(id::JudgeButton);
-        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(form.Judge(QStringLiteral("0007")));
         const QString result = form.Lines();
         const QString path = form.folder.PathOf("judged.krn");
         form.prompter.fileNames.push_back(path);
@@ -857,9 +860,7 @@ private slots:
         QVERIFY(list.contains(Utf8("00010:   [ 0009 ]\r\n")));
 
         form.Type(id::BoxPrizeEdit, QStringLiteral("37,500"));
-        form.Type(id::WinningNumberEdit, QStringLiteral("9999"));
-        form.Click(id::JudgeButton);
-        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(form.Judge(QStringLiteral("9999")));
         frame.UpdateCommandStates();
         QVERIFY(frame.Action(id::ResultTextOutput)->isEnabled());
         const QString resultPath = form.folder.PathOf("result.txt");
@@ -953,9 +954,7 @@ private slots:
         frame.Action(id::LinesPrint)->trigger();
         QCOMPARE(form.prompter.printerQuestions, 1);
 
-        form.Type(id::WinningNumberEdit, QStringLiteral("0003"));
-        form.Click(id::JudgeButton);
-        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(form.Judge(QStringLiteral("0003")));
         frame.UpdateCommandStates();
         QVERIFY(frame.Action(id::ResultPrint)->isEnabled());
         for (const int command : {id::LinesPrint, id::ResultPrint}) {
@@ -1024,9 +1023,7 @@ private slots:
         Application form;
         form.app.Settings().WriteResultsServer(server.Address());
         form.CreateTenLines();
-        form.Type(id::WinningNumberEdit, QStringLiteral("0003"));
-        form.Click(id::JudgeButton);
-        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(form.Judge(QStringLiteral("0003")));
         form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
         CMainFrame& frame = form.app.MainFrame();
         frame.Action(id::ResultDownload)->trigger();
