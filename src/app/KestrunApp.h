@@ -7,7 +7,7 @@
 
 #include "app/DocumentManager.h"
 #include "app/RecentFileList.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "document/KestrunDoc.h"
 
 namespace kestrun {

@@ -8,7 +8,7 @@
 #include "app/Pictures.h"
 #include "app/QtPrompter.h"
 #include "app/QtTranslations.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "ui/MainView.h"
 
 int main(int argc, char* argv[])

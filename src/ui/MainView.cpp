@@ -27,7 +27,7 @@
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
 #include "app/Prompter.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "app/SjisText.h"
 #include "app/UpDownControl.h"
 #include "core/Extraction.h"

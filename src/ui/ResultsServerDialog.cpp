@@ -4,7 +4,7 @@
 
 #include "app/DialogBuilder.h"
 #include "app/Prompter.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "app/SjisText.h"
 #include "database/ResultDownload.h"
 #include "resources/DialogTemplate.h"

@@ -8,7 +8,7 @@
 #include "RecordingPrompter.h"
 #include "TemporaryFolder.h"
 #include "app/RecentFileList.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "document/DocumentFile.h"
 #include "document/KestrunDoc.h"
 

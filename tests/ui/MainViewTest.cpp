@@ -28,7 +28,7 @@
 #include "app/DocumentManager.h"
 #include "app/KestrunApp.h"
 #include "app/MainFrame.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "app/SjisText.h"
 #include "app/UpDownControl.h"
 #include "core/text/Sjis.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "app/cli/CliArguments.h"
 #include "app/cli/CliCommands.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "TemporaryFolder.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace kestrun {
 namespace {
