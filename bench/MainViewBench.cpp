@@ -10,10 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "app/DialogBuilder.h"
+#include "platform/DialogBuilder.h"
 #include "app/KestrunApp.h"
-#include "app/MainFrame.h"
-#include "app/QtPrompter.h"
+#include "ui/MainFrame.h"
+#include "platform/QtPrompter.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
 
@@ -29,9 +29,7 @@ public:
     Window()
     {
         m_app.InitInstance({});
-        m_view = new CKestrunView(m_app.Documents(), m_app.MainFrame(), m_app.Settings(), m_prompter);
-        m_app.MainFrame().setCentralWidget(m_view);
-        m_view->OnInitialUpdate();
+        m_view = &m_app.View();
         m_app.MainFrame().show();
         for (int cell = 0; cell < kCellCount; ++cell) {
             Control<QAbstractButton>(*m_view, id::FirstDigitCheck + cell)->click();

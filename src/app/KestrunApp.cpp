@@ -1,6 +1,8 @@
 #include "app/KestrunApp.h"
 
-#include "app/MainFrame.h"
+#include "app/WindowCommands.h"
+#include "ui/MainFrame.h"
+#include "ui/MainView.h"
 
 namespace kestrun {
 namespace {
@@ -20,7 +22,7 @@ QString DocumentArgument(const QStringList& arguments)
 } // namespace
 
 CKestrunApp::CKestrunApp(Prompter& prompter, const QString& settingsPath)
-    : m_settings(settingsPath), m_recentFiles(settingsPath),
+    : m_prompter(prompter), m_settings(settingsPath), m_recentFiles(settingsPath),
       m_documents(m_document, m_settings, m_recentFiles, prompter)
 {
 }
@@ -30,6 +32,11 @@ CKestrunApp::~CKestrunApp() = default;
 bool CKestrunApp::InitInstance(const QStringList& arguments)
 {
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
+    m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter);
+    m_frame->setCentralWidget(m_view);
+    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter});
+    // The view sets itself up whenever the document is replaced, the first
+    // new or opened document included.
     const QString document = DocumentArgument(arguments);
     if (document.isEmpty()) {
         return m_documents.NewDocument();

@@ -5,19 +5,22 @@
 
 #include <memory>
 
-#include "app/DocumentManager.h"
-#include "app/RecentFileList.h"
-#include "settings/SettingsStore.h"
 #include "document/KestrunDoc.h"
+#include "platform/DocumentManager.h"
+#include "platform/RecentFileList.h"
+#include "settings/SettingsStore.h"
 
 namespace kestrun {
 
+class CKestrunView;
 class CMainFrame;
 class Prompter;
 
-// The application object: the settings store, the recent-file list, the
-// single document, its manager and the main frame, set up in the start-up
-// order of the program.
+// CKestrunApp: the application object and the program's one composition
+// root. It owns the settings store, the recent-file list, the single
+// document and its manager, and builds the main frame with the main view in
+// it and the commands that open the other windows. The program, the window
+// tests and the benchmarks all build the application through it.
 class CKestrunApp
 {
 public:
@@ -26,22 +29,26 @@ public:
     CKestrunApp(const CKestrunApp&) = delete;
     CKestrunApp& operator=(const CKestrunApp&) = delete;
 
-    // Creates the frame and carries out the command line (the arguments
-    // after the program name): a new empty document, or the named one. False
-    // when the named document cannot be opened: start-up then ends.
+    // Builds the frame and its view, binds the window commands and carries
+    // out the command line (the arguments after the program name): a new
+    // empty document, or the named one. False when the named document cannot
+    // be opened: start-up then ends.
     bool InitInstance(const QStringList& arguments);
 
     CMainFrame& MainFrame() { return *m_frame; }
+    CKestrunView& View() { return *m_view; }
     DocumentManager& Documents() { return m_documents; }
     CKestrunDoc& Document() { return m_document; }
     SettingsStore& Settings() { return m_settings; }
 
 private:
+    Prompter& m_prompter;
     SettingsStore m_settings;
     RecentFileList m_recentFiles;
     CKestrunDoc m_document;
     DocumentManager m_documents;
     std::unique_ptr<CMainFrame> m_frame;
+    CKestrunView* m_view = nullptr; // owned by the frame
 };
 
 } // namespace kestrun

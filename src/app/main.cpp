@@ -4,12 +4,10 @@
 #include <memory>
 
 #include "app/KestrunApp.h"
-#include "app/MainFrame.h"
-#include "app/Pictures.h"
-#include "app/QtPrompter.h"
-#include "app/QtTranslations.h"
-#include "settings/SettingsStore.h"
-#include "ui/MainView.h"
+#include "platform/Pictures.h"
+#include "platform/QtPrompter.h"
+#include "platform/QtTranslations.h"
+#include "ui/MainFrame.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,9 +26,6 @@ int main(int argc, char* argv[])
     if (!kestrun.InitInstance(QApplication::arguments().mid(1))) {
         return 1;
     }
-    auto* view = new kestrun::CKestrunView(kestrun.Documents(), kestrun.MainFrame(), kestrun.Settings(), prompter);
-    kestrun.MainFrame().setCentralWidget(view);
-    view->OnInitialUpdate();
     kestrun.MainFrame().show();
     return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "app/Colors.h"
-#include "app/DialogBuilder.h"
+#include "platform/Colors.h"
+#include "platform/DialogBuilder.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/DataExchange.h"
+#include "platform/DataExchange.h"
 #include "core/AxisExtraction.h"
 
 namespace kestrun {

@@ -21,15 +21,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/BusyPicture.h"
-#include "app/Colors.h"
-#include "app/DialogBuilder.h"
-#include "app/DocumentManager.h"
-#include "app/MainFrame.h"
-#include "app/Prompter.h"
+#include "platform/BusyPicture.h"
+#include "platform/Colors.h"
+#include "platform/DialogBuilder.h"
+#include "platform/DocumentManager.h"
+#include "ui/MainFrame.h"
+#include "platform/Prompter.h"
 #include "settings/SettingsStore.h"
-#include "app/SjisText.h"
-#include "app/UpDownControl.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
 #include "core/Extraction.h"
 #include "core/DecimalText.h"
 #include "core/Judging.h"
@@ -43,7 +43,6 @@
 #include "resources/ResourceIds.h"
 #include "ui/AxisDigitDialog.h"
 #include "ui/FileFilter.h"
-#include "ui/ResultsServerDialog.h"
 
 namespace kestrun {
 namespace {
@@ -253,10 +252,6 @@ void CKestrunView::BindReportCommands()
 void CKestrunView::BindSettingCommands()
 {
     m_frame.BindCommand(id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
-    m_frame.BindCommand(id::ResultsServerSetting, [this] {
-        CResultsServerDlg dialog(this, m_prompter, m_settings);
-        dialog.exec();
-    });
 }
 
 std::vector<std::string> CKestrunView::PurchaseListFromForm()

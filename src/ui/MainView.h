@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DataExchange.h"
-#include "app/JobMessage.h"
-#include "app/JobRunner.h"
+#include "platform/DataExchange.h"
+#include "platform/JobMessage.h"
+#include "platform/JobRunner.h"
 #include "core/AxisExtraction.h"
 #include "core/DigitGrid.h"
 #include "core/Judging.h"

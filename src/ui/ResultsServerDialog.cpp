@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-#include "app/DialogBuilder.h"
-#include "app/Prompter.h"
+#include "platform/DialogBuilder.h"
+#include "platform/Prompter.h"
 #include "settings/SettingsStore.h"
-#include "app/SjisText.h"
+#include "platform/SjisText.h"
 #include "database/ResultDownload.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/DataExchange.h"
+#include "platform/DataExchange.h"
 
 namespace kestrun {
 

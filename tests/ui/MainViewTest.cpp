@@ -23,14 +23,14 @@
 
 #include "MonthPageBuilder.h"
 #include "ResultsServer.h"
-#include "ShellFixture.h"
-#include "app/DialogBuilder.h"
-#include "app/DocumentManager.h"
-#include "app/KestrunApp.h"
-#include "app/MainFrame.h"
+#include "ModalDialog.h"
+#include "TestApplication.h"
+#include "platform/DialogBuilder.h"
+#include "platform/DocumentManager.h"
+#include "ui/MainFrame.h"
 #include "settings/SettingsStore.h"
-#include "app/SjisText.h"
-#include "app/UpDownControl.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
 #include "core/text/Sjis.h"
 #include "document/DocumentFile.h"
 #include "resources/ResourceIds.h"
@@ -61,13 +61,11 @@ QStringList Utf8List(std::initializer_list<const char*> texts)
 }
 
 // The application with its view in the frame, as the program starts it.
-struct Application {
+struct Application : TestApplication {
     Application()
     {
         app.InitInstance({});
-        view = new CKestrunView(app.Documents(), app.MainFrame(), app.Settings(), prompter);
-        app.MainFrame().setCentralWidget(view);
-        view->OnInitialUpdate();
+        view = &app.View();
     }
 
     QString Text(int id) const { return Control<QLineEdit>(*view, id)->text(); }
@@ -140,20 +138,16 @@ struct Application {
     // "キャンセル".
     void AnswerAxisDialog(const QStringList& typed, bool accept)
     {
-        QTimer::singleShot(0, view, [this, typed, accept] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            axisDialogTitle = dialog->windowTitle();
+        AnswerModalDialog(*view, [this, typed, accept](QDialog& dialog) {
+            axisDialogTitle = dialog.windowTitle();
             axisDialogTexts.clear();
             for (qsizetype position = 0; position < 4; ++position) {
-                auto* edit = Control<QLineEdit>(*dialog, kAxisEdits[static_cast<std::size_t>(position)]);
+                auto* edit = Control<QLineEdit>(dialog, kAxisEdits[static_cast<std::size_t>(position)]);
                 axisDialogTexts.append(edit->text());
                 edit->clear();
                 QTest::keyClicks(edit, typed[position]);
             }
-            Control<QAbstractButton>(*dialog, accept ? id::Ok : id::Cancel)->click();
+            Control<QAbstractButton>(dialog, accept ? id::Ok : id::Cancel)->click();
         });
     }
     QStringList Messages() const
@@ -173,9 +167,6 @@ struct Application {
         return ticked;
     }
 
-    ShellFolder folder;
-    RecordingPrompter prompter;
-    CKestrunApp app{prompter, folder.SettingsPath()};
     CKestrunView* view = nullptr;
     QString axisDialogTitle;
     QStringList axisDialogTexts;
@@ -975,19 +966,19 @@ private slots:
         Application form;
         form.app.Settings().WriteResultsServer("http://old.example");
         QString shown;
-        QTimer::singleShot(0, form.view, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
-            auto* edit = Control<QLineEdit>(*dialog, id::resultsServer::AddressEdit);
+        bool keptOpen = false;
+        AnswerModalDialog(*form.view, [&](QDialog& dialog) {
+            auto* edit = Control<QLineEdit>(dialog, id::resultsServer::AddressEdit);
             shown = edit->text();
             edit->setText(QStringLiteral("ftp://bad"));
-            Control<QAbstractButton>(*dialog, id::Ok)->click();
-            QVERIFY(dialog->isVisible());
+            Control<QAbstractButton>(dialog, id::Ok)->click();
+            keptOpen = dialog.isVisible();
             edit->setText(QStringLiteral("http://127.0.0.1:8080"));
-            Control<QAbstractButton>(*dialog, id::Ok)->click();
+            Control<QAbstractButton>(dialog, id::Ok)->click();
         });
         form.app.MainFrame().Action(id::ResultsServerSetting)->trigger();
         QCOMPARE(shown, QStringLiteral("http://old.example"));
+        QVERIFY(keptOpen);
         QCOMPARE(form.Messages(), Utf8List({"抽選結果サーバーのアドレスが正しくありません。"}));
         QCOMPARE(form.app.Settings().ReadResultsServer(), std::string("http://127.0.0.1:8080"));
     }
@@ -1112,7 +1103,12 @@ private slots:
 };
 
 } // namespace
+
+std::unique_ptr<QObject> MakeMainViewTest()
+{
+    return std::make_unique<MainViewTest>();
+}
+
 } // namespace kestrun
 
-QTEST_MAIN(kestrun::MainViewTest)
 #include "MainViewTest.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace kestrun {
+
+class CKestrunView;
+class CMainFrame;
+class Prompter;
+class SettingsStore;
+
+// What a window opened from the menu may be given.
+struct WindowContext {
+    CMainFrame& frame;
+    CKestrunView& view;
+    SettingsStore& settings;
+    Prompter& prompter;
+};
+
+// Binds every menu and toolbar command that opens a window of its own; the
+// frame and the view bind only the commands they carry out themselves.
+void BindWindowCommands(const WindowContext& context);
+
+} // namespace kestrun

@@ -1,0 +1,242 @@
+#include "platform/DialogBuilder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Pictures.h"
+#include "platform/TextFitting.h"
+#include "platform/UpDownControl.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+constexpr const char* kControlIdProperty = "kestrunId";
+constexpr int kHorizontalUnitsPerChar = 4;
+constexpr int kVerticalUnitsPerChar = 8;
+// The average character width is measured over the Latin letters, as the
+// templates' original platform measures it.
+const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+int RoundedScale(int units, int base, int divisor)
+{
+    return (units * base * 2 + divisor) / (divisor * 2);
+}
+
+// What the builder keeps between controls: the current radio group and the
+// last edit, which an up-down control takes as its buddy.
+struct BuildState {
+    QButtonGroup* radioGroup = nullptr;
+    QLineEdit* lastEdit = nullptr;
+};
+
+QWidget* MakeEdit(const ControlTemplate& control, QWidget& dialog, BuildState& state)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(control.text), &dialog);
+    edit->setReadOnly((control.style & ReadOnly) != 0);
+    if ((control.style & DigitsOnly) != 0) {
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    if ((control.style & RightAligned) != 0) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    state.lastEdit = edit;
+    return edit;
+}
+
+// The templates were laid out for a frame line through the middle of the
+// title, half a text line below the box's top; the platform style draws it
+// under the title, a whole line down, across the first controls inside.
+QWidget* MakeGroupBox(const QString& text, QWidget& dialog)
+{
+    auto* group = new QGroupBox(text, &dialog);
+    const int halfLine = QFontMetrics(dialog.font()).height() / 2;
+    group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                                        " background-color: palette(window); }")
+                             .arg(halfLine));
+    return group;
+}
+
+QWidget* MakeRadio(const ControlTemplate& control, QWidget& dialog, BuildState& state)
+{
+    auto* radio = new QRadioButton(QString::fromUtf8(control.text), &dialog);
+    if (state.radioGroup == nullptr) {
+        state.radioGroup = new QButtonGroup(&dialog);
+    }
+    state.radioGroup->addButton(radio);
+    return radio;
+}
+
+QWidget* MakeTextArea(const ControlTemplate& control, QWidget& dialog)
+{
+    auto* area = new QPlainTextEdit(&dialog);
+    area->setReadOnly((control.style & ReadOnly) != 0);
+    area->setVerticalScrollBarPolicy((control.style & VerticalScroll) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                           : Qt::ScrollBarAsNeeded);
+    return area;
+}
+
+QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState& state)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::Text: {
+        auto* label = new QLabel(text, &dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::GroupBox:
+        return MakeGroupBox(text, dialog);
+    case ControlKind::PushButton:
+        return new QPushButton(text, &dialog);
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(text, &dialog);
+        button->setDefault(true);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, &dialog);
+    case ControlKind::PushLikeCheckBox: {
+        auto* button = new QPushButton(text, &dialog);
+        button->setCheckable(true);
+        return button;
+    }
+    case ControlKind::RadioButton:
+        return MakeRadio(control, dialog, state);
+    case ControlKind::Edit:
+        return MakeEdit(control, dialog, state);
+    case ControlKind::UpDown:
+        if (state.lastEdit == nullptr) {
+            throw std::logic_error("an up-down control needs an edit before it in its template");
+        }
+        return new UpDownControl(*state.lastEdit, &dialog);
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(&dialog);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    case ControlKind::Picture:
+        return new QLabel(&dialog);
+    case ControlKind::Icon: {
+        auto* label = new QLabel(&dialog);
+        label->setPixmap(ProgramIcon().pixmap(32, 32));
+        return label;
+    }
+    case ControlKind::RichEdit:
+        return MakeTextArea(control, dialog);
+    }
+    return nullptr;
+}
+
+// Every template text is one line; a text wider than its control in the
+// stand-in font is narrowed rather than cut.
+void FitText(QWidget& control)
+{
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        CondenseToFit(*label);
+    } else if (qobject_cast<QCheckBox*>(&control) != nullptr || qobject_cast<QRadioButton*>(&control) != nullptr) {
+        CondenseToFit(*qobject_cast<QAbstractButton*>(&control));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&control); edit != nullptr && edit->isReadOnly()) {
+        KeepCondensedToFit(*edit);
+    }
+}
+
+} // namespace
+
+// The character height is the font's em size in pixels: the templates' font
+// has ascent and descent adding up to one em, whereas the CJK fonts standing
+// in for it have far taller line spacing that would stretch every dialog
+// beyond its window.
+DialogUnits::DialogUnits(const QFont& font)
+    : DialogUnits((QFontMetrics(font).horizontalAdvance(kAlphabet) / 26 + 1) / 2, QFontInfo(font).pixelSize())
+{
+}
+
+DialogUnits::DialogUnits(int averageCharWidth, int charHeight)
+    : m_averageCharWidth(averageCharWidth), m_charHeight(charHeight)
+{
+}
+
+int DialogUnits::ToPixelsX(int units) const
+{
+    return RoundedScale(units, m_averageCharWidth, kHorizontalUnitsPerChar);
+}
+
+int DialogUnits::ToPixelsY(int units) const
+{
+    return RoundedScale(units, m_charHeight, kVerticalUnitsPerChar);
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int width, int height) const
+{
+    return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
+}
+
+QFont DialogFont(const DialogTemplate& dialogTemplate)
+{
+    QFont font;
+    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFamily), QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSize(dialogTemplate.fontPoints);
+    return font;
+}
+
+void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
+{
+    const QFont font = DialogFont(dialogTemplate);
+    const DialogUnits units(font);
+    dialog.setFont(font);
+    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width), units.ToPixelsY(dialogTemplate.height));
+
+    BuildState state;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if ((control.style & GroupStart) != 0) {
+            state.radioGroup = nullptr;
+        }
+        QWidget* widget = MakeControl(control, dialog, state);
+        widget->setProperty(kControlIdProperty, control.id);
+        QRect geometry = units.ToPixels(control.x, control.y, control.width, control.height);
+        if (control.kind == ControlKind::Text) {
+            // A text line of the stand-in font is taller than the template's
+            // text height; let it overhang downwards rather than be clipped.
+            geometry.setHeight(std::max(geometry.height(), QFontMetrics(font).height()));
+        }
+        widget->setGeometry(geometry);
+        FitText(*widget);
+    }
+}
+
+int ControlIdOf(const QObject& control)
+{
+    const QVariant value = control.property(kControlIdProperty);
+    return value.isValid() ? value.toInt() : id::Static;
+}
+
+QWidget* FindControl(const QWidget& dialog, int id)
+{
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (ControlIdOf(*child) == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace kestrun

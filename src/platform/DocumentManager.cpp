@@ -1,0 +1,147 @@
+#include "platform/DocumentManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Prompter.h"
+#include "platform/RecentFileList.h"
+#include "platform/SjisText.h"
+#include "document/DocumentFile.h"
+#include "document/KestrunDoc.h"
+#include "resources/StringTable.h"
+
+namespace kestrun {
+namespace {
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString WithDefaultExtension(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QString::fromUtf8(text::kDefaultExtension) : path;
+}
+
+} // namespace
+
+DocumentManager::DocumentManager(CKestrunDoc& document, const PrintSettingsSource& settings,
+                                 RecentFileList& recentFiles, Prompter& prompter)
+    : m_document(document), m_settings(settings), m_recentFiles(recentFiles), m_prompter(prompter)
+{
+}
+
+QString DocumentManager::Title() const
+{
+    return m_pathName.isEmpty() ? QString::fromUtf8(text::kUntitled) : QFileInfo(m_pathName).fileName();
+}
+
+bool DocumentManager::NewDocument()
+{
+    if (!SaveModified()) {
+        return false;
+    }
+    m_document.OnNewDocument(m_settings);
+    m_pathName.clear();
+    emit documentReplaced();
+    emit documentStateChanged();
+    return true;
+}
+
+bool DocumentManager::OpenDocumentFile(const QString& path)
+{
+    if (!SaveModified()) {
+        return false;
+    }
+    const QFileInfo file(path);
+    const QString absolutePath = file.absoluteFilePath();
+    // A file that cannot be read leaves the document alone; one that was read
+    // but is in an unexpected format leaves a new document behind.
+    const bool readable = file.isFile() && file.isReadable();
+    const auto opened = OpenDocument(m_document, LocalPath(absolutePath), m_settings);
+    if (!opened) {
+        ShowError(FromSjis(opened.error().message));
+        if (readable) {
+            m_pathName.clear();
+            emit documentReplaced();
+        }
+        emit documentStateChanged();
+        return false;
+    }
+    m_pathName = absolutePath;
+    m_recentFiles.Add(absolutePath);
+    emit documentReplaced();
+    emit documentStateChanged();
+    return true;
+}
+
+bool DocumentManager::OpenWithDialog()
+{
+    const auto path = m_prompter.AskOpenFileName(m_window, QString::fromUtf8(text::kFileFilter),
+                                                 QFileInfo(m_pathName).absolutePath());
+    return path && OpenDocumentFile(*path);
+}
+
+bool DocumentManager::OpenRecentFile(int index)
+{
+    const QString path = m_recentFiles.Files().value(index);
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (OpenDocumentFile(path)) {
+        return true;
+    }
+    m_recentFiles.Remove(path);
+    return false;
+}
+
+bool DocumentManager::Save()
+{
+    return m_pathName.isEmpty() ? SaveAs() : SaveTo(m_pathName);
+}
+
+bool DocumentManager::SaveAs()
+{
+    const QString suggested = m_pathName.isEmpty()
+                                  ? QDir::current().filePath(Title() + QString::fromUtf8(text::kDefaultExtension))
+                                  : m_pathName;
+    const auto path = m_prompter.AskSaveFileName(m_window, QString::fromUtf8(text::kFileFilter), suggested);
+    return path && SaveTo(QFileInfo(WithDefaultExtension(*path)).absoluteFilePath());
+}
+
+bool DocumentManager::SaveModified()
+{
+    if (!m_document.IsModified()) {
+        return true;
+    }
+    const QString question = QString::fromUtf8(text::kAskToSave).arg(Title());
+    switch (m_prompter.ShowMessage(m_window, question, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return Save();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentManager::SaveTo(const QString& path)
+{
+    const auto saved = SaveDocument(m_document, LocalPath(path));
+    if (!saved) {
+        ShowError(FromSjis(saved.error().message));
+        return false;
+    }
+    m_pathName = path;
+    m_recentFiles.Add(path);
+    emit documentStateChanged();
+    return true;
+}
+
+void DocumentManager::ShowError(const QString& message)
+{
+    m_prompter.ShowMessage(m_window, message, MessageIcon::Warning);
+}
+
+} // namespace kestrun

@@ -1,0 +1,149 @@
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+
+#include "RecordingPrompter.h"
+#include "platform/DataExchange.h"
+#include "platform/DialogBuilder.h"
+#include "core/text/Sjis.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+// The main form with a few members bound the way its window binds them.
+struct BoundForm {
+    BoundForm()
+    {
+        BuildDialog(MainFormTemplate(), form);
+        exchange.BindCheck(id::FirstDigitCheck, digitZero);
+        exchange.BindRadio(id::StraightRadio, playType);
+        exchange.BindInt(id::RandomThousandsCountEdit, randomCount, 0, 9);
+        exchange.BindInt(id::ExtractCountEdit, lineCount);
+        exchange.BindText(id::DrawNumberEdit, drawNumber);
+    }
+
+    QLineEdit& Edit(int id) { return *Control<QLineEdit>(form, id); }
+
+    QWidget form;
+    RecordingPrompter prompter;
+    DataExchange exchange{form, prompter};
+    std::int32_t digitZero = 0;
+    std::int32_t playType = 0;
+    std::int32_t randomCount = 0;
+    std::int32_t lineCount = 0;
+    std::string drawNumber;
+};
+
+class DataExchangeTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writingShowsTheMembersAndReadingTakesThemBack()
+    {
+        BoundForm bound;
+        bound.digitZero = 1;
+        bound.playType = 2;
+        bound.randomCount = 7;
+        bound.lineCount = 10000;
+        bound.drawNumber = Sjis("第1234");
+        QVERIFY(bound.exchange.UpdateData(false));
+        QVERIFY(Control<QAbstractButton>(bound.form, id::FirstDigitCheck)->isChecked());
+        QVERIFY(Control<QAbstractButton>(bound.form, id::SetRadio)->isChecked());
+        QCOMPARE(bound.Edit(id::RandomThousandsCountEdit).text(), QStringLiteral("7"));
+        QCOMPARE(bound.Edit(id::DrawNumberEdit).text(), QStringLiteral("第1234"));
+
+        bound.digitZero = 0;
+        bound.playType = 0;
+        bound.randomCount = 0;
+        bound.lineCount = 0;
+        bound.drawNumber.clear();
+        QVERIFY(bound.exchange.UpdateData(true));
+        QCOMPARE(bound.digitZero, 1);
+        QCOMPARE(bound.playType, 2);
+        QCOMPARE(bound.randomCount, 7);
+        QCOMPARE(bound.lineCount, 10000);
+        QCOMPARE(bound.drawNumber, Sjis("第1234"));
+        QVERIFY(bound.prompter.messages.empty());
+    }
+
+    void writingRaisesNoChangeNotification()
+    {
+        BoundForm bound;
+        QSignalSpy edited(&bound.Edit(id::DrawNumberEdit), &QLineEdit::textChanged);
+        QSignalSpy toggled(Control<QAbstractButton>(bound.form, id::FirstDigitCheck), &QAbstractButton::toggled);
+        QSignalSpy radio(Control<QAbstractButton>(bound.form, id::BoxRadio), &QAbstractButton::toggled);
+        bound.digitZero = 1;
+        bound.playType = 1;
+        bound.drawNumber = "42";
+        bound.exchange.UpdateData(false);
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(toggled.count(), 0);
+        QCOMPARE(radio.count(), 0);
+
+        bound.Edit(id::DrawNumberEdit).setText(QStringLiteral("43")); // typing still notifies
+        QCOMPARE(edited.count(), 1);
+    }
+
+    void aRadioGroupWithNoneCheckedReadsMinusOne()
+    {
+        BoundForm bound;
+        bound.playType = -1;
+        bound.exchange.UpdateData(false);
+        bound.playType = 1;
+        bound.Edit(id::RandomThousandsCountEdit).setText(QStringLiteral("0"));
+        bound.Edit(id::ExtractCountEdit).setText(QStringLiteral("0"));
+        QVERIFY(bound.exchange.UpdateData(true));
+        QCOMPARE(bound.playType, -1);
+    }
+
+    void aRejectedValueShowsTheStandardMessageAndKeepsTheDialog_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString notInteger = QStringLiteral("整数を入力してください。");
+        QTest::newRow("empty") << id::RandomThousandsCountEdit << QString() << notInteger;
+        QTest::newRow("letters") << id::ExtractCountEdit << QStringLiteral("1x") << notInteger;
+        QTest::newRow("above") << id::RandomThousandsCountEdit << QStringLiteral("10")
+                               << QStringLiteral("0 から 9 までの整数を入力してください。");
+        QTest::newRow("below") << id::RandomThousandsCountEdit << QStringLiteral("-1")
+                               << QStringLiteral("0 から 9 までの整数を入力してください。");
+    }
+
+    void aRejectedValueShowsTheStandardMessageAndKeepsTheDialog()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        BoundForm bound;
+        bound.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bound.form));
+        bound.exchange.UpdateData(false);
+        bound.Edit(id).setText(text);
+        bound.Edit(id::DrawNumberEdit).setText(QStringLiteral("77"));
+
+        QVERIFY(!bound.exchange.UpdateData(true));
+        QCOMPARE(bound.prompter.messages.size(), 1u);
+        QCOMPARE(bound.prompter.messages[0].text, message);
+        QCOMPARE(bound.prompter.messages[0].icon, MessageIcon::Warning);
+        QVERIFY(bound.Edit(id).hasFocus());
+        QCOMPARE(bound.drawNumber, std::string()); // bound after the rejected one: not read
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeDataExchangeTest()
+{
+    return std::make_unique<DataExchangeTest>();
+}
+
+} // namespace kestrun
+
+#include "DataExchangeTest.moc"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <string>
+
+#include "RecordingPrompter.h"
+#include "TemporaryFolder.h"
+#include "platform/RecentFileList.h"
+#include "settings/SettingsStore.h"
+#include "document/DocumentFile.h"
+#include "document/KestrunDoc.h"
+
+namespace kestrun {
+
+// A settings file and documents of one test, in a folder of its own.
+struct ShellFolder {
+    QString PathOf(const char* name) const { return QString::fromStdString(folder.PathOf(name)); }
+    QString SettingsPath() const { return PathOf("3uvnkrnsys.ini"); }
+
+    // Saves a plan whose draw number tells it apart; an empty path when the
+    // save failed.
+    QString SavePlan(const char* name, const std::string& drawNumber) const
+    {
+        CKestrunDoc plan;
+        plan.m_drawNumber = drawNumber;
+        plan.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+        const QString path = PathOf(name);
+        return SaveDocument(plan, path.toStdString()) ? path : QString();
+    }
+
+    QString WriteFile(const char* name, const QByteArray& bytes) const
+    {
+        const QString path = PathOf(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+        }
+        return path;
+    }
+
+    TemporaryFolder folder;
+};
+
+} // namespace kestrun

@@ -1,0 +1,275 @@
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+
+#include <vector>
+
+#include "TestApplication.h"
+#include "ui/AboutBox.h"
+#include "platform/DialogBuilder.h"
+#include "ui/MainFrame.h"
+#include "platform/QtTranslations.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+// The commands of a menu, with 0 for a separator and -1 for a submenu; the
+// placeholder of an empty recent-file list is no command and is left out.
+std::vector<int> CommandsOf(const CMainFrame& frame, const QMenu& menu)
+{
+    std::vector<int> commands;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            commands.push_back(0);
+        } else if (action->menu() != nullptr) {
+            commands.push_back(-1);
+        } else {
+            for (int id = 1; id < 60000; ++id) {
+                if (frame.Action(id) == action) {
+                    commands.push_back(id);
+                }
+            }
+        }
+    }
+    return commands;
+}
+
+QStringList TextsOf(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts.append(action->text());
+    }
+    return texts;
+}
+
+// Drags the file over the window and drops it where the window accepts it;
+// returns whether it did.
+bool Drop(QWidget& target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+
+class MainFrameTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startingWithoutArgumentsGivesAnUnmodifiedEmptyPlanInAFixedFrame()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        const CKestrunDoc& plan = application.app.Document();
+        QVERIFY(!plan.IsModified());
+        QVERIFY(plan.m_lines.Empty());
+        QCOMPARE(plan.m_straightAmount, std::string("0"));
+        CMainFrame& frame = application.app.MainFrame();
+        QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - Kestrun"));
+        // At most 800 × 600, shrunk to the form it holds.
+        QVERIFY(frame.width() <= 800 && frame.height() <= 600);
+        QCOMPARE(frame.minimumSize(), frame.maximumSize());
+        QVERIFY(!frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
+        QCOMPARE(frame.StartDirectory(), QDir::currentPath());
+        QVERIFY(application.prompter.messages.empty());
+    }
+
+    void startingWithASavedPlanOpensIt()
+    {
+        TestApplication application;
+        const QString path = application.folder.SavePlan("start.krn", "5678");
+        QVERIFY(application.app.InitInstance({path}));
+        QCOMPARE(application.app.Document().m_drawNumber, std::string("5678"));
+        QCOMPARE(application.app.MainFrame().windowTitle(), QStringLiteral("start.krn - Kestrun"));
+    }
+
+    void startingWithAnUnreadablePlanShowsTheMessageAndEnds()
+    {
+        TestApplication application;
+        const QString path = application.folder.WriteFile("bad.krn", QByteArray("\xff\xff", 2));
+        QVERIFY(!application.app.InitInstance({path}));
+        QCOMPARE(application.prompter.messages.size(), 1u);
+        QCOMPARE(application.prompter.messages[0].text, QStringLiteral("予期しないファイル形式です。"));
+        QVERIFY(application.app.Document().m_lines.Empty());
+    }
+
+    void theMenuBarHoldsMenu128()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        const QList<QAction*> popups = frame.menuBar()->actions();
+        QCOMPARE(TextsOf(popups), (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("データベース(&B)"),
+                                               QStringLiteral("ダウンロード(&D)"), QStringLiteral("設定(&O)"),
+                                               QStringLiteral("ヘルプ(&H)")}));
+        const std::vector<int> file = CommandsOf(frame, *popups[0]->menu());
+        const std::vector<int> expectedFile = {
+            id::FileNew, id::FileOpen, id::FileSave, id::FileSaveAs, 0, -1, -1, 0, id::FirstRecentFile,
+            id::FirstRecentFile + 1, id::FirstRecentFile + 2, id::FirstRecentFile + 3, 0, id::AppExit};
+        QCOMPARE(file, expectedFile);
+        QMenu* print = popups[0]->menu()->actions()[5]->menu();
+        QCOMPARE(CommandsOf(frame, *print), (std::vector<int>{id::MarkSheetPrint, id::LinesPrint, id::ResultPrint}));
+        QCOMPARE(CommandsOf(frame, *popups[1]->menu()),
+                 (std::vector<int>{id::DataBaseManagement, id::DataAnalysis, id::NumberPrediction,
+                                   id::PatternPrediction, id::PredictionExtract}));
+        QCOMPARE(frame.Action(id::AppAbout)->text(), QStringLiteral("バージョン情報 Kestrun(&A)..."));
+        QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(frame.Action(id::FileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(frame.Action(id::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    }
+
+    void theToolbarHoldsItsButtonsInOrderWithPromptsAndTooltips()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        const auto* toolBar = frame.findChild<QToolBar*>();
+        QVERIFY(toolBar != nullptr);
+        std::vector<int> buttons;
+        for (QAction* action : toolBar->actions()) {
+            buttons.push_back(0);
+            for (const int id : {id::FileNew, id::FileOpen, id::FileSave, id::DataBaseManagement, id::DataAnalysis,
+                                 id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
+                                 id::ResultDownload, id::MarkSheetPrint, id::AppAbout}) {
+                if (frame.Action(id) == action) {
+                    buttons.back() = id;
+                    QVERIFY(!action->icon().isNull());
+                }
+            }
+        }
+        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 0, 136, 0, 130, 57664}));
+        QCOMPARE(frame.Action(id::DataAnalysis)->statusTip(), QStringLiteral("データ分析"));
+        QCOMPARE(frame.Action(id::DataAnalysis)->toolTip(), QStringLiteral("データの分析"));
+        QCOMPARE(frame.Action(id::FileSaveAs)->toolTip(), QStringLiteral("名前をつけて保存"));
+        QCOMPARE(frame.Action(id::AppAbout)->statusTip(),
+                 QStringLiteral("プログラム情報、バージョン、著作権を表示します。"));
+    }
+
+    void aHighlightedCommandShowsItsPromptInPlaceOfTheIdleText()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.Action(id::FileOpen)->showStatusText(&frame);
+        QCOMPARE(frame.statusBar()->currentMessage(), QStringLiteral("既存のファイルを開く"));
+        QVERIFY(!frame.IdlePane().isVisible());
+        frame.statusBar()->clearMessage();
+        QVERIFY(frame.IdlePane().isVisible());
+    }
+
+    void saveIsEnabledOnlyWhileModifiedAndLaterWindowsStayDisabled()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        QVERIFY(!frame.Action(id::FileSave)->isEnabled());
+        for (const int id : {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout, id::ResultDownload}) {
+            QVERIFY2(frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
+        }
+        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::DataAnalysis,
+                             id::DataBaseManagement, id::PatternPrediction, id::PredictionExtract,
+                             id::NumberPrediction, id::ResultPrint, id::LinesTextOutput, id::ResultTextOutput,
+                             id::LinesPrint}) {
+            QVERIFY2(!frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
+        }
+        application.app.Document().SetModifiedFlag();
+        QTRY_VERIFY(frame.Action(id::FileSave)->isEnabled());
+    }
+
+    void openingAPlanListsItAmongTheRecentFiles()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        const QString path = application.folder.SavePlan("listed.krn", "1");
+        QVERIFY(application.app.Documents().OpenDocumentFile(path));
+        QAction* first = application.app.MainFrame().Action(id::FirstRecentFile);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path));
+        QVERIFY(!application.app.MainFrame().Action(id::FirstRecentFile + 1)->isVisible());
+    }
+
+    void droppingAPlanAsksAboutTheModifiedOneAndOpensIt()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        application.app.Document().SetModifiedFlag();
+        application.prompter.answers.push_back(MessageAnswer::No);
+        QVERIFY(Drop(application.app.MainFrame(), application.folder.SavePlan("dropped.krn", "777")));
+        QCOMPARE(application.prompter.messages.size(), 1u);
+        QCOMPARE(application.app.Document().m_drawNumber, std::string("777"));
+
+        QVERIFY(!Drop(application.app.MainFrame(), application.folder.WriteFile("notes.txt", "text")));
+        QCOMPARE(application.app.Document().m_drawNumber, std::string("777"));
+    }
+
+    void closingAsksToSaveTheModifiedPlan()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        frame.show();
+        application.app.Document().SetModifiedFlag();
+        application.prompter.answers = {MessageAnswer::Cancel, MessageAnswer::No};
+        QVERIFY(!frame.close());
+        QVERIFY(frame.isVisible());
+        QVERIFY(frame.close());
+        QCOMPARE(application.prompter.messages.size(), 2u);
+    }
+
+    void qtsOwnDialogsSpeakJapanese()
+    {
+        const std::unique_ptr<QTranslator> translations = JapaneseQtTranslations();
+        QVERIFY(translations != nullptr);
+        QCOMPARE(translations->translate("QFileDialog", "Save As"), QStringLiteral("名前を付けて保存"));
+        QCOMPARE(translations->translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    }
+
+    void theAboutBoxShowsTheVersionOnLightYellow()
+    {
+        AboutBox about(nullptr);
+        QCOMPARE(about.windowTitle(), QStringLiteral("バージョン情報 Kestrun"));
+        QCOMPARE(about.palette().color(QPalette::Window), QColor(255, 255, 153));
+        QVERIFY(!Control<QLabel>(about, id::MainFrame)->pixmap().isNull());
+        QStringList texts;
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            texts.append(label->text());
+        }
+        QVERIFY(texts.contains(QStringLiteral("Kestrun Version 3.5.2")));
+        auto* ok = Control<QPushButton>(about, id::Ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        about.show();
+        ok->click();
+        QCOMPARE(about.result(), static_cast<int>(QDialog::Accepted));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeMainFrameTest()
+{
+    return std::make_unique<MainFrameTest>();
+}
+
+} // namespace kestrun
+
+#include "MainFrameTest.moc"

@@ -1,0 +1,20 @@
+#include <array>
+
+#include "WindowTestMain.h"
+
+namespace kestrun {
+
+std::unique_ptr<QObject> MakeMainFrameTest();
+std::unique_ptr<QObject> MakeMainViewTest();
+
+} // namespace kestrun
+
+int main(int argc, char* argv[])
+{
+    using namespace kestrun;
+    const std::array classes{
+        WindowTestClass{"MainFrameTest", MakeMainFrameTest},
+        WindowTestClass{"MainViewTest", MakeMainViewTest},
+    };
+    return RunWindowTests(argc, argv, classes);
+}
