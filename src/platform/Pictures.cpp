@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/Colors.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr QSize kButtonSize(16, 15);
 constexpr int kBusySize = 24;
-
-QColor ColorOf(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 QPixmap Draw(QSize size, const std::function<void(QPainter&)>& paint)
 {

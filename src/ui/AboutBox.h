@@ -1,3 +1,4 @@
+// AboutBox: the About box (dialog 100).
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// CJikuNumSelDlg: the axis-digit dialog (151).
 #pragma once
 
 #include <QDialog>

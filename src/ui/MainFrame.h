@@ -1,3 +1,4 @@
+// CMainFrame: the main frame with its menu, toolbar and status bar.
 #pragma once
 
 #include <QMainWindow>

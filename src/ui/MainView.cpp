@@ -1,3 +1,6 @@
+// CKestrunView, the form: building it from its template, the exchange of its
+// fields with the document, the display choice, colours and painting, the
+// context menu and the edits that need no job.
 #include "ui/MainView.h"
 
 #include <QAbstractButton>
@@ -6,68 +9,39 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <utility>
 
+#include "core/text/Sjis.h"
+#include "document/KestrunDoc.h"
+#include "document/PlanCommands.h"
 #include "platform/BusyPicture.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DocumentManager.h"
-#include "ui/MainFrame.h"
 #include "platform/Prompter.h"
-#include "settings/SettingsStore.h"
 #include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
-#include "core/Extraction.h"
-#include "core/DecimalText.h"
-#include "core/Judging.h"
-#include "core/text/Format.h"
-#include "core/text/Sjis.h"
-#include "document/KestrunDoc.h"
-#include "document/PlanCommands.h"
-#include "document/TextReports.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
-#include "resources/ResourceIds.h"
-#include "ui/AxisDigitDialog.h"
-#include "ui/FileFilter.h"
+#include "ui/MainFrame.h"
+#include "ui/MainViewControls.h"
 
 namespace kestrun {
+
+using namespace main_view;
+
 namespace {
 
-constexpr int kDisplayLines = 0;
-constexpr int kDisplayResult = 1;
 constexpr int kLineCountLimit = 10000;
-constexpr int kCreationStartProgress = 5;
-constexpr int kReadyProgress = 90;
-constexpr int kExtractionStartProgress = 20;
-
-constexpr std::array kJobButtons{id::CreatePatternsButton, id::PatternResetButton, id::JudgeButton,
-                                 id::ExtractButton,        id::DeleteLineButton,   id::AxisExtractButton};
-constexpr std::array kRandomCountEdits{id::RandomThousandsCountEdit, id::RandomHundredsCountEdit,
-                                       id::RandomTensCountEdit, id::RandomOnesCountEdit};
-constexpr std::array kRandomUpDowns{id::RandomThousandsUpDown, id::RandomHundredsUpDown, id::RandomTensUpDown,
-                                    id::RandomOnesUpDown};
-constexpr std::array kRandomButtons{id::RandomThousandsButton, id::RandomHundredsButton, id::RandomTensButton,
-                                    id::RandomOnesButton};
-constexpr PerCategory<int> kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit, id::SetStraightPrizeEdit,
-                                       id::SetBoxPrizeEdit};
-constexpr PerCategory<int> kWinsEdits{id::StraightWinsEdit, id::BoxWinsEdit, id::SetStraightWinsEdit,
-                                      id::SetBoxWinsEdit};
-constexpr PerCategory<int> kAmountEdits{id::StraightAmountEdit, id::BoxAmountEdit, id::SetStraightAmountEdit,
-                                        id::SetBoxAmountEdit};
 
 // The painted panels and their header strips, in device pixels.
 constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoint(545, 12), QPoint(695, 338)),
@@ -93,6 +67,7 @@ std::int32_t Flag(bool value)
     return value ? 1 : 0;
 }
 
+
 } // namespace
 
 CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings,
@@ -113,7 +88,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     ConnectControls();
     CreateContextMenu();
     BindReportCommands();
-    BindSettingCommands();
+    BindDownloadCommand();
     frame.SetDocumentJobs([this] { return m_jobs.IsRunning(); }, [this] { m_jobs.StopAndWait(); });
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
@@ -238,69 +213,6 @@ void CKestrunView::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-// The reports read the lines, so they wait while a job writes them.
-void CKestrunView::BindReportCommands()
-{
-    const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); };
-    const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); };
-    m_frame.BindCommand(id::LinesTextOutput, [this] { ExportReport(PurchaseListFromForm()); }, hasLinesText);
-    m_frame.BindCommand(id::ResultTextOutput, [this] { ExportReport(ResultReportFromForm()); }, hasResultText);
-    m_frame.BindCommand(id::LinesPrint, [this] { PrintReport(PurchaseListFromForm()); }, hasLinesText);
-    m_frame.BindCommand(id::ResultPrint, [this] { PrintReport(ResultReportFromForm()); }, hasResultText);
-}
-
-void CKestrunView::BindSettingCommands()
-{
-    m_frame.BindCommand(id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
-}
-
-std::vector<std::string> CKestrunView::PurchaseListFromForm()
-{
-    m_exchange.UpdateData(true);
-    return BuildPurchaseList(m_fields.drawNumber, m_doc.m_lines);
-}
-
-std::vector<std::string> CKestrunView::ResultReportFromForm()
-{
-    m_exchange.UpdateData(true);
-    const ResultFields shown{m_fields.drawNumber, m_fields.winningNumber, m_fields.prizes,
-                             m_fields.wins,       m_fields.amounts,       m_fields.total};
-    return BuildResultReport(shown, m_doc.m_lines, m_doc.m_hitKinds);
-}
-
-// The save dialog asks before it overwrites a file.
-void CKestrunView::ExportReport(const std::vector<std::string>& pieces)
-{
-    const auto chosen = m_prompter.AskSaveFileName(
-        this, QtFileFilter(QStringLiteral("テキストファイル(*.txt)|*.txt||")), QString());
-    if (!chosen) {
-        return;
-    }
-    const auto written = WriteReport(WithDefaultSuffix(*chosen, QStringLiteral("txt")).toStdString(), pieces);
-    if (!written) {
-        Warn(written.error().message);
-    }
-}
-
-// There is no print verb for text files here: the report goes straight from
-// memory onto the printer the print dialog set up, with a font that has the
-// Japanese glyphs and keeps the line rows aligned.
-void CKestrunView::PrintReport(const std::vector<std::string>& pieces)
-{
-    QPrinter printer;
-    if (!m_prompter.AskPrinter(this, printer)) {
-        return;
-    }
-    std::string report;
-    for (const std::string& piece : pieces) {
-        report += piece;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
-    document.setPlainText(FromSjis(report));
-    document.print(&printer);
-}
-
 void CKestrunView::OnInitialUpdate()
 {
     m_frame.ShrinkToFitView();
@@ -413,48 +325,6 @@ void CKestrunView::Warn(const std::string& sjisText)
     m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
 }
 
-void CKestrunView::OnCreatePatterns()
-{
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
-        return;
-    }
-    CreationRequest request;
-    request.grid = m_fields.grid;
-    request.playType = static_cast<PlayType>(m_fields.playType);
-    request.ticked = ReductionOptions{m_fields.kReductionBox != 0, m_fields.kReductionSet != 0,
-                                      ClassExclusions{m_fields.excludeAll != 0, m_fields.excludeTriple != 0,
-                                                      m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
-                                                      m_fields.excludeSingle != 0}};
-    request.addMode = m_fields.addMode != 0;
-    const auto input = PrepareCreation(m_doc, request);
-    if (!input) {
-        m_prompter.ShowMessage(this, FromSjis(input.error()), MessageIcon::None);
-        return;
-    }
-    CopyDocumentToFields();
-    if (!request.addMode) {
-        m_fields.countBeforeReduction = 0;
-        m_fields.countAfterReduction = 0;
-    }
-    SetJobButtonsEnabled(false);
-    m_jobs.Start(
-        [this, creation = *input](const JobContext& job) {
-            RandomGenerator random(SeedFromClock());
-            const CreationOutcome outcome = CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines},
-                                                           m_runningTotal, random, job.Running(), job.Progress());
-            if (outcome == CreationOutcome::Completed) {
-                job.Post(JobMessage::WM_PATTERNS_READY);
-            }
-            job.Post(JobMessage::WM_PATTERNS_DONE);
-        },
-        kCreationStartProgress);
-    m_fields.status = Sjis("パターン作成中");
-    SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
-    m_frame.UpdateCommandStates();
-}
-
 void CKestrunView::OnJobMessage(JobMessage message)
 {
     switch (message) {
@@ -476,273 +346,6 @@ void CKestrunView::OnJobMessage(JobMessage message)
     default:
         break;
     }
-}
-
-void CKestrunView::OnPatternsReady()
-{
-    Control<QProgressBar>(*this, id::ProgressBar)->setValue(kReadyProgress);
-    ShowCreatedLines(m_doc, m_runningTotal);
-    m_fields.countBeforeReduction = m_doc.m_countBeforeReduction;
-    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
-    m_fields.status = Sjis("パターン作成中");
-    SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
-    Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
-}
-
-void CKestrunView::OnPatternsDone()
-{
-    m_fields.status = Sjis("パターン作成終了");
-    SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
-    SetJobButtonsEnabled(true);
-    m_jobs.EndDisplay();
-    m_busyPicture->Reset();
-    m_doc.SetModifiedFlag();
-    m_frame.UpdateCommandStates();
-}
-
-// The checks both extraction buttons make first; a refusal is shown here.
-std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
-{
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
-        return std::nullopt;
-    }
-    const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
-    if (!count) {
-        Warn(ExtractionErrorMessage(count.error()));
-        return std::nullopt;
-    }
-    return *count;
-}
-
-void CKestrunView::OnExtract()
-{
-    const auto count = CheckedExtractionCount();
-    if (!count) {
-        return;
-    }
-    StartExtraction([count = *count](const PatternList& lines, RandomGenerator& random) {
-        return ExtractLines(lines, count, random);
-    }, m_fields.extractCount);
-}
-
-// Both extractions replace the lines on the worker and report
-// WM_EXTRACT_DONE; they cannot be stopped.
-void CKestrunView::StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract,
-                                   int count)
-{
-    SetJobButtonsEnabled(false);
-    m_jobs.Start(
-        [this, extract = std::move(extract)](const JobContext& job) {
-            RandomGenerator random(SeedFromClock());
-            m_doc.m_lines = extract(m_doc.m_lines, random);
-            job.Post(JobMessage::WM_EXTRACT_DONE);
-        },
-        kExtractionStartProgress);
-    m_fields.status = Sjis(Format("%d口抽出中", count));
-    WriteFields();
-    m_frame.UpdateCommandStates();
-}
-
-void CKestrunView::OnExtractDone()
-{
-    ShowExtractedLines(m_doc);
-    ShowLinesAfterEdit();
-    m_fields.status = Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.m_lines.Size())));
-    SetJobButtonsEnabled(true);
-    m_jobs.EndDisplay();
-    WriteFields();
-    m_frame.UpdateCommandStates();
-}
-
-// The lines changed and the judging result went with them.
-void CKestrunView::ShowLinesAfterEdit()
-{
-    CopyJudgingToFields();
-    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
-    SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
-}
-
-void CKestrunView::OnDeleteLine()
-{
-    if (!m_exchange.UpdateData(true)) {
-        return;
-    }
-    const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
-    if (!deleted) {
-        Warn(ExtractionErrorMessage(deleted.error()));
-        return;
-    }
-    ShowLinesAfterEdit();
-    m_fields.status = Sjis(Format("%d番を削除しました", m_fields.lineToDelete));
-    WriteFields();
-    m_frame.UpdateCommandStates();
-}
-
-void CKestrunView::OnAxisExtract()
-{
-    const auto count = CheckedExtractionCount();
-    if (!count) {
-        return;
-    }
-    CJikuNumSelDlg dialog(this, m_prompter, m_axisText);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
-    if (!axis) {
-        Warn(AxisErrorMessage(axis.error()));
-        return;
-    }
-    StartExtraction([count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
-        return ExtractAroundAxis(lines, count, axis, random);
-    }, m_fields.extractCount);
-}
-
-void CKestrunView::OnJudge()
-{
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
-        return;
-    }
-    // A draw number without a winning number: the result is downloaded
-    // first, and judging starts when it has arrived.
-    if (!m_doc.m_lines.Empty() && !m_fields.drawNumber.empty() && m_fields.winningNumber.empty()) {
-        if (!m_downloading) {
-            m_judgeAfterDownload = 1;
-            OnResultDownload();
-        }
-        return;
-    }
-    const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
-    if (!prepared) {
-        Warn(prepared.error());
-        return;
-    }
-    StartJudging();
-}
-
-void CKestrunView::StartJudging()
-{
-    SetJobButtonsEnabled(false);
-    // The winning number and play type are copied: their controls stay
-    // usable while the job reads them. The lines cannot change meanwhile.
-    m_jobs.Start([this, winning = m_doc.m_winningNumber, playType = m_doc.m_playType](const JobContext& job) {
-        m_judgement = JudgeLines(m_doc.m_lines, playType, winning);
-        job.Post(JobMessage::WM_JUDGE_DONE);
-    });
-    m_frame.UpdateCommandStates();
-}
-
-// One download at a time: the job writes the view's single result.
-void CKestrunView::OnResultDownload()
-{
-    if (m_downloading || !m_exchange.UpdateData(true)) {
-        m_judgeAfterDownload = 0;
-        return;
-    }
-    if (m_fields.drawNumber.empty()) {
-        m_judgeAfterDownload = 0;
-        Warn(Sjis("開催回を入力してください。"));
-        return;
-    }
-    if (ReadLeadingInteger(m_fields.drawNumber) <= 0) {
-        m_judgeAfterDownload = 0;
-        Warn(Sjis("入力された値は正しくありません。"));
-        return;
-    }
-    m_fields.status = Sjis("接続中");
-    m_fields.winningNumber.clear();
-    m_doc.m_winningNumber.clear();
-    // The prizes too: a failed download must not show an earlier draw's
-    // prizes and compute winnings from them.
-    m_download = DrawResult{};
-    m_downloading = true;
-    DownloadOptions options;
-    options.server = m_settings.ReadResultsServer();
-    m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options)](const JobContext& job) {
-        m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
-        job.Post(JobMessage::WM_RESULT_DOWNLOADED);
-    });
-    WriteFields();
-    m_frame.UpdateCommandStates();
-}
-
-// Whatever the outcome, the form shows what the job left: the prizes and
-// winning number it had read, or empty ones.
-void CKestrunView::OnResultDownloaded()
-{
-    m_downloads.EndDisplay();
-    m_downloading = false;
-    m_exchange.UpdateData(true);
-    m_fields.prizes = m_download.prizes;
-    m_fields.winningNumber = m_download.winningNumber;
-    m_doc.m_winningNumber = m_download.winningNumber;
-    RecomputeAmountsFromFields();
-    if (m_downloadOutcome) {
-        m_fields.status = Sjis("ダウンロード完了");
-        WriteFields();
-        // The downloaded number is judged as it came; a job started while
-        // the download ran keeps the buttons and the lines to itself.
-        if (m_judgeAfterDownload != 0 && !m_jobs.IsRunning()) {
-            m_exchange.UpdateData(true);
-            m_doc.m_drawNumber = m_fields.drawNumber;
-            StartJudging();
-        }
-    } else {
-        if (!m_downloadOutcome.error().message.empty()) {
-            Warn(m_downloadOutcome.error().message);
-        }
-        m_fields.status = Sjis("ダウンロード失敗");
-    }
-    m_judgeAfterDownload = 0;
-    WriteFields();
-    m_frame.UpdateCommandStates();
-}
-
-void CKestrunView::OnJudgeDone()
-{
-    ShowJudgement(m_doc, std::move(m_judgement));
-    CopyJudgingToFields();
-    m_fields.status = Sjis("結果判定終了");
-    SelectDisplay(kDisplayResult);
-    WriteFields();
-    ShowDisplayChoice();
-    SetJobButtonsEnabled(true);
-    m_jobs.EndDisplay();
-    m_frame.UpdateCommandStates();
-}
-
-void CKestrunView::OnPrizeEdited(std::size_t category)
-{
-    auto* edit = Control<QLineEdit>(*this, kPrizeEdits[category]);
-    const int cursor = edit->cursorPosition();
-    m_exchange.UpdateData(true);
-    std::string& prize = m_fields.prizes[category];
-    if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
-        Warn(Sjis("入力された数値は正しくありません。"));
-        prize.clear();
-    }
-    RecomputeAmountsFromFields();
-    // Writing the fields back must not move the caret of the field typed in.
-    edit->setCursorPosition(cursor);
-}
-
-// The prizes as typed go into the plan with the amounts they give.
-void CKestrunView::RecomputeAmountsFromFields()
-{
-    const PerCategory<std::string*> prizes = PrizeFields(m_doc);
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        *prizes[k] = m_fields.prizes[k];
-    }
-    RecomputeAmounts(m_doc);
-    CopyJudgingToFields();
-    WriteFields();
-    m_frame.UpdateCommandStates();
 }
 
 void CKestrunView::OnPlayType()

@@ -1,3 +1,5 @@
+// CKestrunView: the main view, the form inside the main frame. Its code is
+// split by concern over MainView*.cpp.
 #pragma once
 
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include "core/PatternList.h"
 #include "core/RandomGenerator.h"
 #include "database/ResultDownload.h"
+#include "document/TextReports.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -33,7 +36,7 @@ class DocumentManager;
 class Prompter;
 class SettingsStore;
 
-// The main form: the digit grid, the play type and reduction options, the
+// CKestrunView, the main view. The main form: the digit grid, the play type and reduction options, the
 // random digit selection, the purchase lines and the judging area. It
 // collects what the user entered, hands it to the plan commands and the
 // jobs, and shows what they leave in the document.
@@ -94,10 +97,11 @@ private:
         std::int32_t addMode = 0;
     };
 
+    // The form and its exchange (MainView.cpp).
     void BindFields();
     void ApplyColours();
     void ConnectControls();
-
+    void CreateContextMenu();
     void WriteFields();
     void CopyDocumentToFields();
     void CopyJudgingToFields();
@@ -107,38 +111,40 @@ private:
     void EnablePlayTypeOptions();
     void SetJobButtonsEnabled(bool enabled);
     void Warn(const std::string& sjisText);
-
-    void OnCreatePatterns();
-    std::optional<std::size_t> CheckedExtractionCount();
-    void OnExtract();
-    void OnDeleteLine();
-    void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
-    void OnExtractDone();
-    void ShowLinesAfterEdit();
-    void CreateContextMenu();
-    void BindReportCommands();
-    void BindSettingCommands();
-    std::vector<std::string> PurchaseListFromForm();
-    std::vector<std::string> ResultReportFromForm();
-    void ExportReport(const std::vector<std::string>& pieces);
-    void PrintReport(const std::vector<std::string>& pieces);
-    void OnAxisExtract();
-    void OnJudge();
-    void StartJudging();
-    void OnResultDownload();
-    void OnResultDownloaded();
-    void OnJudgeDone();
-    void OnPrizeEdited(std::size_t category);
-    void RecomputeAmountsFromFields();
+    void OnJobMessage(JobMessage message);
     void OnPlayType();
     void OnPatternReset();
     void OnJudgingReset();
     void OnRandomDigits(int position);
     void OnDrawNumberChanged();
     void OnWinningNumberChanged();
-    void OnJobMessage(JobMessage message);
+
+    // The plan's jobs (MainViewPlanJobs.cpp).
+    void OnCreatePatterns();
     void OnPatternsReady();
     void OnPatternsDone();
+    std::optional<std::size_t> CheckedExtractionCount();
+    void OnExtract();
+    void OnAxisExtract();
+    void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
+    void OnExtractDone();
+    void OnDeleteLine();
+    void ShowLinesAfterEdit();
+
+    // Judging and the result download (MainViewJudging.cpp).
+    void BindDownloadCommand();
+    void OnJudge();
+    void StartJudging();
+    void OnJudgeDone();
+    void OnResultDownload();
+    void OnResultDownloaded();
+    void OnPrizeEdited(std::size_t category);
+    void RecomputeAmountsFromFields();
+
+    // The reports (MainViewTextOutput.cpp).
+    void BindReportCommands();
+    ReportPieces PurchaseListFromForm();
+    ReportPieces ResultReportFromForm();
 
     DocumentManager& m_documents;
     CKestrunDoc& m_doc;
@@ -159,7 +165,7 @@ private:
     DrawResult m_download; // written by the download job, kept from one run to the next
     std::expected<void, DownloadError> m_downloadOutcome;
     bool m_downloading = false;    // from command 136 until its completion is handled
-    std::int32_t m_judgeAfterDownload = 0;
+    bool m_judgeAfterDownload = false; // judging waits for the download under way
     // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;
     JobRunner m_downloads; // no progress and no busy picture

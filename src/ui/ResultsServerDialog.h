@@ -1,3 +1,4 @@
+// CResultsServerDlg: the results server setting (201).
 #pragma once
 
 #include <QDialog>

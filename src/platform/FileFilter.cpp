@@ -1,4 +1,4 @@
-#include "ui/FileFilter.h"
+#include "platform/FileFilter.h"
 
 #include <QFileInfo>
 #include <QStringList>

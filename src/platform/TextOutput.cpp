@@ -1,0 +1,44 @@
+#include "platform/TextOutput.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "platform/FileFilter.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+
+namespace kestrun {
+
+void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces)
+{
+    const auto chosen =
+        prompter.AskSaveFileName(&parent, QtFileFilter(QStringLiteral("テキストファイル(*.txt)|*.txt||")), QString());
+    if (!chosen) {
+        return;
+    }
+    const auto written = WriteReport(WithDefaultSuffix(*chosen, QStringLiteral("txt")).toStdString(), pieces);
+    if (!written) {
+        prompter.ShowMessage(&parent, FromSjis(written.error().message), MessageIcon::Warning);
+    }
+}
+
+// There is no print verb for text files here: the report goes from memory
+// onto the printer.
+void PrintTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces)
+{
+    QPrinter printer;
+    if (!prompter.AskPrinter(&parent, printer)) {
+        return;
+    }
+    std::string report;
+    for (const std::string& piece : pieces) {
+        report += piece;
+    }
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
+    document.setPlainText(FromSjis(report));
+    document.print(&printer);
+}
+
+} // namespace kestrun

@@ -1,0 +1,168 @@
+// CKestrunView, judging: the judging job, the prizes and amounts as typed,
+// and the download of a draw's result that judging may start with.
+#include "ui/MainView.h"
+
+#include <QLineEdit>
+
+#include "core/DecimalText.h"
+#include "core/Judging.h"
+#include "core/text/Sjis.h"
+#include "document/KestrunDoc.h"
+#include "document/PlanCommands.h"
+#include "platform/DialogBuilder.h"
+#include "settings/SettingsStore.h"
+#include "resources/ResourceIds.h"
+#include "ui/MainFrame.h"
+#include "ui/MainViewControls.h"
+
+namespace kestrun {
+
+using namespace main_view;
+
+void CKestrunView::BindDownloadCommand()
+{
+    m_frame.BindCommand(id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
+}
+
+void CKestrunView::OnJudge()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    // A draw number without a winning number: the result is downloaded
+    // first, and judging starts when it has arrived.
+    if (!m_doc.m_lines.Empty() && !m_fields.drawNumber.empty() && m_fields.winningNumber.empty()) {
+        if (!m_downloading) {
+            m_judgeAfterDownload = true;
+            OnResultDownload();
+        }
+        return;
+    }
+    const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
+    if (!prepared) {
+        Warn(prepared.error());
+        return;
+    }
+    StartJudging();
+}
+
+void CKestrunView::StartJudging()
+{
+    SetJobButtonsEnabled(false);
+    // The winning number and play type are copied: their controls stay
+    // usable while the job reads them. The lines cannot change meanwhile.
+    m_jobs.Start([this, winning = m_doc.m_winningNumber, playType = m_doc.m_playType](const JobContext& job) {
+        m_judgement = JudgeLines(m_doc.m_lines, playType, winning);
+        job.Post(JobMessage::WM_JUDGE_DONE);
+    });
+    m_frame.UpdateCommandStates();
+}
+
+// One download at a time: the job writes the view's single result.
+void CKestrunView::OnResultDownload()
+{
+    if (m_downloading || !m_exchange.UpdateData(true)) {
+        m_judgeAfterDownload = false;
+        return;
+    }
+    if (m_fields.drawNumber.empty()) {
+        m_judgeAfterDownload = false;
+        Warn(Sjis("開催回を入力してください。"));
+        return;
+    }
+    if (ReadLeadingInteger(m_fields.drawNumber) <= 0) {
+        m_judgeAfterDownload = false;
+        Warn(Sjis("入力された値は正しくありません。"));
+        return;
+    }
+    m_fields.status = Sjis("接続中");
+    m_fields.winningNumber.clear();
+    m_doc.m_winningNumber.clear();
+    // The prizes too: a failed download must not show an earlier draw's
+    // prizes and compute winnings from them.
+    m_download = DrawResult{};
+    m_downloading = true;
+    DownloadOptions options;
+    options.server = m_settings.ReadResultsServer();
+    m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options)](const JobContext& job) {
+        m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
+        job.Post(JobMessage::WM_RESULT_DOWNLOADED);
+    });
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+// Whatever the outcome, the form shows what the job left: the prizes and
+// winning number it had read, or empty ones.
+void CKestrunView::OnResultDownloaded()
+{
+    m_downloads.EndDisplay();
+    m_downloading = false;
+    m_exchange.UpdateData(true);
+    m_fields.prizes = m_download.prizes;
+    m_fields.winningNumber = m_download.winningNumber;
+    m_doc.m_winningNumber = m_download.winningNumber;
+    RecomputeAmountsFromFields();
+    if (m_downloadOutcome) {
+        m_fields.status = Sjis("ダウンロード完了");
+        WriteFields();
+        // The downloaded number is judged as it came; a job started while
+        // the download ran keeps the buttons and the lines to itself.
+        if (m_judgeAfterDownload && !m_jobs.IsRunning()) {
+            m_exchange.UpdateData(true);
+            m_doc.m_drawNumber = m_fields.drawNumber;
+            StartJudging();
+        }
+    } else {
+        if (!m_downloadOutcome.error().message.empty()) {
+            Warn(m_downloadOutcome.error().message);
+        }
+        m_fields.status = Sjis("ダウンロード失敗");
+    }
+    m_judgeAfterDownload = false;
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnJudgeDone()
+{
+    ShowJudgement(m_doc, std::move(m_judgement));
+    CopyJudgingToFields();
+    m_fields.status = Sjis("結果判定終了");
+    SelectDisplay(kDisplayResult);
+    WriteFields();
+    ShowDisplayChoice();
+    SetJobButtonsEnabled(true);
+    m_jobs.EndDisplay();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnPrizeEdited(std::size_t category)
+{
+    auto* edit = Control<QLineEdit>(*this, kPrizeEdits[category]);
+    const int cursor = edit->cursorPosition();
+    m_exchange.UpdateData(true);
+    std::string& prize = m_fields.prizes[category];
+    if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
+        Warn(Sjis("入力された数値は正しくありません。"));
+        prize.clear();
+    }
+    RecomputeAmountsFromFields();
+    // Writing the fields back must not move the caret of the field typed in.
+    edit->setCursorPosition(cursor);
+}
+
+// The prizes as typed go into the plan with the amounts they give.
+void CKestrunView::RecomputeAmountsFromFields()
+{
+    const PerCategory<std::string*> prizes = PrizeFields(m_doc);
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        *prizes[k] = m_fields.prizes[k];
+    }
+    RecomputeAmounts(m_doc);
+    CopyJudgingToFields();
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+} // namespace kestrun

@@ -1,0 +1,202 @@
+// CKestrunView, the plan's jobs: pattern creation with its stop, random and
+// axis-digit extraction, and deleting a line.
+#include "ui/MainView.h"
+
+#include <QDialog>
+#include <QProgressBar>
+
+#include "core/Extraction.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "document/KestrunDoc.h"
+#include "document/PlanCommands.h"
+#include "platform/BusyPicture.h"
+#include "platform/DialogBuilder.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+#include "resources/ResourceIds.h"
+#include "ui/AxisDigitDialog.h"
+#include "ui/MainFrame.h"
+#include "ui/MainViewControls.h"
+
+namespace kestrun {
+
+using namespace main_view;
+
+namespace {
+
+constexpr int kCreationStartProgress = 5;
+constexpr int kReadyProgress = 90;
+constexpr int kExtractionStartProgress = 20;
+
+} // namespace
+
+void CKestrunView::OnCreatePatterns()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    CreationRequest request;
+    request.grid = m_fields.grid;
+    request.playType = static_cast<PlayType>(m_fields.playType);
+    request.ticked = ReductionOptions{m_fields.kReductionBox != 0, m_fields.kReductionSet != 0,
+                                      ClassExclusions{m_fields.excludeAll != 0, m_fields.excludeTriple != 0,
+                                                      m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
+                                                      m_fields.excludeSingle != 0}};
+    request.addMode = m_fields.addMode != 0;
+    const auto input = PrepareCreation(m_doc, request);
+    if (!input) {
+        m_prompter.ShowMessage(this, FromSjis(input.error()), MessageIcon::None);
+        return;
+    }
+    CopyDocumentToFields();
+    if (!request.addMode) {
+        m_fields.countBeforeReduction = 0;
+        m_fields.countAfterReduction = 0;
+    }
+    SetJobButtonsEnabled(false);
+    m_jobs.Start(
+        [this, creation = *input](const JobContext& job) {
+            RandomGenerator random(SeedFromClock());
+            const CreationOutcome outcome = CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines},
+                                                           m_runningTotal, random, job.Running(), job.Progress());
+            if (outcome == CreationOutcome::Completed) {
+                job.Post(JobMessage::WM_PATTERNS_READY);
+            }
+            job.Post(JobMessage::WM_PATTERNS_DONE);
+        },
+        kCreationStartProgress);
+    m_fields.status = Sjis("パターン作成中");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnPatternsReady()
+{
+    Control<QProgressBar>(*this, id::ProgressBar)->setValue(kReadyProgress);
+    ShowCreatedLines(m_doc, m_runningTotal);
+    m_fields.countBeforeReduction = m_doc.m_countBeforeReduction;
+    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
+    m_fields.status = Sjis("パターン作成中");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
+}
+
+void CKestrunView::OnPatternsDone()
+{
+    m_fields.status = Sjis("パターン作成終了");
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    SetJobButtonsEnabled(true);
+    m_jobs.EndDisplay();
+    m_busyPicture->Reset();
+    m_doc.SetModifiedFlag();
+    m_frame.UpdateCommandStates();
+}
+
+// The checks both extraction buttons make first; a refusal is shown here.
+std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
+{
+    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+        return std::nullopt;
+    }
+    const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
+    if (!count) {
+        Warn(ExtractionErrorMessage(count.error()));
+        return std::nullopt;
+    }
+    return *count;
+}
+
+void CKestrunView::OnExtract()
+{
+    const auto count = CheckedExtractionCount();
+    if (!count) {
+        return;
+    }
+    StartExtraction([count = *count](const PatternList& lines, RandomGenerator& random) {
+        return ExtractLines(lines, count, random);
+    }, m_fields.extractCount);
+}
+
+// Both extractions replace the lines on the worker and report
+// WM_EXTRACT_DONE; they cannot be stopped.
+void CKestrunView::StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract,
+                                   int count)
+{
+    SetJobButtonsEnabled(false);
+    m_jobs.Start(
+        [this, extract = std::move(extract)](const JobContext& job) {
+            RandomGenerator random(SeedFromClock());
+            m_doc.m_lines = extract(m_doc.m_lines, random);
+            job.Post(JobMessage::WM_EXTRACT_DONE);
+        },
+        kExtractionStartProgress);
+    m_fields.status = Sjis(Format("%d口抽出中", count));
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnExtractDone()
+{
+    ShowExtractedLines(m_doc);
+    ShowLinesAfterEdit();
+    m_fields.status = Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.m_lines.Size())));
+    SetJobButtonsEnabled(true);
+    m_jobs.EndDisplay();
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+// The lines changed and the judging result went with them.
+void CKestrunView::ShowLinesAfterEdit()
+{
+    CopyJudgingToFields();
+    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+}
+
+void CKestrunView::OnDeleteLine()
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
+    if (!deleted) {
+        Warn(ExtractionErrorMessage(deleted.error()));
+        return;
+    }
+    ShowLinesAfterEdit();
+    m_fields.status = Sjis(Format("%d番を削除しました", m_fields.lineToDelete));
+    WriteFields();
+    m_frame.UpdateCommandStates();
+}
+
+void CKestrunView::OnAxisExtract()
+{
+    const auto count = CheckedExtractionCount();
+    if (!count) {
+        return;
+    }
+    CJikuNumSelDlg dialog(this, m_prompter, m_axisText);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
+    if (!axis) {
+        Warn(AxisErrorMessage(axis.error()));
+        return;
+    }
+    StartExtraction([count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
+        return ExtractAroundAxis(lines, count, axis, random);
+    }, m_fields.extractCount);
+}
+
+} // namespace kestrun

@@ -1,0 +1,38 @@
+// CKestrunView, text output: the purchase list and the result report as the
+// form shows them, saved as text files or printed.
+#include "ui/MainView.h"
+
+#include "document/KestrunDoc.h"
+#include "document/TextReports.h"
+#include "platform/TextOutput.h"
+#include "resources/ResourceIds.h"
+#include "ui/MainFrame.h"
+
+namespace kestrun {
+
+// The reports read the lines, so they wait while a job writes them.
+void CKestrunView::BindReportCommands()
+{
+    const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); };
+    const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); };
+    m_frame.BindCommand(id::LinesTextOutput, [this] { SaveTextReport(*this, m_prompter, PurchaseListFromForm()); }, hasLinesText);
+    m_frame.BindCommand(id::ResultTextOutput, [this] { SaveTextReport(*this, m_prompter, ResultReportFromForm()); }, hasResultText);
+    m_frame.BindCommand(id::LinesPrint, [this] { PrintTextReport(*this, m_prompter, PurchaseListFromForm()); }, hasLinesText);
+    m_frame.BindCommand(id::ResultPrint, [this] { PrintTextReport(*this, m_prompter, ResultReportFromForm()); }, hasResultText);
+}
+
+ReportPieces CKestrunView::PurchaseListFromForm()
+{
+    m_exchange.UpdateData(true);
+    return BuildPurchaseList(m_fields.drawNumber, m_doc.m_lines);
+}
+
+ReportPieces CKestrunView::ResultReportFromForm()
+{
+    m_exchange.UpdateData(true);
+    const ResultFields shown{m_fields.drawNumber, m_fields.winningNumber, m_fields.prizes,
+                             m_fields.wins,       m_fields.amounts,       m_fields.total};
+    return BuildResultReport(shown, m_doc.m_lines, m_doc.m_hitKinds);
+}
+
+} // namespace kestrun
