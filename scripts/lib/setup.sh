@@ -11,6 +11,7 @@ KESTRUN_PACKAGES=(
     libgtest-dev libgmock-dev
     libbenchmark-dev
     fonts-noto-cjk
+    clang-format
 )
 
 kestrun_missing_packages() {
@@ -50,4 +51,17 @@ kestrun_build() {
 kestrun_build_release() {
     KESTRUN_RELEASE_DIR="$KESTRUN_ROOT/build/release"
     kestrun_build "$KESTRUN_RELEASE_DIR" -DCMAKE_BUILD_TYPE=Release -DKESTRUN_BUILD_TESTS=OFF -DKESTRUN_BUILD_BENCH=OFF
+}
+
+# Fails, naming the files, when a C++ source differs from the layout that
+# .clang-format describes; `clang-format -i FILE` mends one.
+kestrun_check_format() {
+    local unformatted
+    unformatted=$(cd "$KESTRUN_ROOT" && find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -n 20 clang-format --dry-run 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning:.*/\1/p' | sort -u)
+    if [ -n "$unformatted" ]; then
+        echo "Not formatted as .clang-format says (run clang-format -i on them):" >&2
+        echo "$unformatted" >&2
+        return 1
+    fi
 }
