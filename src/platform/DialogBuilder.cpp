@@ -85,6 +85,9 @@ QWidget* MakeTextArea(const ControlTemplate& control, QWidget& dialog)
 {
     auto* area = new QPlainTextEdit(&dialog);
     area->setReadOnly((control.style & ReadOnly) != 0);
+    // Read-only text still takes the keyboard: the caret keys, Ctrl+Home and
+    // Ctrl+End and the page keys move and select in it, for copying.
+    area->setTextInteractionFlags(area->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     area->setVerticalScrollBarPolicy((control.style & VerticalScroll) != 0 ? Qt::ScrollBarAlwaysOn
                                                                            : Qt::ScrollBarAsNeeded);
     return area;

@@ -17,6 +17,9 @@ constexpr int kNarrowestStretch = 60;
 // QLineEdit keeps this margin either side of its text; no style metric
 // reports it.
 constexpr int kLineEditTextMargin = 2;
+// A narrowed label keeps this gap to the control beside it, which often
+// starts right where the label's box ends.
+constexpr int kLabelClearance = 2;
 
 int TextWidth(const QFont& font, const QString& text)
 {
@@ -73,7 +76,7 @@ private:
 
 void CondenseToFit(QLabel& label)
 {
-    NarrowFontToFit(label, label.text(), label.contentsRect().width() - 2 * label.margin());
+    NarrowFontToFit(label, label.text(), label.contentsRect().width() - 2 * label.margin() - kLabelClearance);
 }
 
 void CondenseToFit(QAbstractButton& button)

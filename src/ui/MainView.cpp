@@ -29,6 +29,7 @@
 #include "platform/DocumentManager.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
+#include "platform/TextFitting.h"
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
@@ -85,6 +86,8 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     m_jobs.AttachBusyPicture(*m_busyPicture);
     BindFields();
     ApplyColours();
+    MarkTickedDigits();
+    KeepLabelsInsidePanels();
     ConnectControls();
     CreateContextMenu();
     BindReportCommands();
@@ -138,6 +141,38 @@ void CKestrunView::ApplyColours()
     }
     for (const int caption : {id::JudgingCaption, id::CreationCaption, id::PatternCaption}) {
         FillBackground(*FindControl(*this, caption), kCaptionBackground, true);
+    }
+}
+
+// Fusion shows a ticked push-like button in a grey barely darker than an
+// unticked one; the grid is the heart of the form, so a ticked digit is
+// pressed in, filled and bold.
+void CKestrunView::MarkTickedDigits()
+{
+    const QString ticked = QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); color: white;"
+                                          " font-weight: bold; border: 2px inset rgb(102, 51, 0); }")
+                               .arg(kTickedDigitBackground.red)
+                               .arg(kTickedDigitBackground.green)
+                               .arg(kTickedDigitBackground.blue);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        FindControl(*this, id::FirstDigitCheck + cell)->setStyleSheet(ticked);
+    }
+}
+
+// A label whose template box runs over its panel's outline is cut back to
+// end inside it, with its text narrowed to the new width.
+void CKestrunView::KeepLabelsInsidePanels()
+{
+    constexpr int kOutlineClearance = 2;
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect box = label->geometry();
+        for (const QRect& panel : kPanels) {
+            const int lastInside = panel.right() - 1 - kOutlineClearance; // the outline is drawn at right() - 1
+            if (panel.contains(box.topLeft()) && box.right() > lastInside) {
+                label->resize(lastInside - box.left() + 1, box.height());
+                CondenseToFit(*label);
+            }
+        }
     }
 }
 

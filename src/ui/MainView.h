@@ -100,6 +100,8 @@ private:
     // The form and its exchange (MainView.cpp).
     void BindFields();
     void ApplyColours();
+    void MarkTickedDigits();
+    void KeepLabelsInsidePanels();
     void ConnectControls();
     void CreateContextMenu();
     void WriteFields();

@@ -92,14 +92,16 @@ void CKestrunView::OnResultDownload()
     m_frame.UpdateCommandStates();
 }
 
-// Whatever the outcome, the form shows what the job left: the prizes and
-// winning number it had read, or empty ones.
+// The form shows the winning number the job read, or an empty one; the
+// prizes only when the download succeeded.
 void CKestrunView::OnResultDownloaded()
 {
     m_downloads.EndDisplay();
     m_downloading = false;
     m_exchange.UpdateData(true);
-    m_fields.prizes = m_download.prizes;
+    if (m_downloadOutcome) {
+        m_fields.prizes = m_download.prizes;
+    }
     m_fields.winningNumber = m_download.winningNumber;
     m_doc.m_winningNumber = m_download.winningNumber;
     RecomputeAmountsFromFields();

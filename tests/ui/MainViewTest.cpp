@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -223,6 +225,45 @@ private slots:
         // The editable fields keep the platform's colour.
         const QRect prize = FindControl(*form.view, id::StraightPrizeEdit)->geometry();
         QVERIFY(colourAt(QPoint(prize.right() - 3, prize.center().y())) != panel);
+    }
+
+    void aTickedDigitStandsOutFromAnUntickedOne()
+    {
+        Application form;
+        form.Tick(0, 3);
+        const QImage image = form.view->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        // The mean grey of a button's inside, clear of its frame.
+        const auto meanGrey = [&](int id) {
+            const QRect inside = FindControl(*form.view, id)->geometry().adjusted(3, 3, -3, -3);
+            long sum = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    sum += qGray(image.pixel(x, y));
+                }
+            }
+            return sum / (inside.width() * inside.height());
+        };
+        const long ticked = meanGrey(id::FirstDigitCheck + 3);
+        const long unticked = meanGrey(id::FirstDigitCheck + 4);
+        QVERIFY2(unticked - ticked > 60, qPrintable(QStringLiteral("%1 / %2").arg(ticked).arg(unticked)));
+    }
+
+    void labelsStayInsideTheirPanelsAndClearOfTheirNeighbours()
+    {
+        Application form;
+        // The panels' right outlines, as painted.
+        const std::array outlines{539, 694};
+        for (const QLabel* label : form.view->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect box = label->geometry();
+            const QString where = label->text() + QStringLiteral(" at ") + QString::number(box.x());
+            for (const int outline : outlines) {
+                QVERIFY2(box.left() > outline || box.right() < outline, qPrintable(where));
+            }
+            const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            if (label->alignment().testFlag(Qt::AlignLeft) && textWidth > 0) {
+                QVERIFY2(textWidth <= box.width() - 2, qPrintable(where));
+            }
+        }
     }
 
     void creationNeedsADigitInEveryPosition()
@@ -1055,7 +1096,7 @@ private slots:
         QVERIFY(form.prompter.messages.empty());
     }
 
-    void failedDownloadShowsItsErrorAndDoesNotJudge()
+    void failedDownloadKeepsThePrizesShowsItsErrorAndDoesNotJudge()
     {
         ResultsServer server([](const std::string&) {
             return ServedPage{200, MonthPageBuilder().Draw("6500", "0007").Build()};
@@ -1066,6 +1107,7 @@ private slots:
         form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
         form.app.MainFrame().Action(id::ResultDownload)->trigger();
         QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード完了"); }, kJobTimeout));
+        form.Type(id::StraightPrizeEdit, QStringLiteral("12,345"));
 
         form.app.Settings().WriteResultsServer(ClosedAddress());
         form.Type(id::WinningNumberEdit, QString());
@@ -1073,8 +1115,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード失敗"); }, kJobTimeout));
         QCOMPARE(form.prompter.messages.size(), std::size_t{1});
         QVERIFY(!form.prompter.messages.front().text.isEmpty());
-        // The earlier draw's prizes went with the new download's start.
-        QCOMPARE(form.Text(id::StraightPrizeEdit), QString());
+        // The prizes as they stood, typed or downloaded before, are kept.
+        QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("12,345"));
+        QCOMPARE(form.Text(id::BoxPrizeEdit), QStringLiteral("37,700"));
+        QCOMPARE(form.app.Document().m_straightPrize, std::string("12,345"));
         QCOMPARE(form.Text(id::WinningNumberEdit), QString());
         QTest::qWait(100);
         QVERIFY(!form.view->IsJobRunning());
