@@ -6,8 +6,8 @@
 
 namespace kestrun {
 
-std::expected<PreparedPrediction, std::string> PreparePrediction(CNumbersDataBase database, int startDrawNumber,
-                                                                 const PredictionCheck& check)
+std::expected<PreparedPrediction, std::string>
+PreparePrediction(CNumbersDataBase database, int startDrawNumber, const PredictionCheck& check)
 {
     if (const auto analysed = AnalyseDatabase(database, startDrawNumber, [](int) {}); !analysed) {
         return std::unexpected(analysed.error().message);

@@ -24,7 +24,7 @@ using PredictionCheck = std::function<std::expected<PredictionStart, std::string
 // that has none yet: the database is analysed from the start draw on, then
 // the dialog's checks run on the analysis. The error is the first message
 // to show, in Shift-JIS.
-std::expected<PreparedPrediction, std::string> PreparePrediction(CNumbersDataBase database, int startDrawNumber,
-                                                                 const PredictionCheck& check);
+std::expected<PreparedPrediction, std::string>
+PreparePrediction(CNumbersDataBase database, int startDrawNumber, const PredictionCheck& check);
 
 } // namespace kestrun

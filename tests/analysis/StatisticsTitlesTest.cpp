@@ -18,9 +18,10 @@ TEST(StatisticsTitlesTest, ThousandsListTitlesEveryColumn)
 {
     const StatisticsTitles titles = StatisticsTitlesOf(0);
     const std::string_view expected[] = {
-        "数字（千）",     "出現回数",     "出現率(%)",     "周期",           "連続回数",     "連続率(%)",
-        "オール（回）",   "オール率(%)",  "トリプル（回）", "トリプル率(%)", "ダブル（回）", "ダブル率(%)",
-        "シングル（回）", "シングル率(%)", "最後に出現した開催回", "移行数字ベスト3", "数字（千）"};
+        "数字（千）",      "出現回数",     "出現率(%)",      "周期",           "連続回数",
+        "連続率(%)",       "オール（回）", "オール率(%)",    "トリプル（回）", "トリプル率(%)",
+        "ダブル（回）",    "ダブル率(%)",  "シングル（回）", "シングル率(%)",  "最後に出現した開催回",
+        "移行数字ベスト3", "数字（千）"};
     ASSERT_EQ(titles.size(), std::size(expected));
     for (std::size_t column = 0; column < titles.size(); ++column) {
         EXPECT_EQ(Utf8(titles[column]), expected[column]) << column;

@@ -55,11 +55,10 @@ TEST(PredictionPreparationTest, AMissingStartDrawIsReportedBeforeTheChecks)
 
 TEST(PredictionPreparationTest, ARefusedCheckGivesItsMessage)
 {
-    const auto prepared = PreparePrediction(ThreeDraws(), 101, [](const CNumbersDataBase& database) {
-        return NumberChecksFor(database, "103");
-    });
-    EXPECT_EQ(prepared.error(),
-              Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。"));
+    const auto prepared = PreparePrediction(
+        ThreeDraws(), 101, [](const CNumbersDataBase& database) { return NumberChecksFor(database, "103"); });
+    EXPECT_EQ(prepared.error(), Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過"
+                                     "去の予想は意味がありません。"));
 }
 
 } // namespace
