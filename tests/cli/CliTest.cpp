@@ -824,7 +824,9 @@ struct Outcome {
     std::string err;
 };
 
-class CliSessionTest : public ::testing::TestWithParam<Session>
+// A work folder, a configuration folder and a results server for runs of
+// the program.
+class CliFixture : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -881,6 +883,10 @@ class CliSessionTest : public ::testing::TestWithParam<Session>
     const ResultsServer m_server{[page = ServedMonthPage()](const std::string&) { return ServedPage{200, page}; }};
 };
 
+class CliSessionTest : public CliFixture, public ::testing::WithParamInterface<Session>
+{
+};
+
 TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
 {
     const Session& session = GetParam();
@@ -926,6 +932,42 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CliSessionTest, ::testing::ValuesIn(Sessions()),
                          [](const ::testing::TestParamInfo<Session>& paramInfo) { return paramInfo.param.name; });
+
+class CliStartUpTest : public CliFixture
+{
+  protected:
+    // The shared libraries the dynamic linker loads for one run, as its
+    // LD_DEBUG=files report names them.
+    std::string LoadedLibraries(const std::vector<std::string>& args) const
+    {
+        const fs::path report = m_folder / "capture/libraries";
+        setenv("LD_DEBUG", "files", 1);
+        setenv("LD_DEBUG_OUTPUT", report.c_str(), 1);
+        const Outcome outcome = Run(args);
+        unsetenv("LD_DEBUG");
+        unsetenv("LD_DEBUG_OUTPUT");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        // The report goes to "libraries.PID".
+        std::string loaded;
+        for (const auto& [path, bytes] : FilesUnder(m_folder / "capture")) {
+            if (path.filename().string().starts_with("libraries.")) {
+                loaded += bytes;
+                fs::remove(path);
+            }
+        }
+        EXPECT_FALSE(loaded.empty()) << "no report of the dynamic linker";
+        return loaded;
+    }
+};
+
+// libcurl brings some thirty libraries whose loading would cost every start;
+// only the commands that download load it.
+TEST_F(CliStartUpTest, OnlyTheDownloadCommandsLoadLibcurl)
+{
+    ASSERT_EQ(Run({"new", "plan.krn"}).exitCode, 0);
+    EXPECT_EQ(LoadedLibraries({"show", "plan.krn"}).find("libcurl"), std::string::npos);
+    EXPECT_NE(LoadedLibraries({"download", "6180", "--server", kServer}).find("libcurl"), std::string::npos);
+}
 
 } // namespace
 } // namespace kestrun
