@@ -7,15 +7,6 @@
 namespace kestrun {
 namespace {
 
-PatternList Lines(std::initializer_list<int> values)
-{
-    PatternList lines;
-    for (const int value : values) {
-        lines.Append(PatternFromValue(value));
-    }
-    return lines;
-}
-
 // A plan with everything a prediction may keep or clear: a grid, options,
 // counts, lines and a judging result.
 CKestrunDoc JudgedBoxPlan()
@@ -27,7 +18,7 @@ CKestrunDoc JudgedBoxPlan()
     doc.m_excludeAll = 1;
     doc.m_playType = PlayType::Box;
     doc.m_countBeforeReduction = 40;
-    doc.m_lines = Lines({1239, 1299, 1999});
+    doc.m_lines = PatternList{PatternFromValue(1239), PatternFromValue(1299), PatternFromValue(1999)};
     ShowExtractedLines(doc);
     doc.m_boxPrize = "37,500";
     EXPECT_TRUE(PrepareJudging(doc, "9321", "50"));
@@ -63,10 +54,11 @@ TEST(PredictionApplicationTest, NumberPredictionResetsThePatternAndTicksExactlyT
 TEST(PredictionApplicationTest, PatternPredictionMakesThePredictedLinesThePlanWithThePlayTypeHandedIn)
 {
     CKestrunDoc doc = JudgedBoxPlan();
-    ApplyPatternPrediction(doc, "113", Lines({2611, 1611}), PlayType::Set);
+    const PatternList predicted{PatternFromValue(2611), PatternFromValue(1611)};
+    ApplyPatternPrediction(doc, "113", predicted, PlayType::Set);
 
     CKestrunDoc expected = ResetPlanFor("113");
-    expected.m_lines = Lines({2611, 1611});
+    expected.m_lines = predicted;
     expected.m_linesText = ListText(expected.m_lines);
     expected.m_playType = PlayType::Set;
     expected.m_countBeforeReduction = 2;
@@ -78,12 +70,13 @@ TEST(PredictionApplicationTest, PatternPredictionMakesThePredictedLinesThePlanWi
 TEST(PredictionApplicationTest, ExtractionByPredictionKeepsTheGridAndOptionsButNotTheJudgingResult)
 {
     CKestrunDoc doc = JudgedBoxPlan();
-    ApplyPredictionExtraction(doc, "114", Lines({1299}));
+    const PatternList kept{PatternFromValue(1299)};
+    ApplyPredictionExtraction(doc, "114", kept);
 
     CKestrunDoc expected = JudgedBoxPlan();
     ClearJudgingResult(expected);
     expected.m_drawNumber = "114";
-    expected.m_lines = Lines({1299});
+    expected.m_lines = kept;
     expected.m_linesText = ListText(expected.m_lines);
     expected.m_countAfterReduction = 1;
     EXPECT_EQ(doc.Serialize(), expected.Serialize());
