@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include <charconv>
+#include <cstdint>
 #include <utility>
 
 #include "core/RandomGenerator.h"
@@ -24,12 +26,30 @@ CLI::Option* AddPlanPath(CLI::App& command, std::string& path)
 
 CLI::Option* AddSeed(CLI::App& command, std::optional<std::uint32_t>& seed)
 {
-    return command.add_option("--seed", seed, "the random generator's seed; the clock's time when not given");
+    return command.add_option("--seed", seed, "the random generator's seed; the clock's time when not given")
+        ->transform(DecimalInteger());
 }
 
 std::uint32_t SeedOf(const std::optional<std::uint32_t>& seed)
 {
     return seed ? *seed : SeedFromClock();
+}
+
+const CLI::Validator& DecimalInteger()
+{
+    static const CLI::Validator decimal(
+        [](std::string& text) {
+            std::int64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (error != std::errc() || stop != end) {
+                return "needs a decimal integer, not " + text;
+            }
+            text = std::to_string(value);
+            return std::string();
+        },
+        "");
+    return decimal;
 }
 
 const CLI::Validator& SjisText()

@@ -38,6 +38,11 @@ CLI::Option* AddPlanPath(CLI::App& command, std::string& path);
 CLI::Option* AddSeed(CLI::App& command, std::optional<std::uint32_t>& seed);
 std::uint32_t SeedOf(const std::optional<std::uint32_t>& seed);
 
+// CLI11 2.1 reads integers as strtol with base 0 does, so "010" would be 8
+// and "0x10" 16; counts, draw numbers and seeds are decimal, as the window
+// reads them. Passes a decimal integer on in a form CLI11 reads as such.
+const CLI::Validator& DecimalInteger();
+
 // Turns an argument, UTF-8 as the terminal gives it, into the Shift-JIS
 // the model keeps; an argument without a Shift-JIS form is refused.
 const CLI::Validator& SjisText();

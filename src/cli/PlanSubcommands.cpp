@@ -175,7 +175,9 @@ void AddExtract(CLI::App& app, CommandRun& run)
         *app.add_subcommand("extract", "keep N lines at random or around the axis digits, as 抽出 does")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    command.add_option("-n", arguments->count, "the number of lines to keep")->required();
+    command.add_option("-n", arguments->count, "the number of lines to keep")
+        ->required()
+        ->transform(DecimalInteger());
     command
         .add_option_function<std::string>(
             "--axis", [arguments](const std::string& digits) { arguments->axis = AxisTextsOf(digits); },
@@ -197,7 +199,9 @@ void AddDelete(CLI::App& app, CommandRun& run)
     auto arguments = std::make_shared<DeleteArguments>();
     CLI::App& command = *app.add_subcommand("delete", "delete one line, as 削除 does")->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    command.add_option("--line", arguments->lineNumber, "the line number, from 1")->required();
+    command.add_option("--line", arguments->lineNumber, "the line number, from 1")
+        ->required()
+        ->transform(DecimalInteger());
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(
             arguments->planPath, settings, MissingPlan::Fails, [&](CKestrunDoc& doc) -> CommandResult {

@@ -62,6 +62,7 @@ CLI::Option* AddPositionCounts(CLI::App& command, const std::string& name,
             description)
         ->delimiter(',')
         ->expected(kPositionCount)
+        ->transform(DecimalInteger())
         ->type_name("COUNT");
 }
 
@@ -238,7 +239,8 @@ void AddPatterns(CLI::App& predict, CommandRun& run)
              ->group(kActions);
     AddPredictionArguments(command, arguments->prediction);
     command.add_option("--count", arguments->patternCount, "the number of patterns to predict")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->transform(DecimalInteger());
     AddPlayType(command, arguments->playType, "the play type; the plan's with --apply, else straight");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return PredictPatternsFor(*arguments, settings);
@@ -280,7 +282,9 @@ void AddExtract(CLI::App& predict, CommandRun& run)
     AddPlanPath(command, arguments->planPath);
     AddAnalysisSource(command, arguments->source);
     AddTarget(command, arguments->targetDrawNumber);
-    command.add_option("--count", arguments->count, "the number of lines to keep")->required();
+    command.add_option("--count", arguments->count, "the number of lines to keep")
+        ->required()
+        ->transform(DecimalInteger());
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,
                           [&](CKestrunDoc& doc) { return ExtractByPredictionIn(doc, *arguments); });

@@ -430,7 +430,7 @@ Session BadArgumentsSession()
                     "--exclude: quad not in {all,double,doubledouble,single,triple}"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--add", "--add"},
                     "--add: At Most 1 required but received 2"),
-            Misuses({"extract", "plan.krn", "-n", "five"}, "Could not convert: -n = five"),
+            Misuses({"extract", "plan.krn", "-n", "five"}, "-n: needs a decimal integer, not five"),
             Misuses({"extract", "plan.krn", "-n", "2", "-n", "3"}, "-n: At Most 1 required but received 2"),
             Misuses({"extract", "plan.krn", "-n", "2", "--seed", "-1"}, "Could not convert: --seed = -1"),
             Misuses({"extract", "plan.krn", "-n", "2", "--seed", "4294967296"},
@@ -447,7 +447,10 @@ Session BadArgumentsSession()
             Misuses({"db", "--server", "http://127.0.0.1", "add", "1030", "0812"}, "add excludes --server"),
             Misuses({"download", "--full"}, "DRAW is required"),
             Misuses({"analyze", "--text", "out.txt"}, "--from is required"),
-            Misuses({"analyze", "--from", "first"}, "Could not convert: --from = first"),
+            Misuses({"analyze", "--from", "first"}, "--from: needs a decimal integer, not first"),
+            Misuses({"analyze", "--from", "0x65"}, "--from: needs a decimal integer, not 0x65"),
+            Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--picks", "1,0,0,O"},
+                    "--picks: needs a decimal integer, not O"),
             Misuses({"predict"}, "A subcommand is required"),
             Misuses({"predict", "digits", "--from", "1"}, "A subcommand is required"),
             Misuses({"predict", "numbers", "--from", "1"}, "--target is required"),
@@ -628,6 +631,8 @@ Session AnalysisSession()
                                        "8,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
                                        "9,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,104,1:[-]　2:[-]　3:[-]\n"
                                        "\n＜百の位＞\n")),
+            // Decimal, as the window reads it: not octal 65.
+            RunsPrinting({"analyze", "--from", "0101"}, ThousandsTableFrom101()),
             Refuses({"analyze", "--from", "100"}, "指定した開催回のデータが見つかりませんでした。"),
             Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"}, "エラーが発生しました。"),
         },
