@@ -1,6 +1,7 @@
 #include "database/HttpPageFetch.h"
 
 #include "core/text/Sjis.h"
+#include "database/CurlLibrary.h"
 
 #include <curl/curl.h>
 #include <memory>
@@ -8,14 +9,6 @@
 namespace kestrun {
 
 namespace {
-
-// libcurl's process-wide set-up must run once before the first handle; a
-// function-local static keeps two jobs starting at once from racing on it.
-bool CurlReady()
-{
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
@@ -47,7 +40,7 @@ DownloadError TooLarge()
 
 // The Japanese description a window shows, with libcurl's own words after
 // it for whoever has to find the cause.
-DownloadError Describe(DownloadErrorKind kind, CURLcode code, const char* detail)
+DownloadError Describe(DownloadErrorKind kind, CURLcode code, std::string_view said)
 {
     const char* text = "サーバーとの通信でエラーが発生しました。";
     switch (code) {
@@ -64,8 +57,7 @@ DownloadError Describe(DownloadErrorKind kind, CURLcode code, const char* detail
     default:
         break;
     }
-    const std::string said = detail[0] != '\0' ? detail : curl_easy_strerror(code);
-    return {kind, Sjis(text) + " (" + said + ")"};
+    return {kind, Sjis(text) + " (" + std::string(said) + ")"};
 }
 
 long Milliseconds(std::chrono::milliseconds duration)
@@ -73,23 +65,29 @@ long Milliseconds(std::chrono::milliseconds duration)
     return static_cast<long>(duration.count());
 }
 
-void SetOptions(CURL* handle, const std::string& url, const std::string& agent, const HttpLimits& limits,
-                BodySink& sink, char* errorText)
+// libcurl's own words: the error buffer's, else those of the code.
+std::string_view CurlWords(const CurlLibrary& curl, CURLcode code, const char* errorText)
 {
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    return errorText[0] != '\0' ? errorText : curl.easyStrerror(code);
+}
+
+void SetOptions(const CurlLibrary& curl, CURL* handle, const std::string& url, const std::string& agent,
+                const HttpLimits& limits, BodySink& sink, char* errorText)
+{
+    curl.easySetopt(handle, CURLOPT_URL, url.c_str());
     // A setting typed by the user must not reach files or other schemes.
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str());
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout));
+    curl.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(handle, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(handle, CURLOPT_USERAGENT, agent.c_str());
+    curl.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeout));
+    curl.easySetopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeout));
     // Timeouts by signal would reach whatever thread the signal lands on.
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl.easySetopt(handle, CURLOPT_WRITEFUNCTION, AppendToBody);
+    curl.easySetopt(handle, CURLOPT_WRITEDATA, &sink);
+    curl.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
 }
 
 } // namespace
@@ -97,29 +95,36 @@ void SetOptions(CURL* handle, const std::string& url, const std::string& agent, 
 std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
                                                     const HttpLimits& limits)
 {
-    EasyHandle handle(CurlReady() ? curl_easy_init() : nullptr, curl_easy_cleanup);
+    const CurlLibrary* curl = LoadCurl();
+    if (curl == nullptr) {
+        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, CURLE_FAILED_INIT,
+                                        std::string(kCurlSoname) + " could not be loaded"));
+    }
+    EasyHandle handle(curl->easyInit(), curl->easyCleanup);
     if (!handle) {
-        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, CURLE_FAILED_INIT, ""));
+        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, CURLE_FAILED_INIT,
+                                        CurlWords(*curl, CURLE_FAILED_INIT, "")));
     }
     const std::string agent(agentName);
     BodySink sink;
     sink.limit = limits.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
-    SetOptions(handle.get(), url, agent, limits, sink, errorText);
+    SetOptions(*curl, handle.get(), url, agent, limits, sink, errorText);
 
-    const CURLcode code = curl_easy_perform(handle.get());
+    const CURLcode code = curl->easyPerform(handle.get());
     long status = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl->easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) {
         return FetchedPage{static_cast<int>(status), std::move(sink.body)};
     }
+    const std::string_view said = CurlWords(*curl, code, errorText);
     if (status == 0) {
-        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, code, errorText));
+        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, code, said));
     }
     const bool tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
     return FetchedPage{
         static_cast<int>(status),
-        std::unexpected(tooLarge ? TooLarge() : Describe(DownloadErrorKind::ReadFailed, code, errorText))};
+        std::unexpected(tooLarge ? TooLarge() : Describe(DownloadErrorKind::ReadFailed, code, said))};
 }
 
 } // namespace kestrun

@@ -417,49 +417,59 @@ Session BadArgumentsSession()
         "BadArgumentsShowTheUsage",
         {},
         {
-            Misuses({}, "no command given"),
-            Misuses({"plan.krn"}, "unknown command plan.krn"),
-            Misuses({"show"}, "expected show PLAN.krn"),
-            Misuses({"show", "plan.krn", "--verbose"}, "unknown option --verbose"),
-            Misuses({"create", "plan.krn"}, "option --grid is required"),
+            Misuses({}, "A subcommand is required"),
+            Misuses({"plan.krn"}, "A subcommand is required"),
+            Misuses({"show"}, "PLAN.krn is required"),
+            Misuses({"show", "plan.krn", "--verbose"}, "The following argument was not expected: --verbose"),
+            Misuses({"create", "plan.krn"}, "--grid is required"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3"},
                     "--grid takes four groups of digits separated by '/': --grid 0123456789/13/5/0"),
-            Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "combo"}, "--type is straight, box or set"),
+            Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "combo"},
+                    "--type: combo not in {box,set,straight}"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--exclude", "all,quad"},
-                    "--exclude takes all, triple, doubledouble, double and single, not 'quad'"),
-            Misuses({"extract", "plan.krn", "-n", "five"}, "option -n needs an integer, not five"),
-            Misuses({"extract", "plan.krn", "-n", "2", "-n", "3"}, "option -n is given twice"),
-            Misuses({"extract", "plan.krn", "-n", "2", "--seed", "-1"}, "--seed needs an integer from 0 to 4294967295"),
+                    "--exclude: quad not in {all,double,doubledouble,single,triple}"),
+            Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--add", "--add"},
+                    "--add: At Most 1 required but received 2"),
+            Misuses({"extract", "plan.krn", "-n", "five"}, "-n: needs a decimal integer, not five"),
+            Misuses({"extract", "plan.krn", "-n", "2", "-n", "3"}, "-n: At Most 1 required but received 2"),
+            Misuses({"extract", "plan.krn", "-n", "2", "--seed", "-1"}, "Could not convert: --seed = -1"),
+            Misuses({"extract", "plan.krn", "-n", "2", "--seed", "4294967296"},
+                    "Could not convert: --seed = 4294967296"),
             Misuses({"extract", "plan.krn", "-n", "2", "--axis", "12a4"},
                     "--axis takes one digit per position, thousands first: --axis 1234"),
-            Misuses({"judge", "plan.krn", "--winning"}, "option --winning needs a value"),
+            Misuses({"judge", "plan.krn", "--winning"}, "--winning: 1 required DDDD missing"),
             Misuses({"report", "plan.krn", "--result", "--purchase-list", "out.txt"},
-                    "report takes one of --purchase-list and --result"),
-            Misuses({"db", "remove", "1030"},
-                    "expected db [--file PATH] list|add DRAW WINNING|change DRAW WINNING|update [--server URL]"),
-            Misuses({"db", "list", "--server", "http://127.0.0.1"}, "--server goes with db update only"),
-            Misuses({"download", "--full"}, "expected download DRAW [--server URL] [--full]"),
-            Misuses({"analyze", "--text", "out.txt"}, "option --from is required"),
-            Misuses({"analyze", "--from", "first"}, "option --from needs an integer, not first"),
-            Misuses({"predict"}, "expected predict numbers, predict patterns or predict extract"),
-            Misuses({"predict", "digits", "--from", "1"}, "expected predict numbers, predict patterns or predict extract"),
-            Misuses({"predict", "numbers", "--from", "1"}, "option --target is required"),
+                    "Exactly 1 option from [--purchase-list,--result] is required and 2 were given"),
+            Misuses({"report", "plan.krn", "out.txt"},
+                    "Exactly 1 option from [--purchase-list,--result] is required"),
+            Misuses({"db", "remove", "1030"}, "A subcommand is required"),
+            Misuses({"db", "list", "--server", "http://127.0.0.1"}, "list excludes --server"),
+            Misuses({"db", "--server", "http://127.0.0.1", "add", "1030", "0812"}, "add excludes --server"),
+            Misuses({"download", "--full"}, "DRAW is required"),
+            Misuses({"analyze", "--text", "out.txt"}, "--from is required"),
+            Misuses({"analyze", "--from", "first"}, "--from: needs a decimal integer, not first"),
+            Misuses({"analyze", "--from", "0x65"}, "--from: needs a decimal integer, not 0x65"),
+            Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--picks", "1,0,0,O"},
+                    "--picks: needs a decimal integer, not O"),
+            Misuses({"predict"}, "A subcommand is required"),
+            Misuses({"predict", "digits", "--from", "1"}, "A subcommand is required"),
+            Misuses({"predict", "numbers", "--from", "1"}, "--target is required"),
             Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--picks", "1,2,3"},
-                    "option --picks takes four integers, thousands first: --picks 2,1,0,0"),
+                    "--picks: At least 4 required but received 3"),
             Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--exclude-frequent", "1,1,1,1,1"},
-                    "option --exclude-frequent takes four integers, thousands first: --exclude-frequent 2,1,0,0"),
+                    "--exclude-frequent: At Most 4 required but received 5"),
             Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--picks", "1,0,0,0"},
-                    "unknown option --picks"),
+                    "The following arguments were not expected: 1,0,0,0 --picks"),
             Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--type", "combo"},
-                    "--type is straight, box or set"),
-            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2"}, "option --count is required"),
+                    "--type: combo not in {box,set,straight}"),
+            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2"}, "--count is required"),
             Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2", "--count", "1", "--seed", "1"},
-                    "unknown option --seed"),
+                    "The following arguments were not expected: 1 --seed"),
             Misuses({"marksheet", "plan.krn", "--pages", "3-2"},
                     "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
             Misuses({"marksheet", "plan.krn", "--pages", "0-2"},
                     "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
-            RunsPrinting({"--help"}, "usage: kestrun-cli new PLAN.krn\n"),
+            RunsPrinting({"--help"}, "usage: kestrun-cli [OPTIONS] COMMAND\n"),
         },
     };
 }
@@ -621,6 +631,8 @@ Session AnalysisSession()
                                        "8,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
                                        "9,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,104,1:[-]　2:[-]　3:[-]\n"
                                        "\n＜百の位＞\n")),
+            // Decimal, as the window reads it: not octal 65.
+            RunsPrinting({"analyze", "--from", "0101"}, ThousandsTableFrom101()),
             Refuses({"analyze", "--from", "100"}, "指定した開催回のデータが見つかりませんでした。"),
             Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"}, "エラーが発生しました。"),
         },
@@ -817,7 +829,9 @@ struct Outcome {
     std::string err;
 };
 
-class CliSessionTest : public ::testing::TestWithParam<Session>
+// A work folder, a configuration folder and a results server for runs of
+// the program.
+class CliFixture : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -874,6 +888,10 @@ class CliSessionTest : public ::testing::TestWithParam<Session>
     const ResultsServer m_server{[page = ServedMonthPage()](const std::string&) { return ServedPage{200, page}; }};
 };
 
+class CliSessionTest : public CliFixture, public ::testing::WithParamInterface<Session>
+{
+};
+
 TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
 {
     const Session& session = GetParam();
@@ -919,6 +937,42 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CliSessionTest, ::testing::ValuesIn(Sessions()),
                          [](const ::testing::TestParamInfo<Session>& paramInfo) { return paramInfo.param.name; });
+
+class CliStartUpTest : public CliFixture
+{
+  protected:
+    // The shared libraries the dynamic linker loads for one run, as its
+    // LD_DEBUG=files report names them.
+    std::string LoadedLibraries(const std::vector<std::string>& args) const
+    {
+        const fs::path report = m_folder / "capture/libraries";
+        setenv("LD_DEBUG", "files", 1);
+        setenv("LD_DEBUG_OUTPUT", report.c_str(), 1);
+        const Outcome outcome = Run(args);
+        unsetenv("LD_DEBUG");
+        unsetenv("LD_DEBUG_OUTPUT");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        // The report goes to "libraries.PID".
+        std::string loaded;
+        for (const auto& [path, bytes] : FilesUnder(m_folder / "capture")) {
+            if (path.filename().string().starts_with("libraries.")) {
+                loaded += bytes;
+                fs::remove(path);
+            }
+        }
+        EXPECT_FALSE(loaded.empty()) << "no report of the dynamic linker";
+        return loaded;
+    }
+};
+
+// libcurl brings some thirty libraries whose loading would cost every start;
+// only the commands that download load it.
+TEST_F(CliStartUpTest, OnlyTheDownloadCommandsLoadLibcurl)
+{
+    ASSERT_EQ(Run({"new", "plan.krn"}).exitCode, 0);
+    EXPECT_EQ(LoadedLibraries({"show", "plan.krn"}).find("libcurl"), std::string::npos);
+    EXPECT_NE(LoadedLibraries({"download", "6180", "--server", kServer}).find("libcurl"), std::string::npos);
+}
 
 } // namespace
 } // namespace kestrun

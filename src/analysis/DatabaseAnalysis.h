@@ -1,0 +1,23 @@
+#pragma once
+
+#include "analysis/DigitStatistics.h"
+#include "core/JobControl.h"
+#include "database/NumbersDataBase.h"
+
+#include <cstddef>
+#include <expected>
+
+namespace kestrun {
+
+// "分析" of the analysis window up to its job: every statistics member is
+// reset, then the start draw is looked up. Returns the index the job computes
+// from; when the start draw is not stored the members stay reset.
+std::expected<std::size_t, AnalysisError> PrepareAnalysis(CNumbersDataBase& db, int startDrawNumber);
+
+// "分析" in one step, for a caller without a window: the statistics of the
+// draws from the start draw on, in the database's own members, where the
+// predictions take them from.
+std::expected<void, AnalysisError> AnalyseDatabase(CNumbersDataBase& db, int startDrawNumber,
+                                                   const ProgressSink& progress);
+
+} // namespace kestrun

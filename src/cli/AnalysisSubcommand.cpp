@@ -1,0 +1,92 @@
+#include "cli/AnalysisSubcommand.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "analysis/AnalysisExport.h"
+#include "analysis/DatabaseAnalysis.h"
+#include "analysis/StatisticsTitles.h"
+#include "cli/AnalysisSource.h"
+#include "cli/CommandFiles.h"
+
+namespace kestrun {
+
+namespace {
+
+// The columns the window shows before it repeats the digit.
+constexpr std::size_t kShownColumns = kTrailingDigitColumn;
+
+std::string TabSeparated(std::span<const std::string> sjisCells)
+{
+    std::string line;
+    for (const std::string& cell : sjisCells) {
+        line.append(ToUtf8(cell)).append("\t");
+    }
+    line.back() = '\n';
+    return line;
+}
+
+// The four position lists as the analysis window first shows them: a title
+// line and the rows of digits 0 to 9, the cells separated by tabs.
+std::string PositionListsText(const PositionListRows& lists)
+{
+    std::string text;
+    for (int position = 0; position < kPositionCount; ++position) {
+        const StatisticsTitles titles = StatisticsTitlesOf(position);
+        text += (position == 0 ? "" : "\n") + TabSeparated(std::span(titles).first(kShownColumns));
+        for (const StatisticsRow& row : lists[static_cast<std::size_t>(position)]) {
+            text += TabSeparated(std::span(row).first(kShownColumns));
+        }
+    }
+    return text;
+}
+
+struct AnalyzeArguments {
+    AnalysisSource source;
+    std::optional<std::string> textReportPath;
+    std::optional<std::string> csvPath;
+};
+
+CommandResult Analyse(const AnalyzeArguments& arguments)
+{
+    auto database = LoadDatabaseFile(arguments.source.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    if (const auto analysed = AnalyseDatabase(*database, arguments.source.startDrawNumber, [](int) {});
+        !analysed) {
+        return Failure(analysed.error().message);
+    }
+    const PositionListRows lists = StatisticsListsOf(*database);
+    const std::pair<const std::optional<std::string>&, std::string> exports[] = {
+        {arguments.textReportPath, BuildAnalysisTextReport(arguments.source.startDrawNumber, lists)},
+        {arguments.csvPath, BuildAnalysisCsv(lists)},
+    };
+    for (const auto& [path, content] : exports) {
+        if (path) {
+            if (const auto written = WriteAnalysisExport(*path, content); !written) {
+                return Failure(written.error().message);
+            }
+        }
+    }
+    return PositionListsText(lists);
+}
+
+} // namespace
+
+void AddAnalysisSubcommand(CLI::App& app, CommandRun& run)
+{
+    auto arguments = std::make_shared<AnalyzeArguments>();
+    CLI::App& command =
+        *app.add_subcommand("analyze",
+                            "analyse the database from a start draw and print the four position lists")
+             ->group(kAnalysisCommands);
+    AddAnalysisSource(command, arguments->source);
+    command.add_option("--text", arguments->textReportPath, "write the text report (Shift-JIS, CR LF)");
+    command.add_option("--csv", arguments->csvPath, "write the CSV file (Shift-JIS, CR LF)");
+    RunsWhenChosen(command, run, [arguments](const SettingsStore&) { return Analyse(*arguments); });
+}
+
+} // namespace kestrun

@@ -1,0 +1,63 @@
+#include "cli/CommandFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "document/DocumentFile.h"
+
+namespace kestrun {
+
+std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const PrintSettingsSource& settings,
+                                                 MissingPlan missing)
+{
+    CKestrunDoc doc;
+    std::error_code error;
+    if (missing == MissingPlan::StartsNew && !std::filesystem::exists(path, error) && !error) {
+        doc.OnNewDocument(settings);
+        return doc;
+    }
+    if (const auto opened = OpenDocument(doc, path, settings); !opened) {
+        return Failure(opened.error().message);
+    }
+    return doc;
+}
+
+std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& path)
+{
+    if (const auto saved = SaveDocument(doc, path); !saved) {
+        return Failure(saved.error().message);
+    }
+    return {};
+}
+
+CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
+                         const PlanChange& change)
+{
+    auto doc = LoadPlan(path, settings, missing);
+    if (!doc) {
+        return std::unexpected(doc.error());
+    }
+    auto printed = change(*doc);
+    if (!printed) {
+        return printed;
+    }
+    if (const auto saved = SavePlan(*doc, path); !saved) {
+        return std::unexpected(saved.error());
+    }
+    return printed;
+}
+
+std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    const bool noBytesYet = error || size == 0;
+    CNumbersDataBase database;
+    const auto loaded = database.LoadDatabase(path);
+    if (!loaded && !(noBytesYet && loaded.error().kind == DatabaseErrorKind::ReadFailed)) {
+        return Failure(loaded.error().message);
+    }
+    return database;
+}
+
+} // namespace kestrun

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <expected>
+#include <functional>
+#include <string>
+
+#include "cli/CommandOutput.h"
+#include "database/NumbersDataBase.h"
+#include "document/KestrunDoc.h"
+#include "document/PrintSettings.h"
+
+namespace kestrun {
+
+// The plan and database files as the commands open and save them. The
+// errors are the messages for standard error.
+
+// A plan that is not there: an error, or a new plan as File New starts it.
+enum class MissingPlan { Fails, StartsNew };
+
+std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const PrintSettingsSource& settings,
+                                                 MissingPlan missing);
+
+std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& path);
+
+// One command's change to the plan: what to print, or the message that stops
+// the command before anything is saved.
+using PlanChange = std::function<CommandResult(CKestrunDoc&)>;
+
+// Loads the plan, changes it and saves it when the change succeeded; a
+// failed change leaves the file as it was.
+CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
+                         const PlanChange& change);
+
+// A database file without bytes is what the first use finds (the load
+// creates it empty). The management dialog warns of the failed read and goes
+// on with the empty database; a script is better served by no warning. A
+// damaged file fails.
+std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path);
+
+} // namespace kestrun

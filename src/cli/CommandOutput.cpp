@@ -1,0 +1,38 @@
+#include "cli/CommandOutput.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/LineText.h"
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+
+std::string ToUtf8(std::string_view sjis)
+{
+    auto utf8 = SjisToUtf8(sjis);
+    return utf8 ? std::move(*utf8) : std::string(sjis);
+}
+
+std::string WithLfLineEnds(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+std::unexpected<std::string> Failure(std::string_view sjisMessage)
+{
+    return std::unexpected(WithLfLineEnds(ToUtf8(sjisMessage)));
+}
+
+CommandResult Status(std::string_view sjisStatus)
+{
+    return ToUtf8(sjisStatus) + "\n";
+}
+
+std::string LinesText(const PatternList& lines)
+{
+    return WithLfLineEnds(ToUtf8(ListText(lines)));
+}
+
+} // namespace kestrun

@@ -1,0 +1,246 @@
+#include "cli/DatabaseSubcommands.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "cli/CommandFiles.h"
+#include "core/DecimalText.h"
+#include "core/Judging.h"
+#include "core/text/Sjis.h"
+#include "database/AutomaticUpdate.h"
+#include "database/ResultDownload.h"
+#include "settings/SettingsStore.h"
+
+namespace kestrun {
+
+namespace {
+
+const std::string kServerHelp = "the results server, http://host[:port]; without it, key Server of section "
+                                "[Download] of 3uvnkrnsys.ini";
+
+// The server given on the command line, else the one of the settings file.
+DownloadOptions OptionsFor(const std::string& givenServer, const SettingsStore& settings)
+{
+    DownloadOptions options;
+    options.server = givenServer.empty() ? settings.ReadResultsServer() : givenServer;
+    return options;
+}
+
+// The job's own description where it gives one, else the window's failure
+// text.
+std::unexpected<std::string> DownloadFailure(const DownloadError& error)
+{
+    return Failure(error.message.empty() ? Sjis("ダウンロードに失敗しました。") : error.message);
+}
+
+std::string DrawListText(const CNumbersDataBase& database)
+{
+    std::string text;
+    const std::size_t count = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        text += ToUtf8(database.m_drawNumbers[i]) + " " + ToUtf8(database.m_winningNumbers[i]) + "\n";
+    }
+    return text;
+}
+
+// Another stored draw, after the one at index, with the same draw-number text.
+bool HasLaterDuplicate(const CNumbersDataBase& database, std::size_t index)
+{
+    const auto& draws = database.m_drawNumbers;
+    return std::find(draws.begin() + static_cast<std::ptrdiff_t>(index) + 1, draws.end(), draws[index]) !=
+           draws.end();
+}
+
+enum class DrawEdit { Add, Change };
+
+struct DatabaseArguments {
+    std::string databasePath{kDatabaseFileName};
+    std::string server;        // update only; empty when not given
+    std::string drawNumber;    // add and change only
+    std::string winningNumber; // add and change only
+};
+
+// The add and change buttons of the management dialog, with its checks in
+// its order. The draw to change is the first with the given draw number.
+std::expected<void, std::string> EditDatabase(CNumbersDataBase& database, DrawEdit edit,
+                                              const DatabaseArguments& arguments)
+{
+    const std::optional<std::size_t> stored = database.FindDraw(arguments.drawNumber);
+    if (edit == DrawEdit::Change && !stored) {
+        return Failure(Sjis("更新するデータを選択してください。"));
+    }
+    if (!IsValidWinningNumber(arguments.winningNumber)) {
+        return Failure(Sjis("数字が正しく入力されていません。"));
+    }
+    if (edit == DrawEdit::Add) {
+        if (stored) {
+            return Failure(Sjis("開催回が重複しています。"));
+        }
+        database.InsertDraw(arguments.drawNumber, arguments.winningNumber);
+    } else {
+        if (HasLaterDuplicate(database, *stored)) {
+            return Failure(Sjis("開催回が重複しています。"));
+        }
+        database.ReplaceDraw(*stored, arguments.drawNumber, arguments.winningNumber);
+    }
+    return {};
+}
+
+CommandResult ListDraws(const DatabaseArguments& arguments)
+{
+    const auto database = LoadDatabaseFile(arguments.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    return DrawListText(*database);
+}
+
+CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
+{
+    auto database = LoadDatabaseFile(arguments.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    if (const auto edited = EditDatabase(*database, edit, arguments); !edited) {
+        return std::unexpected(edited.error());
+    }
+    if (const auto saved = database->SaveDatabase(arguments.databasePath); !saved) {
+        return Failure(saved.error().message);
+    }
+    return std::string();
+}
+
+// "自動更新" of the management dialog: "更新完了。" and the draws added. An
+// update ended by an error the job describes fails with that description;
+// the draws added before it are saved all the same, as the dialog does. An
+// update without a usable server is refused before the file is touched, as
+// it could add nothing.
+CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsStore& settings)
+{
+    const DownloadOptions options = OptionsFor(arguments.server, settings);
+    if (const auto server = ServerBaseAddress(options.server); !server) {
+        return DownloadFailure(server.error());
+    }
+    auto database = LoadDatabaseFile(arguments.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    const AutomaticUpdateReport report =
+        RunAutomaticUpdate(*database, arguments.databasePath, [&options](const std::string& drawNumber) {
+            return DownloadWinningNumber(drawNumber, options);
+        });
+    if (!report.saved) {
+        return Failure(report.saved.error().message);
+    }
+    if (!report.endedBy.message.empty()) {
+        return Failure(report.endedBy.message);
+    }
+    std::string text = ToUtf8(Sjis("更新完了。")) + "\n";
+    for (const AddedDraw& added : report.added) {
+        text += ToUtf8(added.drawNumber) + " " + ToUtf8(added.winningNumber) + "\n";
+    }
+    return text;
+}
+
+CLI::App& AddDrawEdit(CLI::App& db, CommandRun& run, DrawEdit edit,
+                      const std::shared_ptr<DatabaseArguments>& arguments)
+{
+    const bool adds = edit == DrawEdit::Add;
+    CLI::App& command =
+        *db.add_subcommand(adds ? "add" : "change",
+                           adds ? "add a draw, as 追加 does" : "change a stored draw, as 変更 does")
+             ->group(kActions);
+    command.fallthrough();
+    command.add_option("DRAW", arguments->drawNumber, "the draw number")->required()->transform(SjisText());
+    command.add_option("WINNING", arguments->winningNumber, "the winning number")
+        ->required()
+        ->transform(SjisText());
+    RunsWhenChosen(command, run,
+                   [edit, arguments](const SettingsStore&) { return EditDraw(edit, *arguments); });
+    return command;
+}
+
+void AddDatabase(CLI::App& app, CommandRun& run)
+{
+    auto arguments = std::make_shared<DatabaseArguments>();
+    CLI::App& db = *app.add_subcommand("db", "list, add, change or update the draws of the results database")
+                        ->group(kDatabaseCommands);
+    db.require_subcommand(1);
+    db.add_option("--file", arguments->databasePath, "the database file")->capture_default_str();
+    CLI::Option* server = db.add_option("--server", arguments->server, kServerHelp + " (update only)");
+
+    CLI::App& list =
+        *db.add_subcommand("list", "print every draw and its winning number, oldest first")->group(kActions);
+    list.fallthrough();
+    RunsWhenChosen(list, run, [arguments](const SettingsStore&) { return ListDraws(*arguments); });
+    CLI::App& add = AddDrawEdit(db, run, DrawEdit::Add, arguments);
+    CLI::App& change = AddDrawEdit(db, run, DrawEdit::Change, arguments);
+    CLI::App& update =
+        *db.add_subcommand("update", "add every published draw the database lacks, as 自動更新 does")
+             ->group(kActions);
+    update.fallthrough();
+    RunsWhenChosen(update, run, [arguments](const SettingsStore& settings) {
+        return UpdateDatabase(*arguments, settings);
+    });
+    for (CLI::App* withoutServer : {&list, &add, &change}) {
+        withoutServer->excludes(server);
+    }
+}
+
+constexpr std::string_view kPrizeLabels[] = {"ストレート", "ボックス", "セットストレート", "セットボックス"};
+static_assert(std::size(kPrizeLabels) == kPrizeCategories.size());
+
+struct DownloadArguments {
+    std::string drawNumber;
+    bool full = false;  // the four prizes too
+    std::string server; // empty when not given
+};
+
+// The main view's download, with its checks of the draw number.
+CommandResult Download(const DownloadArguments& arguments, const SettingsStore& settings)
+{
+    if (arguments.drawNumber.empty()) {
+        return Failure(Sjis("開催回を入力してください。"));
+    }
+    if (ReadLeadingInteger(arguments.drawNumber) <= 0) {
+        return Failure(Sjis("入力された値は正しくありません。"));
+    }
+    DrawResult result;
+    const ResultVariant variant = arguments.full ? ResultVariant::Full : ResultVariant::WinningNumber;
+    if (const auto downloaded =
+            DownloadResult(arguments.drawNumber, variant, OptionsFor(arguments.server, settings), result);
+        !downloaded) {
+        return DownloadFailure(downloaded.error());
+    }
+    std::string text = ToUtf8(result.winningNumber) + "\n";
+    if (arguments.full) {
+        for (std::size_t k = 0; k < result.prizes.size(); ++k) {
+            text += std::string(kPrizeLabels[k]) + " " + ToUtf8(result.prizes[k]) + "\n";
+        }
+    }
+    return text;
+}
+
+void AddDownload(CLI::App& app, CommandRun& run)
+{
+    auto arguments = std::make_shared<DownloadArguments>();
+    CLI::App& command =
+        *app.add_subcommand("download", "fetch a draw's winning number from the results server's month pages")
+             ->group(kDatabaseCommands);
+    command.add_option("DRAW", arguments->drawNumber, "the draw number")->required()->transform(SjisText());
+    command.add_option("--server", arguments->server, kServerHelp);
+    AddFlag(command, "--full", arguments->full, "the four prizes per line too");
+    RunsWhenChosen(command, run,
+                   [arguments](const SettingsStore& settings) { return Download(*arguments, settings); });
+}
+
+} // namespace
+
+void AddDatabaseSubcommands(CLI::App& app, CommandRun& run)
+{
+    AddDatabase(app, run);
+    AddDownload(app, run);
+}
+
+} // namespace kestrun

@@ -1,0 +1,102 @@
+#include "cli/MarkSheetSubcommand.h"
+
+#include <charconv>
+#include <memory>
+#include <vector>
+
+#include "cli/CommandFiles.h"
+#include "core/text/Format.h"
+#include "printing/MarkSheetLayout.h"
+#include "settings/SettingsStore.h"
+
+namespace kestrun {
+
+namespace {
+
+struct PageRange {
+    int from = 1;
+    int to = 1;
+};
+
+std::optional<int> PageNumber(std::string_view text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "FROM-TO" with 1 <= FROM <= TO, as the print dialog accepts a page range.
+PageRange PageRangeOf(std::string_view text)
+{
+    const std::size_t dash = text.find('-');
+    const auto from = PageNumber(text.substr(0, dash));
+    const auto to = dash == std::string_view::npos ? std::nullopt : PageNumber(text.substr(dash + 1));
+    if (!from || !to || *from < 1 || *from > *to) {
+        throw CLI::ValidationError("--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3");
+    }
+    return PageRange{*from, *to};
+}
+
+std::string MarkSheetText(const IndexFont& font, const std::vector<MarkSheetPage>& pages)
+{
+    std::string text = Format("font %s %d %d\n", font.face.c_str(), font.height, font.escapement);
+    for (const MarkSheetPage& page : pages) {
+        text += Format("page %d\n", page.number);
+        for (const MarkRect& mark : page.marks) {
+            text += Format("mark %d %d %d %d\n", mark.left, mark.top, mark.right, mark.bottom);
+        }
+        for (const IndexText& index : page.index) {
+            text += Format("text %d %d %s\n", index.x, index.y, ToUtf8(index.text).c_str());
+        }
+    }
+    return text;
+}
+
+struct MarkSheetArguments {
+    std::string planPath;
+    std::optional<PageRange> pages; // every page when not given
+};
+
+// The window's command is disabled without lines, and its print dialog
+// takes only pages that exist.
+CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintSettingsSource& settings)
+{
+    const auto doc = LoadPlan(arguments.planPath, settings, MissingPlan::Fails);
+    if (!doc) {
+        return std::unexpected(doc.error());
+    }
+    const int pageCount = MarkSheetPageCount(doc->m_lines.Size());
+    if (pageCount == 0) {
+        return std::unexpected(std::string("the plan has no lines to print"));
+    }
+    const PageRange pages = arguments.pages.value_or(PageRange{1, pageCount});
+    if (pages.to > pageCount) {
+        return std::unexpected(Format("--pages goes beyond page %d, the plan's last", pageCount));
+    }
+    return MarkSheetText(MarkSheetIndexFont(*doc), LayoutMarkSheets(*doc, pages.from, pages.to));
+}
+
+} // namespace
+
+void AddMarkSheetSubcommand(CLI::App& app, CommandRun& run)
+{
+    auto arguments = std::make_shared<MarkSheetArguments>();
+    CLI::App& command =
+        *app.add_subcommand("marksheet", "print each page's marks and index texts in 0.1 mm units, y upwards")
+             ->group(kPlanCommands);
+    AddPlanPath(command, arguments->planPath);
+    command
+        .add_option_function<std::string>(
+            "--pages", [arguments](const std::string& text) { arguments->pages = PageRangeOf(text); },
+            "the pages to lay out; every page when not given")
+        ->type_name("FROM-TO");
+    RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
+        return LayOutMarkSheets(*arguments, settings);
+    });
+}
+
+} // namespace kestrun
