@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 
 #include "TemporaryFolder.h"
+#include "TestData.h"
 #include "core/LineText.h"
 #include "core/RandomGenerator.h"
 #include "core/file/FileAccess.h"
@@ -260,18 +264,47 @@ TEST_F(DocumentFileTest, HitKindsFewerThanLinesAreAccepted)
     EXPECT_TRUE(reopened.m_hitKinds.empty());
 }
 
-TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndReportsIt)
+TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndSaysWhichFileAndWhy)
 {
     CKestrunDoc doc = NewPlan();
     doc.SetModifiedFlag();
     fs::create_directories(m_folder.Path() / "plan.krn"); // a folder where the file should go
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message, Sjis("ファイルを保存できませんでした。"));
+    EXPECT_EQ(saved.error().message,
+              Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": ファイルではなくフォルダーです。"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(fs::is_directory(m_folder.Path() / "plan.krn"));
 
-    EXPECT_FALSE(OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings()));
+    const auto opened = OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings());
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, Sjis("ファイルを開けませんでした。\n") + PathOf("missing.krn") +
+                                          Sjis(": ファイルまたはフォルダーが見つかりません。"));
+}
+
+TEST_F(DocumentFileTest, SaveIntoAWriteProtectedFolderSaysAccessWasDenied)
+{
+    CKestrunDoc doc = NewPlan();
+    const WriteProtection protection(m_folder.Path());
+    const auto saved = SaveDocument(doc, PathOf("plan.krn"));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message,
+              Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": アクセスが拒否されました。"));
+}
+
+TEST_F(DocumentFileTest, PlanSavedThroughALinkKeepsTheLinkAndTheFilesMode)
+{
+    const CKestrunDoc doc = RandomPlan(8);
+    ASSERT_TRUE(WriteFileAtomically(PathOf("kept.krn"), "old plan"));
+    ASSERT_EQ(::chmod(PathOf("kept.krn").c_str(), 0600), 0);
+    fs::create_symlink("kept.krn", m_folder.Path() / "plan.krn");
+
+    CKestrunDoc saved = doc;
+    ASSERT_TRUE(SaveDocument(saved, PathOf("plan.krn")));
+    EXPECT_TRUE(fs::is_symlink(m_folder.Path() / "plan.krn"));
+    EXPECT_EQ(ReadWholeFile(PathOf("kept.krn")), doc.Serialize());
+    EXPECT_EQ(fs::status(PathOf("kept.krn")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(m_folder.FileCount(), 2u);
 }
 
 } // namespace

@@ -228,8 +228,8 @@ std::string ShowText(const CKestrunDoc& doc)
     return text;
 }
 
-// A database file without bytes is what the first use finds (the load
-// creates it empty). The management dialog warns of the failed read and goes
+// A database file that is missing or without bytes is what the first use
+// finds. The management dialog warns of the failed read and goes
 // on with the empty database; a script is better served by no warning.
 std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
 {
