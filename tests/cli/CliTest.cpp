@@ -766,7 +766,10 @@ Session MarkSheetSession()
 {
     return {
         "MarkSheetPages",
-        {{"config/3uvnkrnsys.ini", "[PS]\nPTY=1\nBKU=1\nNKU=3\n"}},
+        {{"config/3uvnkrnsys.ini", "[PS]\nPTY=1\nBKU=1\nNKU=3\n"},
+         {"work/pitch.krn", Fixture("pitch-intmax.krn")},
+         {"work/offset.krn", Fixture("offsetx-intmax.krn")},
+         {"work/digit.krn", Fixture("marksheet-digit.krn")}},
         {
             Runs({"create", "plan.krn", "--grid", "1/2/3/012345"}, "パターン作成終了\n"),
             // Line 6, 1235, alone on page 2 of a sideways sheet; the digit
@@ -791,6 +794,9 @@ Session MarkSheetSession()
             Refuses({"marksheet", "plan.krn", "--pages", "2-3"}, "--pages goes beyond page 2, the plan's last"),
             Runs({"new", "empty.krn"}),
             Refuses({"marksheet", "empty.krn"}, "the plan has no lines to print"),
+            Refuses({"marksheet", "pitch.krn"}, "印刷設定が範囲外のため印刷できません。"),
+            Refuses({"marksheet", "offset.krn", "--pages", "1-1"}, "印刷設定が範囲外のため印刷できません。"),
+            Refuses({"marksheet", "digit.krn"}, "予期しないファイル形式です。"),
         },
     };
 }

@@ -197,6 +197,25 @@ TEST(KestrunDocTest, EveryTruncationFailsWithoutReadingPastTheEnd)
     }
 }
 
+struct LineDigitCase {
+    std::int32_t digit;
+    bool isPurchaseLine;
+};
+
+// The last digit of the last line is the file's last int32 but the count of
+// its empty hit list.
+TEST(KestrunDocTest, LinesWithDigitsOutsideZeroToNineMakeTheFileDamaged)
+{
+    const LineDigitCase cases[] = {{0, true},   {9, true},          {-1, false},
+                                   {10, false}, {1392705536, false}, {INT32_MIN, false}};
+    for (const LineDigitCase& c : cases) {
+        CKestrunDoc doc = NewPlan();
+        doc.m_lines = PatternList{PatternFromValue(1234), NumberPattern{{5, 6, 7, c.digit}}};
+        CKestrunDoc reopened;
+        EXPECT_EQ(reopened.Deserialize(doc.Serialize()), c.isPurchaseLine) << c.digit;
+    }
+}
+
 class DocumentFileTest : public testing::Test
 {
 protected:
@@ -220,21 +239,24 @@ TEST_F(DocumentFileTest, SaveAndOpenRoundTripAndClearTheModifiedFlag)
     EXPECT_EQ(ReadWholeFile(PathOf("plan.krn")), doc.Serialize());
 }
 
+// A file cut short, and one whose line holds a digit of 1,392,705,536.
 TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
 {
     const std::string bytes = RandomPlan(4).Serialize();
     ASSERT_TRUE(WriteFileAtomically(PathOf("cut.krn"), bytes.substr(0, bytes.size() - 3)));
 
-    CKestrunDoc doc = RandomPlan(5);
-    const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
-    const auto opened = OpenDocument(doc, PathOf("cut.krn"), FixedPrintSettings(settings));
-    ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().message, Sjis("予期しないファイル形式です。"));
+    for (const std::string& damaged : {PathOf("cut.krn"), TestDataPath("marksheet-digit.krn")}) {
+        CKestrunDoc doc = RandomPlan(5);
+        const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
+        const auto opened = OpenDocument(doc, damaged, FixedPrintSettings(settings));
+        ASSERT_FALSE(opened) << damaged;
+        EXPECT_EQ(opened.error().message, Sjis("予期しないファイル形式です。"));
 
-    CKestrunDoc expected = NewPlan(settings);
-    expected.m_drawNumber = doc.m_drawNumber; // File New keeps the draw number
-    EXPECT_EQ(doc.Serialize(), expected.Serialize());
-    EXPECT_TRUE(doc.m_patternPool.Empty());
+        CKestrunDoc expected = NewPlan(settings);
+        expected.m_drawNumber = doc.m_drawNumber; // File New keeps the draw number
+        EXPECT_EQ(doc.Serialize(), expected.Serialize()) << damaged;
+        EXPECT_TRUE(doc.m_patternPool.Empty());
+    }
 }
 
 TEST_F(DocumentFileTest, ZeroByteFileOnlyEmptiesTheArrays)

@@ -702,7 +702,11 @@ CommandResult Run(const MarkSheetCommand& command, const PrintSettingsSource& se
     if (pages.to > pageCount) {
         return std::unexpected(Format("--pages goes beyond page %d, the plan's last", pageCount));
     }
-    return MarkSheetText(MarkSheetIndexFont(*doc), LayoutMarkSheets(*doc, pages.from, pages.to));
+    const auto layouts = LayoutMarkSheets(*doc, pages.from, pages.to);
+    if (!layouts) {
+        return Failure(layouts.error().message);
+    }
+    return MarkSheetText(MarkSheetIndexFont(*doc), *layouts);
 }
 
 } // namespace
