@@ -120,8 +120,8 @@ std::string BuildAnalysisCsv(const PositionListRows& lists)
 std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, std::string_view content,
                                                      const WriteCall& write)
 {
-    if (!WriteFileAtomically(path, ToTextMode(content), write)) {
-        return std::unexpected(ExportError{Sjis("エラーが発生しました。")});
+    if (const auto written = WriteFileAtomically(path, ToTextMode(content), write); !written) {
+        return std::unexpected(ExportError{FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
     }
     return {};
 }

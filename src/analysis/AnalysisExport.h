@@ -22,7 +22,7 @@ std::string BuildAnalysisCsv(const PositionListRows& lists);
 
 struct ExportError
 {
-    std::string message; // "エラーが発生しました。"
+    std::string message; // "エラーが発生しました。", then the file and the reason
 };
 
 // Writes the content in text mode (every LF as CR LF), replacing the file

@@ -31,8 +31,8 @@ using PlanChange = std::function<CommandResult(CKestrunDoc&)>;
 CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
                          const PlanChange& change);
 
-// A database file without bytes is what the first use finds (the load
-// creates it empty). The management dialog warns of the failed read and goes
+// A database file that is missing or without bytes is what the first use
+// finds. The management dialog warns of the failed read and goes
 // on with the empty database; a script is better served by no warning. A
 // damaged file fails.
 std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CommandFiles.h"
+#include "cli/CommandOutput.h"
 #include "core/text/Format.h"
 #include "printing/MarkSheetLayout.h"
 #include "settings/SettingsStore.h"
@@ -77,7 +78,11 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
     if (pages.to > pageCount) {
         return std::unexpected(Format("--pages goes beyond page %d, the plan's last", pageCount));
     }
-    return MarkSheetText(MarkSheetIndexFont(*doc), LayoutMarkSheets(*doc, pages.from, pages.to));
+    const auto layouts = LayoutMarkSheets(*doc, pages.from, pages.to);
+    if (!layouts) {
+        return Failure(layouts.error().message);
+    }
+    return MarkSheetText(MarkSheetIndexFont(*doc), *layouts);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "database/NumbersDataBase.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 #include <utility>
 
 #include "core/DecimalText.h"
@@ -14,58 +12,56 @@ namespace kestrun {
 
 namespace {
 
-DatabaseError MakeError(DatabaseErrorKind kind)
+// Far more draws than the lottery will ever hold: a larger count is damage,
+// refused before anything is allocated for it.
+constexpr std::size_t kMaxDraws = 1'000'000;
+
+std::string FirstLine(DatabaseErrorKind kind)
 {
     switch (kind) {
     case DatabaseErrorKind::CannotOpen:
-        return {kind, Sjis("ファイルオープン失敗")};
+        return Sjis("ファイルオープン失敗");
     case DatabaseErrorKind::ReadFailed:
-        return {kind, Sjis("データベースファイルの読み込みエラー")};
+        return Sjis("データベースファイルの読み込みエラー");
     case DatabaseErrorKind::WriteFailed:
-        return {kind, Sjis("エラー")};
+        return Sjis("エラー");
     }
-    return {kind, {}};
+    return {};
+}
+
+DatabaseError MakeError(DatabaseErrorKind kind)
+{
+    return {kind, FirstLine(kind)};
 }
 
 // Failing to open is reported alike for both directions; any later failure of
-// the file layer is the direction's own.
-DatabaseError FileFailure(FileError error, DatabaseErrorKind laterFailure)
+// the file layer is the direction's own. The file and the reason follow.
+DatabaseError FileFailure(const FileError& error, DatabaseErrorKind laterFailure)
 {
-    return MakeError(error == FileError::CannotOpen ? DatabaseErrorKind::CannotOpen : laterFailure);
+    const DatabaseErrorKind kind = error.code == FileErrorCode::CannotOpen ? DatabaseErrorKind::CannotOpen : laterFailure;
+    return {kind, FileFailureMessage(FirstLine(kind), error)};
 }
 
-// Opening without O_TRUNC creates a missing file and leaves an existing one as
-// it is.
-bool CreateIfMissing(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
-// Reads one list into `texts`. The list is sized before its texts are read so
-// that a read cut short leaves the announced entries, those not reached
-// empty. Each text takes at least one byte, so the size is capped at the
-// bytes left after the count: a larger count cannot be met, and a damaged one
-// must not allocate more than the file could ever fill.
+// Reads one list into the empty `texts`, keeping the texts read when damage
+// stops it. Each text takes at least one byte, so a count beyond the bytes
+// left cannot be met; neither can one beyond kMaxDraws. Both are refused
+// before the list is sized, which keeps the memory of a load within the texts
+// really read.
 bool ReadTextList(ArchiveReader& reader, std::vector<std::string>& texts)
 {
-    const auto announced = reader.ReadCount(0);
-    if (!announced) {
+    const auto count = reader.ReadCount(1);
+    if (!count || *count > kMaxDraws) {
         return false;
     }
-    texts.assign(std::min(*announced, reader.Remaining()), std::string());
-    for (std::string& text : texts) {
+    texts.reserve(*count);
+    for (std::size_t i = 0; i < *count; ++i) {
         auto read = reader.ReadText();
         if (!read) {
             return false;
         }
-        text = std::move(*read);
+        texts.push_back(std::move(*read));
     }
-    return texts.size() == *announced;
+    return true;
 }
 
 void WriteTextList(ArchiveWriter& writer, const std::vector<std::string>& texts)
@@ -89,7 +85,7 @@ std::optional<std::size_t> CNumbersDataBase::FindDraw(std::string_view drawNumbe
 
 std::size_t CNumbersDataBase::InsertDraw(std::string drawNumber, std::string winningNumber)
 {
-    MakeListsParallel();
+    KeepCompletePairs();
     const std::int64_t value = ReadLeadingInteger(drawNumber);
     // A walk, not a binary search: a replaced draw may have left the list out
     // of order, and the new draw goes in front of the first greater one.
@@ -103,24 +99,25 @@ std::size_t CNumbersDataBase::InsertDraw(std::string drawNumber, std::string win
 
 void CNumbersDataBase::ReplaceDraw(std::size_t index, std::string drawNumber, std::string winningNumber)
 {
-    MakeListsParallel();
+    KeepCompletePairs();
     m_drawNumbers[index] = std::move(drawNumber);
     m_winningNumbers[index] = std::move(winningNumber);
 }
 
-void CNumbersDataBase::MakeListsParallel()
+void CNumbersDataBase::KeepCompletePairs()
 {
-    const std::size_t length = std::max(m_drawNumbers.size(), m_winningNumbers.size());
-    m_drawNumbers.resize(length);
-    m_winningNumbers.resize(length);
+    const std::size_t pairs = std::min(m_drawNumbers.size(), m_winningNumbers.size());
+    m_drawNumbers.resize(pairs);
+    m_winningNumbers.resize(pairs);
 }
 
 std::expected<void, DatabaseError> CNumbersDataBase::LoadDatabase(const std::string& path)
 {
-    if (!CreateIfMissing(path)) {
-        return std::unexpected(MakeError(DatabaseErrorKind::CannotOpen));
+    auto bytes = ReadWholeFile(path);
+    if (!bytes && bytes.error().code == FileErrorCode::Missing) {
+        // Read as the empty file it used to be created as; only a save creates it.
+        bytes = std::string();
     }
-    const auto bytes = ReadWholeFile(path);
     if (!bytes) {
         return std::unexpected(FileFailure(bytes.error(), DatabaseErrorKind::ReadFailed));
     }
@@ -128,7 +125,10 @@ std::expected<void, DatabaseError> CNumbersDataBase::LoadDatabase(const std::str
     m_winningNumbers.clear();
     ArchiveReader reader(*bytes);
     // Whatever follows the second list is not part of the database.
-    if (!ReadTextList(reader, m_drawNumbers) || !ReadTextList(reader, m_winningNumbers)) {
+    const bool read = ReadTextList(reader, m_drawNumbers) && ReadTextList(reader, m_winningNumbers);
+    const bool parallel = m_drawNumbers.size() == m_winningNumbers.size();
+    KeepCompletePairs();
+    if (!read || !parallel) {
         return std::unexpected(MakeError(DatabaseErrorKind::ReadFailed));
     }
     return {};

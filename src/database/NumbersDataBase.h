@@ -17,14 +17,16 @@ namespace kestrun {
 inline constexpr std::string_view kDatabaseFileName = "Numbers4DB.dat";
 
 enum class DatabaseErrorKind {
-    CannotOpen,  // the file cannot be opened or created
+    CannotOpen,  // the file cannot be opened, or its new version not created
     ReadFailed,  // the file ends, or is damaged, before both lists are read
     WriteFailed, // the new file could not be written; the old one is kept
 };
 
 struct DatabaseError {
     DatabaseErrorKind kind;
-    std::string message; // the warning text to show, in Shift-JIS
+    // The warning text to show, in Shift-JIS; failures of the file system add
+    // a second line with the file and the reason.
+    std::string message;
 
     friend bool operator==(const DatabaseError&, const DatabaseError&) = default;
 };
@@ -43,9 +45,9 @@ class CNumbersDataBase
 public:
     // Draw numbers as decimal digits ("1030"), oldest first.
     std::vector<std::string> m_drawNumbers;
-    // Four digit characters ("0812"); entry i belongs to draw i. A damaged
-    // file can leave this list shorter or longer than m_drawNumbers, so every
-    // reader bounds its index by the length of the list it reads.
+    // Four digit characters ("0812"); entry i belongs to draw i. Loads and
+    // edits keep both lists of one length; code that walks them still bounds
+    // each index by the length of the list it reads.
     std::vector<std::string> m_winningNumbers;
 
     // Statistics, indexed by cell (position × 10 + digit): 40 elements after
@@ -84,17 +86,18 @@ public:
     // number therefore goes after it. Returns the index it took.
     std::size_t InsertDraw(std::string drawNumber, std::string winningNumber);
 
-    // Overwrites both texts of the draw at index (< DrawCount() once the lists
-    // are parallel); the order is not re-established.
+    // Overwrites both texts of the draw at index (< DrawCount()); the order
+    // is not re-established.
     void ReplaceDraw(std::size_t index, std::string drawNumber, std::string winningNumber);
 
-    // Replaces both lists with the file's. A missing file is created empty,
-    // an existing one is never truncated. When the file cannot be opened the
-    // lists keep what they held. When it ends or is damaged before both lists
-    // are read, the lists keep what was read: the list being read holds its
-    // announced number of entries, those not reached empty, but never more
-    // entries than bytes were left after its count (each text takes at least
-    // one); the list not reached is empty. The statistics are left untouched.
+    // Replaces both lists with the file's. A missing file in an existing
+    // folder reads as an empty file does (a read failure) and is not created:
+    // only a save writes a file. When the file cannot be opened or read the
+    // lists keep what they held. A file that ends or is damaged before both
+    // lists are read, whose lists differ in length, or that announces more
+    // than a million draws, is reported as a read failure; the lists then
+    // hold the draws read whole with their winning numbers, and never an
+    // entry that was not read. The statistics are left untouched.
     std::expected<void, DatabaseError> LoadDatabase(const std::string& path);
 
     // Writes both lists through a temporary file renamed over the old one, so
@@ -104,10 +107,9 @@ public:
                                                     const WriteCall& write = {}) const;
 
 private:
-    // A damaged file can leave the lists of unequal lengths; an edit first
-    // pads the shorter one with empty texts so that draw i and winning
-    // number i belong together again.
-    void MakeListsParallel();
+    // Drops the entries of the longer list that have no partner, so that no
+    // draw is ever paired with an empty text.
+    void KeepCompletePairs();
 };
 
 } // namespace kestrun

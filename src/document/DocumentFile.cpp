@@ -10,7 +10,7 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) {
-        return std::unexpected(DocumentError{Sjis("ファイルを開けませんでした。")});
+        return std::unexpected(DocumentError{FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error())});
     }
     doc.DeleteContents();
     if (!bytes->empty() && !doc.Deserialize(*bytes)) {
@@ -24,8 +24,9 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 
 std::expected<void, DocumentError> SaveDocument(CKestrunDoc& doc, const std::string& path)
 {
-    if (!WriteFileAtomically(path, doc.Serialize())) {
-        return std::unexpected(DocumentError{Sjis("ファイルを保存できませんでした。")});
+    if (const auto written = WriteFileAtomically(path, doc.Serialize()); !written) {
+        return std::unexpected(
+            DocumentError{FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error())});
     }
     doc.SetModifiedFlag(false);
     return {};

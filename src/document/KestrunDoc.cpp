@@ -109,6 +109,8 @@ public:
         for (NumberPattern& pattern : read) {
             for (std::int32_t& digit : pattern.digits) {
                 Int32(digit);
+                // A line of other digits is no purchase line: the file is damaged.
+                m_ok = m_ok && digit >= 0 && digit < kDigitCount;
             }
         }
         patterns = PatternList(std::move(read));

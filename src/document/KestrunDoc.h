@@ -28,8 +28,8 @@ public:
     // The file form of every saved field, in file order.
     std::string Serialize() const;
     // Fills every saved field from the file form. Fails when the bytes end
-    // early or hold a length that cannot be represented; the fields are then
-    // partly read and the caller resets the plan.
+    // early, hold a length that cannot be represented or a line digit outside
+    // 0-9; the fields are then partly read and the caller resets the plan.
     bool Deserialize(std::string_view bytes);
 
     bool IsModified() const { return m_modified; }

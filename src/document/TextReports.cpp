@@ -87,8 +87,8 @@ std::expected<void, ReportError> WriteReport(const std::string& path, const Repo
     for (const std::string& piece : pieces) {
         content += ToTextMode(piece);
     }
-    if (!WriteFileAtomically(path, content)) {
-        return std::unexpected(ReportError{Sjis("エラーが発生しました。")});
+    if (const auto written = WriteFileAtomically(path, content); !written) {
+        return std::unexpected(ReportError{FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
     }
     return {};
 }

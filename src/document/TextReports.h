@@ -38,7 +38,7 @@ ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& li
                                std::span<const HitKind> hitKinds);
 
 struct ReportError {
-    std::string message; // "エラーが発生しました。"
+    std::string message; // "エラーが発生しました。", then the file and the reason
 };
 
 // Writes the pieces in text mode (every LF reaches the file as CR LF),

@@ -1,8 +1,11 @@
 #include "printing/MarkSheetLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/text/Format.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 
@@ -10,35 +13,79 @@ namespace {
 
 constexpr int kPlayTypeColumn = 4;
 constexpr int kLineSpacing = 210;
+constexpr std::int64_t kMaxReach = 10000; // a metre from the origin
+
+// The ranges of the print settings dialog.
+constexpr std::int32_t kMaxOffsetX = 2000;
+constexpr std::int32_t kMaxOffsetY = 3000;
+constexpr std::int32_t kMinCount = 2;
+constexpr std::int32_t kMaxCount = 10;
+
+MarkSheetError SettingsOutOfRange()
+{
+    return {Sjis("印刷設定が範囲外のため印刷できません。")};
+}
+
+bool WithinDialogRanges(const CKestrunDoc& doc)
+{
+    const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
+        return value >= low && value <= high;
+    };
+    return within(doc.m_sheetOrientation, 0, 1) && within(doc.m_printOffsetX, -kMaxOffsetX, kMaxOffsetX) &&
+           within(doc.m_printOffsetY, -kMaxOffsetY, kMaxOffsetY) &&
+           within(doc.m_multipleCount, kMinCount, kMaxCount) &&
+           within(doc.m_continuationCount, kMinCount, kMaxCount);
+}
+
+// A mark before it is known to lie on the paper. Any int32 settings and
+// digits give values far inside 64 bits.
+struct WideRect {
+    std::int64_t left;
+    std::int64_t top;
+    std::int64_t right;
+    std::int64_t bottom;
+
+    bool WithinReach() const
+    {
+        return std::ranges::all_of(std::array{left, top, right, bottom},
+                                   [](std::int64_t edge) { return edge >= -kMaxReach && edge <= kMaxReach; });
+    }
+    MarkRect Narrowed() const
+    {
+        return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
+                static_cast<std::int32_t>(bottom)};
+    }
+};
 
 // The geometry both orientations share: the column pitch P, the digit-row
 // pitch D, and the offsets.
 struct Geometry {
-    std::int32_t x0;
-    std::int32_t y0;
-    std::int32_t positionAdjust;
-    std::int32_t columnPitch;
+    std::int64_t x0;
+    std::int64_t y0;
+    std::int64_t positionAdjust;
+    std::int64_t columnPitch;
     double rowPitch;
     bool upright; // "縦": the sheet lies turned by a quarter
 
     explicit Geometry(const CKestrunDoc& doc)
         : x0(doc.m_printOffsetX), y0(doc.m_printOffsetY), positionAdjust(doc.m_positionPitchAdjust),
-          columnPitch(35 + doc.m_positionPitchAdjust), rowPitch(63.3 + doc.m_digitPitchAdjust),
+          columnPitch(35 + positionAdjust), rowPitch(63.3 + doc.m_digitPitchAdjust),
           upright(doc.m_sheetOrientation == 0)
     {
     }
 
     // Along the digit rows: the row's edges of the mark (truncated as the
     // printer's integer coordinates require).
-    std::int32_t RowEdge(int row, double base) const
+    std::int64_t RowEdge(std::int64_t row, double base) const
     {
-        return upright ? static_cast<std::int32_t>(base - row * rowPitch - y0)
-                       : -static_cast<std::int32_t>(y0 + row * rowPitch + base);
+        const double along = static_cast<double>(row) * rowPitch;
+        return upright ? static_cast<std::int64_t>(base - along - static_cast<double>(y0))
+                       : -static_cast<std::int64_t>(static_cast<double>(y0) + along + base);
     }
 
     // A mark whose column edge starts at `along` (measured the way the columns
     // advance, before the offset X0) in the given row.
-    MarkRect Mark(std::int32_t along, int row) const
+    WideRect Mark(std::int64_t along, std::int64_t row) const
     {
         if (upright) {
             return {RowEdge(row, 580), -(x0 + along), RowEdge(row, 620), -(x0 + along + 10)};
@@ -60,6 +107,7 @@ int PlayTypeRow(PlayType playType)
     return 1;
 }
 
+// The offsets are within the dialog's ranges here, so every position fits.
 std::vector<IndexText> IndexTexts(const Geometry& g, int page)
 {
     const std::string texts[] = {
@@ -67,15 +115,45 @@ std::vector<IndexText> IndexTexts(const Geometry& g, int page)
         Format("No.%05d", kLinesPerSheet * (page - 1) + 1),
         Format(" - %05d", kLinesPerSheet * page),
     };
+    const auto x0 = static_cast<std::int32_t>(g.x0);
+    const auto y0 = static_cast<std::int32_t>(g.y0);
     std::vector<IndexText> index;
     for (int i = 0; i < 3; ++i) {
         if (g.upright) {
-            index.push_back({700 - 40 * i - g.y0, -g.x0 - 80, texts[i]});
+            index.push_back({700 - 40 * i - y0, -x0 - 80, texts[i]});
         } else {
-            index.push_back({g.x0 + 70, -g.y0 - 70 - 40 * i, texts[i]});
+            index.push_back({x0 + 70, -y0 - 70 - 40 * i, texts[i]});
         }
     }
     return index;
+}
+
+// The marks of the page: five per line on it, then the count marks.
+std::vector<WideRect> PageMarks(const CKestrunDoc& doc, const Geometry& g, int page)
+{
+    // The upright sheet's columns start 15 units further along.
+    const std::int64_t columnStart = g.upright ? 385 : 370;
+    std::vector<WideRect> marks;
+    for (int slot = 0; slot < kLinesPerSheet; ++slot) {
+        const std::size_t line = static_cast<std::size_t>(kLinesPerSheet * (page - 1) + slot);
+        if (line >= doc.m_lines.Size()) {
+            break;
+        }
+        const auto along = [&](int column) { return column * g.columnPitch + kLineSpacing * slot + columnStart; };
+        const auto& digits = doc.m_lines[line].digits;
+        for (int column = 0; column < kPositionCount; ++column) {
+            marks.push_back(g.Mark(along(column), digits[static_cast<std::size_t>(column)]));
+        }
+        marks.push_back(g.Mark(along(kPlayTypeColumn), PlayTypeRow(doc.m_playType)));
+    }
+    if (doc.m_printMultiple != 0) {
+        marks.push_back(g.Mark(g.positionAdjust + columnStart + 1085, std::int64_t{doc.m_multipleCount} - 1));
+    }
+    if (doc.m_printContinuation != 0) {
+        marks.push_back(
+            g.Mark(2 * g.positionAdjust + columnStart + 1120, std::int64_t{doc.m_continuationCount} - 1));
+    }
+    return marks;
 }
 
 } // namespace
@@ -92,30 +170,19 @@ IndexFont MarkSheetIndexFont(const CKestrunDoc& doc)
     return font;
 }
 
-MarkSheetPage LayoutMarkSheetPage(const CKestrunDoc& doc, int page)
+std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunDoc& doc, int page)
 {
+    if (!WithinDialogRanges(doc)) {
+        return std::unexpected(SettingsOutOfRange());
+    }
     const Geometry g(doc);
-    // The upright sheet's columns start 15 units further along.
-    const std::int32_t columnStart = g.upright ? 385 : 370;
     MarkSheetPage layout;
     layout.number = page;
-    for (int slot = 0; slot < kLinesPerSheet; ++slot) {
-        const std::size_t line = static_cast<std::size_t>(kLinesPerSheet * (page - 1) + slot);
-        if (line >= doc.m_lines.Size()) {
-            break;
+    for (const WideRect& mark : PageMarks(doc, g, page)) {
+        if (!mark.WithinReach()) {
+            return std::unexpected(SettingsOutOfRange());
         }
-        const auto along = [&](int column) { return column * g.columnPitch + kLineSpacing * slot + columnStart; };
-        const auto& digits = doc.m_lines[line].digits;
-        for (int column = 0; column < kPositionCount; ++column) {
-            layout.marks.push_back(g.Mark(along(column), digits[static_cast<std::size_t>(column)]));
-        }
-        layout.marks.push_back(g.Mark(along(kPlayTypeColumn), PlayTypeRow(doc.m_playType)));
-    }
-    if (doc.m_printMultiple != 0) {
-        layout.marks.push_back(g.Mark(g.positionAdjust + columnStart + 1085, doc.m_multipleCount - 1));
-    }
-    if (doc.m_printContinuation != 0) {
-        layout.marks.push_back(g.Mark(2 * g.positionAdjust + columnStart + 1120, doc.m_continuationCount - 1));
+        layout.marks.push_back(mark.Narrowed());
     }
     if (doc.m_printIndex != 0) {
         layout.index = IndexTexts(g, page);
@@ -123,12 +190,17 @@ MarkSheetPage LayoutMarkSheetPage(const CKestrunDoc& doc, int page)
     return layout;
 }
 
-std::vector<MarkSheetPage> LayoutMarkSheets(const CKestrunDoc& doc, int fromPage, int toPage)
+std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc, int fromPage,
+                                                                          int toPage)
 {
     const int pages = MarkSheetPageCount(doc.m_lines.Size());
     std::vector<MarkSheetPage> layouts;
     for (int page = std::max(fromPage, 1); page <= std::min(toPage, pages); ++page) {
-        layouts.push_back(LayoutMarkSheetPage(doc, page));
+        auto layout = LayoutMarkSheetPage(doc, page);
+        if (!layout) {
+            return std::unexpected(layout.error());
+        }
+        layouts.push_back(std::move(*layout));
     }
     return layouts;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct MarkSheetPage {
     std::vector<IndexText> index; // empty when the index is not printed
 };
 
+// Why a plan is not printed.
+struct MarkSheetError {
+    std::string message; // Shift-JIS
+};
+
 // ⌈lines / 5⌉.
 int MarkSheetPageCount(std::size_t lineCount);
 
@@ -54,9 +60,16 @@ IndexFont MarkSheetIndexFont(const CKestrunDoc& doc);
 
 // The layout of one page (1..MarkSheetPageCount): the five marks of every
 // line on it, the count marks if enabled, and the index if enabled.
-MarkSheetPage LayoutMarkSheetPage(const CKestrunDoc& doc, int page);
+// A plan read from a file may hold print settings the settings dialog cannot
+// produce: an orientation other than 0 or 1, offsets beyond ±2000 (X) or
+// ±3000 (Y), counts outside 2-10, or pitch adjustments that put a mark more
+// than a metre from the origin. Such a plan is refused with
+// "印刷設定が範囲外のため印刷できません。" rather than printed off the sheet.
+std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunDoc& doc, int page);
 
-// The pages from..to, each clamped to the pages there are.
-std::vector<MarkSheetPage> LayoutMarkSheets(const CKestrunDoc& doc, int fromPage, int toPage);
+// The pages from..to, each clamped to the pages there are; refused as a
+// page is.
+std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc, int fromPage,
+                                                                          int toPage);
 
 } // namespace kestrun

@@ -172,13 +172,14 @@ TEST_F(ExportFileTest, FileHoldsTheShiftJisTextWithCrLf)
     EXPECT_EQ(written->find("\r\r"), std::string::npos);
 }
 
-TEST_F(ExportFileTest, FailedWriteReportsAnErrorAndKeepsTheOldFile)
+TEST_F(ExportFileTest, FailedWriteReportsTheFileAndTheReasonAndKeepsTheOldFile)
 {
     const std::string path = m_folder.PathOf("analysis.txt");
     ASSERT_TRUE(WriteAnalysisExport(path, "old\n"));
     const auto written = WriteAnalysisExport(path, BuildAnalysisTextReport(1, {}), WriteFailingAfter(10));
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().message, Sjis("エラーが発生しました。"));
+    EXPECT_EQ(written.error().message,
+              Sjis("エラーが発生しました。\n") + path + Sjis(": ディスクの空き容量が不足しています。"));
     EXPECT_EQ(ReadWholeFile(path), "old\r\n");
     EXPECT_EQ(m_folder.FileCount(), 1u);
 }

@@ -16,6 +16,8 @@
 #include "MonthPageBuilder.h"
 #include "ResultsServer.h"
 #include "TemporaryFolder.h"
+#include "TestData.h"
+#include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 
 namespace kestrun {
@@ -34,6 +36,7 @@ struct Step {
     std::string file;         // a file of the work folder to compare afterwards
     std::string fileBytes;
     bool fileBytesArePrefix = false; // compare only the start of the file
+    bool changesNoFile = false;      // a successful run that must leave every file as it was
 };
 
 Step Runs(std::vector<std::string> args, std::string out = {})
@@ -74,6 +77,12 @@ Step Writes(Step step, std::string file, std::string bytes)
 {
     step.file = std::move(file);
     step.fileBytes = std::move(bytes);
+    return step;
+}
+
+Step ChangesNoFile(Step step)
+{
+    step.changesNoFile = true;
     return step;
 }
 
@@ -186,6 +195,14 @@ void PrintTo(const Session& session, std::ostream* out)
     *out << session.name;
 }
 
+// A file of tests/data, which holds the files that once broke the program.
+std::string Fixture(std::string_view name)
+{
+    const auto bytes = ReadWholeFile(TestDataPath(name));
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or(std::string());
+}
+
 Session PlanSession()
 {
     const std::initializer_list<std::pair<std::string, std::string>> judgedFields = {
@@ -226,7 +243,8 @@ Session PlanSession()
                                "　セットボックス　：円　×　0口　＝　0円\n"
                                "　合計：900,000円\n\n" +
                                kJudgedResult)),
-            Refuses({"report", "plan.krn", "--result", "no-such-folder/out.txt"}, "エラーが発生しました。"),
+            Refuses({"report", "plan.krn", "--result", "no-such-folder/out.txt"},
+                    "エラーが発生しました。\nno-such-folder/out.txt: ファイルまたはフォルダーが見つかりません。"),
         },
     };
 }
@@ -298,7 +316,9 @@ Session RefusalsSession()
 {
     return {
         "RefusedInputsChangeNoFile",
-        {{"work/damaged.krn", std::string("\x01\x00", 2)}, {"work/damaged.dat", std::string("\x05\x00\x01", 3)}},
+        {{"work/damaged.krn", std::string("\x01\x00", 2)},
+         {"work/damaged.dat", std::string("\x05\x00\x01", 3)},
+         {"work/unequal.dat", Fixture("db-unequal-lists.dat")}},
         {
             Refuses({"create", "plan.krn", "--grid", "0123456789//5/0"}, "数字が正しく選択されていません。"),
             Runs({"create", "plan.krn", "--grid", "1/2/3/0123"}, "パターン作成終了\n"),
@@ -330,9 +350,12 @@ Session RefusalsSession()
                          "00001:   [ 1230 ]\n00002:   [ 1231 ]\n00003:   [ 1232 ]\n00004:   [ 1233 ]\n",
                          "\n<ストレート>\n00002:   [ 1231 ]\n\n<ボックス>\nなし\n"
                          "\n<セットストレート>\nなし\n\n<セットボックス>\nなし\n")),
-            Refuses({"show", "missing.krn"}, "ファイルを開けませんでした。"),
+            Refuses({"show", "missing.krn"},
+                    "ファイルを開けませんでした。\nmissing.krn: ファイルまたはフォルダーが見つかりません。"),
             Refuses({"show", "damaged.krn"}, "予期しないファイル形式です。"),
             Refuses({"db", "--file", "damaged.dat", "list"}, "データベースファイルの読み込みエラー"),
+            Refuses({"db", "--file", "unequal.dat", "list"}, "データベースファイルの読み込みエラー"),
+            Refuses({"db", "--file", "unequal.dat", "add", "6001", "1111"}, "データベースファイルの読み込みエラー"),
         },
     };
 }
@@ -382,7 +405,9 @@ Session DatabaseSession()
                                         "1111",
                                         24)}},
         {
-            Runs({"db", "--file", "n4.dat", "list"}),
+            // Reading a database that is not there creates no file.
+            ChangesNoFile(Runs({"db", "--file", "n4.dat", "list"})),
+            Refuses({"analyze", "--db", "n4.dat", "--from", "1"}, "指定した開催回のデータが見つかりませんでした。"),
             Writes(Runs({"db", "--file", "n4.dat", "add", "1030", "0812"}), "n4.dat",
                    std::string("\x01\x00\x04"
                                "1030"
@@ -634,7 +659,8 @@ Session AnalysisSession()
             // Decimal, as the window reads it: not octal 65.
             RunsPrinting({"analyze", "--from", "0101"}, ThousandsTableFrom101()),
             Refuses({"analyze", "--from", "100"}, "指定した開催回のデータが見つかりませんでした。"),
-            Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"}, "エラーが発生しました。"),
+            Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"},
+                    "エラーが発生しました。\nno-such-folder/stats.csv: ファイルまたはフォルダーが見つかりません。"),
         },
     };
 }
@@ -743,7 +769,7 @@ Session PatternPredictionSession()
                     "今回の開催回を入力してください。\n"),
             Refuses({"predict", "extract", "missing.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
                      "--count", "1"},
-                    "ファイルを開けませんでした。"),
+                    "ファイルを開けませんでした。\nmissing.krn: ファイルまたはフォルダーが見つかりません。"),
         },
     };
 }
@@ -752,7 +778,10 @@ Session MarkSheetSession()
 {
     return {
         "MarkSheetPages",
-        {{"config/3uvnkrnsys.ini", "[PS]\nPTY=1\nBKU=1\nNKU=3\n"}},
+        {{"config/3uvnkrnsys.ini", "[PS]\nPTY=1\nBKU=1\nNKU=3\n"},
+         {"work/pitch.krn", Fixture("pitch-intmax.krn")},
+         {"work/offset.krn", Fixture("offsetx-intmax.krn")},
+         {"work/digit.krn", Fixture("marksheet-digit.krn")}},
         {
             Runs({"create", "plan.krn", "--grid", "1/2/3/012345"}, "パターン作成終了\n"),
             // Line 6, 1235, alone on page 2 of a sideways sheet; the digit
@@ -777,6 +806,9 @@ Session MarkSheetSession()
             Refuses({"marksheet", "plan.krn", "--pages", "2-3"}, "--pages goes beyond page 2, the plan's last"),
             Runs({"new", "empty.krn"}),
             Refuses({"marksheet", "empty.krn"}, "the plan has no lines to print"),
+            Refuses({"marksheet", "pitch.krn"}, "印刷設定が範囲外のため印刷できません。"),
+            Refuses({"marksheet", "offset.krn", "--pages", "1-1"}, "印刷設定が範囲外のため印刷できません。"),
+            Refuses({"marksheet", "digit.krn"}, "予期しないファイル形式です。"),
         },
     };
 }
@@ -922,8 +954,8 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
         } else {
             EXPECT_EQ(outcome.err, step.err);
         }
-        if (step.exitCode != 0) {
-            EXPECT_EQ(SessionFiles(), before) << "a refused command changed a file";
+        if (step.exitCode != 0 || step.changesNoFile) {
+            EXPECT_EQ(SessionFiles(), before) << "the command changed a file";
         }
         if (!step.file.empty()) {
             const std::string bytes = ReadBytes(m_folder / "work" / step.file);

@@ -152,6 +152,41 @@ TEST(SjisLiteralTest, ConvertsOrThrows)
     EXPECT_THROW(Sjis("\xff"), std::logic_error);
 }
 
+struct ReplacingCase
+{
+    const char* name;
+    std::string_view utf8;
+    std::string_view sjis;
+};
+
+void PrintTo(const ReplacingCase& replacingCase, std::ostream* out)
+{
+    *out << replacingCase.name;
+}
+
+class Utf8ToSjisReplacingTest : public testing::TestWithParam<ReplacingCase>
+{
+};
+
+TEST_P(Utf8ToSjisReplacingTest, GivesOneQuestionMarkPerCharacterWithoutAForm)
+{
+    EXPECT_EQ(Utf8ToSjisReplacing(GetParam().utf8), GetParam().sjis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8ToSjisReplacingTest,
+    testing::Values(ReplacingCase{"ConvertibleWhole", "/home/ソ表/plan.krn"sv, "/home/\x83\x5c\x95\x5c/plan.krn"sv},
+                    ReplacingCase{"Emoji", "/tmp/\xf0\x9f\x98\x80ソ.krn"sv, "/tmp/?\x83\x5c.krn"sv},
+                    ReplacingCase{"StrayBytes", "a\xff\xfe\x80"
+                                                "b"sv,
+                                  "a???b"sv},
+                    ReplacingCase{"LeadBeforeAscii", "\xe3"
+                                                     "ab"sv,
+                                  "?ab"sv},
+                    ReplacingCase{"CutOffAtTheEnd", "ソ\xe3\x82"sv, "\x83\x5c??"sv},
+                    ReplacingCase{"EncodedSurrogate", "\xed\xa0\x80x"sv, "?x"sv}),
+    CaseName<ReplacingCase>);
+
 struct FindCase
 {
     const char* name;

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "PeakAllocation.h"
 #include "TemporaryFolder.h"
+#include "TestData.h"
 #include "core/RandomGenerator.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Format.h"
@@ -44,10 +46,41 @@ CNumbersDataBase Database(Texts drawNumbers, Texts winningNumbers)
 }
 
 const std::expected<void, DatabaseError> kSucceeded;
-const DatabaseError kCannotOpen{DatabaseErrorKind::CannotOpen, Sjis("ファイルオープン失敗")};
+// Damage: the file was read, but is not a database.
 const DatabaseError kReadFailed{DatabaseErrorKind::ReadFailed,
                                 Sjis("データベースファイルの読み込みエラー")};
-const DatabaseError kWriteFailed{DatabaseErrorKind::WriteFailed, Sjis("エラー")};
+
+// A failure of the file system: the first line, then the file and the reason.
+DatabaseError CannotOpen(const std::string& path, const char* reason)
+{
+    return {DatabaseErrorKind::CannotOpen, Sjis("ファイルオープン失敗\n") + path + ": " + Sjis(reason)};
+}
+
+DatabaseError WriteFailed(const std::string& path, const char* reason)
+{
+    return {DatabaseErrorKind::WriteFailed, Sjis("エラー\n") + path + ": " + Sjis(reason)};
+}
+
+std::string UInt32(std::uint32_t value)
+{
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
+// A list of `count` texts with the count in its long form.
+std::string LongList(std::size_t count, const std::string& text)
+{
+    std::string list = Bytes({0xFF, 0xFF}) + UInt32(static_cast<std::uint32_t>(count));
+    list.reserve(list.size() + count * (1 + text.size()));
+    for (std::size_t i = 0; i < count; ++i) {
+        list.push_back(static_cast<char>(text.size()));
+        list += text;
+    }
+    return list;
+}
 
 // The one-draw database: "1030" won by "0812".
 const std::string kOneDrawFile =
@@ -140,34 +173,56 @@ TEST_F(DatabaseFileTest, IgnoresTheBytesAfterTheSecondList)
     EXPECT_EQ(database.m_winningNumbers, Texts{"0812"});
 }
 
-TEST_F(DatabaseFileTest, FirstLoadCreatesAnEmptyFileAndReportsTheReadFailure)
+TEST_F(DatabaseFileTest, FirstLoadReportsTheReadFailureAndCreatesNoFile)
 {
     CNumbersDataBase database = Database({"1029"}, {"1234"});
     EXPECT_EQ(database.LoadDatabase(DatabasePath()), std::unexpected(kReadFailed));
-    ASSERT_TRUE(fs::exists(DatabasePath()));
-    EXPECT_EQ(fs::file_size(DatabasePath()), 0u);
+    EXPECT_FALSE(fs::exists(DatabasePath()));
+    EXPECT_EQ(FilesInFolder(), 0u);
     EXPECT_TRUE(database.m_drawNumbers.empty());
     EXPECT_TRUE(database.m_winningNumbers.empty());
+
+    // The first save creates it.
+    ASSERT_EQ(database.SaveDatabase(DatabasePath()), kSucceeded);
+    EXPECT_EQ(DatabaseFile(), Bytes({0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(DatabaseFileTest, FileThatCannotBeOpenedLeavesTheListsAsTheyWere)
 {
     CNumbersDataBase database = Database({"1030"}, {"0812"});
     const std::string inMissingFolder = (m_folder.Path() / "missing" / kDatabaseFileName).string();
-    EXPECT_EQ(database.LoadDatabase(inMissingFolder), std::unexpected(kCannotOpen));
-    EXPECT_EQ(database.LoadDatabase(m_folder.Path().string()), std::unexpected(kCannotOpen));
+    const std::string folder = m_folder.Path().string();
+    EXPECT_EQ(database.LoadDatabase(inMissingFolder),
+              std::unexpected(CannotOpen(inMissingFolder, "ファイルまたはフォルダーが見つかりません。")));
+    EXPECT_EQ(database.LoadDatabase(folder),
+              std::unexpected(CannotOpen(folder, "ファイルではなくフォルダーです。")));
     EXPECT_EQ(database.m_drawNumbers, Texts{"1030"});
     EXPECT_EQ(database.m_winningNumbers, Texts{"0812"});
-    EXPECT_EQ(database.SaveDatabase(inMissingFolder), std::unexpected(kCannotOpen));
+    EXPECT_EQ(database.SaveDatabase(inMissingFolder),
+              std::unexpected(CannotOpen(inMissingFolder, "ファイルまたはフォルダーが見つかりません。")));
 }
 
-TEST_F(DatabaseFileTest, FailedSaveKeepsTheOldFileByteForByte)
+TEST_F(DatabaseFileTest, FailedSaveKeepsTheOldFileByteForByteAndSaysWhy)
 {
     ASSERT_EQ(Database({"1030"}, {"0812"}).SaveDatabase(DatabasePath()), kSucceeded);
     const CNumbersDataBase larger = Database({"1030", "1031"}, {"0812", "4567"});
-    EXPECT_EQ(larger.SaveDatabase(DatabasePath(), WriteFailingAfter(5)), std::unexpected(kWriteFailed));
+    EXPECT_EQ(larger.SaveDatabase(DatabasePath(), WriteFailingAfter(5)),
+              std::unexpected(WriteFailed(DatabasePath(), "ディスクの空き容量が不足しています。")));
     EXPECT_EQ(DatabaseFile(), kOneDrawFile);
     EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// The database opens fine; only the new file cannot be created beside it.
+TEST_F(DatabaseFileTest, WriteProtectedFolderLoadsButCannotTakeTheNewFile)
+{
+    WriteDatabaseFile(kOneDrawFile);
+    const WriteProtection protection(m_folder.Path());
+    CNumbersDataBase database;
+    ASSERT_EQ(database.LoadDatabase(DatabasePath()), kSucceeded);
+    database.InsertDraw("1031", "1111");
+    EXPECT_EQ(database.SaveDatabase(DatabasePath()),
+              std::unexpected(CannotOpen(DatabasePath(), "アクセスが拒否されました。")));
+    EXPECT_EQ(DatabaseFile(), kOneDrawFile);
 }
 
 TEST_F(DatabaseFileTest, LoadLeavesTheStatisticsUntouched)
@@ -195,7 +250,7 @@ struct DamagedCase {
 
 class DamagedFileTest : public DatabaseFileTest, public testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedFileTest, KeepsWhatWasReadAndReportsTheReadFailure)
+TEST_P(DamagedFileTest, KeepsTheCompletePairsAndReportsTheReadFailure)
 {
     WriteDatabaseFile(GetParam().bytes);
     CNumbersDataBase database = Database({"999"}, {"9999"});
@@ -207,36 +262,98 @@ TEST_P(DamagedFileTest, KeepsWhatWasReadAndReportsTheReadFailure)
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     testing::Values(
-        // 16 draws announced, 5 bytes left: at most 5 entries.
-        DamagedCase{"CountLargerThanFile",
-                    Bytes({0x10, 0x00, 0x04, '1', '0', '3', '0'}),
-                    {"1030", "", "", "", ""},
-                    {}},
+        // 16 draws announced, 5 bytes left.
+        DamagedCase{"CountLargerThanFile", Bytes({0x10, 0x00, 0x04, '1', '0', '3', '0'}), {}, {}},
         // 4,294,967,295 draws announced, 4 bytes left.
-        DamagedCase{"GiantCount",
-                    Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 'a', 'b', 0x00}),
-                    {"ab", "", "", ""},
-                    {}},
-        // Every text up to the end read, and still fewer than announced.
+        DamagedCase{"GiantCount", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 'a', 'b', 0x00}), {}, {}},
+        // Five winning numbers announced, three bytes left.
         DamagedCase{"CountLargerThanTextsPresent",
                     Bytes({0x01, 0x00, 0x04, '1', '0', '3', '0', 0x05, 0x00, 0x00, 0x00}),
-                    {"1030"},
-                    {"", ""}},
-        DamagedCase{"NoSecondList", Bytes({0x01, 0x00, 0x04, '1', '0', '3', '0'}), {"1030"}, {}},
-        DamagedCase{"SecondCountCutShort", Bytes({0x01, 0x00, 0x04, '1', '0', '3', '0', 0x01}), {"1030"}, {}},
+                    {},
+                    {}},
+        DamagedCase{"NoSecondList", Bytes({0x01, 0x00, 0x04, '1', '0', '3', '0'}), {}, {}},
+        DamagedCase{"SecondCountCutShort", Bytes({0x01, 0x00, 0x04, '1', '0', '3', '0', 0x01}), {}, {}},
         DamagedCase{"SecondListCutShort",
                     Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0x04, '1', '0', '3', '1', // draws
                            0x02, 0x00, 0x04, '0', '8', '1', '2', 0x03, '0', '9'}),        // winning, cut
-                    {"1030", "1031"},
-                    {"0812", ""}},
-        DamagedCase{"TextLengthBeyond31Bits",
-                    Bytes({0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}),
-                    {""},
-                    {}},
+                    {"1030"},
+                    {"0812"}},
+        DamagedCase{"MoreDrawsThanWinningNumbers",
+                    Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0x04, '1', '0', '3', '1', // draws
+                           0x01, 0x00, 0x04, '0', '8', '1', '2'}),                        // winning
+                    {"1030"},
+                    {"0812"}},
+        DamagedCase{"TextLengthBeyond31Bits", Bytes({0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}), {}, {}},
         DamagedCase{"Utf16LoneSurrogate",
                     Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8}),
-                    {"1030", ""},
+                    {},
                     {}}),
+    CaseName());
+
+// The winning-number list is one longer than the draw list: the extra number
+// must never become a draw, not even after the next add.
+TEST_F(DatabaseFileTest, UnequalListsLoadAsDamageAndTheNextAddPairsNoEmptyText)
+{
+    const auto fixture = ReadWholeFile(TestDataPath("db-unequal-lists.dat"));
+    ASSERT_TRUE(fixture);
+    WriteDatabaseFile(*fixture);
+    CNumbersDataBase database;
+    EXPECT_EQ(database.LoadDatabase(DatabasePath()), std::unexpected(kReadFailed));
+    EXPECT_EQ(database.m_drawNumbers, Texts{"6000"});
+    EXPECT_EQ(database.m_winningNumbers, Texts{"1234"});
+
+    EXPECT_EQ(database.InsertDraw("6001", "1111"), 1u);
+    ASSERT_EQ(database.SaveDatabase(DatabasePath()), kSucceeded);
+    CNumbersDataBase reloaded;
+    ASSERT_EQ(reloaded.LoadDatabase(DatabasePath()), kSucceeded);
+    EXPECT_EQ(reloaded.m_drawNumbers, (Texts{"6000", "6001"}));
+    EXPECT_EQ(reloaded.m_winningNumbers, (Texts{"1234", "1111"}));
+}
+
+// A million draws is the most a file may announce; one more is damage.
+TEST_F(DatabaseFileTest, AMillionDrawsLoadAndOneMoreIsDamage)
+{
+    WriteDatabaseFile(LongList(1'000'000, "") + LongList(1'000'000, ""));
+    CNumbersDataBase database;
+    ASSERT_EQ(database.LoadDatabase(DatabasePath()), kSucceeded);
+    EXPECT_EQ(database.DrawCount(), 1'000'000u);
+
+    WriteDatabaseFile(LongList(1'000'001, "") + LongList(1'000'001, ""));
+    EXPECT_EQ(database.LoadDatabase(DatabasePath()), std::unexpected(kReadFailed));
+    EXPECT_EQ(database.DrawCount(), 0u);
+}
+
+struct MemoryCase {
+    const char* name;
+    std::string (*bytes)();
+    bool loads;
+    std::size_t multipleOfFile; // the memory a load may hold, in file sizes
+
+    friend void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadMemoryTest : public DatabaseFileTest, public testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(LoadMemoryTest, StaysWithinASmallMultipleOfTheFile)
+{
+    const std::string bytes = GetParam().bytes();
+    WriteDatabaseFile(bytes);
+    CNumbersDataBase database;
+    const PeakAllocation peak;
+    EXPECT_EQ(database.LoadDatabase(DatabasePath()).has_value(), GetParam().loads);
+    EXPECT_LE(peak.Bytes(), GetParam().multipleOfFile * bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadMemoryTest,
+    testing::Values(
+        // 32 MiB of empty texts, every one announced: damage, and no more
+        // memory than the file itself.
+        MemoryCase{"EmptyTexts32MiB", [] { return LongList(32 * 1024 * 1024 - 6, ""); }, false, 2},
+        // The largest real database: each text of five bytes in the file is
+        // one string of its own in memory.
+        MemoryCase{"MillionDraws", [] { return LongList(1'000'000, "1030") + LongList(1'000'000, "0812"); }, true,
+                   8}),
     CaseName());
 
 TEST_F(DatabaseFileTest, GarbageNeverHoldsMoreEntriesThanTheFileHasBytes)
@@ -251,6 +368,7 @@ TEST_F(DatabaseFileTest, GarbageNeverHoldsMoreEntriesThanTheFileHasBytes)
         CNumbersDataBase database;
         static_cast<void>(database.LoadDatabase(DatabasePath()));
         EXPECT_LE(database.m_drawNumbers.size() + database.m_winningNumbers.size(), garbage.size());
+        EXPECT_EQ(database.m_drawNumbers.size(), database.m_winningNumbers.size());
     }
 }
 
@@ -342,17 +460,17 @@ TEST(NumbersDataBaseTest, ReplaceDrawOverwritesInPlaceWithoutSorting)
     EXPECT_EQ(database.m_winningNumbers, (Texts{"4040", "1111", "2222"}));
 }
 
-TEST(NumbersDataBaseTest, EditsAfterADamagedLoadPadTheShorterList)
+TEST(NumbersDataBaseTest, EditsOfUnequalListsPairNoDrawWithAnEmptyText)
 {
     CNumbersDataBase shortWinning = Database({"1", "2", "3"}, {"1111"});
-    EXPECT_EQ(shortWinning.InsertDraw("4", "4444"), 3u);
-    EXPECT_EQ(shortWinning.m_drawNumbers, (Texts{"1", "2", "3", "4"}));
-    EXPECT_EQ(shortWinning.m_winningNumbers, (Texts{"1111", "", "", "4444"}));
+    EXPECT_EQ(shortWinning.InsertDraw("4", "4444"), 1u);
+    EXPECT_EQ(shortWinning.m_drawNumbers, (Texts{"1", "4"}));
+    EXPECT_EQ(shortWinning.m_winningNumbers, (Texts{"1111", "4444"}));
 
     CNumbersDataBase shortDraws = Database({"1"}, {"1111", "2222"});
-    shortDraws.ReplaceDraw(1, "2", "2223");
-    EXPECT_EQ(shortDraws.m_drawNumbers, (Texts{"1", "2"}));
-    EXPECT_EQ(shortDraws.m_winningNumbers, (Texts{"1111", "2223"}));
+    shortDraws.ReplaceDraw(0, "2", "2223");
+    EXPECT_EQ(shortDraws.m_drawNumbers, Texts{"2"});
+    EXPECT_EQ(shortDraws.m_winningNumbers, Texts{"2223"});
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 
 #include "TemporaryFolder.h"
+#include "TestData.h"
 #include "core/LineText.h"
 #include "core/RandomGenerator.h"
 #include "core/file/FileAccess.h"
@@ -193,6 +197,25 @@ TEST(KestrunDocTest, EveryTruncationFailsWithoutReadingPastTheEnd)
     }
 }
 
+struct LineDigitCase {
+    std::int32_t digit;
+    bool isPurchaseLine;
+};
+
+// The last digit of the last line is the file's last int32 but the count of
+// its empty hit list.
+TEST(KestrunDocTest, LinesWithDigitsOutsideZeroToNineMakeTheFileDamaged)
+{
+    const LineDigitCase cases[] = {{0, true},   {9, true},          {-1, false},
+                                   {10, false}, {1392705536, false}, {INT32_MIN, false}};
+    for (const LineDigitCase& c : cases) {
+        CKestrunDoc doc = NewPlan();
+        doc.m_lines = PatternList{PatternFromValue(1234), NumberPattern{{5, 6, 7, c.digit}}};
+        CKestrunDoc reopened;
+        EXPECT_EQ(reopened.Deserialize(doc.Serialize()), c.isPurchaseLine) << c.digit;
+    }
+}
+
 class DocumentFileTest : public testing::Test
 {
 protected:
@@ -216,21 +239,24 @@ TEST_F(DocumentFileTest, SaveAndOpenRoundTripAndClearTheModifiedFlag)
     EXPECT_EQ(ReadWholeFile(PathOf("plan.krn")), doc.Serialize());
 }
 
+// A file cut short, and one whose line holds a digit of 1,392,705,536.
 TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
 {
     const std::string bytes = RandomPlan(4).Serialize();
     ASSERT_TRUE(WriteFileAtomically(PathOf("cut.krn"), bytes.substr(0, bytes.size() - 3)));
 
-    CKestrunDoc doc = RandomPlan(5);
-    const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
-    const auto opened = OpenDocument(doc, PathOf("cut.krn"), FixedPrintSettings(settings));
-    ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().message, Sjis("予期しないファイル形式です。"));
+    for (const std::string& damaged : {PathOf("cut.krn"), TestDataPath("marksheet-digit.krn")}) {
+        CKestrunDoc doc = RandomPlan(5);
+        const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
+        const auto opened = OpenDocument(doc, damaged, FixedPrintSettings(settings));
+        ASSERT_FALSE(opened) << damaged;
+        EXPECT_EQ(opened.error().message, Sjis("予期しないファイル形式です。"));
 
-    CKestrunDoc expected = NewPlan(settings);
-    expected.m_drawNumber = doc.m_drawNumber; // File New keeps the draw number
-    EXPECT_EQ(doc.Serialize(), expected.Serialize());
-    EXPECT_TRUE(doc.m_patternPool.Empty());
+        CKestrunDoc expected = NewPlan(settings);
+        expected.m_drawNumber = doc.m_drawNumber; // File New keeps the draw number
+        EXPECT_EQ(doc.Serialize(), expected.Serialize()) << damaged;
+        EXPECT_TRUE(doc.m_patternPool.Empty());
+    }
 }
 
 TEST_F(DocumentFileTest, ZeroByteFileOnlyEmptiesTheArrays)
@@ -260,18 +286,47 @@ TEST_F(DocumentFileTest, HitKindsFewerThanLinesAreAccepted)
     EXPECT_TRUE(reopened.m_hitKinds.empty());
 }
 
-TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndReportsIt)
+TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndSaysWhichFileAndWhy)
 {
     CKestrunDoc doc = NewPlan();
     doc.SetModifiedFlag();
     fs::create_directories(m_folder.Path() / "plan.krn"); // a folder where the file should go
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message, Sjis("ファイルを保存できませんでした。"));
+    EXPECT_EQ(saved.error().message,
+              Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": ファイルではなくフォルダーです。"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(fs::is_directory(m_folder.Path() / "plan.krn"));
 
-    EXPECT_FALSE(OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings()));
+    const auto opened = OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings());
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, Sjis("ファイルを開けませんでした。\n") + PathOf("missing.krn") +
+                                          Sjis(": ファイルまたはフォルダーが見つかりません。"));
+}
+
+TEST_F(DocumentFileTest, SaveIntoAWriteProtectedFolderSaysAccessWasDenied)
+{
+    CKestrunDoc doc = NewPlan();
+    const WriteProtection protection(m_folder.Path());
+    const auto saved = SaveDocument(doc, PathOf("plan.krn"));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message,
+              Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": アクセスが拒否されました。"));
+}
+
+TEST_F(DocumentFileTest, PlanSavedThroughALinkKeepsTheLinkAndTheFilesMode)
+{
+    const CKestrunDoc doc = RandomPlan(8);
+    ASSERT_TRUE(WriteFileAtomically(PathOf("kept.krn"), "old plan"));
+    ASSERT_EQ(::chmod(PathOf("kept.krn").c_str(), 0600), 0);
+    fs::create_symlink("kept.krn", m_folder.Path() / "plan.krn");
+
+    CKestrunDoc saved = doc;
+    ASSERT_TRUE(SaveDocument(saved, PathOf("plan.krn")));
+    EXPECT_TRUE(fs::is_symlink(m_folder.Path() / "plan.krn"));
+    EXPECT_EQ(ReadWholeFile(PathOf("kept.krn")), doc.Serialize());
+    EXPECT_EQ(fs::status(PathOf("kept.krn")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(m_folder.FileCount(), 2u);
 }
 
 } // namespace

@@ -98,11 +98,13 @@ TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
     EXPECT_EQ(ReadWholeFile(path), expected);
 }
 
-TEST_F(ReportFileTest, UnwritableFileReportsAnError)
+TEST_F(ReportFileTest, UnwritableFileReportsAnErrorNamingTheFileAndTheReason)
 {
-    const auto written = WriteReport(m_folder.PathOf("no-such-folder/list.txt"), {"x\n"});
+    const std::string path = m_folder.PathOf("no-such-folder/list.txt");
+    const auto written = WriteReport(path, {"x\n"});
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().message, Sjis("エラーが発生しました。"));
+    EXPECT_EQ(written.error().message,
+              Sjis("エラーが発生しました。\n") + path + Sjis(": ファイルまたはフォルダーが見つかりません。"));
 }
 
 } // namespace

@@ -114,8 +114,11 @@ private slots:
         Fill(documents.document);
         documents.prompter.answers.push_back(MessageAnswer::No); // do not save the modified plan
 
-        QVERIFY(!documents.manager.OpenDocumentFile(documents.folder.PathOf("missing.krn")));
-        QCOMPARE(documents.prompter.messages.back().text, QStringLiteral("ファイルを開けませんでした。"));
+        const QString path = documents.folder.PathOf("missing.krn");
+        QVERIFY(!documents.manager.OpenDocumentFile(path));
+        QCOMPARE(documents.prompter.messages.back().text,
+                 QStringLiteral("ファイルを開けませんでした。\n") + path +
+                     QStringLiteral(": ファイルまたはフォルダーが見つかりません。"));
         QCOMPARE(documents.document.m_lines.Size(), 1u);
         QVERIFY(documents.document.IsModified());
     }

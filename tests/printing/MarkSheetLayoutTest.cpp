@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
 
+#include "TestData.h"
+#include "core/text/Sjis.h"
+#include "document/DocumentFile.h"
 #include "printing/MarkSheetLayout.h"
 
 namespace kestrun {
 namespace {
+
+class FixedPrintSettings : public PrintSettingsSource
+{
+public:
+    PrintSettings ReadPrintSettings() const override { return {}; }
+};
 
 CKestrunDoc PlanWith(std::initializer_list<int> lines, std::int32_t orientation, PlayType playType = PlayType::Straight)
 {
@@ -41,26 +53,26 @@ TEST(MarkSheetLayoutTest, PagesHoldFiveLinesEach)
     EXPECT_EQ(MarkSheetPageCount(10000), 2000);
 
     const CKestrunDoc doc = PlanOfLines(6);
-    EXPECT_EQ(LayoutMarkSheetPage(doc, 1).marks.size(), 25u);
-    EXPECT_EQ(LayoutMarkSheetPage(doc, 2).marks.size(), 5u);
+    EXPECT_EQ(LayoutMarkSheetPage(doc, 1).value().marks.size(), 25u);
+    EXPECT_EQ(LayoutMarkSheetPage(doc, 2).value().marks.size(), 5u);
 }
 
 TEST(MarkSheetLayoutTest, LandscapeSheetMatchesTheWorkedRectangles)
 {
     const CKestrunDoc doc = PlanWith({0, 9000}, 1);
-    const MarkSheetPage page = LayoutMarkSheetPage(doc, 1);
+    const MarkSheetPage page = LayoutMarkSheetPage(doc, 1).value();
     ASSERT_EQ(page.marks.size(), 10u);
     EXPECT_EQ(page.marks[0], (MarkRect{370, -150, 380, -190})); // digit 0, thousands, slot 0
     EXPECT_EQ(page.marks[5], (MarkRect{580, -719, 590, -759})); // slot 1, thousands 9: 21 mm further
     EXPECT_EQ(page.marks[4], (MarkRect{510, -213, 520, -253})); // straight: column 4, row 1
-    const MarkSheetPage nine = LayoutMarkSheetPage(PlanWith({9000}, 1), 1);
+    const MarkSheetPage nine = LayoutMarkSheetPage(PlanWith({9000}, 1), 1).value();
     EXPECT_EQ(nine.marks[0], (MarkRect{370, -719, 380, -759}));
 }
 
 TEST(MarkSheetLayoutTest, UprightSheetMatchesTheWorkedRectangles)
 {
     const CKestrunDoc doc = PlanWith({0, 1111}, 0, PlayType::Box);
-    const MarkSheetPage page = LayoutMarkSheetPage(doc, 1);
+    const MarkSheetPage page = LayoutMarkSheetPage(doc, 1).value();
     EXPECT_EQ(page.marks[0], (MarkRect{580, -385, 620, -395}));
     EXPECT_EQ(page.marks[9], (MarkRect{390, -735, 430, -745})); // box mark of slot 1
     EXPECT_EQ(MarkSheetIndexFont(doc).escapement, 900);
@@ -76,12 +88,12 @@ TEST(MarkSheetLayoutTest, OffsetsAndPitchAdjustmentsMoveTheMarks)
     doc.m_printOffsetY = -7;
     doc.m_positionPitchAdjust = 2;
     doc.m_digitPitchAdjust = 1;
-    const MarkSheetPage landscape = LayoutMarkSheetPage(doc, 1);
+    const MarkSheetPage landscape = LayoutMarkSheetPage(doc, 1).value();
     // Hundreds digit 2: column 1 at P = 37; row 2 at D = 64.3.
     EXPECT_EQ(landscape.marks[1], (MarkRect{12 + 37 + 370, -static_cast<int>(-7 + 2 * 64.3 + 150), 12 + 37 + 380,
                                             -static_cast<int>(-7 + 2 * 64.3 + 190)}));
     doc.m_sheetOrientation = 0;
-    const MarkSheetPage upright = LayoutMarkSheetPage(doc, 1);
+    const MarkSheetPage upright = LayoutMarkSheetPage(doc, 1).value();
     EXPECT_EQ(upright.marks[1], (MarkRect{static_cast<int>(580 - 2 * 64.3 + 7), -(12 + 37 + 385),
                                           static_cast<int>(620 - 2 * 64.3 + 7), -(12 + 37 + 395)}));
 }
@@ -95,7 +107,7 @@ TEST(MarkSheetLayoutTest, PlayTypeMarksTakeRowsOneThreeFive)
 {
     for (const PlayTypeCase c : {PlayTypeCase{PlayType::Straight, 1}, PlayTypeCase{PlayType::Box, 3},
                                  PlayTypeCase{PlayType::Set, 5}}) {
-        const MarkSheetPage page = LayoutMarkSheetPage(PlanWith({0}, 1, c.playType), 1);
+        const MarkSheetPage page = LayoutMarkSheetPage(PlanWith({0}, 1, c.playType), 1).value();
         const int top = -static_cast<int>(c.row * 63.3 + 150);
         EXPECT_EQ(page.marks[4], (MarkRect{510, top, 520, top - 40})) << c.row;
     }
@@ -110,13 +122,13 @@ TEST(MarkSheetLayoutTest, CountMarksAppearOnEveryPage)
     doc.m_printContinuation = 1;
     doc.m_continuationCount = 10;
     for (int page = 1; page <= 2; ++page) {
-        const MarkSheetPage layout = LayoutMarkSheetPage(doc, page);
+        const MarkSheetPage layout = LayoutMarkSheetPage(doc, page).value();
         EXPECT_TRUE(HasMark(layout, MarkRect{1455, -213, 1465, -253})) << page;  // multiple 2: row 1
         EXPECT_TRUE(HasMark(layout, MarkRect{1490, -719, 1500, -759})) << page;  // continuation 10: row 9
     }
     doc.m_sheetOrientation = 0;
     doc.m_positionPitchAdjust = 3;
-    const MarkSheetPage upright = LayoutMarkSheetPage(doc, 2);
+    const MarkSheetPage upright = LayoutMarkSheetPage(doc, 2).value();
     EXPECT_TRUE(HasMark(upright, MarkRect{516, -1473, 556, -1483}));
     EXPECT_TRUE(HasMark(upright, MarkRect{10, -1511, 50, -1521}));
 }
@@ -125,28 +137,115 @@ TEST(MarkSheetLayoutTest, IndexNamesThePageAndItsSlots)
 {
     CKestrunDoc doc = PlanOfLines(7);
     doc.m_sheetOrientation = 1;
-    const MarkSheetPage page = LayoutMarkSheetPage(doc, 2);
+    const MarkSheetPage page = LayoutMarkSheetPage(doc, 2).value();
     EXPECT_EQ(page.index, (std::vector<IndexText>{{70, -70, "2 Page"}, {70, -110, "No.00006"},
                                                   {70, -150, " - 00010"}}));
 
     const CKestrunDoc full = PlanOfLines(10000);
-    const MarkSheetPage last = LayoutMarkSheetPage(full, 2000); // upright by default
+    const MarkSheetPage last = LayoutMarkSheetPage(full, 2000).value(); // upright by default
     EXPECT_EQ(last.index, (std::vector<IndexText>{{700, -80, "2000 Page"}, {660, -80, "No.09996"},
                                                   {620, -80, " - 10000"}}));
 
     doc.m_printIndex = 0;
-    EXPECT_TRUE(LayoutMarkSheetPage(doc, 1).index.empty());
+    EXPECT_TRUE(LayoutMarkSheetPage(doc, 1).value().index.empty());
 }
 
 TEST(MarkSheetLayoutTest, PageRangeKeepsTheirOwnNumbers)
 {
     const CKestrunDoc doc = PlanOfLines(20);
-    const std::vector<MarkSheetPage> pages = LayoutMarkSheets(doc, 2, 3);
+    const std::vector<MarkSheetPage> pages = LayoutMarkSheets(doc, 2, 3).value();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].number, 2);
     EXPECT_EQ(pages[0].index[0].text, "2 Page");
     EXPECT_EQ(pages[1].index[1].text, "No.00011");
-    EXPECT_EQ(LayoutMarkSheets(doc, 0, 99).size(), 4u);
+    EXPECT_EQ(LayoutMarkSheets(doc, 0, 99)->size(), 4u);
+}
+
+// Each case changes a plan of five lines, all holding the digit 9, that
+// prints as it stands.
+struct SettingsCase {
+    const char* name;
+    void (*change)(CKestrunDoc&);
+    bool printed;
+
+    friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrintSettingsRangeTest : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(PrintSettingsRangeTest, SettingsTheDialogCannotGiveAreRefusedInBothOrientations)
+{
+    for (const std::int32_t orientation : {0, 1}) {
+        CKestrunDoc doc = PlanWith({9999, 9999, 9999, 9999, 9999}, orientation);
+        doc.m_printMultiple = 1;
+        doc.m_printContinuation = 1;
+        doc.m_multipleCount = 10;
+        doc.m_continuationCount = 10;
+        GetParam().change(doc);
+        const auto page = LayoutMarkSheetPage(doc, 1);
+        EXPECT_EQ(page.has_value(), GetParam().printed) << orientation;
+        const auto pages = LayoutMarkSheets(doc, 1, 1);
+        EXPECT_EQ(pages.has_value(), GetParam().printed) << orientation;
+        if (!page) {
+            EXPECT_EQ(page.error().message, Sjis("印刷設定が範囲外のため印刷できません。"));
+            EXPECT_EQ(pages.error().message, page.error().message);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PrintSettingsRangeTest,
+    testing::Values(
+        SettingsCase{"AsTheyStand", [](CKestrunDoc&) {}, true},
+        SettingsCase{"OffsetsAtTheirLimits",
+                     [](CKestrunDoc& d) {
+                         d.m_printOffsetX = -2000;
+                         d.m_printOffsetY = 3000;
+                     },
+                     true},
+        SettingsCase{"OffsetXBeyond", [](CKestrunDoc& d) { d.m_printOffsetX = 2001; }, false},
+        SettingsCase{"OffsetXBelow", [](CKestrunDoc& d) { d.m_printOffsetX = -2001; }, false},
+        SettingsCase{"OffsetYBeyond", [](CKestrunDoc& d) { d.m_printOffsetY = 3001; }, false},
+        SettingsCase{"OffsetXIntMax", [](CKestrunDoc& d) { d.m_printOffsetX = INT32_MAX; }, false},
+        SettingsCase{"OffsetYIntMin", [](CKestrunDoc& d) { d.m_printOffsetY = INT32_MIN; }, false},
+        SettingsCase{"CountsAtTheirLimits", [](CKestrunDoc& d) { d.m_multipleCount = 2; }, true},
+        SettingsCase{"CountOfOne", [](CKestrunDoc& d) { d.m_multipleCount = 1; }, false},
+        SettingsCase{"CountOfElevenNotPrinted",
+                     [](CKestrunDoc& d) {
+                         d.m_printContinuation = 0;
+                         d.m_continuationCount = 11;
+                     },
+                     false},
+        SettingsCase{"CountIntMin", [](CKestrunDoc& d) { d.m_continuationCount = INT32_MIN; }, false},
+        SettingsCase{"OrientationTwo", [](CKestrunDoc& d) { d.m_sheetOrientation = 2; }, false},
+        SettingsCase{"OrientationMinusOne", [](CKestrunDoc& d) { d.m_sheetOrientation = -1; }, false},
+        // The columns of slot 4 reach 1375 + 4 × adjustment from the origin.
+        SettingsCase{"ColumnPitchWithinAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2000; }, true},
+        SettingsCase{"ColumnPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2200; }, false},
+        SettingsCase{"ColumnPitchIntMax", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MAX; }, false},
+        SettingsCase{"ColumnPitchIntMin", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MIN; }, false},
+        // Row 9 lies 9 × (63.3 + adjustment) from row 0.
+        SettingsCase{"RowPitchWithinAMetre", [](CKestrunDoc& d) { d.m_digitPitchAdjust = 1000; }, true},
+        SettingsCase{"RowPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_digitPitchAdjust = 1200; }, false},
+        SettingsCase{"RowPitchIntMax", [](CKestrunDoc& d) { d.m_digitPitchAdjust = INT32_MAX; }, false},
+        SettingsCase{"RowPitchIntMin", [](CKestrunDoc& d) { d.m_digitPitchAdjust = INT32_MIN; }, false}),
+    [](const testing::TestParamInfo<SettingsCase>& tested) { return std::string(tested.param.name); });
+
+// Plans read from files that once printed marks billions of units off the
+// page through overflowing int arithmetic.
+TEST(MarkSheetLayoutTest, DamagedPlansAreRefusedRatherThanPrintedOffThePage)
+{
+    for (const char* name : {"pitch-intmax.krn", "offsetx-intmax.krn"}) {
+        CKestrunDoc doc;
+        ASSERT_TRUE(OpenDocument(doc, TestDataPath(name), FixedPrintSettings())) << name;
+        ASSERT_FALSE(doc.m_lines.Empty()) << name;
+        for (const std::int32_t orientation : {0, 1}) {
+            doc.m_sheetOrientation = orientation;
+            const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
+            ASSERT_FALSE(pages) << name;
+            EXPECT_EQ(pages.error().message, Sjis("印刷設定が範囲外のため印刷できません。")) << name;
+        }
+    }
 }
 
 } // namespace

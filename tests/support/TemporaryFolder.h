@@ -26,6 +26,22 @@ private:
     std::filesystem::path m_path;
 };
 
+// Takes the write permission of a folder (whose parents are open to all)
+// away while it lives. Root may write anywhere, so when the tests run as
+// root it also takes on an unprivileged user until it ends.
+class WriteProtection
+{
+public:
+    explicit WriteProtection(std::filesystem::path folder);
+    ~WriteProtection();
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+    bool m_wasRoot;
+};
+
 // A write(2) stand-in that accepts this many bytes in all and then fails as a
 // full disk does.
 WriteCall WriteFailingAfter(std::size_t bytes);

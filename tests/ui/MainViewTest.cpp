@@ -1139,9 +1139,11 @@ private slots:
     {
         Application form;
         form.CreateTenLines();
-        form.prompter.fileNames.push_back(form.folder.PathOf("missing/lines.txt"));
+        const QString path = form.folder.PathOf("missing/lines.txt");
+        form.prompter.fileNames.push_back(path);
         form.app.MainFrame().Action(id::LinesTextOutput)->trigger();
-        QCOMPARE(form.Messages(), Utf8List({"エラーが発生しました。"}));
+        QCOMPARE(form.Messages(), QStringList{Utf8("エラーが発生しました。\n") + path +
+                                              Utf8(": ファイルまたはフォルダーが見つかりません。")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
     }
 };

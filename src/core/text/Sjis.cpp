@@ -83,6 +83,23 @@ std::size_t SjisCharLength(std::string_view text, std::size_t position)
     return IsSjisLeadByte(static_cast<unsigned char>(text[position])) ? 2 : 1;
 }
 
+// The bytes of the UTF-8 character at `position`: those its lead byte claims
+// when they are all there and continue it, else just the one byte.
+std::size_t Utf8CharLength(std::string_view utf8, std::size_t position)
+{
+    const auto lead = static_cast<unsigned char>(utf8[position]);
+    const std::size_t claimed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (claimed > utf8.size() - position) {
+        return 1;
+    }
+    for (std::size_t i = 1; i < claimed; ++i) {
+        if ((static_cast<unsigned char>(utf8[position + i]) & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    return claimed;
+}
+
 } // namespace
 
 std::expected<std::string, TextError> Utf8ToSjis(std::string_view utf8)
@@ -109,6 +126,22 @@ std::string Sjis(std::string_view utf8Literal)
         throw std::logic_error("literal without a CP932 form: " + std::string(utf8Literal));
     }
     return std::move(*sjis);
+}
+
+std::string Utf8ToSjisReplacing(std::string_view utf8)
+{
+    if (auto whole = Utf8ToSjis(utf8)) {
+        return std::move(*whole);
+    }
+    // Character by character, so one stray byte costs only itself.
+    std::string sjis;
+    for (std::size_t position = 0; position < utf8.size();) {
+        const std::size_t length = Utf8CharLength(utf8, position);
+        const auto character = Utf8ToSjis(utf8.substr(position, length));
+        sjis += character ? *character : "?";
+        position += length;
+    }
+    return sjis;
 }
 
 std::size_t SjisFind(std::string_view text, std::string_view needle, std::size_t from)

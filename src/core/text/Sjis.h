@@ -24,6 +24,10 @@ std::expected<std::string, TextError> Utf16ToSjis(std::u16string_view utf16);
 // std::logic_error.
 std::string Sjis(std::string_view utf8Literal);
 
+// For texts the program only shows, such as file paths: every character
+// without a CP932 form, and every byte that is not UTF-8, becomes "?".
+std::string Utf8ToSjisReplacing(std::string_view utf8);
+
 // 0x81-0x9F and 0xE0-0xFC start a double-byte character.
 constexpr bool IsSjisLeadByte(unsigned char byte)
 {
