@@ -42,12 +42,12 @@ std::size_t AppendToBody(char* data, std::size_t size, std::size_t count, void* 
 
 DownloadError TooLarge()
 {
-    return {DownloadErrorKind::ReadFailed, Sjis("抽選結果のページが大きすぎます。")};
+    return {DownloadErrorCode::ReadFailed, {Sjis("抽選結果のページが大きすぎます。")}};
 }
 
 // The Japanese description a window shows, with libcurl's own words after
 // it for whoever has to find the cause.
-DownloadError Describe(DownloadErrorKind kind, CURLcode code, const char* detail)
+DownloadError Describe(DownloadErrorCode kind, CURLcode code, const char* detail)
 {
     const char* text = "サーバーとの通信でエラーが発生しました。";
     switch (code) {
@@ -65,7 +65,7 @@ DownloadError Describe(DownloadErrorKind kind, CURLcode code, const char* detail
         break;
     }
     const std::string said = detail[0] != '\0' ? detail : curl_easy_strerror(code);
-    return {kind, Sjis(text) + " (" + said + ")"};
+    return {kind, {Sjis(text) + " (" + said + ")"}};
 }
 
 long Milliseconds(std::chrono::milliseconds duration)
@@ -99,7 +99,7 @@ std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std:
 {
     EasyHandle handle(CurlReady() ? curl_easy_init() : nullptr, curl_easy_cleanup);
     if (!handle) {
-        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, CURLE_FAILED_INIT, ""));
+        return std::unexpected(Describe(DownloadErrorCode::ConnectionFailed, CURLE_FAILED_INIT, ""));
     }
     const std::string agent(agentName);
     BodySink sink;
@@ -114,12 +114,12 @@ std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std:
         return FetchedPage{static_cast<int>(status), std::move(sink.body)};
     }
     if (status == 0) {
-        return std::unexpected(Describe(DownloadErrorKind::ConnectionFailed, code, errorText));
+        return std::unexpected(Describe(DownloadErrorCode::ConnectionFailed, code, errorText));
     }
     const bool tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
     return FetchedPage{
         static_cast<int>(status),
-        std::unexpected(tooLarge ? TooLarge() : Describe(DownloadErrorKind::ReadFailed, code, errorText))};
+        std::unexpected(tooLarge ? TooLarge() : Describe(DownloadErrorCode::ReadFailed, code, errorText))};
 }
 
 } // namespace kestrun

@@ -10,13 +10,17 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) {
-        return std::unexpected(DocumentError{FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error())});
+        const SjisMessage message = FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error());
+        return std::unexpected(DocumentError{DocumentErrorCode::CannotOpen, message});
     }
     doc.DeleteContents();
-    if (!bytes->empty() && !doc.Deserialize(*bytes)) {
-        doc.DeleteContents();
-        doc.OnNewDocument(settings);
-        return std::unexpected(DocumentError{Sjis("予期しないファイル形式です。")});
+    // A file of 0 bytes only empties the arrays.
+    if (!bytes->empty()) {
+        if (auto read = doc.Deserialize(*bytes); !read) {
+            doc.DeleteContents();
+            doc.OnNewDocument(settings);
+            return read;
+        }
     }
     doc.SetModifiedFlag(false);
     return {};
@@ -25,8 +29,8 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 std::expected<void, DocumentError> SaveDocument(CKestrunDoc& doc, const std::string& path)
 {
     if (const auto written = WriteFileAtomically(path, doc.Serialize()); !written) {
-        return std::unexpected(
-            DocumentError{FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error())});
+        const SjisMessage message = FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error());
+        return std::unexpected(DocumentError{DocumentErrorCode::CannotSave, message});
     }
     doc.SetModifiedFlag(false);
     return {};

@@ -283,7 +283,7 @@ void CKestrunView::ExportReport(const std::vector<std::string>& pieces)
     }
     const auto written = WriteReport(WithDefaultSuffix(*chosen, QStringLiteral("txt")).toStdString(), pieces);
     if (!written) {
-        Warn(written.error().message);
+        Warn(written.error().message.bytes);
     }
 }
 
@@ -433,7 +433,7 @@ void CKestrunView::OnCreatePatterns()
     request.addMode = m_fields.addMode != 0;
     const auto input = PrepareCreation(m_doc, request);
     if (!input) {
-        m_prompter.ShowMessage(this, FromSjis(input.error()), MessageIcon::None);
+        m_prompter.ShowMessage(this, FromSjis(input.error().message.bytes), MessageIcon::None);
         return;
     }
     CopyDocumentToFields();
@@ -517,7 +517,7 @@ std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
     }
     const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
     if (!count) {
-        Warn(ExtractionErrorMessage(count.error()));
+        Warn(count.error().message.bytes);
         return std::nullopt;
     }
     return *count;
@@ -580,7 +580,7 @@ void CKestrunView::OnDeleteLine()
     }
     const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
     if (!deleted) {
-        Warn(ExtractionErrorMessage(deleted.error()));
+        Warn(deleted.error().message.bytes);
         return;
     }
     ShowLinesAfterEdit();
@@ -601,7 +601,7 @@ void CKestrunView::OnAxisExtract()
     }
     const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
     if (!axis) {
-        Warn(AxisErrorMessage(axis.error()));
+        Warn(axis.error().message.bytes);
         return;
     }
     StartExtraction([count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
@@ -625,7 +625,7 @@ void CKestrunView::OnJudge()
     }
     const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
     if (!prepared) {
-        Warn(prepared.error());
+        Warn(prepared.error().message.bytes);
         return;
     }
     StartJudging();
@@ -699,8 +699,8 @@ void CKestrunView::OnResultDownloaded()
             StartJudging();
         }
     } else {
-        if (!m_downloadOutcome.error().message.empty()) {
-            Warn(m_downloadOutcome.error().message);
+        if (!m_downloadOutcome.error().message.bytes.empty()) {
+            Warn(m_downloadOutcome.error().message.bytes);
         }
         m_fields.status = Sjis("ダウンロード失敗");
     }

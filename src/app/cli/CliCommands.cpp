@@ -73,7 +73,7 @@ std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const 
         return doc;
     }
     if (const auto opened = OpenDocument(doc, path, settings); !opened) {
-        return Failure(opened.error().message);
+        return Failure(opened.error().message.bytes);
     }
     return doc;
 }
@@ -81,7 +81,7 @@ std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const 
 std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& path)
 {
     if (const auto saved = SaveDocument(doc, path); !saved) {
-        return Failure(saved.error().message);
+        return Failure(saved.error().message.bytes);
     }
     return {};
 }
@@ -111,7 +111,7 @@ CommandResult CreatePatternsIn(CKestrunDoc& doc, const CreatePatternsCommand& co
 {
     const auto input = PrepareCreation(doc, command.request);
     if (!input) {
-        return Failure(input.error());
+        return Failure(input.error().message.bytes);
     }
     // One run of the command line has no program-lifetime total to add to:
     // add mode adds to the count before reduction the plan kept instead.
@@ -130,14 +130,14 @@ CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractLinesCommand& comman
 {
     const auto count = CheckExtractionCount(doc.m_lines.Size(), command.count);
     if (!count) {
-        return Failure(ExtractionErrorMessage(count.error()));
+        return Failure(count.error().message.bytes);
     }
     RandomGenerator random(SeedOf(command.seed));
     if (command.axis) {
         // The axis digits must have been ticked in the grid of the last creation.
         const auto axis = CheckAxisTexts(*command.axis, doc.m_digitGrid);
         if (!axis) {
-            return Failure(AxisErrorMessage(axis.error()));
+            return Failure(axis.error().message.bytes);
         }
         doc.m_lines = ExtractAroundAxis(doc.m_lines, *count, *axis, random);
     } else {
@@ -150,7 +150,7 @@ CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractLinesCommand& comman
 CommandResult DeleteLineIn(CKestrunDoc& doc, const DeleteLineCommand& command)
 {
     if (const auto deleted = DeleteLine(doc, command.lineNumber); !deleted) {
-        return Failure(ExtractionErrorMessage(deleted.error()));
+        return Failure(deleted.error().message.bytes);
     }
     return Status(Format(Sjis("%d番を削除しました").c_str(), command.lineNumber));
 }
@@ -172,7 +172,7 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgePlanCommand& command)
     }
     const std::string drawNumber = command.drawNumber.value_or(doc.m_drawNumber);
     if (const auto prepared = PrepareJudging(doc, command.winningNumber, drawNumber); !prepared) {
-        return Failure(prepared.error());
+        return Failure(prepared.error().message.bytes);
     }
     ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
     return Status(Sjis("結果判定終了"));
@@ -238,8 +238,8 @@ std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string&
     const bool noBytesYet = error || size == 0;
     CNumbersDataBase database;
     const auto loaded = database.LoadDatabase(path);
-    if (!loaded && !(noBytesYet && loaded.error().kind == DatabaseErrorKind::ReadFailed)) {
-        return Failure(loaded.error().message);
+    if (!loaded && !(noBytesYet && loaded.error().code == DatabaseErrorCode::ReadFailed)) {
+        return Failure(loaded.error().message.bytes);
     }
     return database;
 }
@@ -297,7 +297,7 @@ DownloadOptions OptionsFor(const std::string& server)
 // text.
 std::unexpected<std::string> DownloadFailure(const DownloadError& error)
 {
-    return Failure(error.message.empty() ? Sjis("ダウンロードに失敗しました。") : error.message);
+    return Failure(error.message.bytes.empty() ? Sjis("ダウンロードに失敗しました。") : error.message.bytes);
 }
 
 // "自動更新" of the management dialog: "更新完了。" and the draws added. An
@@ -310,10 +310,10 @@ CommandResult UpdateDatabase(CNumbersDataBase& database, const DatabaseCommand& 
         database, command.databasePath,
         [&options](const std::string& drawNumber) { return DownloadWinningNumber(drawNumber, options); });
     if (!report.saved) {
-        return Failure(report.saved.error().message);
+        return Failure(report.saved.error().message.bytes);
     }
-    if (!report.endedBy.message.empty()) {
-        return Failure(report.endedBy.message);
+    if (!report.endedBy.message.bytes.empty()) {
+        return Failure(report.endedBy.message.bytes);
     }
     std::string text = ToUtf8(Sjis("更新完了。")) + "\n";
     for (const AddedDraw& added : report.added) {
@@ -402,7 +402,7 @@ CommandResult Run(const WriteReportCommand& command, const PrintSettingsSource& 
                                     ? BuildPurchaseList(doc->m_drawNumber, doc->m_lines)
                                     : BuildResultReport(ResultFieldsOf(*doc), doc->m_lines, doc->m_hitKinds);
     if (const auto written = WriteReport(command.outputPath, pieces); !written) {
-        return Failure(written.error().message);
+        return Failure(written.error().message.bytes);
     }
     return std::string();
 }
@@ -430,7 +430,7 @@ CommandResult Run(const DatabaseCommand& command, const PrintSettingsSource&)
         return std::unexpected(edited.error());
     }
     if (const auto saved = database->SaveDatabase(command.databasePath); !saved) {
-        return Failure(saved.error().message);
+        return Failure(saved.error().message.bytes);
     }
     return std::string();
 }
@@ -446,7 +446,7 @@ std::expected<CNumbersDataBase, std::string> AnalyseDatabase(const AnalysisSourc
     ResetDigitStatistics(*database);
     const auto startIndex = FindStartIndex(*database, source.startDrawNumber);
     if (!startIndex) {
-        return Failure(startIndex.error().message);
+        return Failure(startIndex.error().message.bytes);
     }
     ComputeDigitStatistics(*database, *startIndex, [](int) {});
     return database;
@@ -506,7 +506,7 @@ CommandResult Run(const AnalyzeCommand& command, const PrintSettingsSource&)
     for (const auto& [path, content] : exports) {
         if (path) {
             if (const auto written = WriteAnalysisExport(*path, content); !written) {
-                return Failure(written.error().message);
+                return Failure(written.error().message.bytes);
             }
         }
     }
@@ -562,7 +562,7 @@ std::expected<PreparedPrediction, std::string> PreparePrediction(const AnalysisS
     }
     auto start = check(*database);
     if (!start) {
-        return Failure(start.error());
+        return Failure(start.error().message.bytes);
     }
     return PreparedPrediction{std::move(*database), std::move(*start)};
 }
@@ -704,7 +704,7 @@ CommandResult Run(const MarkSheetCommand& command, const PrintSettingsSource& se
     }
     const auto layouts = LayoutMarkSheets(*doc, pages.from, pages.to);
     if (!layouts) {
-        return Failure(layouts.error().message);
+        return Failure(layouts.error().message.bytes);
     }
     return MarkSheetText(MarkSheetIndexFont(*doc), *layouts);
 }
