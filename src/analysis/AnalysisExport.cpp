@@ -121,7 +121,8 @@ std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, st
                                                      const WriteCall& write)
 {
     if (const auto written = WriteFileAtomically(path, ToTextMode(content), write); !written) {
-        return std::unexpected(ExportError{FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
+        return std::unexpected(ExportError{ExportErrorCode::WriteFailed,
+                                           FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/StatisticsText.h"
+#include "core/Error.h"
 #include "core/file/FileAccess.h"
 
 #include <expected>
@@ -20,10 +21,12 @@ std::string BuildAnalysisTextReport(int startDrawNumber, const PositionListRows&
 // header line per position.
 std::string BuildAnalysisCsv(const PositionListRows& lists);
 
-struct ExportError
-{
-    std::string message; // "エラーが発生しました。", then the file and the reason
+enum class ExportErrorCode {
+    WriteFailed, // the file could not be written; an old one is kept
 };
+
+// "エラーが発生しました。", then the file and the reason.
+using ExportError = Error<ExportErrorCode>;
 
 // Writes the content in text mode (every LF as CR LF), replacing the file
 // only once everything was written. `write` replaces write(2) for tests.

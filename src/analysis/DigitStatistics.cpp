@@ -212,7 +212,7 @@ std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase&
             return DrawNumberValue(drawNumber) == startDrawNumber;
         });
     if (found == db.m_drawNumbers.end()) {
-        return std::unexpected(AnalysisError{Sjis("指定した開催回のデータが見つかりませんでした。")});
+        return Fail(AnalysisErrorCode::StartDrawNotFound, Sjis("指定した開催回のデータが見つかりませんでした。"));
     }
     return static_cast<std::size_t>(found - db.m_drawNumbers.begin());
 }

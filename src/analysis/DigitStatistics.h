@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/JobControl.h"
 #include "database/NumbersDataBase.h"
 
@@ -9,10 +10,11 @@
 
 namespace kestrun {
 
-struct AnalysisError
-{
-    std::string message; // the text to show, in Shift-JIS
+enum class AnalysisErrorCode {
+    StartDrawNotFound, // no stored draw has the start draw's number
 };
+
+using AnalysisError = Error<AnalysisErrorCode>;
 
 // The first draw, from the oldest, whose draw number read as an integer is the
 // one given; otherwise "指定した開催回のデータが見つかりませんでした。".

@@ -57,7 +57,7 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
     }
     if (const auto analysed = AnalyseDatabase(*database, arguments.source.startDrawNumber, [](int) {});
         !analysed) {
-        return Failure(analysed.error().message);
+        return Failure(analysed.error().message.bytes);
     }
     const PositionListRows lists = StatisticsListsOf(*database);
     const std::pair<const std::optional<std::string>&, std::string> exports[] = {
@@ -67,7 +67,7 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
     for (const auto& [path, content] : exports) {
         if (path) {
             if (const auto written = WriteAnalysisExport(*path, content); !written) {
-                return Failure(written.error().message);
+                return Failure(written.error().message.bytes);
             }
         }
     }

@@ -17,7 +17,7 @@ std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const 
         return doc;
     }
     if (const auto opened = OpenDocument(doc, path, settings); !opened) {
-        return Failure(opened.error().message);
+        return Failure(opened.error().message.bytes);
     }
     return doc;
 }
@@ -25,7 +25,7 @@ std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const 
 std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& path)
 {
     if (const auto saved = SaveDocument(doc, path); !saved) {
-        return Failure(saved.error().message);
+        return Failure(saved.error().message.bytes);
     }
     return {};
 }
@@ -54,8 +54,8 @@ std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string&
     const bool noBytesYet = error || size == 0;
     CNumbersDataBase database;
     const auto loaded = database.LoadDatabase(path);
-    if (!loaded && !(noBytesYet && loaded.error().kind == DatabaseErrorKind::ReadFailed)) {
-        return Failure(loaded.error().message);
+    if (!loaded && !(noBytesYet && loaded.error().code == DatabaseErrorCode::ReadFailed)) {
+        return Failure(loaded.error().message.bytes);
     }
     return database;
 }

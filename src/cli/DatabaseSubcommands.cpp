@@ -28,10 +28,14 @@ DownloadOptions OptionsFor(const std::string& givenServer, const SettingsStore& 
 }
 
 // The job's own description where it gives one, else the window's failure
-// text.
+// text; the transfer library's words follow in parentheses.
 std::unexpected<std::string> DownloadFailure(const DownloadError& error)
 {
-    return Failure(error.message.empty() ? Sjis("ダウンロードに失敗しました。") : error.message);
+    std::string message = error.message.bytes.empty() ? Sjis("ダウンロードに失敗しました。") : error.message.bytes;
+    if (!error.detail.empty()) {
+        message += " (" + error.detail + ")";
+    }
+    return Failure(message);
 }
 
 std::string DrawListText(const CNumbersDataBase& database)
@@ -106,7 +110,7 @@ CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
         return std::unexpected(edited.error());
     }
     if (const auto saved = database->SaveDatabase(arguments.databasePath); !saved) {
-        return Failure(saved.error().message);
+        return Failure(saved.error().message.bytes);
     }
     return std::string();
 }
@@ -131,10 +135,10 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
             return DownloadWinningNumber(drawNumber, options);
         });
     if (!report.saved) {
-        return Failure(report.saved.error().message);
+        return Failure(report.saved.error().message.bytes);
     }
-    if (!report.endedBy.message.empty()) {
-        return Failure(report.endedBy.message);
+    if (!report.endedBy.message.bytes.empty()) {
+        return Failure(report.endedBy.message.bytes);
     }
     std::string text = ToUtf8(Sjis("更新完了。")) + "\n";
     for (const AddedDraw& added : report.added) {

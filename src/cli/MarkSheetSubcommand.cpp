@@ -80,7 +80,7 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
     }
     const auto layouts = LayoutMarkSheets(*doc, pages.from, pages.to);
     if (!layouts) {
-        return Failure(layouts.error().message);
+        return Failure(layouts.error().message.bytes);
     }
     return MarkSheetText(MarkSheetIndexFont(*doc), *layouts);
 }

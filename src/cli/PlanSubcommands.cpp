@@ -52,7 +52,7 @@ CommandResult CreatePatternsIn(CKestrunDoc& doc, const CreateArguments& argument
     request.ticked.kReductionSet = arguments.kReduction;
     const auto input = PrepareCreation(doc, request);
     if (!input) {
-        return Failure(input.error());
+        return Failure(input.error().message.bytes);
     }
     // One run of the command line has no program-lifetime total to add to:
     // add mode adds to the count before reduction the plan kept instead.
@@ -137,14 +137,14 @@ CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractArguments& arguments
 {
     const auto count = CheckExtractionCount(doc.m_lines.Size(), arguments.count);
     if (!count) {
-        return Failure(ExtractionErrorMessage(count.error()));
+        return Failure(count.error().message.bytes);
     }
     RandomGenerator random(SeedOf(arguments.seed));
     if (arguments.axis) {
         // The axis digits must have been ticked in the grid of the last creation.
         const auto axis = CheckAxisTexts(*arguments.axis, doc.m_digitGrid);
         if (!axis) {
-            return Failure(AxisErrorMessage(axis.error()));
+            return Failure(axis.error().message.bytes);
         }
         doc.m_lines = ExtractAroundAxis(doc.m_lines, *count, *axis, random);
     } else {
@@ -206,7 +206,7 @@ void AddDelete(CLI::App& app, CommandRun& run)
         return ChangePlan(
             arguments->planPath, settings, MissingPlan::Fails, [&](CKestrunDoc& doc) -> CommandResult {
                 if (const auto deleted = DeleteLine(doc, arguments->lineNumber); !deleted) {
-                    return Failure(ExtractionErrorMessage(deleted.error()));
+                    return Failure(deleted.error().message.bytes);
                 }
                 return Status(Format(Sjis("%d番を削除しました").c_str(), arguments->lineNumber));
             });
@@ -237,7 +237,7 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgeArguments& arguments)
     }
     const std::string drawNumber = arguments.drawNumber.value_or(doc.m_drawNumber);
     if (const auto prepared = PrepareJudging(doc, arguments.winningNumber, drawNumber); !prepared) {
-        return Failure(prepared.error());
+        return Failure(prepared.error().message.bytes);
     }
     ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
     return Status(Sjis("結果判定終了"));

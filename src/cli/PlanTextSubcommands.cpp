@@ -96,7 +96,7 @@ CommandResult WritePlanReport(const ReportArguments& arguments, const PrintSetti
                                     ? BuildResultReport(ResultFieldsOf(*doc), doc->m_lines, doc->m_hitKinds)
                                     : BuildPurchaseList(doc->m_drawNumber, doc->m_lines);
     if (const auto written = WriteReport(arguments.outputPath, pieces); !written) {
-        return Failure(written.error().message);
+        return Failure(written.error().message.bytes);
     }
     return std::string();
 }

@@ -32,9 +32,9 @@ std::expected<PreparedPrediction, std::string> Prepare(const AnalysisSource& sou
     }
     auto prepared = PreparePrediction(std::move(*database), source.startDrawNumber, check);
     if (!prepared) {
-        return Failure(prepared.error());
+        return Failure(prepared.error().message.bytes);
     }
-    return prepared;
+    return std::move(*prepared);
 }
 
 void AddTarget(CLI::App& command, std::string& targetDrawNumber)

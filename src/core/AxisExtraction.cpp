@@ -62,35 +62,35 @@ private:
 
 } // namespace
 
-std::string AxisErrorMessage(AxisError error)
+AxisError AxisErrorOf(AxisErrorCode code)
 {
-    switch (error) {
-    case AxisError::Missing:
-        return Sjis("軸数字を指定してください。");
-    case AxisError::NotADigit:
-        return Sjis("数字が正しく入力されていません。");
-    case AxisError::NotInLastCreation:
-        return Sjis("パターン作成に使用していない数字は軸数字に指定できません。");
+    switch (code) {
+    case AxisErrorCode::Missing:
+        return {code, {Sjis("軸数字を指定してください。")}};
+    case AxisErrorCode::NotADigit:
+        return {code, {Sjis("数字が正しく入力されていません。")}};
+    case AxisErrorCode::NotInLastCreation:
+        return {code, {Sjis("パターン作成に使用していない数字は軸数字に指定できません。")}};
     }
-    return {};
+    return {code, {}};
 }
 
 std::expected<AxisDigits, AxisError> CheckAxisTexts(const AxisTexts& texts, const DigitGrid& lastCreationGrid)
 {
     if (std::ranges::any_of(texts, [](const std::string& text) { return text.empty(); })) {
-        return std::unexpected(AxisError::Missing);
+        return std::unexpected(AxisErrorOf(AxisErrorCode::Missing));
     }
     AxisDigits axis{};
     for (int position = 0; position < kPositionCount; ++position) {
         const std::int64_t value = ReadLeadingInteger(texts[static_cast<std::size_t>(position)]);
         if (value < 0 || value >= kDigitCount) {
-            return std::unexpected(AxisError::NotADigit);
+            return std::unexpected(AxisErrorOf(AxisErrorCode::NotADigit));
         }
         axis[static_cast<std::size_t>(position)] = static_cast<int>(value);
     }
     for (int position = 0; position < kPositionCount; ++position) {
         if (!lastCreationGrid.IsSelected(position, axis[static_cast<std::size_t>(position)])) {
-            return std::unexpected(AxisError::NotInLastCreation);
+            return std::unexpected(AxisErrorOf(AxisErrorCode::NotInLastCreation));
         }
     }
     return axis;

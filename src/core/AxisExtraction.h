@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DigitGrid.h"
+#include "core/Error.h"
 #include "core/NumberPattern.h"
 #include "core/PatternList.h"
 #include "core/RandomGenerator.h"
@@ -19,14 +20,16 @@ using AxisDigits = std::array<int, kPositionCount>;
 using AxisTexts = std::array<std::string, kPositionCount>;
 
 // Why the axis digits typed in the dialog were refused.
-enum class AxisError {
+enum class AxisErrorCode {
     Missing,           // a text is empty
     NotADigit,         // a text's value is outside 0..9
     NotInLastCreation, // the digit was not ticked at its position when the lines were created
 };
 
-// The warning text shown for the error, in Shift-JIS.
-std::string AxisErrorMessage(AxisError error);
+using AxisError = Error<AxisErrorCode>;
+
+// The error of the code with the warning text shown for it.
+AxisError AxisErrorOf(AxisErrorCode code);
 
 // The checks of the axis texts, each over all four texts before the next:
 // none empty, each read as a leading integer within 0..9, each ticked at its

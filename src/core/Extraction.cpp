@@ -15,30 +15,30 @@ std::size_t DrawPresentIndex(const RankedSelection& present, RandomGenerator& ra
 
 } // namespace
 
-std::string ExtractionErrorMessage(ExtractionError error)
+ExtractionError ExtractionErrorOf(ExtractionErrorCode code)
 {
-    switch (error) {
-    case ExtractionError::NoLines:
-        return Sjis("パターンを作成してください。");
-    case ExtractionError::InvalidNumber:
-        return Sjis("入力された数値は正しくありません。");
-    case ExtractionError::CountNotBelowLines:
-        return Sjis("作成されたパターン数より少ない口数を入力してください。");
+    switch (code) {
+    case ExtractionErrorCode::NoLines:
+        return {code, {Sjis("パターンを作成してください。")}};
+    case ExtractionErrorCode::InvalidNumber:
+        return {code, {Sjis("入力された数値は正しくありません。")}};
+    case ExtractionErrorCode::CountNotBelowLines:
+        return {code, {Sjis("作成されたパターン数より少ない口数を入力してください。")}};
     }
-    return {};
+    return {code, {}};
 }
 
 std::expected<std::size_t, ExtractionError> CheckExtractionCount(std::size_t lineCount, int count)
 {
     if (lineCount == 0) {
-        return std::unexpected(ExtractionError::NoLines);
+        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::NoLines));
     }
     if (count <= 0) {
-        return std::unexpected(ExtractionError::InvalidNumber);
+        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber));
     }
     const auto wanted = static_cast<std::size_t>(count);
     if (wanted >= lineCount) {
-        return std::unexpected(ExtractionError::CountNotBelowLines);
+        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::CountNotBelowLines));
     }
     return wanted;
 }
@@ -46,10 +46,10 @@ std::expected<std::size_t, ExtractionError> CheckExtractionCount(std::size_t lin
 std::expected<std::size_t, ExtractionError> CheckLineToDelete(std::size_t lineCount, int lineNumber)
 {
     if (lineCount == 0) {
-        return std::unexpected(ExtractionError::NoLines);
+        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::NoLines));
     }
     if (lineNumber < 1 || static_cast<std::size_t>(lineNumber) > lineCount) {
-        return std::unexpected(ExtractionError::InvalidNumber);
+        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber));
     }
     return static_cast<std::size_t>(lineNumber) - 1;
 }

@@ -5,20 +5,23 @@
 #include <functional>
 #include <string>
 
+#include "core/Error.h"
 #include "core/PatternList.h"
 #include "core/RandomGenerator.h"
 
 namespace kestrun {
 
 // Why the extraction command or the line deletion refused its input.
-enum class ExtractionError {
+enum class ExtractionErrorCode {
     NoLines,            // there are no purchase lines yet
     InvalidNumber,      // the count or line number is out of range
     CountNotBelowLines, // the count would keep every line
 };
 
-// The warning text shown for the error, in Shift-JIS.
-std::string ExtractionErrorMessage(ExtractionError error);
+using ExtractionError = Error<ExtractionErrorCode>;
+
+// The error of the code with the warning text shown for it.
+ExtractionError ExtractionErrorOf(ExtractionErrorCode code);
 
 // The checks of the extraction command, in the order they are shown. On
 // success returns the count as the extraction takes it.

@@ -21,7 +21,7 @@ AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::
     // The dialog's list keeps showing the draws as they were at the start,
     // and the candidates are walked over that list, not the growing one.
     const std::vector<std::string> listed = database.m_drawNumbers;
-    AutomaticUpdateReport report{{}, {DownloadErrorKind::DrawNotFound, {}}, {}};
+    AutomaticUpdateReport report{{}, {DownloadErrorCode::DrawNotFound, {}}, {}};
     std::string candidate = SkipListedDraws(kFirstUpdateDraw, listed);
     for (;;) {
         auto winningNumber = download(candidate);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include "core/Error.h"
 
 namespace kestrun {
 
-enum class DownloadErrorKind {
+enum class DownloadErrorCode {
     ServerNotSet,     // no results server in the settings
     BadServer,        // the setting is not an http:// or https:// address
     ConnectionFailed, // no response: the name, the connection or the request failed
@@ -14,16 +14,10 @@ enum class DownloadErrorKind {
     DrawNotFound,     // no page searched holds the draw
 };
 
-// Why a download failed. The job shows nothing itself: `message` is the
-// description the window shows (Shift-JIS), and it is empty for the two
-// failures the job reports silently (StatusRefused, DrawNotFound), where
-// only the caller's own failure text is shown.
-struct DownloadError
-{
-    DownloadErrorKind kind;
-    std::string message;
-
-    friend bool operator==(const DownloadError&, const DownloadError&) = default;
-};
+// Why a download failed. The job shows nothing itself: the message is the
+// description the window shows, and it is empty for the two failures the job
+// reports silently (StatusRefused, DrawNotFound), where only the caller's own
+// failure text is shown.
+using DownloadError = Error<DownloadErrorCode>;
 
 } // namespace kestrun

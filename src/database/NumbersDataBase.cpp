@@ -16,30 +16,31 @@ namespace {
 // refused before anything is allocated for it.
 constexpr std::size_t kMaxDraws = 1'000'000;
 
-std::string FirstLine(DatabaseErrorKind kind)
+std::string FirstLine(DatabaseErrorCode code)
 {
-    switch (kind) {
-    case DatabaseErrorKind::CannotOpen:
+    switch (code) {
+    case DatabaseErrorCode::CannotOpen:
         return Sjis("ファイルオープン失敗");
-    case DatabaseErrorKind::ReadFailed:
+    case DatabaseErrorCode::ReadFailed:
         return Sjis("データベースファイルの読み込みエラー");
-    case DatabaseErrorKind::WriteFailed:
+    case DatabaseErrorCode::WriteFailed:
         return Sjis("エラー");
     }
     return {};
 }
 
-DatabaseError MakeError(DatabaseErrorKind kind)
+DatabaseError MakeError(DatabaseErrorCode code)
 {
-    return {kind, FirstLine(kind)};
+    return {code, {FirstLine(code)}};
 }
 
 // Failing to open is reported alike for both directions; any later failure of
 // the file layer is the direction's own. The file and the reason follow.
-DatabaseError FileFailure(const FileError& error, DatabaseErrorKind laterFailure)
+DatabaseError FileFailure(const FileError& error, DatabaseErrorCode laterFailure)
 {
-    const DatabaseErrorKind kind = error.code == FileErrorCode::CannotOpen ? DatabaseErrorKind::CannotOpen : laterFailure;
-    return {kind, FileFailureMessage(FirstLine(kind), error)};
+    const DatabaseErrorCode code =
+        error.code == FileErrorCode::CannotOpen ? DatabaseErrorCode::CannotOpen : laterFailure;
+    return {code, FileFailureMessage(FirstLine(code), error)};
 }
 
 // Reads one list into the empty `texts`, keeping the texts read when damage
@@ -119,7 +120,7 @@ std::expected<void, DatabaseError> CNumbersDataBase::LoadDatabase(const std::str
         bytes = std::string();
     }
     if (!bytes) {
-        return std::unexpected(FileFailure(bytes.error(), DatabaseErrorKind::ReadFailed));
+        return std::unexpected(FileFailure(bytes.error(), DatabaseErrorCode::ReadFailed));
     }
     m_drawNumbers.clear();
     m_winningNumbers.clear();
@@ -129,7 +130,7 @@ std::expected<void, DatabaseError> CNumbersDataBase::LoadDatabase(const std::str
     const bool parallel = m_drawNumbers.size() == m_winningNumbers.size();
     KeepCompletePairs();
     if (!read || !parallel) {
-        return std::unexpected(MakeError(DatabaseErrorKind::ReadFailed));
+        return std::unexpected(MakeError(DatabaseErrorCode::ReadFailed));
     }
     return {};
 }
@@ -142,7 +143,7 @@ std::expected<void, DatabaseError> CNumbersDataBase::SaveDatabase(const std::str
     WriteTextList(writer, m_winningNumbers);
     const auto written = WriteFileAtomically(path, writer.Bytes(), write);
     if (!written) {
-        return std::unexpected(FileFailure(written.error(), DatabaseErrorKind::WriteFailed));
+        return std::unexpected(FileFailure(written.error(), DatabaseErrorCode::WriteFailed));
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Error.h"
 #include "core/file/FileAccess.h"
 
 namespace kestrun {
@@ -16,20 +17,15 @@ namespace kestrun {
 // The database file's name; callers put it in the start-up directory.
 inline constexpr std::string_view kDatabaseFileName = "Numbers4DB.dat";
 
-enum class DatabaseErrorKind {
+enum class DatabaseErrorCode {
     CannotOpen,  // the file cannot be opened, or its new version not created
     ReadFailed,  // the file ends, or is damaged, before both lists are read
     WriteFailed, // the new file could not be written; the old one is kept
 };
 
-struct DatabaseError {
-    DatabaseErrorKind kind;
-    // The warning text to show, in Shift-JIS; failures of the file system add
-    // a second line with the file and the reason.
-    std::string message;
-
-    friend bool operator==(const DatabaseError&, const DatabaseError&) = default;
-};
+// Failures of the file system add a second line to the message with the file
+// and the reason.
+using DatabaseError = Error<DatabaseErrorCode>;
 
 // The per-cell records of the statistics.
 using FrequentGapRecord = std::array<std::int32_t, 5>;

@@ -38,12 +38,10 @@ bool EndsTheScan(int status)
 std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view server)
 {
     if (server.empty()) {
-        return std::unexpected(
-            DownloadError{DownloadErrorKind::ServerNotSet, Sjis("抽選結果サーバーが設定されていません。")});
+        return Fail(DownloadErrorCode::ServerNotSet, Sjis("抽選結果サーバーが設定されていません。"));
     }
     if (!StartsWithIgnoringCase(server, "http://") && !StartsWithIgnoringCase(server, "https://")) {
-        return std::unexpected(DownloadError{DownloadErrorKind::BadServer,
-                                             Sjis("抽選結果サーバーのアドレスが正しくありません。")});
+        return Fail(DownloadErrorCode::BadServer, Sjis("抽選結果サーバーのアドレスが正しくありません。"));
     }
     // A user may type the "/" the page path starts with.
     while (server.ends_with('/')) {
@@ -90,7 +88,7 @@ std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, R
             return std::unexpected(fetched.error());
         }
         if (EndsTheScan(fetched->status)) {
-            return std::unexpected(DownloadError{DownloadErrorKind::StatusRefused, {}});
+            return Fail(DownloadErrorCode::StatusRefused, {});
         }
         if (!fetched->body) {
             return std::unexpected(fetched->body.error());
@@ -99,13 +97,12 @@ std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, R
         case PageScan::Found:
             return {};
         case PageScan::CutShort:
-            return std::unexpected(DownloadError{DownloadErrorKind::PageCutShort,
-                                                 Sjis("抽選結果のページが途中で終わっています。")});
+            return Fail(DownloadErrorCode::PageCutShort, Sjis("抽選結果のページが途中で終わっています。"));
         case PageScan::NotOnPage:
             break;
         }
     }
-    return std::unexpected(DownloadError{DownloadErrorKind::DrawNotFound, {}});
+    return Fail(DownloadErrorCode::DrawNotFound, {});
 }
 
 std::expected<std::string, DownloadError> DownloadWinningNumber(std::string_view drawNumber,

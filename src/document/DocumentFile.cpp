@@ -3,6 +3,8 @@
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 
+#include <utility>
+
 namespace kestrun {
 
 std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::string& path,
@@ -10,13 +12,21 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) {
-        return std::unexpected(DocumentError{FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error())});
+        const SjisMessage message = FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error());
+        return std::unexpected(DocumentError{DocumentErrorCode::CannotOpen, message});
     }
+    std::string drawNumberBefore = doc.m_drawNumber;
     doc.DeleteContents();
-    if (!bytes->empty() && !doc.Deserialize(*bytes)) {
-        doc.DeleteContents();
-        doc.OnNewDocument(settings);
-        return std::unexpected(DocumentError{Sjis("予期しないファイル形式です。")});
+    // A file of 0 bytes only empties the arrays.
+    if (!bytes->empty()) {
+        if (auto read = doc.Deserialize(*bytes); !read) {
+            // The plan is reset as by File New, which keeps the draw number:
+            // the one it had before, not what the failed read left there.
+            doc.m_drawNumber = std::move(drawNumberBefore);
+            doc.DeleteContents();
+            doc.OnNewDocument(settings);
+            return read;
+        }
     }
     doc.SetModifiedFlag(false);
     return {};
@@ -25,8 +35,8 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 std::expected<void, DocumentError> SaveDocument(CKestrunDoc& doc, const std::string& path)
 {
     if (const auto written = WriteFileAtomically(path, doc.Serialize()); !written) {
-        return std::unexpected(
-            DocumentError{FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error())});
+        const SjisMessage message = FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error());
+        return std::unexpected(DocumentError{DocumentErrorCode::CannotSave, message});
     }
     doc.SetModifiedFlag(false);
     return {};

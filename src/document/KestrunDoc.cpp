@@ -4,6 +4,7 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 
@@ -180,12 +181,15 @@ std::string CKestrunDoc::Serialize() const
     return archive.Bytes();
 }
 
-bool CKestrunDoc::Deserialize(std::string_view bytes)
+std::expected<void, DocumentError> CKestrunDoc::Deserialize(std::string_view bytes)
 {
     LoadingArchive archive(bytes);
     VisitSavedFields(*this, archive);
     m_patternPool.Clear();
-    return archive.Succeeded();
+    if (!archive.Succeeded()) {
+        return Fail(DocumentErrorCode::UnexpectedFormat, Sjis("予期しないファイル形式です。"));
+    }
+    return {};
 }
 
 } // namespace kestrun

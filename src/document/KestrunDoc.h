@@ -10,6 +10,7 @@
 #include "core/Judging.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
+#include "document/DocumentError.h"
 #include "document/PrintSettings.h"
 
 namespace kestrun {
@@ -27,10 +28,11 @@ public:
 
     // The file form of every saved field, in file order.
     std::string Serialize() const;
-    // Fills every saved field from the file form. Fails when the bytes end
-    // early, hold a length that cannot be represented or a line digit outside
-    // 0-9; the fields are then partly read and the caller resets the plan.
-    bool Deserialize(std::string_view bytes);
+    // Fills every saved field from the file form. Fails with
+    // "予期しないファイル形式です。" when the bytes end early, hold a length
+    // that cannot be represented or a line digit outside 0-9; the fields are
+    // then partly read and the caller resets the plan.
+    std::expected<void, DocumentError> Deserialize(std::string_view bytes);
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }

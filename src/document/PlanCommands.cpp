@@ -88,11 +88,12 @@ void ResetPattern(CKestrunDoc& doc)
     doc.m_countAfterReduction = 0;
 }
 
-std::expected<PatternCreationInput, std::string> PrepareCreation(CKestrunDoc& doc, const CreationRequest& request)
+std::expected<PatternCreationInput, PlanError> PrepareCreation(CKestrunDoc& doc,
+                                                               const CreationRequest& request)
 {
     doc.m_digitGrid = request.grid;
     if (!EveryPositionHasADigit(request.grid)) {
-        return std::unexpected(Sjis("数字が正しく選択されていません。"));
+        return Fail(PlanErrorCode::GridIncomplete, Sjis("数字が正しく選択されていません。"));
     }
     ClearJudgingResult(doc);
     const ReductionOptions effective = EffectiveOptions(request.playType, request.ticked);
@@ -130,14 +131,14 @@ std::expected<void, ExtractionError> DeleteLine(CKestrunDoc& doc, int lineNumber
     return {};
 }
 
-std::expected<void, std::string> PrepareJudging(CKestrunDoc& doc, std::string_view winningNumber,
-                                                std::string_view drawNumber)
+std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view winningNumber,
+                                              std::string_view drawNumber)
 {
     if (doc.m_lines.Empty()) {
-        return std::unexpected(ExtractionErrorMessage(ExtractionError::NoLines));
+        return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
     }
     if (!IsValidWinningNumber(winningNumber)) {
-        return std::unexpected(Sjis("数字が正しく入力されていません。"));
+        return Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"));
     }
     doc.m_winningNumber = winningNumber;
     doc.m_drawNumber = drawNumber;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Error.h"
 #include "core/Extraction.h"
 #include "core/Judging.h"
 #include "core/PatternCreation.h"
@@ -13,6 +14,15 @@ namespace kestrun {
 
 // What the main view's commands do to the plan, without the window: the view
 // and the command-line front end share these, so both act alike.
+
+// Why a plan command refused to start.
+enum class PlanErrorCode {
+    GridIncomplete,       // a position has no ticked digit
+    NoLines,              // there are no purchase lines to judge
+    InvalidWinningNumber, // not four characters of value 0..9999
+};
+
+using PlanError = Error<PlanErrorCode>;
 
 // The plan's prize-per-line texts in category order, for setting them.
 PerCategory<std::string*> PrizeFields(CKestrunDoc& doc);
@@ -44,7 +54,8 @@ struct CreationRequest {
 // its message. Otherwise the judging result is cleared, the effective
 // options and play type go into the plan, and without add mode the lines
 // are emptied. Returns the job's input.
-std::expected<PatternCreationInput, std::string> PrepareCreation(CKestrunDoc& doc, const CreationRequest& request);
+std::expected<PatternCreationInput, PlanError> PrepareCreation(CKestrunDoc& doc,
+                                                               const CreationRequest& request);
 
 // After a completed creation: the lines' text and the counts before and
 // after reduction.
@@ -60,8 +71,8 @@ std::expected<void, ExtractionError> DeleteLine(CKestrunDoc& doc, int lineNumber
 // The checks of "結果判定" once a winning number is there: lines exist, the
 // winning number is four characters of value 0..9999. On success the
 // winning and draw numbers go into the plan.
-std::expected<void, std::string> PrepareJudging(CKestrunDoc& doc, std::string_view winningNumber,
-                                                std::string_view drawNumber);
+std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view winningNumber,
+                                              std::string_view drawNumber);
 
 // After judging: hit kinds, result text, hit counts and amounts.
 void ShowJudgement(CKestrunDoc& doc, Judgement judgement);

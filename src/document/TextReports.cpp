@@ -88,7 +88,8 @@ std::expected<void, ReportError> WriteReport(const std::string& path, const Repo
         content += ToTextMode(piece);
     }
     if (const auto written = WriteFileAtomically(path, content); !written) {
-        return std::unexpected(ReportError{FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
+        return std::unexpected(ReportError{ReportErrorCode::WriteFailed,
+                                           FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Error.h"
 #include "core/Judging.h"
 #include "core/PatternList.h"
 #include "document/KestrunDoc.h"
@@ -37,9 +38,12 @@ ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& l
 ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& lines,
                                std::span<const HitKind> hitKinds);
 
-struct ReportError {
-    std::string message; // "エラーが発生しました。", then the file and the reason
+enum class ReportErrorCode {
+    WriteFailed, // the file could not be written; an old one is kept
 };
+
+// "エラーが発生しました。", then the file and the reason.
+using ReportError = Error<ReportErrorCode>;
 
 // Writes the pieces in text mode (every LF reaches the file as CR LF),
 // replacing the file only once everything was written.

@@ -61,7 +61,7 @@ bool DocumentManager::OpenDocumentFile(const QString& path)
     const bool readable = file.isFile() && file.isReadable();
     const auto opened = OpenDocument(m_document, LocalPath(absolutePath), m_settings);
     if (!opened) {
-        ShowError(FromSjis(opened.error().message));
+        ShowError(FromSjis(opened.error().message.bytes));
         if (readable) {
             m_pathName.clear();
             emit documentReplaced();
@@ -130,7 +130,7 @@ bool DocumentManager::SaveTo(const QString& path)
 {
     const auto saved = SaveDocument(m_document, LocalPath(path));
     if (!saved) {
-        ShowError(FromSjis(saved.error().message));
+        ShowError(FromSjis(saved.error().message.bytes));
         return false;
     }
     m_pathName = path;

@@ -19,7 +19,7 @@ void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pie
     }
     const auto written = WriteReport(WithDefaultSuffix(*chosen, QStringLiteral("txt")).toStdString(), pieces);
     if (!written) {
-        prompter.ShowMessage(&parent, FromSjis(written.error().message), MessageIcon::Warning);
+        prompter.ShowMessage(&parent, FromSjis(written.error().message.bytes), MessageIcon::Warning);
     }
 }
 

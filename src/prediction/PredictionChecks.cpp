@@ -15,14 +15,20 @@ std::string TargetMissingMessage()
     return Sjis("今回の開催回を入力してください。");
 }
 
-std::string AlreadyDrawnMessage()
+std::unexpected<PredictionError> TargetMissing()
 {
-    return Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。");
+    return Fail(PredictionErrorCode::TargetMissing, TargetMissingMessage());
 }
 
-std::string InvalidDataMessage()
+std::unexpected<PredictionError> AlreadyDrawn()
 {
-    return Sjis("入力されたデータは正しくありません。");
+    return Fail(PredictionErrorCode::AlreadyDrawn,
+                Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。"));
+}
+
+std::unexpected<PredictionError> InvalidData()
+{
+    return Fail(PredictionErrorCode::InvalidData, Sjis("入力されたデータは正しくありません。"));
 }
 
 // True when the newest stored draw is the target draw or a later one.
@@ -59,78 +65,76 @@ std::string NewestWinning(const CNumbersDataBase& database)
 // The previous draw lookup of the two prediction dialogs: without the
 // previous draw the newest one stands in, unless the previous digits are to
 // be excluded.
-std::expected<PredictionStart, std::string> PreviousDraw(const CNumbersDataBase& database, std::int64_t target,
-                                                         bool excludePrevious)
+std::expected<PredictionStart, PredictionError> PreviousDraw(const CNumbersDataBase& database,
+                                                             std::int64_t target, bool excludePrevious)
 {
     if (auto previous = StoredPreviousWinning(database, target)) {
         return PredictionStart{target, std::move(*previous)};
     }
     if (excludePrevious) {
-        return std::unexpected(Sjis("前回のデータがありません。"));
+        return Fail(PredictionErrorCode::NoPreviousDraw, Sjis("前回のデータがありません。"));
     }
     return PredictionStart{target, NewestWinning(database)};
 }
 
 } // namespace
 
-std::expected<PredictionStart, std::string> CheckNumberPredictionStart(const CNumbersDataBase& database,
-                                                                       std::string_view targetDrawNumber,
-                                                                       const PositionCounts& pickCounts,
-                                                                       const PredictionOptions& options)
+std::expected<PredictionStart, PredictionError>
+CheckNumberPredictionStart(const CNumbersDataBase& database, std::string_view targetDrawNumber,
+                           const PositionCounts& pickCounts, const PredictionOptions& options)
 {
     if (targetDrawNumber.empty()) {
-        return std::unexpected(TargetMissingMessage());
+        return TargetMissing();
     }
     if (std::ranges::all_of(pickCounts, [](int count) { return count == 0; })) {
-        return std::unexpected(Sjis("予想数字数を決めてください。"));
+        return Fail(PredictionErrorCode::NothingToPredict, Sjis("予想数字数を決めてください。"));
     }
     const std::int64_t target = ReadLeadingInteger(targetDrawNumber);
     if (TargetAlreadyDrawn(database, target)) {
-        return std::unexpected(AlreadyDrawnMessage());
+        return AlreadyDrawn();
     }
     if (!InRange(pickCounts, 0, 5) || !ExclusionCountsValid(options)) {
-        return std::unexpected(InvalidDataMessage());
+        return InvalidData();
     }
     return PreviousDraw(database, target, options.excludePrevious);
 }
 
-std::expected<PredictionStart, std::string> CheckPatternPredictionStart(const CNumbersDataBase& database,
-                                                                        std::string_view targetDrawNumber,
-                                                                        int patternCount,
-                                                                        const PredictionOptions& options)
+std::expected<PredictionStart, PredictionError>
+CheckPatternPredictionStart(const CNumbersDataBase& database, std::string_view targetDrawNumber,
+                            int patternCount, const PredictionOptions& options)
 {
     if (targetDrawNumber.empty()) {
-        return std::unexpected(TargetMissingMessage());
+        return TargetMissing();
     }
     if (patternCount == 0) {
-        return std::unexpected(Sjis("予想パターン数を決めてください。"));
+        return Fail(PredictionErrorCode::NothingToPredict, Sjis("予想パターン数を決めてください。"));
     }
     const std::int64_t target = ReadLeadingInteger(targetDrawNumber);
     if (TargetAlreadyDrawn(database, target)) {
-        return std::unexpected(AlreadyDrawnMessage());
+        return AlreadyDrawn();
     }
     if (patternCount < 0 || patternCount > 100 || !ExclusionCountsValid(options)) {
-        return std::unexpected(InvalidDataMessage());
+        return InvalidData();
     }
     return PreviousDraw(database, target, options.excludePrevious);
 }
 
-std::expected<PredictionStart, std::string> CheckPredictionExtractionStart(const CNumbersDataBase& database,
-                                                                           std::string_view targetDrawNumber,
-                                                                           int count, std::size_t patternCount)
+std::expected<PredictionStart, PredictionError>
+CheckPredictionExtractionStart(const CNumbersDataBase& database, std::string_view targetDrawNumber, int count,
+                               std::size_t patternCount)
 {
     if (targetDrawNumber.empty()) {
-        return std::unexpected(TargetMissingMessage());
+        return TargetMissing();
     }
     if (count == 0) {
-        return std::unexpected(Sjis("抽出パターン数を決めてください。"));
+        return Fail(PredictionErrorCode::NothingToPredict, Sjis("抽出パターン数を決めてください。"));
     }
     const std::int64_t target = ReadLeadingInteger(targetDrawNumber);
     if (TargetAlreadyDrawn(database, target)) {
-        return std::unexpected(TargetMissingMessage() + "\r\n");
+        return Fail(PredictionErrorCode::AlreadyDrawn, TargetMissingMessage() + "\r\n");
     }
     if (count < 0 || static_cast<std::size_t>(count) + 1 > patternCount) {
-        return std::unexpected(InvalidDataMessage());
+        return InvalidData();
     }
     return PreviousDraw(database, target, false);
 }

@@ -6,11 +6,11 @@
 
 namespace kestrun {
 
-std::expected<PreparedPrediction, std::string>
+std::expected<PreparedPrediction, PredictionError>
 PreparePrediction(CNumbersDataBase database, int startDrawNumber, const PredictionCheck& check)
 {
     if (const auto analysed = AnalyseDatabase(database, startDrawNumber, [](int) {}); !analysed) {
-        return std::unexpected(analysed.error().message);
+        return std::unexpected(PredictionError{PredictionErrorCode::StartNotFound, analysed.error().message});
     }
     auto start = check(database);
     if (!start) {

@@ -18,13 +18,13 @@ struct PreparedPrediction {
 
 // One of the dialogs' checks (CheckNumberPredictionStart, ...) bound to its
 // inputs; the error is the warning to show.
-using PredictionCheck = std::function<std::expected<PredictionStart, std::string>(const CNumbersDataBase&)>;
+using PredictionCheck = std::function<std::expected<PredictionStart, PredictionError>(const CNumbersDataBase&)>;
 
 // The predictions score from the statistics of an analysis. For a caller
 // that has none yet: the database is analysed from the start draw on, then
-// the dialog's checks run on the analysis. The error is the first message
-// to show, in Shift-JIS.
-std::expected<PreparedPrediction, std::string>
+// the dialog's checks run on the analysis. The error is the first failure,
+// its message the one to show.
+std::expected<PreparedPrediction, PredictionError>
 PreparePrediction(CNumbersDataBase database, int startDrawNumber, const PredictionCheck& check);
 
 } // namespace kestrun

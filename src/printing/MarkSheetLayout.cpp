@@ -21,9 +21,9 @@ constexpr std::int32_t kMaxOffsetY = 3000;
 constexpr std::int32_t kMinCount = 2;
 constexpr std::int32_t kMaxCount = 10;
 
-MarkSheetError SettingsOutOfRange()
+std::unexpected<MarkSheetError> SettingsOutOfRange()
 {
-    return {Sjis("印刷設定が範囲外のため印刷できません。")};
+    return Fail(MarkSheetErrorCode::SettingsOutOfRange, Sjis("印刷設定が範囲外のため印刷できません。"));
 }
 
 bool WithinDialogRanges(const CKestrunDoc& doc)
@@ -52,8 +52,8 @@ struct WideRect {
     }
     MarkRect Narrowed() const
     {
-        return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
-                static_cast<std::int32_t>(bottom)};
+        return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
     }
 };
 
@@ -139,7 +139,9 @@ std::vector<WideRect> PageMarks(const CKestrunDoc& doc, const Geometry& g, int p
         if (line >= doc.m_lines.Size()) {
             break;
         }
-        const auto along = [&](int column) { return column * g.columnPitch + kLineSpacing * slot + columnStart; };
+        const auto along = [&](int column) {
+            return column * g.columnPitch + kLineSpacing * slot + columnStart;
+        };
         const auto& digits = doc.m_lines[line].digits;
         for (int column = 0; column < kPositionCount; ++column) {
             marks.push_back(g.Mark(along(column), digits[static_cast<std::size_t>(column)]));
@@ -173,14 +175,14 @@ IndexFont MarkSheetIndexFont(const CKestrunDoc& doc)
 std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunDoc& doc, int page)
 {
     if (!WithinDialogRanges(doc)) {
-        return std::unexpected(SettingsOutOfRange());
+        return SettingsOutOfRange();
     }
     const Geometry g(doc);
     MarkSheetPage layout;
     layout.number = page;
     for (const WideRect& mark : PageMarks(doc, g, page)) {
         if (!mark.WithinReach()) {
-            return std::unexpected(SettingsOutOfRange());
+            return SettingsOutOfRange();
         }
         layout.marks.push_back(mark.Narrowed());
     }
@@ -190,8 +192,8 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
     return layout;
 }
 
-std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc, int fromPage,
-                                                                          int toPage)
+std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,
+                                                                          int fromPage, int toPage)
 {
     const int pages = MarkSheetPageCount(doc.m_lines.Size());
     std::vector<MarkSheetPage> layouts;

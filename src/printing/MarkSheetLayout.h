@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Error.h"
 #include "document/KestrunDoc.h"
 
 namespace kestrun {
@@ -49,9 +50,11 @@ struct MarkSheetPage {
 };
 
 // Why a plan is not printed.
-struct MarkSheetError {
-    std::string message; // Shift-JIS
+enum class MarkSheetErrorCode {
+    SettingsOutOfRange, // print settings the settings dialog cannot give
 };
+
+using MarkSheetError = Error<MarkSheetErrorCode>;
 
 // ⌈lines / 5⌉.
 int MarkSheetPageCount(std::size_t lineCount);
@@ -69,7 +72,7 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
 
 // The pages from..to, each clamped to the pages there are; refused as a
 // page is.
-std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc, int fromPage,
-                                                                          int toPage);
+std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,
+                                                                          int fromPage, int toPage);
 
 } // namespace kestrun

@@ -3,6 +3,7 @@
 #include "ui/MainView.h"
 
 #include <QLineEdit>
+#include <QtGlobal>
 
 #include "core/DecimalText.h"
 #include "core/Judging.h"
@@ -40,7 +41,7 @@ void CKestrunView::OnJudge()
     }
     const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
     if (!prepared) {
-        Warn(prepared.error());
+        Warn(prepared.error().message.bytes);
         return;
     }
     StartJudging();
@@ -116,8 +117,14 @@ void CKestrunView::OnResultDownloaded()
             StartJudging();
         }
     } else {
-        if (!m_downloadOutcome.error().message.empty()) {
-            Warn(m_downloadOutcome.error().message);
+        const DownloadError& error = m_downloadOutcome.error();
+        // The transfer library's own words go to the error stream, for
+        // whoever looks for the cause; the player reads the description.
+        if (!error.detail.empty()) {
+            qWarning("%s", error.detail.c_str());
+        }
+        if (!error.message.bytes.empty()) {
+            Warn(error.message.bytes);
         }
         m_fields.status = Sjis("ダウンロード失敗");
     }

@@ -46,7 +46,7 @@ void CKestrunView::OnCreatePatterns()
     request.addMode = m_fields.addMode != 0;
     const auto input = PrepareCreation(m_doc, request);
     if (!input) {
-        m_prompter.ShowMessage(this, FromSjis(input.error()), MessageIcon::None);
+        m_prompter.ShowMessage(this, FromSjis(input.error().message.bytes), MessageIcon::None);
         return;
     }
     CopyDocumentToFields();
@@ -107,7 +107,7 @@ std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
     }
     const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
     if (!count) {
-        Warn(ExtractionErrorMessage(count.error()));
+        Warn(count.error().message.bytes);
         return std::nullopt;
     }
     return *count;
@@ -170,7 +170,7 @@ void CKestrunView::OnDeleteLine()
     }
     const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
     if (!deleted) {
-        Warn(ExtractionErrorMessage(deleted.error()));
+        Warn(deleted.error().message.bytes);
         return;
     }
     ShowLinesAfterEdit();
@@ -191,7 +191,7 @@ void CKestrunView::OnAxisExtract()
     }
     const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
     if (!axis) {
-        Warn(AxisErrorMessage(axis.error()));
+        Warn(axis.error().message.bytes);
         return;
     }
     StartExtraction([count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {

@@ -31,7 +31,7 @@ void CResultsServerDlg::OnOk()
     if (!m_address.empty()) {
         const auto base = ServerBaseAddress(m_address);
         if (!base) {
-            m_prompter.ShowMessage(this, FromSjis(base.error().message), MessageIcon::Warning);
+            m_prompter.ShowMessage(this, FromSjis(base.error().message.bytes), MessageIcon::Warning);
             return;
         }
     }

@@ -178,7 +178,7 @@ TEST_F(ExportFileTest, FailedWriteReportsTheFileAndTheReasonAndKeepsTheOldFile)
     ASSERT_TRUE(WriteAnalysisExport(path, "old\n"));
     const auto written = WriteAnalysisExport(path, BuildAnalysisTextReport(1, {}), WriteFailingAfter(10));
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().message,
+    EXPECT_EQ(written.error().message.bytes,
               Sjis("エラーが発生しました。\n") + path + Sjis(": ディスクの空き容量が不足しています。"));
     EXPECT_EQ(ReadWholeFile(path), "old\r\n");
     EXPECT_EQ(m_folder.FileCount(), 1u);

@@ -51,7 +51,7 @@ TEST(DatabaseAnalysisTest, MissingStartDrawLeavesTheStatisticsReset)
     std::vector<int> reported;
     const auto analysed = AnalyseDatabase(db, 105, [&reported](int percent) { reported.push_back(percent); });
     ASSERT_FALSE(analysed);
-    EXPECT_EQ(analysed.error().message, Sjis("指定した開催回のデータが見つかりませんでした。"));
+    EXPECT_EQ(analysed.error().message.bytes, Sjis("指定した開催回のデータが見つかりませんでした。"));
     EXPECT_EQ(db.m_appearanceCount, kNoCounts);
     EXPECT_TRUE(reported.empty());
 }

@@ -281,7 +281,7 @@ TEST(DigitStatisticsTest, StartIndexIsTheFirstDrawWithThatNumber)
             EXPECT_EQ(found, *index);
         } else {
             ASSERT_FALSE(found);
-            EXPECT_EQ(found.error().message, Sjis("指定した開催回のデータが見つかりませんでした。"));
+            EXPECT_EQ(found.error().message.bytes, Sjis("指定した開催回のデータが見つかりませんでした。"));
         }
     }
 }

@@ -287,6 +287,11 @@ TEST(ExtractAroundAxisTest, RemoveModeRemovesFromTheLowestLevelFirstAndKeepsOrde
     EXPECT_TRUE(removedSeen.contains(3));
 }
 
+std::unexpected<AxisError> Refused(AxisErrorCode code)
+{
+    return std::unexpected(AxisErrorOf(code));
+}
+
 struct AxisCheckCase {
     AxisTexts texts;
     std::expected<AxisDigits, AxisError> expected;
@@ -310,25 +315,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CheckAxisTextsTest,
     testing::Values(AxisCheckCase{{"1", "2", "3", "4"}, AxisDigits{1, 2, 3, 4}},
                     AxisCheckCase{{" 1", "2x", "03", "+4"}, AxisDigits{1, 2, 3, 4}},
-                    AxisCheckCase{{"1", "2", "3", ""}, std::unexpected(AxisError::Missing)},
-                    AxisCheckCase{{"", "12", "x", "1"}, std::unexpected(AxisError::Missing)},
-                    AxisCheckCase{{"12", "2", "3", "4"}, std::unexpected(AxisError::NotADigit)},
-                    AxisCheckCase{{"1", "2", "3", "-1"}, std::unexpected(AxisError::NotADigit)},
+                    AxisCheckCase{{"1", "2", "3", ""}, Refused(AxisErrorCode::Missing)},
+                    AxisCheckCase{{"", "12", "x", "1"}, Refused(AxisErrorCode::Missing)},
+                    AxisCheckCase{{"12", "2", "3", "4"}, Refused(AxisErrorCode::NotADigit)},
+                    AxisCheckCase{{"1", "2", "3", "-1"}, Refused(AxisErrorCode::NotADigit)},
                     // 2^64 + 1 would wrap to 1 if the reading overflowed.
                     AxisCheckCase{{"18446744073709551617", "2", "3", "4"},
-                                  std::unexpected(AxisError::NotADigit)},
-                    AxisCheckCase{{"5", "2", "3", "4"}, std::unexpected(AxisError::NotInLastCreation)},
-                    AxisCheckCase{{"1", "2", "3", "9"}, std::unexpected(AxisError::NotInLastCreation)},
+                                  Refused(AxisErrorCode::NotADigit)},
+                    AxisCheckCase{{"5", "2", "3", "4"}, Refused(AxisErrorCode::NotInLastCreation)},
+                    AxisCheckCase{{"1", "2", "3", "9"}, Refused(AxisErrorCode::NotInLastCreation)},
                     // A text without digits reads 0, which was ticked.
                     AxisCheckCase{{"x", "2", "3", "4"}, AxisDigits{0, 2, 3, 4}},
                     // Out of range is found before not ticked, whatever the positions.
-                    AxisCheckCase{{"5", "2", "3", "10"}, std::unexpected(AxisError::NotADigit)}));
+                    AxisCheckCase{{"5", "2", "3", "10"}, Refused(AxisErrorCode::NotADigit)}));
 
 TEST(AxisErrorMessageTest, EachErrorHasItsOwnText)
 {
-    EXPECT_EQ(SjisToUtf8(AxisErrorMessage(AxisError::Missing)), "軸数字を指定してください。");
-    EXPECT_EQ(SjisToUtf8(AxisErrorMessage(AxisError::NotADigit)), "数字が正しく入力されていません。");
-    EXPECT_EQ(SjisToUtf8(AxisErrorMessage(AxisError::NotInLastCreation)),
+    EXPECT_EQ(SjisToUtf8(AxisErrorOf(AxisErrorCode::Missing).message.bytes), "軸数字を指定してください。");
+    EXPECT_EQ(SjisToUtf8(AxisErrorOf(AxisErrorCode::NotADigit).message.bytes),
+              "数字が正しく入力されていません。");
+    EXPECT_EQ(SjisToUtf8(AxisErrorOf(AxisErrorCode::NotInLastCreation).message.bytes),
               "パターン作成に使用していない数字は軸数字に指定できません。");
 }
 

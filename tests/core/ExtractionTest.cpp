@@ -156,6 +156,11 @@ TEST(ExtractLinesTest, ModeSwitchesAboveHalfTheLines)
     EXPECT_TRUE(IsRemoveMode(3, 2));
 }
 
+std::unexpected<ExtractionError> Refused(ExtractionErrorCode code)
+{
+    return std::unexpected(ExtractionErrorOf(code));
+}
+
 struct CountCheckCase {
     std::size_t lineCount;
     int count;
@@ -172,13 +177,13 @@ TEST_P(CheckExtractionCountTest, ChecksInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckExtractionCountTest,
-    testing::Values(CountCheckCase{0, 0, std::unexpected(ExtractionError::NoLines)},
-                    CountCheckCase{0, 5, std::unexpected(ExtractionError::NoLines)},
-                    CountCheckCase{10, 0, std::unexpected(ExtractionError::InvalidNumber)},
-                    CountCheckCase{10, -3, std::unexpected(ExtractionError::InvalidNumber)},
-                    CountCheckCase{10, 10, std::unexpected(ExtractionError::CountNotBelowLines)},
-                    CountCheckCase{10, 11, std::unexpected(ExtractionError::CountNotBelowLines)},
-                    CountCheckCase{1, 1, std::unexpected(ExtractionError::CountNotBelowLines)},
+    testing::Values(CountCheckCase{0, 0, Refused(ExtractionErrorCode::NoLines)},
+                    CountCheckCase{0, 5, Refused(ExtractionErrorCode::NoLines)},
+                    CountCheckCase{10, 0, Refused(ExtractionErrorCode::InvalidNumber)},
+                    CountCheckCase{10, -3, Refused(ExtractionErrorCode::InvalidNumber)},
+                    CountCheckCase{10, 10, Refused(ExtractionErrorCode::CountNotBelowLines)},
+                    CountCheckCase{10, 11, Refused(ExtractionErrorCode::CountNotBelowLines)},
+                    CountCheckCase{1, 1, Refused(ExtractionErrorCode::CountNotBelowLines)},
                     CountCheckCase{10, 9, 9u}, CountCheckCase{10, 1, 1u}));
 
 struct DeleteCheckCase {
@@ -197,18 +202,19 @@ TEST_P(CheckLineToDeleteTest, GivesTheIndexOfAnExistingLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckLineToDeleteTest,
-    testing::Values(DeleteCheckCase{0, 1, std::unexpected(ExtractionError::NoLines)},
-                    DeleteCheckCase{3, 0, std::unexpected(ExtractionError::InvalidNumber)},
-                    DeleteCheckCase{3, 4, std::unexpected(ExtractionError::InvalidNumber)},
-                    DeleteCheckCase{3, -1, std::unexpected(ExtractionError::InvalidNumber)},
+    testing::Values(DeleteCheckCase{0, 1, Refused(ExtractionErrorCode::NoLines)},
+                    DeleteCheckCase{3, 0, Refused(ExtractionErrorCode::InvalidNumber)},
+                    DeleteCheckCase{3, 4, Refused(ExtractionErrorCode::InvalidNumber)},
+                    DeleteCheckCase{3, -1, Refused(ExtractionErrorCode::InvalidNumber)},
                     DeleteCheckCase{3, 1, 0u}, DeleteCheckCase{3, 3, 2u}));
 
 TEST(ExtractionErrorMessageTest, EachErrorHasItsOwnText)
 {
-    EXPECT_EQ(SjisToUtf8(ExtractionErrorMessage(ExtractionError::NoLines)), "パターンを作成してください。");
-    EXPECT_EQ(SjisToUtf8(ExtractionErrorMessage(ExtractionError::InvalidNumber)),
+    EXPECT_EQ(SjisToUtf8(ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes),
+              "パターンを作成してください。");
+    EXPECT_EQ(SjisToUtf8(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber).message.bytes),
               "入力された数値は正しくありません。");
-    EXPECT_EQ(SjisToUtf8(ExtractionErrorMessage(ExtractionError::CountNotBelowLines)),
+    EXPECT_EQ(SjisToUtf8(ExtractionErrorOf(ExtractionErrorCode::CountNotBelowLines).message.bytes),
               "作成されたパターン数より少ない口数を入力してください。");
 }
 

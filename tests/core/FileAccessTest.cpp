@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 FileError Failed(FileErrorCode code, const std::string& path, const char* reason)
 {
-    return {code, path + ": " + Sjis(reason)};
+    return {code, {path + ": " + Sjis(reason)}};
 }
 
 mode_t ModeOf(const std::string& path)
@@ -132,8 +132,8 @@ TEST_F(FileAccessTest, NextSaveRemovesWhatAKilledSaveLeftBehind)
     const std::vector<std::string> left = NamesInFolder();
     ASSERT_EQ(left.size(), 3u);
     for (const std::string& name : left) {
-        EXPECT_TRUE(name == "plan.krn" || (name.starts_with(".plan.krn.") && name.ends_with(kTemporarySuffix)))
-            << name;
+        const bool temporary = name.starts_with(".plan.krn.") && name.ends_with(kTemporarySuffix);
+        EXPECT_TRUE(name == "plan.krn" || temporary) << name;
     }
     EXPECT_EQ(ReadWholeFile(path), "old");
 
@@ -190,13 +190,14 @@ TEST_F(FileAccessTest, SaveOfTheSameFileMeanwhileLeavesARunningSaveAlone)
     // The child's save stops in its first write until the parent has saved.
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool saved = WriteFileAtomically(path, "child", [&](int fd, const void* data, std::size_t size) {
+        const auto waitThenWrite = [&](int fd, const void* data, std::size_t size) {
             char signal = 0;
             if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &signal, 1) != 1) {
                 return ssize_t{-1};
             }
             return ::write(fd, data, size);
-        }).has_value();
+        };
+        const bool saved = WriteFileAtomically(path, "child", waitThenWrite).has_value();
         ::_exit(saved ? 0 : 1);
     }
     char signal = 0;
@@ -315,9 +316,9 @@ TEST(FileFailureTest, ShowsThePathAsTheFileSystemHoldsIt)
 
 TEST(FileFailureTest, MessageIsTheFirstLineAndThenTheFileAndTheReason)
 {
-    const FileError error{FileErrorCode::WriteFailed, DescribeFileFailure("/d/plan.krn", EROFS)};
+    const FileError error{FileErrorCode::WriteFailed, {DescribeFileFailure("/d/plan.krn", EROFS)}};
     EXPECT_EQ(FileFailureMessage(Sjis("エラー"), error),
-              Sjis("エラー\n/d/plan.krn: 読み取り専用のファイルシステムです。"));
+              SjisMessage{Sjis("エラー\n/d/plan.krn: 読み取り専用のファイルシステムです。")});
 }
 
 } // namespace

@@ -175,7 +175,8 @@ TEST_P(Utf8ToSjisReplacingTest, GivesOneQuestionMarkPerCharacterWithoutAForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8ToSjisReplacingTest,
-    testing::Values(ReplacingCase{"ConvertibleWhole", "/home/ソ表/plan.krn"sv, "/home/\x83\x5c\x95\x5c/plan.krn"sv},
+    testing::Values(ReplacingCase{"ConvertibleWhole", "/home/ソ表/plan.krn"sv,
+                                  "/home/\x83\x5c\x95\x5c/plan.krn"sv},
                     ReplacingCase{"Emoji", "/tmp/\xf0\x9f\x98\x80ソ.krn"sv, "/tmp/?\x83\x5c.krn"sv},
                     ReplacingCase{"StrayBytes", "a\xff\xfe\x80"
                                                 "b"sv,

@@ -48,7 +48,7 @@ class PublishedDraws
             m_asked.push_back(drawNumber);
             const auto found = m_draws.find(drawNumber);
             if (found == m_draws.end()) {
-                return std::unexpected(DownloadError{DownloadErrorKind::DrawNotFound, {}});
+                return std::unexpected(DownloadError{DownloadErrorCode::DrawNotFound, {}});
             }
             return found->second;
         };
@@ -94,7 +94,7 @@ TEST_F(AutomaticUpdateTest, AddsDrawsUntilTheFirstMissingOneAndSavesThemOnce)
 
     EXPECT_EQ(published.Asked(), (std::vector<std::string>{"1036", "1037", "1038"}));
     EXPECT_EQ(report.added, (std::vector<AddedDraw>{{"1036", "1234"}, {"1037", "5678"}}));
-    EXPECT_EQ(report.endedBy.kind, DownloadErrorKind::DrawNotFound);
+    EXPECT_EQ(report.endedBy.code, DownloadErrorCode::DrawNotFound);
     EXPECT_TRUE(report.saved);
     const CNumbersDataBase saved = Saved();
     EXPECT_EQ(saved.m_drawNumbers,
@@ -120,7 +120,7 @@ TEST_F(AutomaticUpdateTest, AFailedConnectionEndsTheUpdateWithItsDescription)
 {
     CNumbersDataBase database;
     int calls = 0;
-    const DownloadError failure{DownloadErrorKind::ConnectionFailed,
+    const DownloadError failure{DownloadErrorCode::ConnectionFailed,
                                 Sjis("サーバーに接続できませんでした。")};
     const auto download = [&](const std::string&) -> std::expected<std::string, DownloadError> {
         if (++calls == 1) {
@@ -144,7 +144,7 @@ TEST_F(AutomaticUpdateTest, AFailedSaveIsReported)
         RunAutomaticUpdate(database, m_folder.PathOf("no-such-folder/Numbers4DB.dat"), published.Download());
 
     ASSERT_FALSE(report.saved);
-    EXPECT_FALSE(report.saved.error().message.empty());
+    EXPECT_FALSE(report.saved.error().message.bytes.empty());
     EXPECT_EQ(database.m_drawNumbers, std::vector<std::string>{"1030"});
 }
 

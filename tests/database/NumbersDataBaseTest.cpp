@@ -47,18 +47,18 @@ CNumbersDataBase Database(Texts drawNumbers, Texts winningNumbers)
 
 const std::expected<void, DatabaseError> kSucceeded;
 // Damage: the file was read, but is not a database.
-const DatabaseError kReadFailed{DatabaseErrorKind::ReadFailed,
+const DatabaseError kReadFailed{DatabaseErrorCode::ReadFailed,
                                 Sjis("データベースファイルの読み込みエラー")};
 
 // A failure of the file system: the first line, then the file and the reason.
 DatabaseError CannotOpen(const std::string& path, const char* reason)
 {
-    return {DatabaseErrorKind::CannotOpen, Sjis("ファイルオープン失敗\n") + path + ": " + Sjis(reason)};
+    return {DatabaseErrorCode::CannotOpen, Sjis("ファイルオープン失敗\n") + path + ": " + Sjis(reason)};
 }
 
 DatabaseError WriteFailed(const std::string& path, const char* reason)
 {
-    return {DatabaseErrorKind::WriteFailed, Sjis("エラー\n") + path + ": " + Sjis(reason)};
+    return {DatabaseErrorCode::WriteFailed, Sjis("エラー\n") + path + ": " + Sjis(reason)};
 }
 
 std::string UInt32(std::uint32_t value)
@@ -283,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
                            0x01, 0x00, 0x04, '0', '8', '1', '2'}),                        // winning
                     {"1030"},
                     {"0812"}},
-        DamagedCase{"TextLengthBeyond31Bits", Bytes({0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}), {}, {}},
+        DamagedCase{"TextLengthBeyond31Bits",
+                    Bytes({0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}),
+                    {},
+                    {}},
         DamagedCase{"Utf16LoneSurrogate",
                     Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8}),
                     {},
@@ -352,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"EmptyTexts32MiB", [] { return LongList(32 * 1024 * 1024 - 6, ""); }, false, 2},
         // The largest real database: each text of five bytes in the file is
         // one string of its own in memory.
-        MemoryCase{"MillionDraws", [] { return LongList(1'000'000, "1030") + LongList(1'000'000, "0812"); }, true,
+        MemoryCase{"MillionDraws",
+                   [] { return LongList(1'000'000, "1030") + LongList(1'000'000, "0812"); },
+                   true,
                    8}),
     CaseName());
 

@@ -108,7 +108,7 @@ struct MonthCase
     std::string name;
     std::map<std::string, ServedPage> pages; // by month, "1602"
     std::string drawNumber;
-    std::optional<DownloadErrorKind> failure; // none: the draw is read
+    std::optional<DownloadErrorCode> failure; // none: the draw is read
     std::vector<std::string> requestedMonths;
 };
 
@@ -147,12 +147,12 @@ std::vector<MonthCase> MonthCases()
         {"OlderThanJanuaryOfThePreviousYear",
          {{"1412", PageWithDraw()}},
          kDraw,
-         DownloadErrorKind::DrawNotFound,
+         DownloadErrorCode::DrawNotFound,
          kMarch2004Months},
         {"LeadingZeroNeverMatches",
          {{"1603", PageWithDraw()}},
          "0" + kDraw,
-         DownloadErrorKind::DrawNotFound,
+         DownloadErrorCode::DrawNotFound,
          kMarch2004Months},
         {"MissingMonthInBetween",
          {{"1603", PageWithoutDraw()}, {"1601", PageWithDraw()}},
@@ -164,7 +164,7 @@ std::vector<MonthCase> MonthCases()
          {{"1602", {200, MonthPageBuilder().DrawRow(kDraw).WinningNumber("1234").Build()}},
           {"1601", PageWithDraw()}},
          kDraw,
-         DownloadErrorKind::PageCutShort,
+         DownloadErrorCode::PageCutShort,
          FirstMonths(2)},
         {"MegabytesWithoutALineEnd",
          {{"1603", OneLineOf(3'000'000)}, {"1602", PageWithDraw()}},
@@ -184,12 +184,12 @@ std::vector<MonthCase> MonthCases()
         {"AnnouncedLengthOverTheBound",
          {{"1603", OneLineOf(kOverBound)}, {"1602", PageWithDraw()}},
          kDraw,
-         DownloadErrorKind::ReadFailed,
+         DownloadErrorCode::ReadFailed,
          FirstMonths(1)},
         {"ChunksOverTheBound",
          {{"1603", OneLineOf(kOverBound, true)}, {"1602", PageWithDraw()}},
          kDraw,
-         DownloadErrorKind::ReadFailed,
+         DownloadErrorCode::ReadFailed,
          FirstMonths(1)},
     };
     // These statuses end the scan unread, even with the draw on the page.
@@ -197,7 +197,7 @@ std::vector<MonthCase> MonthCases()
         cases.push_back({"Status" + std::to_string(status),
                          {{"1602", PageWithDraw(status)}, {"1601", PageWithDraw()}},
                          kDraw,
-                         DownloadErrorKind::StatusRefused,
+                         DownloadErrorCode::StatusRefused,
                          FirstMonths(2)});
     }
     return cases;
@@ -217,17 +217,17 @@ TEST_P(MonthScanTest, RequestsTheMonthsInOrderUntilTheDrawOrAnEnd)
         DownloadResult(monthCase.drawNumber, ResultVariant::Full, OptionsFor(server.Address()), result);
     EXPECT_EQ(server.RequestedTargets(), PagePaths(monthCase.requestedMonths));
     if (!monthCase.failure) {
-        ASSERT_TRUE(downloaded) << downloaded.error().message;
+        ASSERT_TRUE(downloaded) << downloaded.error().message.bytes;
         EXPECT_EQ(result.winningNumber, "1234");
         EXPECT_EQ(result.prizes[3], "18,800");
         return;
     }
     ASSERT_FALSE(downloaded);
-    EXPECT_EQ(downloaded.error().kind, *monthCase.failure);
+    EXPECT_EQ(downloaded.error().code, *monthCase.failure);
     // Only the failures the job reports silently come without a description.
-    const bool silent = *monthCase.failure == DownloadErrorKind::DrawNotFound ||
-                        *monthCase.failure == DownloadErrorKind::StatusRefused;
-    EXPECT_EQ(downloaded.error().message.empty(), silent) << downloaded.error().message;
+    const bool silent = *monthCase.failure == DownloadErrorCode::DrawNotFound ||
+                        *monthCase.failure == DownloadErrorCode::StatusRefused;
+    EXPECT_EQ(downloaded.error().message.bytes.empty(), silent) << downloaded.error().message.bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, MonthScanTest, ::testing::ValuesIn(MonthCases()),
@@ -241,30 +241,31 @@ TEST(ResultDownloadTest, APageOverTheBoundIsAReadError)
     const auto downloaded = DownloadWinningNumber(kDraw, OptionsFor(server.Address()));
     ASSERT_FALSE(downloaded);
     EXPECT_EQ(downloaded.error(),
-              (DownloadError{DownloadErrorKind::ReadFailed, Sjis("抽選結果のページが大きすぎます。")}));
+              (DownloadError{DownloadErrorCode::ReadFailed, Sjis("抽選結果のページが大きすぎます。")}));
 }
 
 TEST(ResultDownloadTest, WithoutAServerNothingIsRequested)
 {
     const auto downloaded = DownloadWinningNumber(kDraw, OptionsFor(""));
     ASSERT_FALSE(downloaded);
-    EXPECT_EQ(downloaded.error(), (DownloadError{DownloadErrorKind::ServerNotSet,
+    EXPECT_EQ(downloaded.error(), (DownloadError{DownloadErrorCode::ServerNotSet,
                                                  Sjis("抽選結果サーバーが設定されていません。")}));
 
     for (const char* server : {"127.0.0.1:80", "file:///etc/passwd", "ftp://127.0.0.1"}) {
         const auto refused = DownloadWinningNumber(kDraw, OptionsFor(server));
         ASSERT_FALSE(refused) << server;
-        EXPECT_EQ(refused.error().kind, DownloadErrorKind::BadServer) << server;
+        EXPECT_EQ(refused.error().code, DownloadErrorCode::BadServer) << server;
     }
 }
 
-// The description starts with the Japanese text; libcurl's words follow.
+// The description is the Japanese text alone; libcurl's words are the detail.
 void ExpectConnectionFailure(const std::expected<std::string, DownloadError>& downloaded,
-                             std::string_view utf8Start)
+                             std::string_view utf8Message)
 {
     ASSERT_FALSE(downloaded);
-    EXPECT_EQ(downloaded.error().kind, DownloadErrorKind::ConnectionFailed);
-    EXPECT_TRUE(downloaded.error().message.starts_with(Sjis(utf8Start))) << downloaded.error().message;
+    EXPECT_EQ(downloaded.error().code, DownloadErrorCode::ConnectionFailed);
+    EXPECT_EQ(downloaded.error().message.bytes, Sjis(utf8Message));
+    EXPECT_FALSE(downloaded.error().detail.empty());
 }
 
 TEST(ResultDownloadTest, AServerThatNeverAnswersTimesOut)

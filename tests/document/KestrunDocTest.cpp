@@ -212,7 +212,7 @@ TEST(KestrunDocTest, LinesWithDigitsOutsideZeroToNineMakeTheFileDamaged)
         CKestrunDoc doc = NewPlan();
         doc.m_lines = PatternList{PatternFromValue(1234), NumberPattern{{5, 6, 7, c.digit}}};
         CKestrunDoc reopened;
-        EXPECT_EQ(reopened.Deserialize(doc.Serialize()), c.isPurchaseLine) << c.digit;
+        EXPECT_EQ(reopened.Deserialize(doc.Serialize()).has_value(), c.isPurchaseLine) << c.digit;
     }
 }
 
@@ -247,13 +247,17 @@ TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
 
     for (const std::string& damaged : {PathOf("cut.krn"), TestDataPath("marksheet-digit.krn")}) {
         CKestrunDoc doc = RandomPlan(5);
+        // Not the draw number either damaged file holds.
+        doc.m_drawNumber = "4321";
+        const std::string drawNumberBefore = doc.m_drawNumber;
         const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
         const auto opened = OpenDocument(doc, damaged, FixedPrintSettings(settings));
         ASSERT_FALSE(opened) << damaged;
-        EXPECT_EQ(opened.error().message, Sjis("予期しないファイル形式です。"));
+        EXPECT_EQ(opened.error().message.bytes, Sjis("予期しないファイル形式です。"));
 
+        // File New keeps the draw number the plan had, never the damaged file's.
         CKestrunDoc expected = NewPlan(settings);
-        expected.m_drawNumber = doc.m_drawNumber; // File New keeps the draw number
+        expected.m_drawNumber = drawNumberBefore;
         EXPECT_EQ(doc.Serialize(), expected.Serialize()) << damaged;
         EXPECT_TRUE(doc.m_patternPool.Empty());
     }
@@ -293,14 +297,14 @@ TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndSaysWhichFileAndWhy)
     fs::create_directories(m_folder.Path() / "plan.krn"); // a folder where the file should go
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message,
+    EXPECT_EQ(saved.error().message.bytes,
               Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": ファイルではなくフォルダーです。"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(fs::is_directory(m_folder.Path() / "plan.krn"));
 
     const auto opened = OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings());
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().message, Sjis("ファイルを開けませんでした。\n") + PathOf("missing.krn") +
+    EXPECT_EQ(opened.error().message.bytes, Sjis("ファイルを開けませんでした。\n") + PathOf("missing.krn") +
                                           Sjis(": ファイルまたはフォルダーが見つかりません。"));
 }
 
@@ -310,7 +314,7 @@ TEST_F(DocumentFileTest, SaveIntoAWriteProtectedFolderSaysAccessWasDenied)
     const WriteProtection protection(m_folder.Path());
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message,
+    EXPECT_EQ(saved.error().message.bytes,
               Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": アクセスが拒否されました。"));
 }
 

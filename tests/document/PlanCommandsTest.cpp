@@ -63,10 +63,11 @@ TEST(PlanCommandsTest, ClearingTheResultKeepsTheDrawNumberAndZeroesAmounts)
 TEST(PlanCommandsTest, JudgingChecksLinesAndWinningNumber)
 {
     CKestrunDoc empty;
-    EXPECT_EQ(PrepareJudging(empty, "1234", ""), std::unexpected(Sjis("パターンを作成してください。")));
+    EXPECT_EQ(PrepareJudging(empty, "1234", ""), Fail(PlanErrorCode::NoLines, Sjis("パターンを作成してください。")));
     CKestrunDoc doc = JudgedPlan();
     for (const char* winning : {"123", "12345", "", "-001"}) {
-        EXPECT_EQ(PrepareJudging(doc, winning, ""), std::unexpected(Sjis("数字が正しく入力されていません。")))
+        EXPECT_EQ(PrepareJudging(doc, winning, ""),
+                  Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。")))
             << winning;
     }
 }
@@ -104,7 +105,7 @@ TEST(PlanCommandsTest, CreationRefusesAPositionWithoutDigitsButKeepsTheGrid)
     CKestrunDoc doc = JudgedPlan();
     const DigitGrid grid = GridOf({{1}, {2}, {}, {4}});
     const auto input = PrepareCreation(doc, CreationRequest{grid, PlayType::Straight, {}, false});
-    EXPECT_EQ(input, std::unexpected(Sjis("数字が正しく選択されていません。")));
+    EXPECT_EQ(input, Fail(PlanErrorCode::GridIncomplete, Sjis("数字が正しく選択されていません。")));
     EXPECT_EQ(doc.m_digitGrid, grid);
     EXPECT_EQ(doc.m_lines.Size(), 3u);
     EXPECT_EQ(doc.m_hitKinds.size(), 3u);
@@ -133,7 +134,7 @@ TEST(PlanCommandsTest, DeletingRenumbersAndClearsTheResult)
     EXPECT_EQ(doc.m_linesText, "00001:   [ 4321 ]\r\n00002:   [ 5678 ]\r\n");
     EXPECT_EQ(doc.m_countAfterReduction, 2);
     EXPECT_TRUE(doc.m_hitKinds.empty());
-    EXPECT_EQ(DeleteLine(doc, 3), std::unexpected(ExtractionError::InvalidNumber));
+    EXPECT_EQ(DeleteLine(doc, 3), std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber)));
     EXPECT_EQ(doc.m_lines.Size(), 2u);
 }
 

@@ -103,7 +103,7 @@ TEST_F(ReportFileTest, UnwritableFileReportsAnErrorNamingTheFileAndTheReason)
     const std::string path = m_folder.PathOf("no-such-folder/list.txt");
     const auto written = WriteReport(path, {"x\n"});
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().message,
+    EXPECT_EQ(written.error().message.bytes,
               Sjis("エラーが発生しました。\n") + path + Sjis(": ファイルまたはフォルダーが見つかりません。"));
 }
 

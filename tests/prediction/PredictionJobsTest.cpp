@@ -30,20 +30,21 @@ TEST(PredictionChecksTest, NumberPredictionChecksInOrder)
     const std::string alreadyDrawn =
         Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。");
 
-    EXPECT_EQ(CheckNumberPredictionStart(database, "", picks, options).error(),
+    EXPECT_EQ(CheckNumberPredictionStart(database, "", picks, options).error().message.bytes,
               Sjis("今回の開催回を入力してください。"));
-    EXPECT_EQ(CheckNumberPredictionStart(database, "1501", {0, 0, 0, 0}, options).error(),
+    EXPECT_EQ(CheckNumberPredictionStart(database, "1501", {0, 0, 0, 0}, options).error().message.bytes,
               Sjis("予想数字数を決めてください。"));
-    EXPECT_EQ(CheckNumberPredictionStart(database, "1500", picks, options).error(), alreadyDrawn);
-    EXPECT_EQ(CheckNumberPredictionStart(database, "1501", {6, 0, 0, 0}, options).error(),
+    EXPECT_EQ(CheckNumberPredictionStart(database, "1500", picks, options).error().message.bytes,
+              alreadyDrawn);
+    EXPECT_EQ(CheckNumberPredictionStart(database, "1501", {6, 0, 0, 0}, options).error().message.bytes,
               Sjis("入力されたデータは正しくありません。"));
     options.rareCounts = {0, 0, 3, 0};
-    EXPECT_EQ(CheckNumberPredictionStart(database, "1501", picks, options).error(),
+    EXPECT_EQ(CheckNumberPredictionStart(database, "1501", picks, options).error().message.bytes,
               Sjis("入力されたデータは正しくありません。"));
     options.rareCounts = {};
 
     const auto previousStored = CheckNumberPredictionStart(database, "1500x", {0, 1, 0, 0}, options);
-    EXPECT_EQ(previousStored.error(), alreadyDrawn); // read as 1500
+    EXPECT_EQ(previousStored.error().message.bytes, alreadyDrawn); // read as 1500
     const auto next = CheckNumberPredictionStart(database, "1501", picks, options);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->targetDrawNumber, 1501);
@@ -52,7 +53,7 @@ TEST(PredictionChecksTest, NumberPredictionChecksInOrder)
     // Draw 1509 is not stored: the newest stands in, unless previous digits are excluded.
     EXPECT_EQ(CheckNumberPredictionStart(database, "1510", picks, options)->previousWinningNumber, "5678");
     options.excludePrevious = true;
-    EXPECT_EQ(CheckNumberPredictionStart(database, "1510", picks, options).error(),
+    EXPECT_EQ(CheckNumberPredictionStart(database, "1510", picks, options).error().message.bytes,
               Sjis("前回のデータがありません。"));
 }
 
@@ -60,16 +61,17 @@ TEST(PredictionChecksTest, PatternAndExtractionChecks)
 {
     const CNumbersDataBase database = AnalysedDatabase({{"1500", "5678"}});
     const PredictionOptions options;
-    EXPECT_EQ(CheckPatternPredictionStart(database, "1501", 0, options).error(),
+    EXPECT_EQ(CheckPatternPredictionStart(database, "1501", 0, options).error().message.bytes,
               Sjis("予想パターン数を決めてください。"));
-    EXPECT_EQ(CheckPatternPredictionStart(database, "1501", 101, options).error(),
+    EXPECT_EQ(CheckPatternPredictionStart(database, "1501", 101, options).error().message.bytes,
               Sjis("入力されたデータは正しくありません。"));
     EXPECT_EQ(CheckPatternPredictionStart(database, "1501", 100, options)->previousWinningNumber, "5678");
 
-    EXPECT_EQ(CheckPredictionExtractionStart(database, "1501", 0, 10).error(), Sjis("抽出パターン数を決めてください。"));
-    EXPECT_EQ(CheckPredictionExtractionStart(database, "1500", 5, 10).error(),
+    EXPECT_EQ(CheckPredictionExtractionStart(database, "1501", 0, 10).error().message.bytes,
+              Sjis("抽出パターン数を決めてください。"));
+    EXPECT_EQ(CheckPredictionExtractionStart(database, "1500", 5, 10).error().message.bytes,
               Sjis("今回の開催回を入力してください。\r\n"));
-    EXPECT_EQ(CheckPredictionExtractionStart(database, "1501", 10, 10).error(),
+    EXPECT_EQ(CheckPredictionExtractionStart(database, "1501", 10, 10).error().message.bytes,
               Sjis("入力されたデータは正しくありません。"));
     EXPECT_TRUE(CheckPredictionExtractionStart(database, "1501", 9, 10));
     EXPECT_FALSE(CheckPredictionExtractionStart(database, "1501", 1, 1));

@@ -19,7 +19,7 @@ CNumbersDataBase ThreeDraws()
     return database;
 }
 
-std::expected<PredictionStart, std::string> NumberChecksFor(const CNumbersDataBase& database,
+std::expected<PredictionStart, PredictionError> NumberChecksFor(const CNumbersDataBase& database,
                                                             std::string_view targetDrawNumber)
 {
     return CheckNumberPredictionStart(database, targetDrawNumber, {1, 0, 0, 0}, {});
@@ -49,7 +49,7 @@ TEST(PredictionPreparationTest, AMissingStartDrawIsReportedBeforeTheChecks)
         checked = true;
         return NumberChecksFor(database, "");
     });
-    EXPECT_EQ(prepared.error(), Sjis("指定した開催回のデータが見つかりませんでした。"));
+    EXPECT_EQ(prepared.error().message.bytes, Sjis("指定した開催回のデータが見つかりませんでした。"));
     EXPECT_FALSE(checked);
 }
 
@@ -57,7 +57,7 @@ TEST(PredictionPreparationTest, ARefusedCheckGivesItsMessage)
 {
     const auto prepared = PreparePrediction(
         ThreeDraws(), 101, [](const CNumbersDataBase& database) { return NumberChecksFor(database, "103"); });
-    EXPECT_EQ(prepared.error(), Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過"
+    EXPECT_EQ(prepared.error().message.bytes, Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過"
                                      "去の予想は意味がありません。"));
 }
 

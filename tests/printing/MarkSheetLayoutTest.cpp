@@ -187,8 +187,9 @@ TEST_P(PrintSettingsRangeTest, SettingsTheDialogCannotGiveAreRefusedInBothOrient
         const auto pages = LayoutMarkSheets(doc, 1, 1);
         EXPECT_EQ(pages.has_value(), GetParam().printed) << orientation;
         if (!page) {
-            EXPECT_EQ(page.error().message, Sjis("印刷設定が範囲外のため印刷できません。"));
-            EXPECT_EQ(pages.error().message, page.error().message);
+            EXPECT_EQ(page.error(), (MarkSheetError{MarkSheetErrorCode::SettingsOutOfRange,
+                                                    {Sjis("印刷設定が範囲外のため印刷できません。")}}));
+            EXPECT_EQ(pages.error(), page.error());
         }
     }
 }
@@ -220,8 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"OrientationTwo", [](CKestrunDoc& d) { d.m_sheetOrientation = 2; }, false},
         SettingsCase{"OrientationMinusOne", [](CKestrunDoc& d) { d.m_sheetOrientation = -1; }, false},
         // The columns of slot 4 reach 1375 + 4 × adjustment from the origin.
-        SettingsCase{"ColumnPitchWithinAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2000; }, true},
-        SettingsCase{"ColumnPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2200; }, false},
+        SettingsCase{"ColumnPitchWithinAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2000; },
+                     true},
+        SettingsCase{"ColumnPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2200; },
+                     false},
         SettingsCase{"ColumnPitchIntMax", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MAX; }, false},
         SettingsCase{"ColumnPitchIntMin", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MIN; }, false},
         // Row 9 lies 9 × (63.3 + adjustment) from row 0.
@@ -243,7 +246,7 @@ TEST(MarkSheetLayoutTest, DamagedPlansAreRefusedRatherThanPrintedOffThePage)
             doc.m_sheetOrientation = orientation;
             const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
             ASSERT_FALSE(pages) << name;
-            EXPECT_EQ(pages.error().message, Sjis("印刷設定が範囲外のため印刷できません。")) << name;
+            EXPECT_EQ(pages.error().message.bytes, Sjis("印刷設定が範囲外のため印刷できません。")) << name;
         }
     }
 }

@@ -39,7 +39,8 @@ std::size_t TemporaryFolder::FileCount() const
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_path), fs::directory_iterator()));
 }
 
-WriteProtection::WriteProtection(std::filesystem::path folder) : m_folder(std::move(folder)), m_wasRoot(::geteuid() == 0)
+WriteProtection::WriteProtection(std::filesystem::path folder)
+    : m_folder(std::move(folder)), m_wasRoot(::geteuid() == 0)
 {
     fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);

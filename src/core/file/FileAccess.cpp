@@ -59,7 +59,7 @@ struct TemporaryFile {
 
 std::unexpected<FileError> Failure(FileErrorCode code, std::string_view path, int systemError)
 {
-    return std::unexpected(FileError{code, DescribeFileFailure(path, systemError)});
+    return Fail(code, DescribeFileFailure(path, systemError));
 }
 
 std::string FolderOf(std::string_view path)
@@ -136,7 +136,8 @@ bool IsTemporaryName(std::string_view candidate, std::string_view prefix)
 
 std::string RandomLetters()
 {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
     std::string letters(kRandomLetters, '\0');
@@ -240,7 +241,8 @@ void RemoveStaleTemporaries(const std::string& folder, std::string_view name)
     }
     const int folderFd = ::dirfd(directory.get());
     for (const std::string& candidate : stale) {
-        const FileDescriptor file(::openat(folderFd, candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const FileDescriptor file(
+            ::openat(folderFd, candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat status {};
         if (file.Get() >= 0 && ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
             ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
@@ -251,9 +253,9 @@ void RemoveStaleTemporaries(const std::string& folder, std::string_view name)
 
 } // namespace
 
-std::string FileFailureMessage(std::string_view firstLine, const FileError& error)
+SjisMessage FileFailureMessage(std::string_view firstLine, const FileError& error)
 {
-    return std::string(firstLine) + "\n" + error.message;
+    return {std::string(firstLine) + "\n" + error.message.bytes};
 }
 
 std::expected<void, FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "core/Error.h"
+
 namespace kestrun {
 
 enum class FileErrorCode {
@@ -16,15 +18,12 @@ enum class FileErrorCode {
     Missing,     // there is no such file, though its folder exists
 };
 
-struct FileError {
-    FileErrorCode code;
-    std::string message; // Shift-JIS, "PATH: REASON" (DescribeFileFailure)
+// The message is "PATH: REASON" (DescribeFileFailure).
+using FileError = Error<FileErrorCode>;
 
-    friend bool operator==(const FileError&, const FileError&) = default;
-};
-
-// A library's own first line, then the line naming the file and the reason.
-std::string FileFailureMessage(std::string_view firstLine, const FileError& error);
+// A library's own first line (Shift-JIS), then the line naming the file and
+// the reason.
+SjisMessage FileFailureMessage(std::string_view firstLine, const FileError& error);
 
 // The write(2)-shaped call used for the data; tests pass one that fails after
 // some bytes to prove the old file survives.
