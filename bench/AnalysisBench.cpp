@@ -1,12 +1,12 @@
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string>
+
 #include "BenchHistory.h"
 #include "analysis/AnalysisExport.h"
 #include "analysis/DigitStatistics.h"
 #include "core/NumberPattern.h"
 #include "core/RandomGenerator.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdint>
-#include <string>
 
 namespace kestrun {
 namespace {

@@ -2,19 +2,19 @@
 // full grid (straight, 10,000 lines) to the lines painted in the text box,
 // through the real form, job and text widget. Runs offscreen or on a display
 // (QT_QPA_PLATFORM decides).
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "platform/DialogBuilder.h"
+#include <benchmark/benchmark.h>
+
 #include "app/KestrunApp.h"
-#include "ui/MainFrame.h"
+#include "platform/DialogBuilder.h"
 #include "platform/QtPrompter.h"
 #include "resources/ResourceIds.h"
+#include "ui/MainFrame.h"
 #include "ui/MainView.h"
 
 namespace kestrun {

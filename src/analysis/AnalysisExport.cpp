@@ -1,12 +1,12 @@
 #include "analysis/AnalysisExport.h"
 
+#include <array>
+#include <cstddef>
+
 #include "core/DecimalText.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "core/text/TextMode.h"
-
-#include <array>
-#include <cstddef>
 
 namespace kestrun {
 
@@ -121,8 +121,9 @@ std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, st
                                                      const WriteCall& write)
 {
     if (const auto written = WriteFileAtomically(path, ToTextMode(content), write); !written) {
-        return std::unexpected(ExportError{ExportErrorCode::WriteFailed,
-                                           FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
+        return std::unexpected(
+            ExportError{ExportErrorCode::WriteFailed,
+                        FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
     }
     return {};
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "analysis/StatisticsText.h"
-#include "core/Error.h"
-#include "core/file/FileAccess.h"
-
 #include <expected>
 #include <string>
 #include <string_view>
+
+#include "analysis/StatisticsText.h"
+#include "core/Error.h"
+#include "core/file/FileAccess.h"
 
 namespace kestrun {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <expected>
+
 #include "analysis/DigitStatistics.h"
 #include "core/JobControl.h"
 #include "database/NumbersDataBase.h"
-
-#include <cstddef>
-#include <expected>
 
 namespace kestrun {
 

@@ -1,9 +1,5 @@
 #include "analysis/DigitStatistics.h"
 
-#include "core/DecimalText.h"
-#include "core/DigitGrid.h"
-#include "core/text/Sjis.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,6 +9,10 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "core/DecimalText.h"
+#include "core/DigitGrid.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 
@@ -86,8 +86,7 @@ FrequentGapRecord RankFrequentGaps(const GapHistogram& histogram)
 }
 
 // The state of one digit while its position's draws are walked.
-struct DigitWalk
-{
+struct DigitWalk {
     std::optional<std::int32_t> previousDrawNumber;
     double gapSum = 0.0;
     GapHistogram histogram{};
@@ -212,7 +211,8 @@ std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase&
             return DrawNumberValue(drawNumber) == startDrawNumber;
         });
     if (found == db.m_drawNumbers.end()) {
-        return Fail(AnalysisErrorCode::StartDrawNotFound, Sjis("指定した開催回のデータが見つかりませんでした。"));
+        return Fail(AnalysisErrorCode::StartDrawNotFound,
+                    Sjis("指定した開催回のデータが見つかりませんでした。"));
     }
     return static_cast<std::size_t>(found - db.m_drawNumbers.begin());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Error.h"
-#include "core/JobControl.h"
-#include "database/NumbersDataBase.h"
-
 #include <cstddef>
 #include <expected>
 #include <string>
+
+#include "core/Error.h"
+#include "core/JobControl.h"
+#include "database/NumbersDataBase.h"
 
 namespace kestrun {
 

@@ -1,11 +1,11 @@
 #include "analysis/StatisticsText.h"
 
+#include <charconv>
+
 #include "core/DecimalText.h"
 #include "core/DigitGrid.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
-
-#include <charconv>
 
 namespace kestrun {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/NumberPattern.h"
-#include "database/NumbersDataBase.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/NumberPattern.h"
+#include "database/NumbersDataBase.h"
 
 namespace kestrun {
 

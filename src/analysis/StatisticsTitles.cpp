@@ -1,9 +1,9 @@
 #include "analysis/StatisticsTitles.h"
 
+#include <string_view>
+
 #include "core/NumberPattern.h"
 #include "core/text/Sjis.h"
-
-#include <string_view>
 
 namespace kestrun {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/StatisticsText.h"
-
 #include <array>
 #include <string>
+
+#include "analysis/StatisticsText.h"
 
 namespace kestrun {
 

@@ -31,7 +31,8 @@ DownloadOptions OptionsFor(const std::string& givenServer, const SettingsStore& 
 // text; the transfer library's words follow in parentheses.
 std::unexpected<std::string> DownloadFailure(const DownloadError& error)
 {
-    std::string message = error.message.bytes.empty() ? Sjis("ダウンロードに失敗しました。") : error.message.bytes;
+    std::string message =
+        error.message.bytes.empty() ? Sjis("ダウンロードに失敗しました。") : error.message.bytes;
     if (!error.detail.empty()) {
         message += " (" + error.detail + ")";
     }

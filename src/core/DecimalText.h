@@ -6,7 +6,10 @@
 
 namespace kestrun {
 
-constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The decimal integer at the start of a text: leading blanks and one sign are
 // allowed, reading stops at the first character that is not a digit, and a

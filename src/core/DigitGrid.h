@@ -12,7 +12,10 @@ inline constexpr int kCellCount = kPositionCount * kDigitCount;
 
 // A cell addresses one digit of one position in every per-position, per-digit
 // table: the grid flags, the statistics and the predictions.
-constexpr int CellIndex(int position, int digit) { return position * kDigitCount + digit; }
+constexpr int CellIndex(int position, int digit)
+{
+    return position * kDigitCount + digit;
+}
 
 // 40 flags, 0 = not selected and 1 = selected, index = position × 10 + digit.
 struct DigitGrid {
@@ -24,7 +27,10 @@ struct DigitGrid {
     friend bool operator==(const DigitGrid&, const DigitGrid&) = default;
 
 private:
-    static std::size_t Cell(int position, int digit) { return static_cast<std::size_t>(CellIndex(position, digit)); }
+    static std::size_t Cell(int position, int digit)
+    {
+        return static_cast<std::size_t>(CellIndex(position, digit));
+    }
 };
 
 } // namespace kestrun

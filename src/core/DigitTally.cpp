@@ -13,7 +13,8 @@ DigitTally BuildTally(std::string_view numberText)
         if (held != tally.entries.end()) {
             ++held->count;
         } else {
-            auto empty = std::ranges::find_if(tally.entries, [](const TallyEntry& e) { return e.count == 0; });
+            auto empty =
+                std::ranges::find_if(tally.entries, [](const TallyEntry& e) { return e.count == 0; });
             *empty = TallyEntry{c, 1};
         }
     }

@@ -16,8 +16,7 @@ struct SjisMessage {
 
 // How every library reports a failure: a code of the library's own for the
 // caller to act on, the message to show and, where there is one, the detail.
-template <class Code>
-struct Error {
+template <class Code> struct Error {
     Code code;
     SjisMessage message;
     // The underlying library's own words (English), for the error stream and
@@ -29,8 +28,7 @@ struct Error {
 
 // The failure `code` with its message, ready to return from a function that
 // gives a std::expected.
-template <class Code>
-std::unexpected<Error<Code>> Fail(Code code, std::string sjisMessage)
+template <class Code> std::unexpected<Error<Code>> Fail(Code code, std::string sjisMessage)
 {
     return std::unexpected(Error<Code>{code, SjisMessage{std::move(sjisMessage)}});
 }

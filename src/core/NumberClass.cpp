@@ -7,7 +7,8 @@ namespace kestrun {
 NumberClass ClassifyTally(const DigitTally& tally)
 {
     const auto entriesWithCount = [&tally](int count) {
-        return std::ranges::count_if(tally.entries, [count](const TallyEntry& e) { return e.count == count; });
+        return std::ranges::count_if(tally.entries,
+                                     [count](const TallyEntry& e) { return e.count == count; });
     };
     if (entriesWithCount(4) > 0) {
         return NumberClass::All;

@@ -2,7 +2,8 @@
 
 namespace kestrun {
 
-RankedSelection::RankedSelection(std::size_t count) : m_tree(count + 1, 0), m_flags(count, true), m_present(count)
+RankedSelection::RankedSelection(std::size_t count)
+    : m_tree(count + 1, 0), m_flags(count, true), m_present(count)
 {
     // Linear build: every node holds the size of the range it covers.
     for (std::size_t i = 1; i <= count; ++i) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "database/DownloadError.h"
-#include "database/NumbersDataBase.h"
-
 #include <cstdint>
 #include <expected>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "database/DownloadError.h"
+#include "database/NumbersDataBase.h"
 
 namespace kestrun {
 
@@ -24,16 +24,14 @@ inline constexpr std::int64_t kFirstUpdateDraw = 1030;
 // the candidate on past the unbroken run of stored draws that starts there.
 std::string SkipListedDraws(std::int64_t candidate, const std::vector<std::string>& listedDraws);
 
-struct AddedDraw
-{
+struct AddedDraw {
     std::string drawNumber;
     std::string winningNumber;
 
     friend bool operator==(const AddedDraw&, const AddedDraw&) = default;
 };
 
-struct AutomaticUpdateReport
-{
+struct AutomaticUpdateReport {
     std::vector<AddedDraw> added; // in the order they were downloaded
     // The failed download that ended the update; DrawNotFound is its normal
     // end, the first draw not yet published.

@@ -8,8 +8,7 @@ namespace kestrun {
 // when the program starts: libcurl brings some thirty shared libraries
 // (TLS, Kerberos, LDAP, ...) whose loading costs every start of a program
 // that may never download, kestrun-cli above all.
-struct CurlLibrary
-{
+struct CurlLibrary {
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
     decltype(&curl_easy_setopt) easySetopt = nullptr;

@@ -1,10 +1,10 @@
 #include "database/HttpPageFetch.h"
 
-#include "core/text/Sjis.h"
-#include "database/CurlLibrary.h"
-
 #include <curl/curl.h>
 #include <memory>
+
+#include "core/text/Sjis.h"
+#include "database/CurlLibrary.h"
 
 namespace kestrun {
 
@@ -12,8 +12,7 @@ namespace {
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-struct BodySink
-{
+struct BodySink {
     std::string body;
     std::size_t limit = 0;
     bool tooLarge = false;

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "database/DownloadError.h"
-
 #include <chrono>
 #include <cstddef>
 #include <expected>
 #include <string>
 #include <string_view>
 
+#include "database/DownloadError.h"
+
 namespace kestrun {
 
 // Bounds that keep a slow or hostile server from hanging a job or filling
 // the memory.
-struct HttpLimits
-{
+struct HttpLimits {
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds totalTimeout{30'000}; // the whole request, connecting included
     std::size_t maxBodyBytes = 4 * 1024 * 1024;     // a month page is some ten KiB
@@ -21,8 +20,7 @@ struct HttpLimits
 
 // A response as far as it came: its status, and its body or why the body
 // could not be read whole (cut off, too large, too slow).
-struct FetchedPage
-{
+struct FetchedPage {
     int status = 0;
     std::expected<std::string, DownloadError> body;
 };

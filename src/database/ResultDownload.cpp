@@ -1,9 +1,9 @@
 #include "database/ResultDownload.h"
 
+#include <ctime>
+
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
-
-#include <ctime>
 
 namespace kestrun {
 

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "database/DownloadError.h"
-#include "database/HttpPageFetch.h"
-#include "database/ResultPage.h"
-
 #include <expected>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "database/DownloadError.h"
+#include "database/HttpPageFetch.h"
+#include "database/ResultPage.h"
+
 namespace kestrun {
 
 // A calendar month of the local date.
-struct LocalMonth
-{
+struct LocalMonth {
     int year = 0;  // calendar year, 2004
     int month = 0; // 1..12
 
@@ -28,8 +27,7 @@ LocalMonth CurrentLocalMonth();
 inline constexpr std::string_view kResultAgentName = "ResultDL";
 
 // Where and how the results are fetched.
-struct DownloadOptions
-{
+struct DownloadOptions {
     // The results server's base address, "http://host[:port]" or
     // "https://host[:port]"; empty when none is set.
     std::string server;

@@ -1,9 +1,9 @@
 #include "database/ResultPage.h"
 
-#include "core/text/Sjis.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 
@@ -14,7 +14,7 @@ namespace {
 // the end of the page is no line at all.
 class PageLines
 {
-  public:
+public:
     explicit PageLines(std::string_view page) : m_rest(page) {}
 
     std::optional<std::string> Next()
@@ -30,7 +30,7 @@ class PageLines
         return line;
     }
 
-  private:
+private:
     std::string_view m_rest;
 };
 

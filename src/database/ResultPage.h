@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Judging.h"
-
 #include <string>
 #include <string_view>
+
+#include "core/Judging.h"
 
 namespace kestrun {
 
@@ -14,8 +14,7 @@ enum class ResultVariant { WinningNumber, Full };
 // The download's output texts, Shift-JIS. The scan writes each as soon as it
 // has read it, so a scan that stops part-way leaves what it had read and the
 // earlier values of the rest: the caller owns them from one job to the next.
-struct DrawResult
-{
+struct DrawResult {
     std::string winningNumber;       // the four bytes of the winning number
     PerCategory<std::string> prizes; // per line: "905,900" or "該当なし", straight first
 };

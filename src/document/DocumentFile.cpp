@@ -1,9 +1,9 @@
 #include "document/DocumentFile.h"
 
+#include <utility>
+
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
-
-#include <utility>
 
 namespace kestrun {
 
@@ -35,7 +35,8 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
 std::expected<void, DocumentError> SaveDocument(CKestrunDoc& doc, const std::string& path)
 {
     if (const auto written = WriteFileAtomically(path, doc.Serialize()); !written) {
-        const SjisMessage message = FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error());
+        const SjisMessage message =
+            FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error());
         return std::unexpected(DocumentError{DocumentErrorCode::CannotSave, message});
     }
     doc.SetModifiedFlag(false);

@@ -75,8 +75,8 @@ ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& li
         "\n",
         Format(title.c_str(), fields.drawNumber.c_str()),
         Format(winning.c_str(), fields.winningNumber.c_str()),
-        Format(amounts.c_str(), p[0].c_str(), n[0], a[0].c_str(), p[1].c_str(), n[1], a[1].c_str(), p[2].c_str(),
-               n[2], a[2].c_str(), p[3].c_str(), n[3], a[3].c_str(), fields.total.c_str()),
+        Format(amounts.c_str(), p[0].c_str(), n[0], a[0].c_str(), p[1].c_str(), n[1], a[1].c_str(),
+               p[2].c_str(), n[2], a[2].c_str(), p[3].c_str(), n[3], a[3].c_str(), fields.total.c_str()),
         hitKinds.empty() ? std::string() : CrLfToLf(ResultText(lines, hitKinds)),
     };
 }
@@ -88,8 +88,9 @@ std::expected<void, ReportError> WriteReport(const std::string& path, const Repo
         content += ToTextMode(piece);
     }
     if (const auto written = WriteFileAtomically(path, content); !written) {
-        return std::unexpected(ReportError{ReportErrorCode::WriteFailed,
-                                           FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
+        return std::unexpected(
+            ReportError{ReportErrorCode::WriteFailed,
+                        FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});
     }
     return {};
 }

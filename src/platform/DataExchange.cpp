@@ -45,7 +45,8 @@ QList<QAbstractButton*> RadioGroupOf(QWidget& firstRadio)
     return radio->group()->buttons();
 }
 
-std::optional<QString> ReadInt(QWidget& control, std::int32_t& member, std::optional<std::pair<int, int>> range)
+std::optional<QString> ReadInt(QWidget& control, std::int32_t& member,
+                               std::optional<std::pair<int, int>> range)
 {
     bool isInteger = false;
     const int value = TextOf(control).trimmed().toInt(&isInteger);
@@ -66,69 +67,69 @@ DataExchange::DataExchange(QWidget& window, Prompter& prompter) : m_window(windo
 void DataExchange::BindCheck(int id, std::int32_t& member)
 {
     Add({id,
-             [&member](QWidget& control) -> std::optional<QString> {
-                 member = qobject_cast<QAbstractButton*>(&control)->isChecked() ? 1 : 0;
-                 return std::nullopt;
-             },
-             [&member](QWidget& control) {
-                 const QSignalBlocker blocker(control);
-                 qobject_cast<QAbstractButton*>(&control)->setChecked(member != 0);
-             }});
+         [&member](QWidget& control) -> std::optional<QString> {
+             member = qobject_cast<QAbstractButton*>(&control)->isChecked() ? 1 : 0;
+             return std::nullopt;
+         },
+         [&member](QWidget& control) {
+             const QSignalBlocker blocker(control);
+             qobject_cast<QAbstractButton*>(&control)->setChecked(member != 0);
+         }});
 }
 
 void DataExchange::BindRadio(int firstId, std::int32_t& member)
 {
     Add({firstId,
-                  [&member](QWidget& control) -> std::optional<QString> {
-                      const auto group = RadioGroupOf(control);
-                      member = -1;
-                      for (qsizetype i = 0; i < group.size(); ++i) {
-                          if (group[i]->isChecked()) {
-                              member = static_cast<std::int32_t>(i);
-                          }
-                      }
-                      return std::nullopt;
-                  },
-                  [&member](QWidget& control) {
-                      const auto group = RadioGroupOf(control);
-                      QButtonGroup* exclusive = group.front()->group();
-                      // Unchecking every button needs the group's exclusivity lifted.
-                      if (exclusive != nullptr) {
-                          exclusive->setExclusive(false);
-                      }
-                      for (qsizetype i = 0; i < group.size(); ++i) {
-                          const QSignalBlocker blocker(group[i]);
-                          group[i]->setChecked(i == member);
-                      }
-                      if (exclusive != nullptr) {
-                          exclusive->setExclusive(true);
-                      }
-                  }});
+         [&member](QWidget& control) -> std::optional<QString> {
+             const auto group = RadioGroupOf(control);
+             member = -1;
+             for (qsizetype i = 0; i < group.size(); ++i) {
+                 if (group[i]->isChecked()) {
+                     member = static_cast<std::int32_t>(i);
+                 }
+             }
+             return std::nullopt;
+         },
+         [&member](QWidget& control) {
+             const auto group = RadioGroupOf(control);
+             QButtonGroup* exclusive = group.front()->group();
+             // Unchecking every button needs the group's exclusivity lifted.
+             if (exclusive != nullptr) {
+                 exclusive->setExclusive(false);
+             }
+             for (qsizetype i = 0; i < group.size(); ++i) {
+                 const QSignalBlocker blocker(group[i]);
+                 group[i]->setChecked(i == member);
+             }
+             if (exclusive != nullptr) {
+                 exclusive->setExclusive(true);
+             }
+         }});
 }
 
 void DataExchange::BindInt(int id, std::int32_t& member)
 {
     Add({id, [&member](QWidget& control) { return ReadInt(control, member, std::nullopt); },
-             [&member](QWidget& control) { SetTextOf(control, QString::number(member)); }});
+         [&member](QWidget& control) { SetTextOf(control, QString::number(member)); }});
 }
 
 void DataExchange::BindInt(int id, std::int32_t& member, int minimum, int maximum)
 {
     Add({id,
-             [&member, minimum, maximum](QWidget& control) {
-                 return ReadInt(control, member, std::pair{minimum, maximum});
-             },
-             [&member](QWidget& control) { SetTextOf(control, QString::number(member)); }});
+         [&member, minimum, maximum](QWidget& control) {
+             return ReadInt(control, member, std::pair{minimum, maximum});
+         },
+         [&member](QWidget& control) { SetTextOf(control, QString::number(member)); }});
 }
 
 void DataExchange::BindText(int id, std::string& member)
 {
     Add({id,
-             [&member](QWidget& control) -> std::optional<QString> {
-                 member = ToSjis(TextOf(control));
-                 return std::nullopt;
-             },
-             [&member](QWidget& control) { SetTextOf(control, FromSjis(member)); }});
+         [&member](QWidget& control) -> std::optional<QString> {
+             member = ToSjis(TextOf(control));
+             return std::nullopt;
+         },
+         [&member](QWidget& control) { SetTextOf(control, FromSjis(member)); }});
 }
 
 bool DataExchange::UpdateData(bool fromControls)

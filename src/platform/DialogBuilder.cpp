@@ -48,7 +48,8 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget& dialog, BuildState& s
     auto* edit = new QLineEdit(QString::fromUtf8(control.text), &dialog);
     edit->setReadOnly((control.style & ReadOnly) != 0);
     if ((control.style & DigitsOnly) != 0) {
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
     if ((control.style & RightAligned) != 0) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -64,10 +65,11 @@ QWidget* MakeGroupBox(const QString& text, QWidget& dialog)
 {
     auto* group = new QGroupBox(text, &dialog);
     const int halfLine = QFontMetrics(dialog.font()).height() / 2;
-    group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
-                                        " background-color: palette(window); }")
-                             .arg(halfLine));
+    group->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                       " background-color: palette(window); }")
+            .arg(halfLine));
     return group;
 }
 
@@ -154,7 +156,8 @@ void FitText(QWidget& control)
 {
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         CondenseToFit(*label);
-    } else if (qobject_cast<QCheckBox*>(&control) != nullptr || qobject_cast<QRadioButton*>(&control) != nullptr) {
+    } else if (qobject_cast<QCheckBox*>(&control) != nullptr ||
+               qobject_cast<QRadioButton*>(&control) != nullptr) {
         CondenseToFit(*qobject_cast<QAbstractButton*>(&control));
     } else if (auto* edit = qobject_cast<QLineEdit*>(&control); edit != nullptr && edit->isReadOnly()) {
         KeepCondensedToFit(*edit);

@@ -40,8 +40,7 @@ int ControlIdOf(const QObject& control);
 // The first control of the dialog with the identifier, or nullptr.
 QWidget* FindControl(const QWidget& dialog, int id);
 
-template <class Widget>
-Widget* Control(const QWidget& dialog, int id)
+template <class Widget> Widget* Control(const QWidget& dialog, int id)
 {
     return qobject_cast<Widget*>(FindControl(dialog, id));
 }

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "document/DocumentFile.h"
+#include "document/KestrunDoc.h"
 #include "platform/Prompter.h"
 #include "platform/RecentFileList.h"
 #include "platform/SjisText.h"
-#include "document/DocumentFile.h"
-#include "document/KestrunDoc.h"
 #include "resources/StringTable.h"
 
 namespace kestrun {
@@ -103,9 +103,9 @@ bool DocumentManager::Save()
 
 bool DocumentManager::SaveAs()
 {
-    const QString suggested = m_pathName.isEmpty()
-                                  ? QDir::current().filePath(Title() + QString::fromUtf8(text::kDefaultExtension))
-                                  : m_pathName;
+    const QString suggested =
+        m_pathName.isEmpty() ? QDir::current().filePath(Title() + QString::fromUtf8(text::kDefaultExtension))
+                             : m_pathName;
     const auto path = m_prompter.AskSaveFileName(m_window, QString::fromUtf8(text::kFileFilter), suggested);
     return path && SaveTo(QFileInfo(WithDefaultExtension(*path)).absoluteFilePath());
 }

@@ -14,7 +14,8 @@ QString QtFileFilter(const QString& pairs)
         // Qt separates patterns with blanks, the program's own form with ";".
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         const bool named = description.contains(QLatin1Char('(') + patterns + QLatin1Char(')'));
-        entries.append(named ? description : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        entries.append(named ? description
+                             : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return entries.join(QStringLiteral(";;"));
 }

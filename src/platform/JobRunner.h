@@ -7,8 +7,8 @@
 #include <functional>
 #include <thread>
 
-#include "platform/JobMessage.h"
 #include "core/JobControl.h"
+#include "platform/JobMessage.h"
 
 class QProgressBar;
 

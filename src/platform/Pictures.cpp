@@ -111,7 +111,8 @@ void PaintDownload(QPainter& p)
 {
     p.setPen(QColor(0, 80, 0));
     p.setBrush(QColor(40, 170, 40));
-    p.drawPolygon(QPolygonF({{5.5, 1.5}, {10.5, 1.5}, {10.5, 6.5}, {13.5, 6.5}, {8, 12.5}, {2.5, 6.5}, {5.5, 6.5}}));
+    p.drawPolygon(
+        QPolygonF({{5.5, 1.5}, {10.5, 1.5}, {10.5, 6.5}, {13.5, 6.5}, {8, 12.5}, {2.5, 6.5}, {5.5, 6.5}}));
     p.setPen(Qt::black);
     p.drawLine(QPointF(2, 13.5), QPointF(14, 13.5));
 }
@@ -185,7 +186,8 @@ void PaintBusyFrame(QPainter& p, int lit)
 {
     const QRectF ring(3, 3, kBusySize - 6, kBusySize - 6);
     for (int arc = 0; arc < 3; ++arc) {
-        p.setPen(QPen(arc == lit ? QColor(230, 80, 0) : QColor(190, 190, 190), 4, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(
+            QPen(arc == lit ? QColor(230, 80, 0) : QColor(190, 190, 190), 4, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(ring, (90 - 120 * arc) * 16 - 10 * 16, -100 * 16);
     }
 }

@@ -37,7 +37,8 @@ void NarrowFontToFit(QWidget& widget, const QString& text, int textAreaWidth)
         int stretch = std::max(kNarrowestStretch, textAreaWidth * QFont::Unstretched / width);
         // Glyph advances round to whole pixels, so the proportional stretch
         // can still be a pixel too wide.
-        for (font.setStretch(stretch); stretch > kNarrowestStretch && TextWidth(font, text) > textAreaWidth;) {
+        for (font.setStretch(stretch);
+             stretch > kNarrowestStretch && TextWidth(font, text) > textAreaWidth;) {
             font.setStretch(--stretch);
         }
     }
@@ -48,9 +49,11 @@ void NarrowFontToFit(QWidget& widget, const QString& text, int textAreaWidth)
 
 int LineEditTextAreaWidth(const QLineEdit& edit)
 {
-    const int frame = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
+    const int frame =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
     const QMargins margins = edit.textMargins();
-    return edit.contentsRect().width() - 2 * frame - margins.left() - margins.right() - 2 * kLineEditTextMargin;
+    return edit.contentsRect().width() - 2 * frame - margins.left() - margins.right() -
+           2 * kLineEditTextMargin;
 }
 
 // Refits before every paint: the control exchange writes texts with the
@@ -58,7 +61,10 @@ int LineEditTextAreaWidth(const QLineEdit& edit)
 class RefitBeforePaint final : public QObject
 {
 public:
-    explicit RefitBeforePaint(QLineEdit& edit) : QObject(&edit), m_edit(edit) { edit.installEventFilter(this); }
+    explicit RefitBeforePaint(QLineEdit& edit) : QObject(&edit), m_edit(edit)
+    {
+        edit.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

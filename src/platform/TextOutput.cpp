@@ -12,8 +12,8 @@ namespace kestrun {
 
 void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces)
 {
-    const auto chosen =
-        prompter.AskSaveFileName(&parent, QtFileFilter(QStringLiteral("テキストファイル(*.txt)|*.txt||")), QString());
+    const auto chosen = prompter.AskSaveFileName(
+        &parent, QtFileFilter(QStringLiteral("テキストファイル(*.txt)|*.txt||")), QString());
     if (!chosen) {
         return;
     }

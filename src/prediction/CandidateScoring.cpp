@@ -70,13 +70,15 @@ int PreviousNumberBonus(const NumberPattern& candidate, std::string_view previou
     return equalPairs == 1 ? 8 : 0;
 }
 
-PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores, std::size_t count)
+PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores,
+                                 std::size_t count)
 {
     // A stable sort by falling score is the walk over the score values from
     // the highest down, taking equal scores in candidate order.
     std::vector<std::size_t> order(candidates.Size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+    std::ranges::stable_sort(order,
+                             [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
     PatternList selected;
     for (std::size_t i = 0; i < std::min(count, order.size()); ++i) {
         selected.Append(candidates[order[i]]);

@@ -26,6 +26,7 @@ int PreviousNumberBonus(const NumberPattern& candidate, std::string_view previou
 
 // The candidates by falling score, equal scores in candidate order, at most
 // count of them.
-PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores, std::size_t count);
+PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores,
+                                 std::size_t count);
 
 } // namespace kestrun

@@ -166,7 +166,8 @@ CellRanking RankCells(const CellScores& scores, RandomGenerator& random)
             }
         }
         while (!collected.empty()) {
-            const auto chosen = collected.begin() + static_cast<std::ptrdiff_t>(random.Index(collected.size()));
+            const auto chosen =
+                collected.begin() + static_cast<std::ptrdiff_t>(random.Index(collected.size()));
             ranking.push_back(*chosen);
             collected.erase(chosen);
         }
@@ -174,8 +175,8 @@ CellRanking RankCells(const CellScores& scores, RandomGenerator& random)
     return ranking;
 }
 
-void ExcludeCells(CellRanking& ranking, const PredictionOptions& options, std::string_view previousWinningNumber,
-                  const CNumbersDataBase& database)
+void ExcludeCells(CellRanking& ranking, const PredictionOptions& options,
+                  std::string_view previousWinningNumber, const CNumbersDataBase& database)
 {
     if (options.excludePrevious) {
         for (int position = 0; position < kPositionCount; ++position) {

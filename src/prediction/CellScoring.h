@@ -39,8 +39,8 @@ CellRanking RankCells(const CellScores& scores, RandomGenerator& random);
 
 // Removes from the ranking the previous winning number's digits and the most
 // and least frequent digits per position, as the options ask.
-void ExcludeCells(CellRanking& ranking, const PredictionOptions& options, std::string_view previousWinningNumber,
-                  const CNumbersDataBase& database);
+void ExcludeCells(CellRanking& ranking, const PredictionOptions& options,
+                  std::string_view previousWinningNumber, const CNumbersDataBase& database);
 
 // The digit of a winning-number text at a position, or -1 when that
 // character is not a digit.

@@ -62,7 +62,8 @@ int WinningValue(std::string_view winningNumber)
 // Removes past winning numbers, newest first, while more than the limit
 // remain. Candidates are unique numbers, so each is found by its value
 // instead of by scanning the list for every draw. False when stopped.
-bool ThinByPastWinningNumbers(PatternList& candidates, const CNumbersDataBase& database, const RunningFlag& running)
+bool ThinByPastWinningNumbers(PatternList& candidates, const CNumbersDataBase& database,
+                              const RunningFlag& running)
 {
     if (candidates.Size() <= kCandidateThinningLimit) {
         return true;
@@ -95,7 +96,8 @@ bool ThinByPastWinningNumbers(PatternList& candidates, const CNumbersDataBase& d
 }
 
 std::optional<std::vector<int>> ScoreCandidates(const PatternList& candidates, const CellScores& scores,
-                                                const PatternPredictionInput& input, const RunningFlag& running)
+                                                const PatternPredictionInput& input,
+                                                const RunningFlag& running)
 {
     std::vector<int> candidateScores;
     candidateScores.reserve(candidates.Size());

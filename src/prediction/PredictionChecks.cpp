@@ -22,8 +22,8 @@ std::unexpected<PredictionError> TargetMissing()
 
 std::unexpected<PredictionError> AlreadyDrawn()
 {
-    return Fail(PredictionErrorCode::AlreadyDrawn,
-                Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。"));
+    return Fail(PredictionErrorCode::AlreadyDrawn, Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予"
+                                                        "想しますので\r\n過去の予想は意味がありません。"));
 }
 
 std::unexpected<PredictionError> InvalidData()
@@ -79,9 +79,10 @@ std::expected<PredictionStart, PredictionError> PreviousDraw(const CNumbersDataB
 
 } // namespace
 
-std::expected<PredictionStart, PredictionError>
-CheckNumberPredictionStart(const CNumbersDataBase& database, std::string_view targetDrawNumber,
-                           const PositionCounts& pickCounts, const PredictionOptions& options)
+std::expected<PredictionStart, PredictionError> CheckNumberPredictionStart(const CNumbersDataBase& database,
+                                                                           std::string_view targetDrawNumber,
+                                                                           const PositionCounts& pickCounts,
+                                                                           const PredictionOptions& options)
 {
     if (targetDrawNumber.empty()) {
         return TargetMissing();
@@ -99,9 +100,10 @@ CheckNumberPredictionStart(const CNumbersDataBase& database, std::string_view ta
     return PreviousDraw(database, target, options.excludePrevious);
 }
 
-std::expected<PredictionStart, PredictionError>
-CheckPatternPredictionStart(const CNumbersDataBase& database, std::string_view targetDrawNumber,
-                            int patternCount, const PredictionOptions& options)
+std::expected<PredictionStart, PredictionError> CheckPatternPredictionStart(const CNumbersDataBase& database,
+                                                                            std::string_view targetDrawNumber,
+                                                                            int patternCount,
+                                                                            const PredictionOptions& options)
 {
     if (targetDrawNumber.empty()) {
         return TargetMissing();

@@ -13,6 +13,7 @@ namespace kestrun {
 // plan (four equal digits dropped for box and set), best first. Progress goes
 // out as 20, 40, 50, 70 and 80.
 PatternList ExtractByPrediction(const CNumbersDataBase& database, const PatternList& lines, std::size_t count,
-                                const PredictionStart& start, PlayType playType, const ProgressSink& progress);
+                                const PredictionStart& start, PlayType playType,
+                                const ProgressSink& progress);
 
 } // namespace kestrun

@@ -18,7 +18,8 @@ struct PreparedPrediction {
 
 // One of the dialogs' checks (CheckNumberPredictionStart, ...) bound to its
 // inputs; the error is the warning to show.
-using PredictionCheck = std::function<std::expected<PredictionStart, PredictionError>(const CNumbersDataBase&)>;
+using PredictionCheck =
+    std::function<std::expected<PredictionStart, PredictionError>(const CNumbersDataBase&)>;
 
 // The predictions score from the statistics of an analysis. For a caller
 // that has none yet: the database is analysed from the start draw on, then

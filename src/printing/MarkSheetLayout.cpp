@@ -193,7 +193,7 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
 }
 
 std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,
-                                                                          int fromPage, int toPage)
+                                                                           int fromPage, int toPage)
 {
     const int pages = MarkSheetPageCount(doc.m_lines.Size());
     std::vector<MarkSheetPage> layouts;

@@ -73,6 +73,6 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
 // The pages from..to, each clamped to the pages there are; refused as a
 // page is.
 std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,
-                                                                          int fromPage, int toPage);
+                                                                           int fromPage, int toPage);
 
 } // namespace kestrun

@@ -7,19 +7,19 @@ namespace kestrun {
 // What kind of control a template entry makes, as the resource script names
 // them.
 enum class ControlKind {
-    Text,              // left-aligned static text
+    Text, // left-aligned static text
     GroupBox,
     PushButton,
     DefaultPushButton,
     CheckBox,
-    PushLikeCheckBox,  // a check box drawn as a push button that stays pressed
+    PushLikeCheckBox, // a check box drawn as a push button that stays pressed
     RadioButton,
     Edit,
-    UpDown,            // attaches itself to the edit built just before it
+    UpDown, // attaches itself to the edit built just before it
     ProgressBar,
-    Picture,           // a static bitmap
-    Icon,              // the program icon
-    RichEdit,          // multi-line text area
+    Picture,  // a static bitmap
+    Icon,     // the program icon
+    RichEdit, // multi-line text area
 };
 
 // Style bits of a control.

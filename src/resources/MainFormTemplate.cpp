@@ -23,9 +23,13 @@ constexpr std::array<ControlTemplate, kPositions * kDigits> DigitGrid()
     for (int position = 0; position < kPositions; ++position) {
         for (int digit = 0; digit < kDigits; ++digit) {
             const int index = position * kDigits + digit;
-            grid[static_cast<std::size_t>(index)] = ControlTemplate{
-                id::FirstDigitCheck + index, PushLikeCheckBox, kDigitTexts[digit], kGridColumnX[position],
-                36 + 18 * digit, 26, 14};
+            grid[static_cast<std::size_t>(index)] = ControlTemplate{id::FirstDigitCheck + index,
+                                                                    PushLikeCheckBox,
+                                                                    kDigitTexts[digit],
+                                                                    kGridColumnX[position],
+                                                                    36 + 18 * digit,
+                                                                    26,
+                                                                    14};
         }
     }
     return grid;
@@ -143,8 +147,7 @@ constexpr ControlTemplate kJudgingArea[] = {
     {id::JudgingResetButton, PushButton, "リセット", 344, 306, 48, 14},
 };
 
-template <std::size_t... Sizes>
-constexpr auto Concatenate(const std::array<ControlTemplate, Sizes>&... parts)
+template <std::size_t... Sizes> constexpr auto Concatenate(const std::array<ControlTemplate, Sizes>&... parts)
 {
     std::array<ControlTemplate, (Sizes + ...)> all{};
     auto next = all.begin();

@@ -56,28 +56,17 @@ constexpr MenuEntry kHelpMenu[] = {
 };
 
 constexpr MenuEntry kMenuBar[] = {
-    {Popup, 0, "ファイル(&F)", kFileMenu},
-    {Popup, 0, "データベース(&B)", kDataBaseMenu},
-    {Popup, 0, "ダウンロード(&D)", kDownloadMenu},
-    {Popup, 0, "設定(&O)", kSettingsMenu},
+    {Popup, 0, "ファイル(&F)", kFileMenu},         {Popup, 0, "データベース(&B)", kDataBaseMenu},
+    {Popup, 0, "ダウンロード(&D)", kDownloadMenu}, {Popup, 0, "設定(&O)", kSettingsMenu},
     {Popup, 0, "ヘルプ(&H)", kHelpMenu},
 };
 
 constexpr int kToolbar[] = {
-    id::FileNew,
-    id::FileOpen,
-    id::FileSave,
-    kToolbarSeparator,
-    id::DataBaseManagement,
-    id::DataAnalysis,
-    id::NumberPrediction,
-    id::PatternPrediction,
-    id::PredictionExtract,
-    kToolbarSeparator,
-    id::ResultDownload,
-    kToolbarSeparator,
-    id::MarkSheetPrint,
-    id::AppAbout,
+    id::FileNew,          id::FileOpen,           id::FileSave,
+    kToolbarSeparator,    id::DataBaseManagement, id::DataAnalysis,
+    id::NumberPrediction, id::PatternPrediction,  id::PredictionExtract,
+    kToolbarSeparator,    id::ResultDownload,     kToolbarSeparator,
+    id::MarkSheetPrint,   id::AppAbout,
 };
 
 constexpr Accelerator kAccelerators[] = {

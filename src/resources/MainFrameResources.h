@@ -14,8 +14,8 @@ enum class MenuEntryKind {
 
 struct MenuEntry {
     MenuEntryKind kind;
-    int commandId;    // Command only
-    const char* text; // UTF-8 with "&" before the mnemonic; Command and Popup
+    int commandId;                            // Command only
+    const char* text;                         // UTF-8 with "&" before the mnemonic; Command and Popup
     std::span<const MenuEntry> children = {}; // Popup only
 };
 

@@ -35,7 +35,8 @@ QString SettingsStore::DefaultFilePath()
 {
     QString folder = qEnvironmentVariable("KESTRUN_CONFIG_DIR");
     if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/kestrun");
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 QStringLiteral("/kestrun");
     }
     return folder + QLatin1Char('/') + kFileName;
 }

@@ -15,7 +15,7 @@ namespace kestrun {
 // it.
 class SettingsStore : public PrintSettingsSource
 {
-  public:
+public:
     explicit SettingsStore(const QString& filePath);
 
     // The file in the user's configuration folder: $KESTRUN_CONFIG_DIR when
@@ -32,7 +32,7 @@ class SettingsStore : public PrintSettingsSource
     std::string ReadResultsServer() const;
     void WriteResultsServer(const std::string& server);
 
-  private:
+private:
     QSettings m_settings;
 };
 

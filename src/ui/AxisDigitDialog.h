@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "platform/DataExchange.h"
 #include "core/AxisExtraction.h"
+#include "platform/DataExchange.h"
 
 namespace kestrun {
 

@@ -13,10 +13,10 @@
 
 #include <utility>
 
+#include "document/KestrunDoc.h"
 #include "platform/DocumentManager.h"
 #include "platform/Pictures.h"
 #include "platform/RecentFileList.h"
-#include "document/KestrunDoc.h"
 #include "resources/CommandStrings.h"
 #include "resources/MainFrameResources.h"
 #include "resources/ResourceIds.h"
@@ -46,8 +46,8 @@ QString DroppedDocument(const QMimeData& data)
 CMainFrame::CMainFrame(DocumentManager& documents, RecentFileList& recentFiles)
     : m_documents(documents), m_recentFiles(recentFiles), m_startDirectory(QDir::currentPath())
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kFrameSize);
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
@@ -237,13 +237,18 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::BindFileCommands()
 {
     const auto idle = [this] { return DocumentIdle(); };
-    BindCommand(id::FileNew, [this] { m_documents.NewDocument(); }, idle);
-    BindCommand(id::FileOpen, [this] { m_documents.OpenWithDialog(); }, idle);
-    BindCommand(id::FileSave, [this] { m_documents.Save(); },
-                [this] { return m_documents.Document().IsModified() && DocumentIdle(); });
-    BindCommand(id::FileSaveAs, [this] { m_documents.SaveAs(); }, idle);
+    BindCommand(
+        id::FileNew, [this] { m_documents.NewDocument(); }, idle);
+    BindCommand(
+        id::FileOpen, [this] { m_documents.OpenWithDialog(); }, idle);
+    BindCommand(
+        id::FileSave, [this] { m_documents.Save(); },
+        [this] { return m_documents.Document().IsModified() && DocumentIdle(); });
+    BindCommand(
+        id::FileSaveAs, [this] { m_documents.SaveAs(); }, idle);
     for (int i = 0; i < RecentFileList::kSize; ++i) {
-        BindCommand(id::FirstRecentFile + i, [this, i] { m_documents.OpenRecentFile(i); }, idle);
+        BindCommand(
+            id::FirstRecentFile + i, [this, i] { m_documents.OpenRecentFile(i); }, idle);
     }
     BindCommand(id::AppExit, [this] { close(); });
 }
@@ -257,7 +262,8 @@ void CMainFrame::UpdateRecentFileMenu()
         const bool used = i < files.size();
         action->setVisible(used);
         if (used) {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
+                QDir::toNativeSeparators(files[i]).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         }
     }
 }

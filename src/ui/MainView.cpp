@@ -45,9 +45,11 @@ namespace {
 constexpr int kLineCountLimit = 10000;
 
 // The painted panels and their header strips, in device pixels.
-constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoint(545, 12), QPoint(695, 338)),
+constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)),
+                             QRect(QPoint(545, 12), QPoint(695, 338)),
                              QRect(QPoint(12, 356), QPoint(695, 490))};
-constexpr std::array kHeaderStrips{QRect(QPoint(12, 7), QPoint(540, 24)), QRect(QPoint(545, 7), QPoint(695, 24)),
+constexpr std::array kHeaderStrips{QRect(QPoint(12, 7), QPoint(540, 24)),
+                                   QRect(QPoint(545, 7), QPoint(695, 24)),
                                    QRect(QPoint(12, 343), QPoint(695, 360))};
 
 // The controls that draw on the text colour: labels, read-only edits, the
@@ -58,7 +60,8 @@ bool IsStaticColourControl(const QWidget& control)
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         return edit->isReadOnly();
     }
-    return qobject_cast<const QLabel*>(&control) != nullptr || qobject_cast<const QCheckBox*>(&control) != nullptr ||
+    return qobject_cast<const QLabel*>(&control) != nullptr ||
+           qobject_cast<const QCheckBox*>(&control) != nullptr ||
            qobject_cast<const QRadioButton*>(&control) != nullptr ||
            qobject_cast<const QGroupBox*>(&control) != nullptr;
 }
@@ -68,14 +71,13 @@ std::int32_t Flag(bool value)
     return value ? 1 : 0;
 }
 
-
 } // namespace
 
 CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings,
                            Prompter& prompter)
-    : QWidget(&frame), m_documents(documents), m_doc(documents.Document()), m_frame(frame), m_settings(settings),
-      m_prompter(prompter),
-      m_exchange(*this, prompter), m_jobs([this](JobMessage message) { OnJobMessage(message); }),
+    : QWidget(&frame), m_documents(documents), m_doc(documents.Document()), m_frame(frame),
+      m_settings(settings), m_prompter(prompter), m_exchange(*this, prompter),
+      m_jobs([this](JobMessage message) { OnJobMessage(message); }),
       m_downloads([this](JobMessage message) { OnJobMessage(message); })
 {
     BuildDialog(MainFormTemplate(), *this);
@@ -149,11 +151,12 @@ void CKestrunView::ApplyColours()
 // pressed in, filled and bold.
 void CKestrunView::MarkTickedDigits()
 {
-    const QString ticked = QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); color: white;"
-                                          " font-weight: bold; border: 2px inset rgb(102, 51, 0); }")
-                               .arg(kTickedDigitBackground.red)
-                               .arg(kTickedDigitBackground.green)
-                               .arg(kTickedDigitBackground.blue);
+    const QString ticked =
+        QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); color: white;"
+                       " font-weight: bold; border: 2px inset rgb(102, 51, 0); }")
+            .arg(kTickedDigitBackground.red)
+            .arg(kTickedDigitBackground.green)
+            .arg(kTickedDigitBackground.blue);
     for (int cell = 0; cell < kCellCount; ++cell) {
         FindControl(*this, id::FirstDigitCheck + cell)->setStyleSheet(ticked);
     }
@@ -167,7 +170,8 @@ void CKestrunView::KeepLabelsInsidePanels()
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QRect box = label->geometry();
         for (const QRect& panel : kPanels) {
-            const int lastInside = panel.right() - 1 - kOutlineClearance; // the outline is drawn at right() - 1
+            const int lastInside =
+                panel.right() - 1 - kOutlineClearance; // the outline is drawn at right() - 1
             if (panel.contains(box.topLeft()) && box.right() > lastInside) {
                 label->resize(lastInside - box.left() + 1, box.height());
                 CondenseToFit(*label);
@@ -297,8 +301,8 @@ void CKestrunView::CopyJudgingToFields()
 {
     const PerCategory<std::int32_t> wins{m_doc.m_straightWins, m_doc.m_boxWins, m_doc.m_setStraightWins,
                                          m_doc.m_setBoxWins};
-    const PerCategory<std::string> amounts{m_doc.m_straightAmount, m_doc.m_boxAmount, m_doc.m_setStraightAmount,
-                                           m_doc.m_setBoxAmount};
+    const PerCategory<std::string> amounts{m_doc.m_straightAmount, m_doc.m_boxAmount,
+                                           m_doc.m_setStraightAmount, m_doc.m_setBoxAmount};
     const PerCategory<std::string*> prizes = PrizeFields(m_doc);
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
         m_fields.prizes[k] = *prizes[k];
@@ -342,8 +346,8 @@ void CKestrunView::SetJobButtonsEnabled(bool enabled)
     QWidget* stop = FindControl(*this, id::StopButton);
     if (!enabled) {
         m_focusBeforeJob = QApplication::focusWidget();
-        if (m_focusBeforeJob != nullptr && std::ranges::find(kJobButtons, ControlIdOf(*m_focusBeforeJob)) !=
-                                               kJobButtons.end()) {
+        if (m_focusBeforeJob != nullptr &&
+            std::ranges::find(kJobButtons, ControlIdOf(*m_focusBeforeJob)) != kJobButtons.end()) {
             stop->setFocus();
         }
     }

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataExchange.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
 #include "core/AxisExtraction.h"
 #include "core/DigitGrid.h"
 #include "core/Judging.h"
@@ -23,6 +20,9 @@
 #include "core/RandomGenerator.h"
 #include "database/ResultDownload.h"
 #include "document/TextReports.h"
+#include "platform/DataExchange.h"
+#include "platform/JobMessage.h"
+#include "platform/JobRunner.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -166,7 +166,7 @@ private:
     AxisTexts m_axisText;
     DrawResult m_download; // written by the download job, kept from one run to the next
     std::expected<void, DownloadError> m_downloadOutcome;
-    bool m_downloading = false;    // from command 136 until its completion is handled
+    bool m_downloading = false;        // from command 136 until its completion is handled
     bool m_judgeAfterDownload = false; // judging waits for the download under way
     // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;

@@ -11,16 +11,17 @@ namespace kestrun::main_view {
 inline constexpr int kDisplayLines = 0;
 inline constexpr int kDisplayResult = 1;
 
-inline constexpr std::array kJobButtons{id::CreatePatternsButton, id::PatternResetButton, id::JudgeButton,
-                                        id::ExtractButton,        id::DeleteLineButton,   id::AxisExtractButton};
+inline constexpr std::array kJobButtons{id::CreatePatternsButton, id::PatternResetButton,
+                                        id::JudgeButton,          id::ExtractButton,
+                                        id::DeleteLineButton,     id::AxisExtractButton};
 inline constexpr std::array kRandomCountEdits{id::RandomThousandsCountEdit, id::RandomHundredsCountEdit,
                                               id::RandomTensCountEdit, id::RandomOnesCountEdit};
 inline constexpr std::array kRandomUpDowns{id::RandomThousandsUpDown, id::RandomHundredsUpDown,
                                            id::RandomTensUpDown, id::RandomOnesUpDown};
 inline constexpr std::array kRandomButtons{id::RandomThousandsButton, id::RandomHundredsButton,
                                            id::RandomTensButton, id::RandomOnesButton};
-inline constexpr PerCategory<int> kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit, id::SetStraightPrizeEdit,
-                                              id::SetBoxPrizeEdit};
+inline constexpr PerCategory<int> kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit,
+                                              id::SetStraightPrizeEdit, id::SetBoxPrizeEdit};
 inline constexpr PerCategory<int> kWinsEdits{id::StraightWinsEdit, id::BoxWinsEdit, id::SetStraightWinsEdit,
                                              id::SetBoxWinsEdit};
 inline constexpr PerCategory<int> kAmountEdits{id::StraightAmountEdit, id::BoxAmountEdit,

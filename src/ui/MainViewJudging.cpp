@@ -1,7 +1,5 @@
 // CKestrunView, judging: the judging job, the prizes and amounts as typed,
 // and the download of a draw's result that judging may start with.
-#include "ui/MainView.h"
-
 #include <QLineEdit>
 #include <QtGlobal>
 
@@ -11,9 +9,10 @@
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
 #include "platform/DialogBuilder.h"
-#include "settings/SettingsStore.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
+#include "ui/MainView.h"
 #include "ui/MainViewControls.h"
 
 namespace kestrun {
@@ -22,7 +21,8 @@ using namespace main_view;
 
 void CKestrunView::BindDownloadCommand()
 {
-    m_frame.BindCommand(id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
+    m_frame.BindCommand(
+        id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
 }
 
 void CKestrunView::OnJudge()
@@ -85,10 +85,11 @@ void CKestrunView::OnResultDownload()
     m_downloading = true;
     DownloadOptions options;
     options.server = m_settings.ReadResultsServer();
-    m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options)](const JobContext& job) {
-        m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
-        job.Post(JobMessage::WM_RESULT_DOWNLOADED);
-    });
+    m_downloads.Start(
+        [this, drawNumber = m_fields.drawNumber, options = std::move(options)](const JobContext& job) {
+            m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
+            job.Post(JobMessage::WM_RESULT_DOWNLOADED);
+        });
     WriteFields();
     m_frame.UpdateCommandStates();
 }

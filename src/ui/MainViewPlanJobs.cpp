@@ -1,7 +1,5 @@
 // CKestrunView, the plan's jobs: pattern creation with its stop, random and
 // axis-digit extraction, and deleting a line.
-#include "ui/MainView.h"
-
 #include <QDialog>
 #include <QProgressBar>
 
@@ -17,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/AxisDigitDialog.h"
 #include "ui/MainFrame.h"
+#include "ui/MainView.h"
 #include "ui/MainViewControls.h"
 
 namespace kestrun {
@@ -39,10 +38,11 @@ void CKestrunView::OnCreatePatterns()
     CreationRequest request;
     request.grid = m_fields.grid;
     request.playType = static_cast<PlayType>(m_fields.playType);
-    request.ticked = ReductionOptions{m_fields.kReductionBox != 0, m_fields.kReductionSet != 0,
-                                      ClassExclusions{m_fields.excludeAll != 0, m_fields.excludeTriple != 0,
-                                                      m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
-                                                      m_fields.excludeSingle != 0}};
+    request.ticked =
+        ReductionOptions{m_fields.kReductionBox != 0, m_fields.kReductionSet != 0,
+                         ClassExclusions{m_fields.excludeAll != 0, m_fields.excludeTriple != 0,
+                                         m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
+                                         m_fields.excludeSingle != 0}};
     request.addMode = m_fields.addMode != 0;
     const auto input = PrepareCreation(m_doc, request);
     if (!input) {
@@ -58,8 +58,9 @@ void CKestrunView::OnCreatePatterns()
     m_jobs.Start(
         [this, creation = *input](const JobContext& job) {
             RandomGenerator random(SeedFromClock());
-            const CreationOutcome outcome = CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines},
-                                                           m_runningTotal, random, job.Running(), job.Progress());
+            const CreationOutcome outcome =
+                CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines}, m_runningTotal,
+                               random, job.Running(), job.Progress());
             if (outcome == CreationOutcome::Completed) {
                 job.Post(JobMessage::WM_PATTERNS_READY);
             }
@@ -119,9 +120,9 @@ void CKestrunView::OnExtract()
     if (!count) {
         return;
     }
-    StartExtraction([count = *count](const PatternList& lines, RandomGenerator& random) {
-        return ExtractLines(lines, count, random);
-    }, m_fields.extractCount);
+    StartExtraction([count = *count](const PatternList& lines,
+                                     RandomGenerator& random) { return ExtractLines(lines, count, random); },
+                    m_fields.extractCount);
 }
 
 // Both extractions replace the lines on the worker and report
@@ -194,9 +195,11 @@ void CKestrunView::OnAxisExtract()
         Warn(axis.error().message.bytes);
         return;
     }
-    StartExtraction([count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
-        return ExtractAroundAxis(lines, count, axis, random);
-    }, m_fields.extractCount);
+    StartExtraction(
+        [count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
+            return ExtractAroundAxis(lines, count, axis, random);
+        },
+        m_fields.extractCount);
 }
 
 } // namespace kestrun

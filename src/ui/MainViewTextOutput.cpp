@@ -1,12 +1,11 @@
 // CKestrunView, text output: the purchase list and the result report as the
 // form shows them, saved as text files or printed.
-#include "ui/MainView.h"
-
 #include "document/KestrunDoc.h"
 #include "document/TextReports.h"
 #include "platform/TextOutput.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
+#include "ui/MainView.h"
 
 namespace kestrun {
 
@@ -15,10 +14,17 @@ void CKestrunView::BindReportCommands()
 {
     const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); };
     const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); };
-    m_frame.BindCommand(id::LinesTextOutput, [this] { SaveTextReport(*this, m_prompter, PurchaseListFromForm()); }, hasLinesText);
-    m_frame.BindCommand(id::ResultTextOutput, [this] { SaveTextReport(*this, m_prompter, ResultReportFromForm()); }, hasResultText);
-    m_frame.BindCommand(id::LinesPrint, [this] { PrintTextReport(*this, m_prompter, PurchaseListFromForm()); }, hasLinesText);
-    m_frame.BindCommand(id::ResultPrint, [this] { PrintTextReport(*this, m_prompter, ResultReportFromForm()); }, hasResultText);
+    m_frame.BindCommand(
+        id::LinesTextOutput, [this] { SaveTextReport(*this, m_prompter, PurchaseListFromForm()); },
+        hasLinesText);
+    m_frame.BindCommand(
+        id::ResultTextOutput, [this] { SaveTextReport(*this, m_prompter, ResultReportFromForm()); },
+        hasResultText);
+    m_frame.BindCommand(
+        id::LinesPrint, [this] { PrintTextReport(*this, m_prompter, PurchaseListFromForm()); }, hasLinesText);
+    m_frame.BindCommand(
+        id::ResultPrint, [this] { PrintTextReport(*this, m_prompter, ResultReportFromForm()); },
+        hasResultText);
 }
 
 ReportPieces CKestrunView::PurchaseListFromForm()

@@ -2,13 +2,13 @@
 
 #include <QPushButton>
 
+#include "database/ResultDownload.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
-#include "settings/SettingsStore.h"
 #include "platform/SjisText.h"
-#include "database/ResultDownload.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
 
 namespace kestrun {
 

@@ -1,14 +1,13 @@
-#include "analysis/AnalysisExport.h"
-
-#include "TemporaryFolder.h"
-#include "analysis/DigitStatistics.h"
-#include "core/file/FileAccess.h"
-#include "core/text/Sjis.h"
-
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "TemporaryFolder.h"
+#include "analysis/AnalysisExport.h"
+#include "analysis/DigitStatistics.h"
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 namespace {
@@ -95,7 +94,7 @@ TEST(AnalysisExportTest, CsvWritesColumns0To15AsShown)
 // Thousands digits 1, 1, 7 in draws 101, 102 and 105, analysed from the first.
 class SortedExportTest : public testing::Test
 {
-  protected:
+protected:
     SortedExportTest()
     {
         CNumbersDataBase db;
@@ -155,7 +154,7 @@ TEST_F(SortedExportTest, CsvKeepsTheShownOrder)
 
 class ExportFileTest : public testing::Test
 {
-  protected:
+protected:
     TemporaryFolder m_folder;
 };
 

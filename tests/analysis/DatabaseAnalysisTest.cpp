@@ -1,12 +1,11 @@
-#include "analysis/DatabaseAnalysis.h"
-
-#include "core/DigitGrid.h"
-#include "core/text/Sjis.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "analysis/DatabaseAnalysis.h"
+#include "core/DigitGrid.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 namespace {

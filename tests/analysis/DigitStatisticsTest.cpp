@@ -1,9 +1,3 @@
-#include "analysis/DigitStatistics.h"
-
-#include "analysis/StatisticsText.h"
-#include "core/DigitGrid.h"
-#include "core/text/Sjis.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/DigitStatistics.h"
+#include "analysis/StatisticsText.h"
+#include "core/DigitGrid.h"
+#include "core/text/Sjis.h"
+
 namespace kestrun {
 namespace {
 
@@ -22,8 +21,7 @@ using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::Pointwise;
 
-struct Draw
-{
+struct Draw {
     int drawNumber;
     std::string winningNumber;
 };
@@ -114,8 +112,7 @@ TEST(DigitStatisticsTest, SameAllNumberTwice)
     }
 }
 
-struct GapCase
-{
+struct GapCase {
     const char* name;
     std::vector<int> drawNumbers;
     double cycle;
@@ -177,8 +174,7 @@ TEST(DigitStatisticsTest, CountsAboveAFifthOfTheDrawsAreNotRanked)
     EXPECT_THAT(db.m_transitionBest3[Cell(0, 5)], ElementsAre(0, 1, 3));
 }
 
-struct MultiplicityCase
-{
+struct MultiplicityCase {
     const char* number;
     // Per position: 4 all, 3 triple, 2 double, 1 single.
     std::array<int, kPositionCount> multiplicities;
@@ -263,8 +259,7 @@ TEST(DigitStatisticsTest, DamagedDatabaseIsAnalysedOverTheDrawsWithWinningNumber
     EXPECT_EQ(db.m_doubleCount[Cell(2, 9)], 1);
 }
 
-struct StartCase
-{
+struct StartCase {
     int drawNumber;
     std::optional<std::size_t> index;
 };
@@ -308,7 +303,7 @@ TEST(DigitStatisticsTest, ResetZeroesEverythingButTheTransitionCounts)
 // opinion on the engine.
 class ReferenceStatistics
 {
-  public:
+public:
     ReferenceStatistics(const CNumbersDataBase& input, std::size_t start)
         : m_draws(input.m_drawNumbers.size()), m_start(start)
     {
@@ -350,7 +345,7 @@ class ReferenceStatistics
         return db;
     }
 
-  private:
+private:
     void CountCell(CNumbersDataBase& db, int p, int g) const
     {
         const auto c = Cell(p, g);
@@ -459,8 +454,7 @@ CNumbersDataBase RandomDatabase(std::uint32_t seed, std::size_t draws)
     return Database(result);
 }
 
-struct RandomCase
-{
+struct RandomCase {
     std::uint32_t seed;
     std::size_t draws;
     std::size_t start;

@@ -1,12 +1,11 @@
-#include "analysis/StatisticsText.h"
-
-#include "analysis/DigitStatistics.h"
-#include "core/text/Sjis.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+
+#include "analysis/DigitStatistics.h"
+#include "analysis/StatisticsText.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 namespace {
@@ -45,8 +44,7 @@ TEST(StatisticsTextTest, ListsHoldEveryCellInDigitOrder)
     }
 }
 
-struct DecimalCase
-{
+struct DecimalCase {
     std::string_view text;
     double value;
 };

@@ -1,10 +1,9 @@
-#include "analysis/StatisticsTitles.h"
-
-#include "core/text/Sjis.h"
-
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+
+#include "analysis/StatisticsTitles.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 namespace {

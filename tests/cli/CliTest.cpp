@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -149,10 +148,11 @@ std::string ShowFields(std::initializer_list<std::pair<std::string, std::string>
     return text;
 }
 
-std::string ShowAll(std::initializer_list<std::pair<std::string, std::string>> changes, std::string_view lines,
-                    std::string_view result)
+std::string ShowAll(std::initializer_list<std::pair<std::string, std::string>> changes,
+                    std::string_view lines, std::string_view result)
 {
-    return ShowFields(changes) + "m_linesText:\n" + std::string(lines) + "m_resultText:\n" + std::string(result);
+    return ShowFields(changes) + "m_linesText:\n" + std::string(lines) + "m_resultText:\n" +
+           std::string(result);
 }
 
 // A report or export as written: Shift-JIS with CR LF line ends.
@@ -243,8 +243,9 @@ Session PlanSession()
                                "　セットボックス　：円　×　0口　＝　0円\n"
                                "　合計：900,000円\n\n" +
                                kJudgedResult)),
-            Refuses({"report", "plan.krn", "--result", "no-such-folder/out.txt"},
-                    "エラーが発生しました。\nno-such-folder/out.txt: ファイルまたはフォルダーが見つかりません。"),
+            Refuses(
+                {"report", "plan.krn", "--result", "no-such-folder/out.txt"},
+                "エラーが発生しました。\nno-such-folder/out.txt: ファイルまたはフォルダーが見つかりません。"),
         },
     };
 }
@@ -268,7 +269,8 @@ Session AxisAddAndDeleteSession()
                                                 {"m_countAfterReduction", "1"}},
                                                "00001:   [ 1237 ]\n", "")),
             Refuses({"delete", "plan.krn", "--line", "2"}, "入力された数値は正しくありません。"),
-            Refuses({"extract", "plan.krn", "-n", "1"}, "作成されたパターン数より少ない口数を入力してください。"),
+            Refuses({"extract", "plan.krn", "-n", "1"},
+                    "作成されたパターン数より少ない口数を入力してください。"),
             Runs({"delete", "plan.krn", "--line", "1"}, "1番を削除しました\n"),
             Refuses({"extract", "plan.krn", "-n", "1"}, "パターンを作成してください。"),
             Refuses({"judge", "plan.krn", "--winning", "1234"}, "パターンを作成してください。"),
@@ -322,7 +324,8 @@ Session RefusalsSession()
         {
             Refuses({"create", "plan.krn", "--grid", "0123456789//5/0"}, "数字が正しく選択されていません。"),
             Runs({"create", "plan.krn", "--grid", "1/2/3/0123"}, "パターン作成終了\n"),
-            Refuses({"extract", "plan.krn", "-n", "4"}, "作成されたパターン数より少ない口数を入力してください。"),
+            Refuses({"extract", "plan.krn", "-n", "4"},
+                    "作成されたパターン数より少ない口数を入力してください。"),
             Refuses({"extract", "plan.krn", "-n", "0"}, "入力された数値は正しくありません。"),
             Refuses({"judge", "plan.krn", "--winning", "123"}, "数字が正しく入力されていません。"),
             Refuses({"judge", "plan.krn", "--winning", "1234", "--prize-straight", "400,000,001"},
@@ -355,7 +358,8 @@ Session RefusalsSession()
             Refuses({"show", "damaged.krn"}, "予期しないファイル形式です。"),
             Refuses({"db", "--file", "damaged.dat", "list"}, "データベースファイルの読み込みエラー"),
             Refuses({"db", "--file", "unequal.dat", "list"}, "データベースファイルの読み込みエラー"),
-            Refuses({"db", "--file", "unequal.dat", "add", "6001", "1111"}, "データベースファイルの読み込みエラー"),
+            Refuses({"db", "--file", "unequal.dat", "add", "6001", "1111"},
+                    "データベースファイルの読み込みエラー"),
         },
     };
 }
@@ -407,7 +411,8 @@ Session DatabaseSession()
         {
             // Reading a database that is not there creates no file.
             ChangesNoFile(Runs({"db", "--file", "n4.dat", "list"})),
-            Refuses({"analyze", "--db", "n4.dat", "--from", "1"}, "指定した開催回のデータが見つかりませんでした。"),
+            Refuses({"analyze", "--db", "n4.dat", "--from", "1"},
+                    "指定した開催回のデータが見つかりませんでした。"),
             Writes(Runs({"db", "--file", "n4.dat", "add", "1030", "0812"}), "n4.dat",
                    std::string("\x01\x00\x04"
                                "1030"
@@ -420,7 +425,8 @@ Session DatabaseSession()
             Refuses({"db", "--file", "n4.dat", "add", "1031", "3333"}, "開催回が重複しています。"),
             Refuses({"db", "--file", "n4.dat", "add", "1033", "123"}, "数字が正しく入力されていません。"),
             Refuses({"db", "--file", "n4.dat", "add", "1033", "12345"}, "数字が正しく入力されていません。"),
-            Refuses({"db", "--file", "n4.dat", "change", "1040", "1234"}, "更新するデータを選択してください。"),
+            Refuses({"db", "--file", "n4.dat", "change", "1040", "1234"},
+                    "更新するデータを選択してください。"),
             Refuses({"db", "--file", "n4.dat", "change", "1031", "123"}, "数字が正しく入力されていません。"),
             Runs({"db", "--file", "n4.dat", "change", "1031", "4444"}),
             Runs({"db", "--file", "n4.dat", "list"}, "1030 0812\n1031 4444\n1032 1111\n"),
@@ -487,8 +493,10 @@ Session BadArgumentsSession()
                     "The following arguments were not expected: 1,0,0,0 --picks"),
             Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--type", "combo"},
                     "--type: combo not in {box,set,straight}"),
-            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2"}, "--count is required"),
-            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2", "--count", "1", "--seed", "1"},
+            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2"},
+                    "--count is required"),
+            Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2", "--count", "1",
+                     "--seed", "1"},
                     "The following arguments were not expected: 1 --seed"),
             Misuses({"marksheet", "plan.krn", "--pages", "3-2"},
                     "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
@@ -533,7 +541,8 @@ Session DownloadSession()
             Refuses({"download", "6180"}, "抽選結果サーバーが設定されていません。"),
             Runs({"download", "6180", "--server", kServer}, "1234\n"),
             Runs({"download", "--full", "1032", "--server", kServer},
-                 "2222\nストレート 該当なし\nボックス 37,700\nセットストレート 該当なし\nセットボックス 18,800\n"),
+                 "2222\nストレート 該当なし\nボックス 37,700\nセットストレート 該当なし\nセットボックス "
+                 "18,800\n"),
             Refuses({"download", "06180", "--server", kServer}, "ダウンロードに失敗しました。"),
             Refuses({"download", "0", "--server", kServer}, "入力された値は正しくありません。"),
             Refuses({"download", "6180", "--server", "results.example.jp"},
@@ -591,9 +600,10 @@ std::string Tabbed(std::string cells)
     return cells + "\n";
 }
 
-const std::string kThousandsTitles = Tabbed("数字（千）,出現回数,出現率(%),周期,連続回数,連続率(%),オール（回）,"
-                                            "オール率(%),トリプル（回）,トリプル率(%),ダブル（回）,ダブル率(%),"
-                                            "シングル（回）,シングル率(%),最後に出現した開催回,移行数字ベスト3");
+const std::string kThousandsTitles =
+    Tabbed("数字（千）,出現回数,出現率(%),周期,連続回数,連続率(%),オール（回）,"
+           "オール率(%),トリプル（回）,トリプル率(%),ダブル（回）,ダブル率(%),"
+           "シングル（回）,シングル率(%),最後に出現した開催回,移行数字ベスト3");
 
 // The thousands digits from draw 101 on are 1 5 1 9 3 7 1 2 1 3 5 1: digit 1
 // comes at 101, 103, 107, 109 and 112 (cycle 11 / 4), in 1111 as all and in
@@ -628,39 +638,43 @@ Session AnalysisSession()
         {{"work/Numbers4DB.dat", DatabaseBytes(kDraws)}},
         {
             WritesStarting(
-                RunsPrinting({"analyze", "--from", "101", "--text", "report.txt"}, ThousandsTableFrom101() + "\n"),
+                RunsPrinting({"analyze", "--from", "101", "--text", "report.txt"},
+                             ThousandsTableFrom101() + "\n"),
                 "report.txt",
-                ReportBytes("第101回から現在までのデータの分析結果\n\n＜千の位＞\n"
-                            "数字　出現回数　出現率（%）　周期　連続回数　連続率（%）　最後に出現した開催回　　　"
-                            "移行数字ベスト3\n"
-                            "0　        0　    0.00　     0.00　      0　   0.00　　　　　　　　　　     0　　"
-                            "1:[-]　2:[-]　3:[-]\n"
-                            "1　        5　   41.67　     2.75　      0　   0.00　　　　　　　　　　   112　　"
-                            "1:[2]　2:[3]　3:[5]\n")),
+                ReportBytes(
+                    "第101回から現在までのデータの分析結果\n\n＜千の位＞\n"
+                    "数字　出現回数　出現率（%）　周期　連続回数　連続率（%）　最後に出現した開催回　　　"
+                    "移行数字ベスト3\n"
+                    "0　        0　    0.00　     0.00　      0　   0.00　　　　　　　　　　     0　　"
+                    "1:[-]　2:[-]　3:[-]\n"
+                    "1　        5　   41.67　     2.75　      0　   0.00　　　　　　　　　　   112　　"
+                    "1:[2]　2:[3]　3:[5]\n")),
             // From draw 105 the rates still divide by all twelve draws, and
             // the last appearance of 9 (draw 104) lies before the range.
-            WritesStarting(RunsPrinting({"analyze", "--csv", "stats.csv", "--from", "105"}, kThousandsTitles),
-                           "stats.csv",
-                           ReportBytes("＜千の位＞\n"
-                                       "数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,オール（回）,オール率（%）,"
-                                       "トリプル（回）,トリプル率（%）,ダブル（回）,ダブル率（%）,シングル（回）,"
-                                       "シングル率（%）,最後に出現した開催回,移行数字ベスト3\n"
-                                       "0,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
-                                       "1,3,25.00,2.50,0,0.00,0,0.00,0,0.00,1,33.33,2,66.67,112,1:[2]　2:[3]　3:[0]\n"
-                                       "2,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,108,1:[1]　2:[0]　3:[2]\n"
-                                       "3,2,16.67,5.00,0,0.00,0,0.00,0,0.00,1,50.00,1,50.00,110,1:[5]　2:[7]　3:[0]\n"
-                                       "4,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
-                                       "5,1,8.33,0.00,0,0.00,0,0.00,0,0.00,1,100.00,0,0.00,111,1:[1]　2:[0]　3:[2]\n"
-                                       "6,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
-                                       "7,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,106,1:[1]　2:[0]　3:[2]\n"
-                                       "8,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
-                                       "9,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,104,1:[-]　2:[-]　3:[-]\n"
-                                       "\n＜百の位＞\n")),
+            WritesStarting(
+                RunsPrinting({"analyze", "--csv", "stats.csv", "--from", "105"}, kThousandsTitles),
+                "stats.csv",
+                ReportBytes("＜千の位＞\n"
+                            "数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,オール（回）,オール率（%）,"
+                            "トリプル（回）,トリプル率（%）,ダブル（回）,ダブル率（%）,シングル（回）,"
+                            "シングル率（%）,最後に出現した開催回,移行数字ベスト3\n"
+                            "0,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                            "1,3,25.00,2.50,0,0.00,0,0.00,0,0.00,1,33.33,2,66.67,112,1:[2]　2:[3]　3:[0]\n"
+                            "2,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,108,1:[1]　2:[0]　3:[2]\n"
+                            "3,2,16.67,5.00,0,0.00,0,0.00,0,0.00,1,50.00,1,50.00,110,1:[5]　2:[7]　3:[0]\n"
+                            "4,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                            "5,1,8.33,0.00,0,0.00,0,0.00,0,0.00,1,100.00,0,0.00,111,1:[1]　2:[0]　3:[2]\n"
+                            "6,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                            "7,1,8.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,106,1:[1]　2:[0]　3:[2]\n"
+                            "8,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n"
+                            "9,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,104,1:[-]　2:[-]　3:[-]\n"
+                            "\n＜百の位＞\n")),
             // Decimal, as the window reads it: not octal 65.
             RunsPrinting({"analyze", "--from", "0101"}, ThousandsTableFrom101()),
             Refuses({"analyze", "--from", "100"}, "指定した開催回のデータが見つかりませんでした。"),
             Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"},
-                    "エラーが発生しました。\nno-such-folder/stats.csv: ファイルまたはフォルダーが見つかりません。"),
+                    "エラーが発生しました。\nno-such-folder/stats.csv: "
+                    "ファイルまたはフォルダーが見つかりません。"),
         },
     };
 }
@@ -697,25 +711,32 @@ Session NumberPredictionSession()
         {{"work/draws.dat", DatabaseBytes(kDraws)}},
         {
             Refuses(Predict("numbers", {"--target", "113"}), "予想数字数を決めてください。"),
-            Refuses(Predict("numbers", {"--target", "", "--picks", "1,0,0,0"}), "今回の開催回を入力してください。"),
+            Refuses(Predict("numbers", {"--target", "", "--picks", "1,0,0,0"}),
+                    "今回の開催回を入力してください。"),
             Refuses(Predict("numbers", {"--target", "112", "--picks", "1,0,0,0"}), kAlreadyDrawn),
-            Refuses(Predict("numbers", {"--target", "113", "--picks", "0,6,0,0"}), "入力されたデータは正しくありません。"),
-            Refuses(Predict("numbers", {"--target", "113", "--picks", "1,0,0,0", "--exclude-rare", "0,0,0,3"}),
+            Refuses(Predict("numbers", {"--target", "113", "--picks", "0,6,0,0"}),
                     "入力されたデータは正しくありません。"),
+            Refuses(
+                Predict("numbers", {"--target", "113", "--picks", "1,0,0,0", "--exclude-rare", "0,0,0,3"}),
+                "入力されたデータは正しくありません。"),
             Refuses(Predict("numbers", {"--target", "120", "--picks", "1,0,0,0", "--exclude-previous"}),
                     "前回のデータがありません。"),
-            Refuses({"predict", "numbers", "--db", "draws.dat", "--from", "99", "--target", "113", "--picks", "1,0,0,0"},
+            Refuses({"predict", "numbers", "--db", "draws.dat", "--from", "99", "--target", "113", "--picks",
+                     "1,0,0,0"},
                     "指定した開催回のデータが見つかりませんでした。"),
-            Runs(Predict("numbers", {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed", "7"}),
+            Runs(Predict("numbers",
+                         {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed", "7"}),
                  kPickTable),
-            Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "box", "--k-reduce"}, "パターン作成終了\n"),
+            Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "box", "--k-reduce"},
+                 "パターン作成終了\n"),
             Runs({"judge", "plan.krn", "--winning", "4321", "--draw", "50", "--prize-box", "37,500"},
                  "結果判定終了\n"),
-            Runs(Predict("numbers", {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed", "7",
-                                     "--apply", "plan.krn"}),
+            Runs(Predict("numbers", {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed",
+                                     "7", "--apply", "plan.krn"}),
                  kPickTable + "軸数字：2,6,1,\n"),
             // A pattern reset, then the target draw and exactly the picks.
-            Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "113"}, {"m_digitGrid", "24678/06/1/"}}, "", "")),
+            Runs({"show", "plan.krn"},
+                 ShowAll({{"m_drawNumber", "113"}, {"m_digitGrid", "24678/06/1/"}}, "", "")),
         },
     };
 }
@@ -737,13 +758,16 @@ Session PatternPredictionSession()
         "PatternPredictionAndExtractionByPrediction",
         {{"work/draws.dat", DatabaseBytes(kDraws)}},
         {
-            Refuses(Predict("patterns", {"--target", "113", "--count", "0"}), "予想パターン数を決めてください。"),
-            Refuses(Predict("patterns", {"--target", "113", "--count", "101"}), "入力されたデータは正しくありません。"),
+            Refuses(Predict("patterns", {"--target", "113", "--count", "0"}),
+                    "予想パターン数を決めてください。"),
+            Refuses(Predict("patterns", {"--target", "113", "--count", "101"}),
+                    "入力されたデータは正しくありません。"),
             Refuses(Predict("patterns", {"--target", "112"}), kAlreadyDrawn),
             Runs(Predict("patterns", {"--target", "113", "--count", "5", "--seed", "3"}), kPredictedLines),
             Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "set"}, "パターン作成終了\n"),
             // The plan's play type is handed in and put back.
-            Runs(Predict("patterns", {"--target", "113", "--count", "5", "--seed", "3", "--apply", "plan.krn"}),
+            Runs(Predict("patterns",
+                         {"--target", "113", "--count", "5", "--seed", "3", "--apply", "plan.krn"}),
                  kPredictedLines),
             Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "113"},
                                                 {"m_playType", "2"},
@@ -758,17 +782,17 @@ Session PatternPredictionSession()
                                                 {"m_countBeforeReduction", "5"},
                                                 {"m_countAfterReduction", "3"}},
                                                kKeptLines, "")),
-            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
-                     "--count", "3"},
+            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target",
+                     "114", "--count", "3"},
                     "入力されたデータは正しくありません。"),
-            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
-                     "--count", "0"},
+            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target",
+                     "114", "--count", "0"},
                     "抽出パターン数を決めてください。"),
-            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "112",
-                     "--count", "1"},
+            Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target",
+                     "112", "--count", "1"},
                     "今回の開催回を入力してください。\n"),
-            Refuses({"predict", "extract", "missing.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
-                     "--count", "1"},
+            Refuses({"predict", "extract", "missing.krn", "--db", "draws.dat", "--from", "101", "--target",
+                     "114", "--count", "1"},
                     "ファイルを開けませんでした。\nmissing.krn: ファイルまたはフォルダーが見つかりません。"),
         },
     };
@@ -803,7 +827,8 @@ Session MarkSheetSession()
                                                     "mark 405 -276 415 -316\n"
                                                     "mark 440 -339 450 -379\n"
                                                     "mark 475 -150 485 -190\n"),
-            Refuses({"marksheet", "plan.krn", "--pages", "2-3"}, "--pages goes beyond page 2, the plan's last"),
+            Refuses({"marksheet", "plan.krn", "--pages", "2-3"},
+                    "--pages goes beyond page 2, the plan's last"),
             Runs({"new", "empty.krn"}),
             Refuses({"marksheet", "empty.krn"}, "the plan has no lines to print"),
             Refuses({"marksheet", "pitch.krn"}, "印刷設定が範囲外のため印刷できません。"),
@@ -815,9 +840,18 @@ Session MarkSheetSession()
 
 std::vector<Session> Sessions()
 {
-    return {PlanSession(),          AxisAddAndDeleteSession(), EffectiveOptionsSession(), RefusalsSession(),
-            PrintSettingsSession(), DatabaseSession(),         DownloadSession(),         ConfiguredServerSession(),
-            AnalysisSession(),      NumberPredictionSession(), PatternPredictionSession(), MarkSheetSession(),
+    return {PlanSession(),
+            AxisAddAndDeleteSession(),
+            EffectiveOptionsSession(),
+            RefusalsSession(),
+            PrintSettingsSession(),
+            DatabaseSession(),
+            DownloadSession(),
+            ConfiguredServerSession(),
+            AnalysisSession(),
+            NumberPredictionSession(),
+            PatternPredictionSession(),
+            MarkSheetSession(),
             BadArgumentsSession()};
 }
 
@@ -865,7 +899,7 @@ struct Outcome {
 // the program.
 class CliFixture : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         fs::create_directories(m_folder / "work");
@@ -917,7 +951,9 @@ class CliFixture : public ::testing::Test
 
     TemporaryFolder m_temporary;
     const fs::path& m_folder = m_temporary.Path();
-    const ResultsServer m_server{[page = ServedMonthPage()](const std::string&) { return ServedPage{200, page}; }};
+    const ResultsServer m_server{[page = ServedMonthPage()](const std::string&) {
+        return ServedPage{200, page};
+    }};
 };
 
 class CliSessionTest : public CliFixture, public ::testing::WithParamInterface<Session>
@@ -930,8 +966,8 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
     for (const auto& [file, bytes] : session.files) {
         WriteBytes(m_folder / file, WithServer(bytes, m_server.Address()));
     }
-    const bool settingsWritten =
-        std::ranges::any_of(session.files, [](const auto& file) { return file.first == "config/3uvnkrnsys.ini"; });
+    const bool settingsWritten = std::ranges::any_of(
+        session.files, [](const auto& file) { return file.first == "config/3uvnkrnsys.ini"; });
 
     for (const Step& step : session.steps) {
         std::string command = "kestrun-cli";
@@ -959,7 +995,8 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
         }
         if (!step.file.empty()) {
             const std::string bytes = ReadBytes(m_folder / "work" / step.file);
-            EXPECT_EQ(step.fileBytesArePrefix ? bytes.substr(0, step.fileBytes.size()) : bytes, step.fileBytes)
+            EXPECT_EQ(step.fileBytesArePrefix ? bytes.substr(0, step.fileBytes.size()) : bytes,
+                      step.fileBytes)
                 << step.file;
         }
     }
@@ -968,11 +1005,13 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CliSessionTest, ::testing::ValuesIn(Sessions()),
-                         [](const ::testing::TestParamInfo<Session>& paramInfo) { return paramInfo.param.name; });
+                         [](const ::testing::TestParamInfo<Session>& paramInfo) {
+                             return paramInfo.param.name;
+                         });
 
 class CliStartUpTest : public CliFixture
 {
-  protected:
+protected:
     // The shared libraries the dynamic linker loads for one run, as its
     // LD_DEBUG=files report names them.
     std::string LoadedLibraries(const std::vector<std::string>& args) const

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/archive/ArchiveReader.h"
@@ -23,7 +22,9 @@ struct PrefixCase {
     std::string prefix;
 };
 
-class TextPrefixTest : public testing::TestWithParam<PrefixCase> {};
+class TextPrefixTest : public testing::TestWithParam<PrefixCase>
+{
+};
 
 TEST_P(TextPrefixTest, WritesTheShortestPrefixAndReadsItBack)
 {
@@ -50,7 +51,9 @@ struct CountCase {
     std::string bytes;
 };
 
-class CountEncodingTest : public testing::TestWithParam<CountCase> {};
+class CountEncodingTest : public testing::TestWithParam<CountCase>
+{
+};
 
 TEST_P(CountEncodingTest, UsesTwoBytesBelow65535AndSixFromThere)
 {
@@ -106,12 +109,16 @@ TEST(ArchiveTest, DamagedLengthsAndCountsFailBeforeAllocating)
     const Case textCases[] = {
         {"text longer than the rest", Bytes({0x05, 'a', 'b'}), ArchiveError::UnexpectedEnd},
         {"prefix cut short", Bytes({0xFF, 0x10}), ArchiveError::UnexpectedEnd},
-        {"32-bit length of 2 GiB", Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}), ArchiveError::LengthTooLarge},
+        {"32-bit length of 2 GiB", Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}),
+         ArchiveError::LengthTooLarge},
         {"64-bit length beyond 31 bits",
-         Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0}), ArchiveError::LengthTooLarge},
+         Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0}),
+         ArchiveError::LengthTooLarge},
         {"64-bit length larger than the file",
-         Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0, 0, 0, 0, 0, 0, 0}), ArchiveError::UnexpectedEnd},
-        {"UTF-16 units past the end", Bytes({0xFF, 0xFE, 0xFF, 0x20, 0x41, 0x00}), ArchiveError::UnexpectedEnd},
+         Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0, 0, 0, 0, 0, 0, 0}),
+         ArchiveError::UnexpectedEnd},
+        {"UTF-16 units past the end", Bytes({0xFF, 0xFE, 0xFF, 0x20, 0x41, 0x00}),
+         ArchiveError::UnexpectedEnd},
         {"UTF-16 lone surrogate", Bytes({0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8}), ArchiveError::InvalidText},
     };
     for (const Case& c : textCases) {

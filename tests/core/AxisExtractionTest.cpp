@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -199,7 +198,9 @@ struct AdversarialCase {
     std::size_t count;
 };
 
-class AxisTerminationTest : public testing::TestWithParam<AdversarialCase> {};
+class AxisTerminationTest : public testing::TestWithParam<AdversarialCase>
+{
+};
 
 // Lines all at one level, far from where the walk starts, or split between
 // the two ends: every seed ends with exactly N lines, as the literal version.
@@ -297,7 +298,9 @@ struct AxisCheckCase {
     std::expected<AxisDigits, AxisError> expected;
 };
 
-class CheckAxisTextsTest : public testing::TestWithParam<AxisCheckCase> {};
+class CheckAxisTextsTest : public testing::TestWithParam<AxisCheckCase>
+{
+};
 
 // The last creation ticked 0-4 at every position.
 TEST_P(CheckAxisTextsTest, ChecksEveryTextBeforeTheNextCheck)
@@ -320,8 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCheckCase{{"12", "2", "3", "4"}, Refused(AxisErrorCode::NotADigit)},
                     AxisCheckCase{{"1", "2", "3", "-1"}, Refused(AxisErrorCode::NotADigit)},
                     // 2^64 + 1 would wrap to 1 if the reading overflowed.
-                    AxisCheckCase{{"18446744073709551617", "2", "3", "4"},
-                                  Refused(AxisErrorCode::NotADigit)},
+                    AxisCheckCase{{"18446744073709551617", "2", "3", "4"}, Refused(AxisErrorCode::NotADigit)},
                     AxisCheckCase{{"5", "2", "3", "4"}, Refused(AxisErrorCode::NotInLastCreation)},
                     AxisCheckCase{{"1", "2", "3", "9"}, Refused(AxisErrorCode::NotInLastCreation)},
                     // A text without digits reads 0, which was ticked.

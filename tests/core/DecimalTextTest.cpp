@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -17,7 +16,9 @@ struct LeadingIntegerCase {
     std::int64_t expected;
 };
 
-class ReadLeadingIntegerTest : public testing::TestWithParam<LeadingIntegerCase> {};
+class ReadLeadingIntegerTest : public testing::TestWithParam<LeadingIntegerCase>
+{
+};
 
 TEST_P(ReadLeadingIntegerTest, ReadsLikeTheRuntimeButNeverWraps)
 {
@@ -46,7 +47,9 @@ struct SeparatorCase {
     const char* expected;
 };
 
-class InsertThousandsSeparatorsTest : public testing::TestWithParam<SeparatorCase> {};
+class InsertThousandsSeparatorsTest : public testing::TestWithParam<SeparatorCase>
+{
+};
 
 TEST_P(InsertThousandsSeparatorsTest, PutsAtMostThreeCommasFromTheRight)
 {

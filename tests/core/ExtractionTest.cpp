@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -121,7 +120,9 @@ struct DrawModeCase {
     std::size_t count;
 };
 
-class DrawModeTest : public testing::TestWithParam<DrawModeCase> {};
+class DrawModeTest : public testing::TestWithParam<DrawModeCase>
+{
+};
 
 // 5 of 10 and 5 of 11 are not more than half: the lines are drawn one by one
 // and stand in the order drawn, the first being line r of the full list.
@@ -167,7 +168,9 @@ struct CountCheckCase {
     std::expected<std::size_t, ExtractionError> expected;
 };
 
-class CheckExtractionCountTest : public testing::TestWithParam<CountCheckCase> {};
+class CheckExtractionCountTest : public testing::TestWithParam<CountCheckCase>
+{
+};
 
 TEST_P(CheckExtractionCountTest, ChecksInOrder)
 {
@@ -192,7 +195,9 @@ struct DeleteCheckCase {
     std::expected<std::size_t, ExtractionError> expected;
 };
 
-class CheckLineToDeleteTest : public testing::TestWithParam<DeleteCheckCase> {};
+class CheckLineToDeleteTest : public testing::TestWithParam<DeleteCheckCase>
+{
+};
 
 TEST_P(CheckLineToDeleteTest, GivesTheIndexOfAnExistingLine)
 {
@@ -200,13 +205,12 @@ TEST_P(CheckLineToDeleteTest, GivesTheIndexOfAnExistingLine)
         << GetParam().lineCount << " lines, line " << GetParam().lineNumber;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckLineToDeleteTest,
-    testing::Values(DeleteCheckCase{0, 1, Refused(ExtractionErrorCode::NoLines)},
-                    DeleteCheckCase{3, 0, Refused(ExtractionErrorCode::InvalidNumber)},
-                    DeleteCheckCase{3, 4, Refused(ExtractionErrorCode::InvalidNumber)},
-                    DeleteCheckCase{3, -1, Refused(ExtractionErrorCode::InvalidNumber)},
-                    DeleteCheckCase{3, 1, 0u}, DeleteCheckCase{3, 3, 2u}));
+INSTANTIATE_TEST_SUITE_P(Cases, CheckLineToDeleteTest,
+                         testing::Values(DeleteCheckCase{0, 1, Refused(ExtractionErrorCode::NoLines)},
+                                         DeleteCheckCase{3, 0, Refused(ExtractionErrorCode::InvalidNumber)},
+                                         DeleteCheckCase{3, 4, Refused(ExtractionErrorCode::InvalidNumber)},
+                                         DeleteCheckCase{3, -1, Refused(ExtractionErrorCode::InvalidNumber)},
+                                         DeleteCheckCase{3, 1, 0u}, DeleteCheckCase{3, 3, 2u}));
 
 TEST(ExtractionErrorMessageTest, EachErrorHasItsOwnText)
 {

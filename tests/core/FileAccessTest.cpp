@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,7 +28,8 @@ FileError Failed(FileErrorCode code, const std::string& path, const char* reason
 
 mode_t ModeOf(const std::string& path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
 }
@@ -70,8 +70,9 @@ TEST_F(FileAccessTest, FailedWriteKeepsTheOldFileLeavesNoTemporaryAndSaysWhy)
 {
     const std::string path = PathOf("Numbers4DB.dat");
     ASSERT_TRUE(WriteFileAtomically(path, "old contents"));
-    EXPECT_EQ(WriteFileAtomically(path, "new contents that do not fit", WriteFailingAfter(5)),
-              std::unexpected(Failed(FileErrorCode::WriteFailed, path, "ディスクの空き容量が不足しています。")));
+    EXPECT_EQ(
+        WriteFileAtomically(path, "new contents that do not fit", WriteFailingAfter(5)),
+        std::unexpected(Failed(FileErrorCode::WriteFailed, path, "ディスクの空き容量が不足しています。")));
     EXPECT_EQ(ReadWholeFile(path), "old contents");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
@@ -250,7 +251,8 @@ TEST_F(FileAccessTest, KeepsTheOwnerOfTheFileItReplacesWhereItMay)
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(path.c_str(), 04750), 0);
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
-    struct stat status {};
+    struct stat status {
+    };
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 65534u);
     EXPECT_EQ(status.st_gid, 65534u);
@@ -263,7 +265,7 @@ TEST_F(FileAccessTest, SavingThroughLinksReplacesTheFileTheyNameAndKeepsTheLinks
     const std::string real = PathOf("real/plan.krn");
     ASSERT_TRUE(WriteFileAtomically(real, "old"));
     ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
-    fs::create_symlink("real/plan.krn", m_folder.Path() / "link.krn");   // relative to its folder
+    fs::create_symlink("real/plan.krn", m_folder.Path() / "link.krn");     // relative to its folder
     fs::create_symlink(PathOf("link.krn"), m_folder.Path() / "link2.krn"); // absolute, to a link
 
     ASSERT_TRUE(WriteFileAtomically(PathOf("link2.krn"), "new"));
@@ -282,8 +284,8 @@ TEST_F(FileAccessTest, SavingThroughLinksReplacesTheFileTheyNameAndKeepsTheLinks
     fs::create_symlink("loop-b.krn", m_folder.Path() / "loop-a.krn");
     fs::create_symlink("loop-a.krn", m_folder.Path() / "loop-b.krn");
     EXPECT_EQ(WriteFileAtomically(PathOf("loop-a.krn"), "x"),
-              std::unexpected(
-                  Failed(FileErrorCode::CannotOpen, PathOf("loop-a.krn"), "シンボリックリンクが循環しています。")));
+              std::unexpected(Failed(FileErrorCode::CannotOpen, PathOf("loop-a.krn"),
+                                     "シンボリックリンクが循環しています。")));
 }
 
 struct ReasonCase {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -36,7 +35,9 @@ struct JudgeCase {
     PerCategory<int> hitCounts;
 };
 
-class JudgeLinesTest : public testing::TestWithParam<JudgeCase> {};
+class JudgeLinesTest : public testing::TestWithParam<JudgeCase>
+{
+};
 
 TEST_P(JudgeLinesTest, SortsEveryLineIntoItsCategory)
 {
@@ -54,26 +55,50 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JudgeLinesTest,
     testing::Values(
         JudgeCase{"StraightOnlyTheEqualLine",
-                  PlayType::Straight, "1234", {1234, 4321}, {kStraight, kNone}, {1, 0, 0, 0}},
+                  PlayType::Straight,
+                  "1234",
+                  {1234, 4321},
+                  {kStraight, kNone},
+                  {1, 0, 0, 0}},
         JudgeCase{"StraightKeepsLeadingZero",
-                  PlayType::Straight, "0771", {771, 7710}, {kStraight, kNone}, {1, 0, 0, 0}},
-        JudgeCase{"BoxAnyOrder",
-                  PlayType::Box, "1122", {2211, 1212, 1123}, {kBox, kBox, kNone}, {0, 2, 0, 0}},
+                  PlayType::Straight,
+                  "0771",
+                  {771, 7710},
+                  {kStraight, kNone},
+                  {1, 0, 0, 0}},
+        JudgeCase{
+            "BoxAnyOrder", PlayType::Box, "1122", {2211, 1212, 1123}, {kBox, kBox, kNone}, {0, 2, 0, 0}},
         JudgeCase{"BoxEqualLine", PlayType::Box, "1234", {1234}, {kBox}, {0, 1, 0, 0}},
         JudgeCase{"BoxAllSameDigits", PlayType::Box, "7777", {7777, 7770}, {kBox, kNone}, {0, 1, 0, 0}},
-        JudgeCase{"BoxSameDigitsOtherCounts",
-                  PlayType::Box, "1122", {1112, 1222}, {kNone, kNone}, {0, 0, 0, 0}},
+        JudgeCase{
+            "BoxSameDigitsOtherCounts", PlayType::Box, "1122", {1112, 1222}, {kNone, kNone}, {0, 0, 0, 0}},
         JudgeCase{"SetEqualLineOnlySetStraight",
-                  PlayType::Set, "1234", {1234, 1234}, {kSetStraight, kSetStraight}, {0, 0, 2, 0}},
+                  PlayType::Set,
+                  "1234",
+                  {1234, 1234},
+                  {kSetStraight, kSetStraight},
+                  {0, 0, 2, 0}},
         JudgeCase{"SetOtherOrderSetBox",
-                  PlayType::Set, "1234", {1234, 4321, 5678}, {kSetStraight, kSetBox, kNone}, {0, 0, 1, 1}},
-        JudgeCase{"DuplicatesEachCount", PlayType::Straight, "5678", {5678, 5678, 5678},
-                  {kStraight, kStraight, kStraight}, {3, 0, 0, 0}},
-        JudgeCase{"TripleHasFourOrders", PlayType::Set, "1112", {1112, 1121, 1211, 2111, 1122},
-                  {kSetStraight, kSetBox, kSetBox, kSetBox, kNone}, {0, 0, 1, 3}},
+                  PlayType::Set,
+                  "1234",
+                  {1234, 4321, 5678},
+                  {kSetStraight, kSetBox, kNone},
+                  {0, 0, 1, 1}},
+        JudgeCase{"DuplicatesEachCount",
+                  PlayType::Straight,
+                  "5678",
+                  {5678, 5678, 5678},
+                  {kStraight, kStraight, kStraight},
+                  {3, 0, 0, 0}},
+        JudgeCase{"TripleHasFourOrders",
+                  PlayType::Set,
+                  "1112",
+                  {1112, 1121, 1211, 2111, 1122},
+                  {kSetStraight, kSetBox, kSetBox, kSetBox, kNone},
+                  {0, 0, 1, 3}},
         // Accepted as a winning number, but no line's text has a blank.
-        JudgeCase{"BlankWinningNumberNeverHits",
-                  PlayType::Box, " 123", {123, 1230}, {kNone, kNone}, {0, 0, 0, 0}},
+        JudgeCase{
+            "BlankWinningNumberNeverHits", PlayType::Box, " 123", {123, 1230}, {kNone, kNone}, {0, 0, 0, 0}},
         JudgeCase{"NoLines", PlayType::Set, "1234", {}, {}, {0, 0, 0, 0}}),
     [](const testing::TestParamInfo<JudgeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -123,7 +148,9 @@ struct WinningNumberCase {
     bool valid;
 };
 
-class IsValidWinningNumberTest : public testing::TestWithParam<WinningNumberCase> {};
+class IsValidWinningNumberTest : public testing::TestWithParam<WinningNumberCase>
+{
+};
 
 TEST_P(IsValidWinningNumberTest, NeedsFourBytesWithALeadingValueUpTo9999)
 {
@@ -148,7 +175,9 @@ struct AmountCase {
     std::string total;
 };
 
-class ComputeAmountsTest : public testing::TestWithParam<AmountCase> {};
+class ComputeAmountsTest : public testing::TestWithParam<AmountCase>
+{
+};
 
 TEST_P(ComputeAmountsTest, MultipliesAndSumsWithSeparators)
 {
@@ -163,9 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AmountCase{"ThreeHits", {"300000", "", "", ""}, {3, 0, 0, 0}, {"900,000", "0", "0", "0"}, "900,000"},
         AmountCase{"CommasIgnoredAndTotalSummed",
-                   {"1,000", "9,9,9", "", ""}, {1, 1, 0, 0}, {"1,000", "999", "0", "0"}, "1,999"},
-        AmountCase{"EveryCategory",
-                   {"1", "20", "300", "4000"}, {4, 3, 2, 1}, {"4", "60", "600", "4,000"}, "4,664"},
+                   {"1,000", "9,9,9", "", ""},
+                   {1, 1, 0, 0},
+                   {"1,000", "999", "0", "0"},
+                   "1,999"},
+        AmountCase{
+            "EveryCategory", {"1", "20", "300", "4000"}, {4, 3, 2, 1}, {"4", "60", "600", "4,000"}, "4,664"},
         AmountCase{"NoDigitsReadAsZero", {"abc", "", "-", "12x"}, {5, 5, 5, 5}, {"0", "0", "0", "60"}, "60"},
         // Beyond 32 bits, at most three separators.
         AmountCase{"Largest",
@@ -199,7 +231,9 @@ struct PrizeCase {
     bool valid;
 };
 
-class IsValidPrizeTextTest : public testing::TestWithParam<PrizeCase> {};
+class IsValidPrizeTextTest : public testing::TestWithParam<PrizeCase>
+{
+};
 
 TEST_P(IsValidPrizeTextTest, AcceptsDigitsAndCommasUpToTheLimit)
 {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -39,7 +38,9 @@ struct ClassCase {
     NumberClass expected;
 };
 
-class ClassifyNumberTest : public testing::TestWithParam<ClassCase> {};
+class ClassifyNumberTest : public testing::TestWithParam<ClassCase>
+{
+};
 
 TEST_P(ClassifyNumberTest, ClassifiesByTally)
 {
@@ -85,7 +86,9 @@ struct BoxCase {
     bool equivalent;
 };
 
-class BoxEquivalenceTest : public testing::TestWithParam<BoxCase> {};
+class BoxEquivalenceTest : public testing::TestWithParam<BoxCase>
+{
+};
 
 TEST_P(BoxEquivalenceTest, ComparesDigitsWithTheirCounts)
 {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <set>
 #include <vector>
@@ -101,7 +100,9 @@ struct FullGridCase {
     int runningTotal;
 };
 
-class FullGridCreationTest : public PatternCreationTest, public testing::WithParamInterface<FullGridCase> {};
+class FullGridCreationTest : public PatternCreationTest, public testing::WithParamInterface<FullGridCase>
+{
+};
 
 TEST_P(FullGridCreationTest, CreatesAndCounts)
 {
@@ -270,7 +271,9 @@ struct EffectiveCase {
     ReductionOptions effective;
 };
 
-class EffectiveOptionsTest : public testing::TestWithParam<EffectiveCase> {};
+class EffectiveOptionsTest : public testing::TestWithParam<EffectiveCase>
+{
+};
 
 TEST_P(EffectiveOptionsTest, ForcesByPlayType)
 {

@@ -1,12 +1,11 @@
-#include "core/text/Sjis.h"
-
-#include "core/text/Format.h"
-
 #include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
 namespace {
@@ -21,8 +20,7 @@ template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>
 }
 
 // The same text in all three encodings; the CP932 bytes were taken from iconv.
-struct Encodings
-{
+struct Encodings {
     const char* name;
     std::string_view utf8;
     std::u16string_view utf16;
@@ -152,8 +150,7 @@ TEST(SjisLiteralTest, ConvertsOrThrows)
     EXPECT_THROW(Sjis("\xff"), std::logic_error);
 }
 
-struct ReplacingCase
-{
+struct ReplacingCase {
     const char* name;
     std::string_view utf8;
     std::string_view sjis;
@@ -173,23 +170,24 @@ TEST_P(Utf8ToSjisReplacingTest, GivesOneQuestionMarkPerCharacterWithoutAForm)
     EXPECT_EQ(Utf8ToSjisReplacing(GetParam().utf8), GetParam().sjis);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Utf8ToSjisReplacingTest,
-    testing::Values(ReplacingCase{"ConvertibleWhole", "/home/ソ表/plan.krn"sv,
-                                  "/home/\x83\x5c\x95\x5c/plan.krn"sv},
-                    ReplacingCase{"Emoji", "/tmp/\xf0\x9f\x98\x80ソ.krn"sv, "/tmp/?\x83\x5c.krn"sv},
-                    ReplacingCase{"StrayBytes", "a\xff\xfe\x80"
-                                                "b"sv,
-                                  "a???b"sv},
-                    ReplacingCase{"LeadBeforeAscii", "\xe3"
-                                                     "ab"sv,
-                                  "?ab"sv},
-                    ReplacingCase{"CutOffAtTheEnd", "ソ\xe3\x82"sv, "\x83\x5c??"sv},
-                    ReplacingCase{"EncodedSurrogate", "\xed\xa0\x80x"sv, "?x"sv}),
-    CaseName<ReplacingCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8ToSjisReplacingTest,
+                         testing::Values(ReplacingCase{"ConvertibleWhole", "/home/ソ表/plan.krn"sv,
+                                                       "/home/\x83\x5c\x95\x5c/plan.krn"sv},
+                                         ReplacingCase{"Emoji", "/tmp/\xf0\x9f\x98\x80ソ.krn"sv,
+                                                       "/tmp/?\x83\x5c.krn"sv},
+                                         ReplacingCase{"StrayBytes",
+                                                       "a\xff\xfe\x80"
+                                                       "b"sv,
+                                                       "a???b"sv},
+                                         ReplacingCase{"LeadBeforeAscii",
+                                                       "\xe3"
+                                                       "ab"sv,
+                                                       "?ab"sv},
+                                         ReplacingCase{"CutOffAtTheEnd", "ソ\xe3\x82"sv, "\x83\x5c??"sv},
+                                         ReplacingCase{"EncodedSurrogate", "\xed\xa0\x80x"sv, "?x"sv}),
+                         CaseName<ReplacingCase>);
 
-struct FindCase
-{
+struct FindCase {
     const char* name;
     std::string_view text;
     std::string_view needle;

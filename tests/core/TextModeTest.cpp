@@ -1,16 +1,15 @@
-#include "core/text/TextMode.h"
-
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+
+#include "core/text/TextMode.h"
 
 namespace kestrun {
 namespace {
 
 using namespace std::string_view_literals;
 
-struct TextModeCase
-{
+struct TextModeCase {
     std::string_view text;
     std::string_view fileBytes;
 };

@@ -1,18 +1,16 @@
-#include "database/AutomaticUpdate.h"
-
-#include "TemporaryFolder.h"
-#include "core/text/Sjis.h"
-
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
+#include "core/text/Sjis.h"
+#include "database/AutomaticUpdate.h"
+
 namespace kestrun {
 namespace {
 
-struct CandidateCase
-{
+struct CandidateCase {
     std::vector<std::string> listed;
     std::string first;
 };
@@ -39,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Databases, SkipListedDrawsTest,
 // asked for, in order.
 class PublishedDraws
 {
-  public:
+public:
     explicit PublishedDraws(std::map<std::string, std::string> draws) : m_draws(std::move(draws)) {}
 
     WinningNumberDownload Download()
@@ -56,7 +54,7 @@ class PublishedDraws
 
     const std::vector<std::string>& Asked() const { return m_asked; }
 
-  private:
+private:
     std::map<std::string, std::string> m_draws;
     std::vector<std::string> m_asked;
 };
@@ -72,7 +70,7 @@ CNumbersDataBase DatabaseOf(std::vector<std::string> draws)
 
 class AutomaticUpdateTest : public ::testing::Test
 {
-  protected:
+protected:
     // The file as the update left it.
     CNumbersDataBase Saved() const
     {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Judging.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/Judging.h"
 
 namespace kestrun {
 
@@ -17,7 +17,7 @@ inline const PerCategory<std::string> kTypicalPrizeCells = {"905,900円", "37,70
 // in a cell, and per category a line of winners ("口") and one of the prize.
 class MonthPageBuilder
 {
-  public:
+public:
     MonthPageBuilder();
 
     // A whole block with the given prize cells ("905,900円", "該当なし").
@@ -35,7 +35,7 @@ class MonthPageBuilder
 
     std::string Build() const;
 
-  private:
+private:
     std::string m_page;
 };
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <expected>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -47,8 +46,7 @@ CNumbersDataBase Database(Texts drawNumbers, Texts winningNumbers)
 
 const std::expected<void, DatabaseError> kSucceeded;
 // Damage: the file was read, but is not a database.
-const DatabaseError kReadFailed{DatabaseErrorCode::ReadFailed,
-                                Sjis("データベースファイルの読み込みエラー")};
+const DatabaseError kReadFailed{DatabaseErrorCode::ReadFailed, Sjis("データベースファイルの読み込みエラー")};
 
 // A failure of the file system: the first line, then the file and the reason.
 DatabaseError CannotOpen(const std::string& path, const char* reason)
@@ -121,7 +119,9 @@ struct GoldenCase {
     friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class GoldenFileTest : public DatabaseFileTest, public testing::WithParamInterface<GoldenCase> {};
+class GoldenFileTest : public DatabaseFileTest, public testing::WithParamInterface<GoldenCase>
+{
+};
 
 TEST_P(GoldenFileTest, SavesExactlyTheseBytes)
 {
@@ -150,19 +150,21 @@ GoldenCase EmptyTexts(const char* name, std::size_t count, const std::string& co
 GoldenCase OneDrawOfLength(const char* name, std::size_t length, const std::string& prefix)
 {
     const std::string drawNumber(length, '7');
-    return {name, {drawNumber}, {"0812"},
+    return {name,
+            {drawNumber},
+            {"0812"},
             Bytes({0x01, 0x00}) + prefix + drawNumber + Bytes({0x01, 0x00, 0x04, '0', '8', '1', '2'})};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, GoldenFileTest,
-    testing::Values(GoldenCase{"Empty", {}, {}, Bytes({0x00, 0x00, 0x00, 0x00})},
-                    GoldenCase{"OneDraw", {"1030"}, {"0812"}, kOneDrawFile},
-                    OneDrawOfLength("Text254", 254, Bytes({0xFE})),
-                    OneDrawOfLength("Text255", 255, Bytes({0xFF, 0xFF, 0x00})),
-                    EmptyTexts("Count65534", 65534, Bytes({0xFE, 0xFF})),
-                    EmptyTexts("Count65535", 65535, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}))),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Files, GoldenFileTest,
+                         testing::Values(GoldenCase{"Empty", {}, {}, Bytes({0x00, 0x00, 0x00, 0x00})},
+                                         GoldenCase{"OneDraw", {"1030"}, {"0812"}, kOneDrawFile},
+                                         OneDrawOfLength("Text254", 254, Bytes({0xFE})),
+                                         OneDrawOfLength("Text255", 255, Bytes({0xFF, 0xFF, 0x00})),
+                                         EmptyTexts("Count65534", 65534, Bytes({0xFE, 0xFF})),
+                                         EmptyTexts("Count65535", 65535,
+                                                    Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}))),
+                         CaseName());
 
 TEST_F(DatabaseFileTest, IgnoresTheBytesAfterTheSecondList)
 {
@@ -248,7 +250,9 @@ struct DamagedCase {
     friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DamagedFileTest : public DatabaseFileTest, public testing::WithParamInterface<DamagedCase> {};
+class DamagedFileTest : public DatabaseFileTest, public testing::WithParamInterface<DamagedCase>
+{
+};
 
 TEST_P(DamagedFileTest, KeepsTheCompletePairsAndReportsTheReadFailure)
 {
@@ -275,18 +279,16 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"SecondCountCutShort", Bytes({0x01, 0x00, 0x04, '1', '0', '3', '0', 0x01}), {}, {}},
         DamagedCase{"SecondListCutShort",
                     Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0x04, '1', '0', '3', '1', // draws
-                           0x02, 0x00, 0x04, '0', '8', '1', '2', 0x03, '0', '9'}),        // winning, cut
+                           0x02, 0x00, 0x04, '0', '8', '1', '2', 0x03, '0', '9'}),         // winning, cut
                     {"1030"},
                     {"0812"}},
         DamagedCase{"MoreDrawsThanWinningNumbers",
                     Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0x04, '1', '0', '3', '1', // draws
-                           0x01, 0x00, 0x04, '0', '8', '1', '2'}),                        // winning
+                           0x01, 0x00, 0x04, '0', '8', '1', '2'}),                         // winning
                     {"1030"},
                     {"0812"}},
-        DamagedCase{"TextLengthBeyond31Bits",
-                    Bytes({0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}),
-                    {},
-                    {}},
+        DamagedCase{
+            "TextLengthBeyond31Bits", Bytes({0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80}), {}, {}},
         DamagedCase{"Utf16LoneSurrogate",
                     Bytes({0x02, 0x00, 0x04, '1', '0', '3', '0', 0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8}),
                     {},
@@ -335,7 +337,9 @@ struct MemoryCase {
     friend void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class LoadMemoryTest : public DatabaseFileTest, public testing::WithParamInterface<MemoryCase> {};
+class LoadMemoryTest : public DatabaseFileTest, public testing::WithParamInterface<MemoryCase>
+{
+};
 
 TEST_P(LoadMemoryTest, StaysWithinASmallMultipleOfTheFile)
 {
@@ -355,10 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"EmptyTexts32MiB", [] { return LongList(32 * 1024 * 1024 - 6, ""); }, false, 2},
         // The largest real database: each text of five bytes in the file is
         // one string of its own in memory.
-        MemoryCase{"MillionDraws",
-                   [] { return LongList(1'000'000, "1030") + LongList(1'000'000, "0812"); },
-                   true,
-                   8}),
+        MemoryCase{"MillionDraws", [] { return LongList(1'000'000, "1030") + LongList(1'000'000, "0812"); },
+                   true, 8}),
     CaseName());
 
 TEST_F(DatabaseFileTest, GarbageNeverHoldsMoreEntriesThanTheFileHasBytes)
@@ -424,7 +426,9 @@ struct InsertCase {
     friend void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class InsertDrawTest : public testing::TestWithParam<InsertCase> {};
+class InsertDrawTest : public testing::TestWithParam<InsertCase>
+{
+};
 
 TEST_P(InsertDrawTest, GoesInFrontOfTheFirstGreaterDrawNumber)
 {

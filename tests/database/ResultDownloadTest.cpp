@@ -1,9 +1,3 @@
-#include "database/ResultDownload.h"
-
-#include "MonthPageBuilder.h"
-#include "ResultsServer.h"
-#include "core/text/Sjis.h"
-
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -11,6 +5,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "MonthPageBuilder.h"
+#include "ResultsServer.h"
+#include "core/text/Sjis.h"
+#include "database/ResultDownload.h"
 
 namespace kestrun {
 namespace {
@@ -103,8 +102,7 @@ TEST(ResultDownloadTest, ASlashAfterTheServerAddressIsNotDoubled)
 }
 
 // Where the server has what, and how the month scan must go.
-struct MonthCase
-{
+struct MonthCase {
     std::string name;
     std::map<std::string, ServedPage> pages; // by month, "1602"
     std::string drawNumber;
@@ -289,7 +287,7 @@ TEST(ResultDownloadTest, AClosedPortFailsTheFirstRequest)
 // Sets the proxy variables for one test and restores them afterwards.
 class ProxyVariables
 {
-  public:
+public:
     explicit ProxyVariables(const std::string& proxy)
     {
         for (const char* name : kNames) {
@@ -312,7 +310,7 @@ class ProxyVariables
         }
     }
 
-  private:
+private:
     static constexpr const char* kNames[] = {"http_proxy", "no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY"};
     std::vector<std::optional<std::string>> m_old;
 };

@@ -1,18 +1,16 @@
-#include "database/ResultPage.h"
-
-#include "MonthPageBuilder.h"
-#include "core/text/Sjis.h"
-
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "MonthPageBuilder.h"
+#include "core/text/Sjis.h"
+#include "database/ResultPage.h"
+
 namespace kestrun {
 namespace {
 
-struct TextCase
-{
+struct TextCase {
     std::string name;
     std::string line; // UTF-8
     std::string expected;
@@ -61,8 +59,7 @@ TEST(RemoveSpacesTest, RemovesOnlyAsciiSpaces)
 
 // The page-scan cases: a page, the draw asked for, the variant, and what
 // the scan must give and leave in the result.
-struct ScanCase
-{
+struct ScanCase {
     std::string name;
     std::string page; // Shift-JIS
     std::string drawNumber;

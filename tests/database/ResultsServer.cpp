@@ -43,8 +43,7 @@ int ListenOnFreePort(int& port)
 
 } // namespace
 
-struct ResultsServer::Running
-{
+struct ResultsServer::Running {
     httplib::Server server;
     std::thread thread;
     int port = 0;

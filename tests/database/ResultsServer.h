@@ -8,15 +8,13 @@
 namespace kestrun {
 
 // What the loopback server answers to one request.
-struct ServedPage
-{
+struct ServedPage {
     int status = 200;
     std::string body;     // sent as it is: Shift-JIS bytes, or anything hostile
     bool chunked = false; // sent in chunks without a length, so the size shows only while reading
 };
 
-struct RecordedRequest
-{
+struct RecordedRequest {
     std::string path;
     std::string agent;
 
@@ -31,7 +29,7 @@ using PageSource = std::function<ServedPage(const std::string& target)>;
 // object; it records every request's target and agent name.
 class ResultsServer
 {
-  public:
+public:
     explicit ResultsServer(PageSource pages);
     ~ResultsServer();
     ResultsServer(const ResultsServer&) = delete;
@@ -41,7 +39,7 @@ class ResultsServer
     std::vector<RecordedRequest> Requests() const;
     std::vector<std::string> RequestedTargets() const;
 
-  private:
+private:
     struct Running;
     std::unique_ptr<Running> m_running;
 };
@@ -49,7 +47,7 @@ class ResultsServer
 // Accepts connections (the kernel completes them) and never answers.
 class UnansweringServer
 {
-  public:
+public:
     UnansweringServer();
     ~UnansweringServer();
     UnansweringServer(const UnansweringServer&) = delete;
@@ -57,7 +55,7 @@ class UnansweringServer
 
     std::string Address() const;
 
-  private:
+private:
     int m_port = 0; // before m_socket: opening the socket sets it
     int m_socket = -1;
 };

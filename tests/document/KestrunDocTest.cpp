@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
 #include <filesystem>
-#include <sys/stat.h>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 #include "TemporaryFolder.h"
 #include "TestData.h"
@@ -34,7 +33,8 @@ std::string Int32(std::int32_t value)
 {
     std::string bytes(4, '\0');
     for (int i = 0; i < 4; ++i) {
-        bytes[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+        bytes[static_cast<std::size_t>(i)] =
+            static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
     }
     return bytes;
 }
@@ -79,8 +79,8 @@ TEST(KestrunDocTest, OneLinePlanEndsWithTheLineAndAnEmptyHitList)
     CKestrunDoc doc = NewPlan();
     doc.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
     const std::string bytes = doc.Serialize();
-    const std::string tail = std::string("\x01\x00", 2) + Int32(1) + Int32(2) + Int32(3) + Int32(4) +
-                             std::string("\x00\x00", 2);
+    const std::string tail =
+        std::string("\x01\x00", 2) + Int32(1) + Int32(2) + Int32(3) + Int32(4) + std::string("\x00\x00", 2);
     ASSERT_EQ(bytes.size(), 278u + 16u);
     EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 }
@@ -115,7 +115,9 @@ struct PrefixCase {
     std::size_t prefixBytes;
 };
 
-class TextPrefixInPlanTest : public testing::TestWithParam<PrefixCase> {};
+class TextPrefixInPlanTest : public testing::TestWithParam<PrefixCase>
+{
+};
 
 TEST_P(TextPrefixInPlanTest, LongTextsTakeLongerPrefixes)
 {
@@ -206,7 +208,7 @@ struct LineDigitCase {
 // its empty hit list.
 TEST(KestrunDocTest, LinesWithDigitsOutsideZeroToNineMakeTheFileDamaged)
 {
-    const LineDigitCase cases[] = {{0, true},   {9, true},          {-1, false},
+    const LineDigitCase cases[] = {{0, true},   {9, true},           {-1, false},
                                    {10, false}, {1392705536, false}, {INT32_MIN, false}};
     for (const LineDigitCase& c : cases) {
         CKestrunDoc doc = NewPlan();
@@ -297,15 +299,15 @@ TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndSaysWhichFileAndWhy)
     fs::create_directories(m_folder.Path() / "plan.krn"); // a folder where the file should go
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message.bytes,
-              Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": ファイルではなくフォルダーです。"));
+    EXPECT_EQ(saved.error().message.bytes, Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") +
+                                               Sjis(": ファイルではなくフォルダーです。"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(fs::is_directory(m_folder.Path() / "plan.krn"));
 
     const auto opened = OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings());
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().message.bytes, Sjis("ファイルを開けませんでした。\n") + PathOf("missing.krn") +
-                                          Sjis(": ファイルまたはフォルダーが見つかりません。"));
+                                                Sjis(": ファイルまたはフォルダーが見つかりません。"));
 }
 
 TEST_F(DocumentFileTest, SaveIntoAWriteProtectedFolderSaysAccessWasDenied)
@@ -314,8 +316,8 @@ TEST_F(DocumentFileTest, SaveIntoAWriteProtectedFolderSaysAccessWasDenied)
     const WriteProtection protection(m_folder.Path());
     const auto saved = SaveDocument(doc, PathOf("plan.krn"));
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message.bytes,
-              Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") + Sjis(": アクセスが拒否されました。"));
+    EXPECT_EQ(saved.error().message.bytes, Sjis("ファイルを保存できませんでした。\n") + PathOf("plan.krn") +
+                                               Sjis(": アクセスが拒否されました。"));
 }
 
 TEST_F(DocumentFileTest, PlanSavedThroughALinkKeepsTheLinkAndTheFilesMode)

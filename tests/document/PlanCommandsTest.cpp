@@ -63,7 +63,8 @@ TEST(PlanCommandsTest, ClearingTheResultKeepsTheDrawNumberAndZeroesAmounts)
 TEST(PlanCommandsTest, JudgingChecksLinesAndWinningNumber)
 {
     CKestrunDoc empty;
-    EXPECT_EQ(PrepareJudging(empty, "1234", ""), Fail(PlanErrorCode::NoLines, Sjis("パターンを作成してください。")));
+    EXPECT_EQ(PrepareJudging(empty, "1234", ""),
+              Fail(PlanErrorCode::NoLines, Sjis("パターンを作成してください。")));
     CKestrunDoc doc = JudgedPlan();
     for (const char* winning : {"123", "12345", "", "-001"}) {
         EXPECT_EQ(PrepareJudging(doc, winning, ""),
@@ -91,8 +92,9 @@ TEST(PlanCommandsTest, CreationStoresEffectiveOptionsAndReplacesTheLines)
     int runningTotal = 0;
     RandomGenerator random(1);
     RunningFlag running{0};
-    ASSERT_EQ(CreatePatterns(*input, {doc.m_patternPool, doc.m_lines}, runningTotal, random, running, [](int) {}),
-              CreationOutcome::Completed);
+    ASSERT_EQ(
+        CreatePatterns(*input, {doc.m_patternPool, doc.m_lines}, runningTotal, random, running, [](int) {}),
+        CreationOutcome::Completed);
     ShowCreatedLines(doc, runningTotal);
     EXPECT_EQ(doc.m_countBeforeReduction, 4);
     // 1233 and 2133 are doubles; 1133 and 2233 (double-doubles) stay.

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "RecordingPrompter.h"
+#include "core/text/Sjis.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogBuilder.h"
-#include "core/text/Sjis.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -76,7 +76,8 @@ private slots:
     {
         BoundForm bound;
         QSignalSpy edited(&bound.Edit(id::DrawNumberEdit), &QLineEdit::textChanged);
-        QSignalSpy toggled(Control<QAbstractButton>(bound.form, id::FirstDigitCheck), &QAbstractButton::toggled);
+        QSignalSpy toggled(Control<QAbstractButton>(bound.form, id::FirstDigitCheck),
+                           &QAbstractButton::toggled);
         QSignalSpy radio(Control<QAbstractButton>(bound.form, id::BoxRadio), &QAbstractButton::toggled);
         bound.digitZero = 1;
         bound.playType = 1;

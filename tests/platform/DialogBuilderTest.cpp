@@ -70,7 +70,8 @@ private slots:
         QTest::newRow("radio 1044") << id::StraightRadio << QStringLiteral("QRadioButton");
         QTest::newRow("check 1114") << id::KReductionBoxCheck << QStringLiteral("QCheckBox");
         QTest::newRow("edit 1112") << id::RandomThousandsCountEdit << QStringLiteral("QLineEdit");
-        QTest::newRow("up-down 1115") << id::RandomThousandsUpDown << QStringLiteral("kestrun::UpDownControl");
+        QTest::newRow("up-down 1115")
+            << id::RandomThousandsUpDown << QStringLiteral("kestrun::UpDownControl");
         QTest::newRow("progress 1065") << id::ProgressBar << QStringLiteral("QProgressBar");
         QTest::newRow("picture 1070") << id::BusyPicture << QStringLiteral("QLabel");
     }
@@ -177,7 +178,8 @@ private slots:
         };
         showStatus("数字を選択してください");
         QVERIFY(status->font().stretch() < QFont::Unstretched);
-        const int textArea = status->contentsRect().width() - 2 * status->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int textArea =
+            status->contentsRect().width() - 2 * status->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         QVERIFY(QFontMetrics(status->font()).horizontalAdvance(status->text()) <= textArea);
         showStatus("接続中");
         QCOMPARE(status->font().stretch(), static_cast<int>(QFont::Unstretched));

@@ -164,7 +164,7 @@ private slots:
         auto window = std::make_unique<JobWindow>();
         window->StartFilling();
         QTRY_VERIFY(window->m_written.load() > 100);
-        window.reset(); // the sanitizers catch a job writing into freed data
+        window.reset();                    // the sanitizers catch a job writing into freed data
         QCoreApplication::processEvents(); // the posted completion finds no receiver
     }
 

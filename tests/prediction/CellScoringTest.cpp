@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "PredictionFixtures.h"
@@ -22,8 +21,8 @@ struct CycleCase {
 TEST(CellScoringTest, CycleBonusFollowsTheWorkedExample)
 {
     // Cycle 9.7 (read as 9), target draw 1500, thousands digit 7 last seen at the given draw.
-    for (const CycleCase c : {CycleCase{"1488", 7}, CycleCase{"1491", 4}, CycleCase{"1494", 1}, CycleCase{"1496", 0},
-                              CycleCase{"1480", 10}}) {
+    for (const CycleCase c : {CycleCase{"1488", 7}, CycleCase{"1491", 4}, CycleCase{"1494", 1},
+                              CycleCase{"1496", 0}, CycleCase{"1480", 10}}) {
         CNumbersDataBase database = AnalysedDatabase({{"1000", "7000"}, {c.lastSeen, "7111"}});
         database.m_cycle[7] = 9.7;
         EXPECT_EQ(ScoreCells(database, "", 1500)[7], c.points) << c.lastSeen;
@@ -78,7 +77,8 @@ TEST(CellScoringTest, PreviousDigitAddsRunAndTransitionBonuses)
     database.m_consecutiveRate[static_cast<std::size_t>(CellIndex(0, 1))] = 13.5;
     database.m_appearanceCount[static_cast<std::size_t>(CellIndex(0, 1))] = 3;
     database.m_transitionBest3[static_cast<std::size_t>(CellIndex(0, 1))] = {4, 5, 6};
-    database.m_consecutiveRate[static_cast<std::size_t>(CellIndex(1, 9))] = 20.0; // 9 was not the previous hundreds digit
+    database.m_consecutiveRate[static_cast<std::size_t>(CellIndex(1, 9))] =
+        20.0; // 9 was not the previous hundreds digit
     const CellScores scores = ScoreCells(database, "1234", 1500);
     EXPECT_EQ(ScoreAt(scores, 0, 1), 5);
     EXPECT_EQ(ScoreAt(scores, 0, 4), 5);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "PredictionFixtures.h"
@@ -27,8 +26,8 @@ TEST(PredictionChecksTest, NumberPredictionChecksInOrder)
     const CNumbersDataBase database = AnalysedDatabase({{"1499", "1234"}, {"1500", "5678"}});
     const PositionCounts picks{1, 0, 0, 0};
     PredictionOptions options;
-    const std::string alreadyDrawn =
-        Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。");
+    const std::string alreadyDrawn = Sjis(
+        "すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過去の予想は意味がありません。");
 
     EXPECT_EQ(CheckNumberPredictionStart(database, "", picks, options).error().message.bytes,
               Sjis("今回の開催回を入力してください。"));
@@ -178,8 +177,8 @@ TEST(PatternPredictionTest, ThinsTenThousandCandidatesDownToAThousand)
     RandomGenerator random(3);
     RunningFlag running{0};
     std::vector<int> progress;
-    const PatternList result =
-        PredictPatterns(database, input, random, running, [&progress](int value) { progress.push_back(value); });
+    const PatternList result = PredictPatterns(database, input, random, running,
+                                               [&progress](int value) { progress.push_back(value); });
     EXPECT_EQ(progress, (std::vector<int>{20, 40, 50, 70, 80}));
     ASSERT_EQ(result.Size(), 100u);
     // The newest 9000 draws are removed from the 10,000 until 1,000 remain.
@@ -207,9 +206,8 @@ TEST(PatternPredictionTest, BoxAndSetNeverPredictFourEqualDigits)
         RunningFlag running{0};
         const PatternList result = PredictPatterns(database, input, random, running, kIgnoreProgress);
         ASSERT_EQ(result.Size(), 5u);
-        const bool hasAll = std::ranges::any_of(result, [](const NumberPattern& p) {
-            return ClassifyNumber(p) == NumberClass::All;
-        });
+        const bool hasAll = std::ranges::any_of(
+            result, [](const NumberPattern& p) { return ClassifyNumber(p) == NumberClass::All; });
         EXPECT_EQ(hasAll, playType == PlayType::Straight) << static_cast<int>(playType);
     }
 }
@@ -249,7 +247,8 @@ TEST(PatternPredictionTest, MoreRequestedThanCandidatesGivesAllByScore)
     const PatternList result = PredictPatterns(database, input, random, running, kIgnoreProgress);
     ASSERT_EQ(result.Size(), 625u); // five digits left per position
 
-    const CellScores scores = ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
+    const CellScores scores =
+        ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
     const auto scoreOf = [&](const NumberPattern& p) {
         return PositionalScore(p, scores) + PreviousNumberBonus(p, input.start.previousWinningNumber);
     };
@@ -261,10 +260,12 @@ TEST(PatternPredictionTest, MoreRequestedThanCandidatesGivesAllByScore)
 TEST(PredictionExtractionTest, KeepsTheBestLinesAndDropsAllEqualForBox)
 {
     const CNumbersDataBase database = StrongSevens();
-    const PatternList lines{P(1111), P(7000), P(7700), P(7770), P(7777), P(2222), P(3333), P(4444), P(5555), P(6666)};
+    const PatternList lines{P(1111), P(7000), P(7700), P(7770), P(7777),
+                            P(2222), P(3333), P(4444), P(5555), P(6666)};
     const PredictionStart start = kAfterStrongSevens;
 
-    const PatternList straight = ExtractByPrediction(database, lines, 9, start, PlayType::Straight, kIgnoreProgress);
+    const PatternList straight =
+        ExtractByPrediction(database, lines, 9, start, PlayType::Straight, kIgnoreProgress);
     ASSERT_EQ(straight.Size(), 9u);
     EXPECT_EQ(straight[0], P(7777));
     EXPECT_EQ(straight[1], P(7770));
@@ -272,8 +273,10 @@ TEST(PredictionExtractionTest, KeepsTheBestLinesAndDropsAllEqualForBox)
     const PatternList box = ExtractByPrediction(database, lines, 9, start, PlayType::Box, kIgnoreProgress);
     EXPECT_EQ(box, (PatternList{P(7770), P(7700), P(7000)}));
 
-    const PatternList five = ExtractByPrediction(database, lines, 5, start, PlayType::Straight, kIgnoreProgress);
-    const PatternList two = ExtractByPrediction(database, five, 2, start, PlayType::Straight, kIgnoreProgress);
+    const PatternList five =
+        ExtractByPrediction(database, lines, 5, start, PlayType::Straight, kIgnoreProgress);
+    const PatternList two =
+        ExtractByPrediction(database, five, 2, start, PlayType::Straight, kIgnoreProgress);
     EXPECT_EQ(two, (PatternList{P(7777), P(7770)}));
 }
 

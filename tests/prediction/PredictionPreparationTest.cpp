@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ CNumbersDataBase ThreeDraws()
 }
 
 std::expected<PredictionStart, PredictionError> NumberChecksFor(const CNumbersDataBase& database,
-                                                            std::string_view targetDrawNumber)
+                                                                std::string_view targetDrawNumber)
 {
     return CheckNumberPredictionStart(database, targetDrawNumber, {1, 0, 0, 0}, {});
 }
@@ -57,8 +56,9 @@ TEST(PredictionPreparationTest, ARefusedCheckGivesItsMessage)
 {
     const auto prepared = PreparePrediction(
         ThreeDraws(), 101, [](const CNumbersDataBase& database) { return NumberChecksFor(database, "103"); });
-    EXPECT_EQ(prepared.error().message.bytes, Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過"
-                                     "去の予想は意味がありません。"));
+    EXPECT_EQ(prepared.error().message.bytes,
+              Sjis("すでに結果が出ています。\r\n現時点でのデータを元に予想しますので\r\n過"
+                   "去の予想は意味がありません。"));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
@@ -19,7 +18,8 @@ public:
     PrintSettings ReadPrintSettings() const override { return {}; }
 };
 
-CKestrunDoc PlanWith(std::initializer_list<int> lines, std::int32_t orientation, PlayType playType = PlayType::Straight)
+CKestrunDoc PlanWith(std::initializer_list<int> lines, std::int32_t orientation,
+                     PlayType playType = PlayType::Straight)
 {
     CKestrunDoc doc;
     for (int value : lines) {
@@ -90,8 +90,8 @@ TEST(MarkSheetLayoutTest, OffsetsAndPitchAdjustmentsMoveTheMarks)
     doc.m_digitPitchAdjust = 1;
     const MarkSheetPage landscape = LayoutMarkSheetPage(doc, 1).value();
     // Hundreds digit 2: column 1 at P = 37; row 2 at D = 64.3.
-    EXPECT_EQ(landscape.marks[1], (MarkRect{12 + 37 + 370, -static_cast<int>(-7 + 2 * 64.3 + 150), 12 + 37 + 380,
-                                            -static_cast<int>(-7 + 2 * 64.3 + 190)}));
+    EXPECT_EQ(landscape.marks[1], (MarkRect{12 + 37 + 370, -static_cast<int>(-7 + 2 * 64.3 + 150),
+                                            12 + 37 + 380, -static_cast<int>(-7 + 2 * 64.3 + 190)}));
     doc.m_sheetOrientation = 0;
     const MarkSheetPage upright = LayoutMarkSheetPage(doc, 1).value();
     EXPECT_EQ(upright.marks[1], (MarkRect{static_cast<int>(580 - 2 * 64.3 + 7), -(12 + 37 + 385),
@@ -123,8 +123,8 @@ TEST(MarkSheetLayoutTest, CountMarksAppearOnEveryPage)
     doc.m_continuationCount = 10;
     for (int page = 1; page <= 2; ++page) {
         const MarkSheetPage layout = LayoutMarkSheetPage(doc, page).value();
-        EXPECT_TRUE(HasMark(layout, MarkRect{1455, -213, 1465, -253})) << page;  // multiple 2: row 1
-        EXPECT_TRUE(HasMark(layout, MarkRect{1490, -719, 1500, -759})) << page;  // continuation 10: row 9
+        EXPECT_TRUE(HasMark(layout, MarkRect{1455, -213, 1465, -253})) << page; // multiple 2: row 1
+        EXPECT_TRUE(HasMark(layout, MarkRect{1490, -719, 1500, -759})) << page; // continuation 10: row 9
     }
     doc.m_sheetOrientation = 0;
     doc.m_positionPitchAdjust = 3;
@@ -138,13 +138,13 @@ TEST(MarkSheetLayoutTest, IndexNamesThePageAndItsSlots)
     CKestrunDoc doc = PlanOfLines(7);
     doc.m_sheetOrientation = 1;
     const MarkSheetPage page = LayoutMarkSheetPage(doc, 2).value();
-    EXPECT_EQ(page.index, (std::vector<IndexText>{{70, -70, "2 Page"}, {70, -110, "No.00006"},
-                                                  {70, -150, " - 00010"}}));
+    EXPECT_EQ(page.index,
+              (std::vector<IndexText>{{70, -70, "2 Page"}, {70, -110, "No.00006"}, {70, -150, " - 00010"}}));
 
     const CKestrunDoc full = PlanOfLines(10000);
     const MarkSheetPage last = LayoutMarkSheetPage(full, 2000).value(); // upright by default
-    EXPECT_EQ(last.index, (std::vector<IndexText>{{700, -80, "2000 Page"}, {660, -80, "No.09996"},
-                                                  {620, -80, " - 10000"}}));
+    EXPECT_EQ(last.index, (std::vector<IndexText>{
+                              {700, -80, "2000 Page"}, {660, -80, "No.09996"}, {620, -80, " - 10000"}}));
 
     doc.m_printIndex = 0;
     EXPECT_TRUE(LayoutMarkSheetPage(doc, 1).value().index.empty());
@@ -171,7 +171,9 @@ struct SettingsCase {
     friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PrintSettingsRangeTest : public testing::TestWithParam<SettingsCase> {};
+class PrintSettingsRangeTest : public testing::TestWithParam<SettingsCase>
+{
+};
 
 TEST_P(PrintSettingsRangeTest, SettingsTheDialogCannotGiveAreRefusedInBothOrientations)
 {
@@ -221,8 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"OrientationTwo", [](CKestrunDoc& d) { d.m_sheetOrientation = 2; }, false},
         SettingsCase{"OrientationMinusOne", [](CKestrunDoc& d) { d.m_sheetOrientation = -1; }, false},
         // The columns of slot 4 reach 1375 + 4 × adjustment from the origin.
-        SettingsCase{"ColumnPitchWithinAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2000; },
-                     true},
+        SettingsCase{"ColumnPitchWithinAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2000; }, true},
         SettingsCase{"ColumnPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2200; },
                      false},
         SettingsCase{"ColumnPitchIntMax", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MAX; }, false},

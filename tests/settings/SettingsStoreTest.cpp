@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <QString>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 
 class SettingsStoreTest : public ::testing::Test
 {
-  protected:
+protected:
     QString PathOf(const fs::path& file) const { return QString::fromStdString((m_folder / file).string()); }
 
     TemporaryFolder m_temporary;
@@ -76,7 +75,8 @@ TEST_F(SettingsStoreTest, TheResultsServerHasNoBuiltInValueAndReadsBackAsWritten
 {
     EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadResultsServer(), "");
 
-    WriteText(m_folder / "3uvnkrnsys.ini", "[PS]\r\nPPX=5\r\n[Download]\r\nServer=http://results.example.jp:8080\r\n");
+    WriteText(m_folder / "3uvnkrnsys.ini",
+              "[PS]\r\nPPX=5\r\n[Download]\r\nServer=http://results.example.jp:8080\r\n");
     EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadResultsServer(), "http://results.example.jp:8080");
 
     SettingsStore(PathOf("3uvnkrnsys.ini")).WriteResultsServer("https://other.example.jp");
@@ -88,7 +88,7 @@ TEST_F(SettingsStoreTest, TheResultsServerHasNoBuiltInValueAndReadsBackAsWritten
 // Sets an environment variable for one test and restores it afterwards.
 class ScopedVariable
 {
-  public:
+public:
     ScopedVariable(const char* name, const char* value) : m_name(name)
     {
         if (const char* old = std::getenv(name)) {
@@ -111,7 +111,7 @@ class ScopedVariable
         }
     }
 
-  private:
+private:
     const char* m_name;
     std::optional<std::string> m_old;
 };

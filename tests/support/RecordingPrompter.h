@@ -23,7 +23,8 @@ public:
         MessageButtons buttons;
     };
 
-    MessageAnswer ShowMessage(QWidget*, const QString& text, MessageIcon icon, MessageButtons buttons) override
+    MessageAnswer ShowMessage(QWidget*, const QString& text, MessageIcon icon,
+                              MessageButtons buttons) override
     {
         messages.push_back({text, icon, buttons});
         if (!answers.empty()) {

@@ -7,10 +7,10 @@
 
 #include "RecordingPrompter.h"
 #include "TemporaryFolder.h"
-#include "platform/RecentFileList.h"
-#include "settings/SettingsStore.h"
 #include "document/DocumentFile.h"
 #include "document/KestrunDoc.h"
+#include "platform/RecentFileList.h"
+#include "settings/SettingsStore.h"
 
 namespace kestrun {
 

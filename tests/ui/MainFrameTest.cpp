@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "TestApplication.h"
-#include "ui/AboutBox.h"
 #include "platform/DialogBuilder.h"
-#include "ui/MainFrame.h"
 #include "platform/QtTranslations.h"
 #include "resources/ResourceIds.h"
+#include "ui/AboutBox.h"
+#include "ui/MainFrame.h"
 
 namespace kestrun {
 namespace {
@@ -117,16 +117,29 @@ private slots:
         QVERIFY(application.app.InitInstance({}));
         CMainFrame& frame = application.app.MainFrame();
         const QList<QAction*> popups = frame.menuBar()->actions();
-        QCOMPARE(TextsOf(popups), (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("データベース(&B)"),
-                                               QStringLiteral("ダウンロード(&D)"), QStringLiteral("設定(&O)"),
-                                               QStringLiteral("ヘルプ(&H)")}));
+        QCOMPARE(TextsOf(popups),
+                 (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("データベース(&B)"),
+                              QStringLiteral("ダウンロード(&D)"), QStringLiteral("設定(&O)"),
+                              QStringLiteral("ヘルプ(&H)")}));
         const std::vector<int> file = CommandsOf(frame, *popups[0]->menu());
-        const std::vector<int> expectedFile = {
-            id::FileNew, id::FileOpen, id::FileSave, id::FileSaveAs, 0, -1, -1, 0, id::FirstRecentFile,
-            id::FirstRecentFile + 1, id::FirstRecentFile + 2, id::FirstRecentFile + 3, 0, id::AppExit};
+        const std::vector<int> expectedFile = {id::FileNew,
+                                               id::FileOpen,
+                                               id::FileSave,
+                                               id::FileSaveAs,
+                                               0,
+                                               -1,
+                                               -1,
+                                               0,
+                                               id::FirstRecentFile,
+                                               id::FirstRecentFile + 1,
+                                               id::FirstRecentFile + 2,
+                                               id::FirstRecentFile + 3,
+                                               0,
+                                               id::AppExit};
         QCOMPARE(file, expectedFile);
         QMenu* print = popups[0]->menu()->actions()[5]->menu();
-        QCOMPARE(CommandsOf(frame, *print), (std::vector<int>{id::MarkSheetPrint, id::LinesPrint, id::ResultPrint}));
+        QCOMPARE(CommandsOf(frame, *print),
+                 (std::vector<int>{id::MarkSheetPrint, id::LinesPrint, id::ResultPrint}));
         QCOMPARE(CommandsOf(frame, *popups[1]->menu()),
                  (std::vector<int>{id::DataBaseManagement, id::DataAnalysis, id::NumberPrediction,
                                    id::PatternPrediction, id::PredictionExtract}));
@@ -146,16 +159,18 @@ private slots:
         std::vector<int> buttons;
         for (QAction* action : toolBar->actions()) {
             buttons.push_back(0);
-            for (const int id : {id::FileNew, id::FileOpen, id::FileSave, id::DataBaseManagement, id::DataAnalysis,
-                                 id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
-                                 id::ResultDownload, id::MarkSheetPrint, id::AppAbout}) {
+            for (const int id :
+                 {id::FileNew, id::FileOpen, id::FileSave, id::DataBaseManagement, id::DataAnalysis,
+                  id::NumberPrediction, id::PatternPrediction, id::PredictionExtract, id::ResultDownload,
+                  id::MarkSheetPrint, id::AppAbout}) {
                 if (frame.Action(id) == action) {
                     buttons.back() = id;
                     QVERIFY(!action->icon().isNull());
                 }
             }
         }
-        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 0, 136, 0, 130, 57664}));
+        QCOMPARE(buttons,
+                 (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 0, 136, 0, 130, 57664}));
         QCOMPARE(frame.Action(id::DataAnalysis)->statusTip(), QStringLiteral("データ分析"));
         QCOMPARE(frame.Action(id::DataAnalysis)->toolTip(), QStringLiteral("データの分析"));
         QCOMPARE(frame.Action(id::FileSaveAs)->toolTip(), QStringLiteral("名前をつけて保存"));
@@ -183,13 +198,13 @@ private slots:
         QVERIFY(application.app.InitInstance({}));
         CMainFrame& frame = application.app.MainFrame();
         QVERIFY(!frame.Action(id::FileSave)->isEnabled());
-        for (const int id : {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout, id::ResultDownload}) {
+        for (const int id :
+             {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout, id::ResultDownload}) {
             QVERIFY2(frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::DataAnalysis,
-                             id::DataBaseManagement, id::PatternPrediction, id::PredictionExtract,
-                             id::NumberPrediction, id::ResultPrint, id::LinesTextOutput, id::ResultTextOutput,
-                             id::LinesPrint}) {
+        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::DataAnalysis, id::DataBaseManagement,
+                             id::PatternPrediction, id::PredictionExtract, id::NumberPrediction,
+                             id::ResultPrint, id::LinesTextOutput, id::ResultTextOutput, id::LinesPrint}) {
             QVERIFY2(!frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
         application.app.Document().SetModifiedFlag();

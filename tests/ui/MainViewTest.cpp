@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -23,19 +23,19 @@
 #include <initializer_list>
 #include <thread>
 
+#include "ModalDialog.h"
 #include "MonthPageBuilder.h"
 #include "ResultsServer.h"
-#include "ModalDialog.h"
 #include "TestApplication.h"
-#include "platform/DialogBuilder.h"
-#include "platform/DocumentManager.h"
-#include "ui/MainFrame.h"
-#include "settings/SettingsStore.h"
-#include "platform/SjisText.h"
-#include "platform/UpDownControl.h"
 #include "core/text/Sjis.h"
 #include "document/DocumentFile.h"
+#include "platform/DialogBuilder.h"
+#include "platform/DocumentManager.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
+#include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
 
@@ -209,8 +209,8 @@ private slots:
         const QColor background(255, 204, 102);
         const QColor panel(255, 255, 153);
         const QColor header(204, 255, 153);
-        QCOMPARE(colourAt(QPoint(5, 200)), background);     // left of the first panel
-        QCOMPARE(colourAt(QPoint(542, 200)), background);   // between the upper panels
+        QCOMPARE(colourAt(QPoint(5, 200)), background);         // left of the first panel
+        QCOMPARE(colourAt(QPoint(542, 200)), background);       // between the upper panels
         QCOMPARE(colourAt(QPoint(12, 200)), QColor(Qt::black)); // the panel's outline
         QCOMPARE(colourAt(QPoint(300, 18)), header);
         QCOMPARE(colourAt(QPoint(620, 350)), header);
@@ -218,7 +218,8 @@ private slots:
         // at their right end, clear of their texts.
         for (const int id : {id::KReductionBoxCheck, id::ExcludeAllCheck, id::SetRadio, id::AddModeCheck}) {
             const QRect box = FindControl(*form.view, id)->geometry();
-            QVERIFY2(colourAt(QPoint(box.right() - 1, box.center().y())) == panel, qPrintable(QString::number(id)));
+            QVERIFY2(colourAt(QPoint(box.right() - 1, box.center().y())) == panel,
+                     qPrintable(QString::number(id)));
         }
         const QRect status = FindControl(*form.view, id::StatusEdit)->geometry();
         QCOMPARE(colourAt(QPoint(status.right() - 3, status.bottom() - 3)), panel);
@@ -295,8 +296,8 @@ private slots:
         QCOMPARE(lines.size(), 10000);
         QVERIFY(lines.front().contains(QStringLiteral("[ 0000 ]")));
         QVERIFY(lines.back().contains(QStringLiteral("[ 9999 ]")));
-        for (const int button : {id::CreatePatternsButton, id::PatternResetButton, id::JudgeButton, id::ExtractButton,
-                                 id::DeleteLineButton, id::AxisExtractButton}) {
+        for (const int button : {id::CreatePatternsButton, id::PatternResetButton, id::JudgeButton,
+                                 id::ExtractButton, id::DeleteLineButton, id::AxisExtractButton}) {
             QVERIFY(form.Enabled(button));
         }
         QVERIFY(form.app.Document().IsModified());
@@ -324,7 +325,8 @@ private slots:
         form.app.MainFrame().UpdateCommandStates();
         // Nothing may read or replace the lines while the job writes them.
         for (const int command : {id::FileNew, id::FileOpen, id::FileSaveAs, id::LinesTextOutput}) {
-            QVERIFY2(!form.app.MainFrame().Action(command)->isEnabled(), qPrintable(QString::number(command)));
+            QVERIFY2(!form.app.MainFrame().Action(command)->isEnabled(),
+                     qPrintable(QString::number(command)));
         }
         form.Click(id::StopButton);
         QVERIFY(form.WaitForJob());
@@ -562,8 +564,8 @@ private slots:
         const int remove = id::DeleteLineButton;
         QTest::newRow("extract, no lines") << count << extract << false << "3" << noLines;
         QTest::newRow("extract zero") << count << extract << true << "0" << badNumber;
-        QTest::newRow("extract all lines")
-            << count << extract << true << "10" << Utf8("作成されたパターン数より少ない口数を入力してください。");
+        QTest::newRow("extract all lines") << count << extract << true << "10"
+                                           << Utf8("作成されたパターン数より少ない口数を入力してください。");
         QTest::newRow("delete, no lines") << line << remove << false << "1" << noLines;
         QTest::newRow("delete line 0") << line << remove << true << "0" << badNumber;
         QTest::newRow("delete past the end") << line << remove << true << "11" << badNumber;
@@ -747,14 +749,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("straight limit") << id::StraightPrizeEdit << "400,000,000" << "400,000,000" << false;
-        QTest::newRow("straight over") << id::StraightPrizeEdit << "400000001" << "" << true;
-        QTest::newRow("box limit") << id::BoxPrizeEdit << "150000000" << "150000000" << false;
-        QTest::newRow("box over") << id::BoxPrizeEdit << "150000001" << "" << true;
-        QTest::newRow("set-box over") << id::SetBoxPrizeEdit << "400000001" << "" << true;
-        QTest::newRow("letter") << id::SetStraightPrizeEdit << "12a" << "" << true;
+        QTest::newRow("straight limit") << id::StraightPrizeEdit << "400,000,000"
+                                        << "400,000,000" << false;
+        QTest::newRow("straight over") << id::StraightPrizeEdit << "400000001"
+                                       << "" << true;
+        QTest::newRow("box limit") << id::BoxPrizeEdit << "150000000"
+                                   << "150000000" << false;
+        QTest::newRow("box over") << id::BoxPrizeEdit << "150000001"
+                                  << "" << true;
+        QTest::newRow("set-box over") << id::SetBoxPrizeEdit << "400000001"
+                                      << "" << true;
+        QTest::newRow("letter") << id::SetStraightPrizeEdit << "12a"
+                                << "" << true;
         // The sign is refused as it is typed; the digit after it stays.
-        QTest::newRow("sign") << id::SetStraightPrizeEdit << "-5" << "5" << true;
+        QTest::newRow("sign") << id::SetStraightPrizeEdit << "-5"
+                              << "5" << true;
     }
 
     void prizeFieldsAreChecked()
@@ -766,10 +775,12 @@ private slots:
         Application form;
         form.Type(field, typed);
         QCOMPARE(form.Text(field), kept);
-        const QStringList expected = refused ? QStringList{Utf8("入力された数値は正しくありません。")} : QStringList{};
+        const QStringList expected =
+            refused ? QStringList{Utf8("入力された数値は正しくありません。")} : QStringList{};
         QCOMPARE(form.Messages(), expected);
         const CKestrunDoc& doc = form.app.Document();
-        QCOMPARE(FromSjis(doc.m_straightPrize + doc.m_boxPrize + doc.m_setStraightPrize + doc.m_setBoxPrize), kept);
+        QCOMPARE(FromSjis(doc.m_straightPrize + doc.m_boxPrize + doc.m_setStraightPrize + doc.m_setBoxPrize),
+                 kept);
         QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("0"));
     }
 
@@ -827,7 +838,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("count") << "10" << Utf8List({"0", "0", "0", "5"})
                                << Utf8("作成されたパターン数より少ない口数を入力してください。");
-        QTest::newRow("missing") << "3" << Utf8List({"0", "0", "0", ""}) << Utf8("軸数字を指定してください。");
+        QTest::newRow("missing") << "3" << Utf8List({"0", "0", "0", ""})
+                                 << Utf8("軸数字を指定してください。");
         QTest::newRow("two digits") << "3" << Utf8List({"0", "0", "12", "0"})
                                     << Utf8("数字が正しく入力されていません。");
         QTest::newRow("not ticked") << "3" << Utf8List({"5", "0", "0", "0"})
@@ -1048,9 +1060,10 @@ private slots:
     void downloadFillsWinningNumberAndPrizes()
     {
         ResultsServer server([](const std::string&) {
-            return ServedPage{200, MonthPageBuilder()
-                                       .Draw("6500", "0003", {"905,900円", "該当なし", "452,900円", "18,800円"})
-                                       .Build()};
+            return ServedPage{200,
+                              MonthPageBuilder()
+                                  .Draw("6500", "0003", {"905,900円", "該当なし", "452,900円", "18,800円"})
+                                  .Build()};
         });
         Application form;
         form.app.Settings().WriteResultsServer(server.Address());

@@ -11,9 +11,9 @@ namespace kestrun {
 // Why reading an archive stopped. Both mean the bytes are not a file the
 // program wrote; callers report them with their own message.
 enum class ArchiveError {
-    UnexpectedEnd,   // a value, a text or an announced list runs past the end
-    LengthTooLarge,  // a text length that does not fit in 31 bits
-    InvalidText,     // a UTF-16 text without a Shift-JIS form
+    UnexpectedEnd,  // a value, a text or an announced list runs past the end
+    LengthTooLarge, // a text length that does not fit in 31 bits
+    InvalidText,    // a UTF-16 text without a Shift-JIS form
 };
 
 // Reads the encodings written by ArchiveWriter from bytes held in memory.

@@ -79,7 +79,8 @@ std::string_view NameOf(std::string_view path)
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -88,7 +89,8 @@ bool IsFolder(const std::string& path)
 std::expected<std::string, int> FollowLinks(std::string path)
 {
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        struct stat status {};
+        struct stat status {
+        };
         if (::lstat(path.c_str(), &status) != 0) {
             if (errno == ENOENT) {
                 return path;
@@ -167,7 +169,8 @@ std::expected<TemporaryFile, int> CreateTemporaryBeside(const std::string& targe
 // The replaced file's mode and owner carry over to the new one.
 void TakeOverModeAndOwner(int fd, const std::string& target)
 {
-    struct stat replaced {};
+    struct stat replaced {
+    };
     if (::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) {
         return;
     }
@@ -185,7 +188,8 @@ void TakeOverModeAndOwner(int fd, const std::string& target)
 int WriteAll(int fd, std::string_view bytes, const WriteCall& write)
 {
     while (!bytes.empty()) {
-        const ssize_t written = write ? write(fd, bytes.data(), bytes.size()) : ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written =
+            write ? write(fd, bytes.data(), bytes.size()) : ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -243,7 +247,8 @@ void RemoveStaleTemporaries(const std::string& folder, std::string_view name)
     for (const std::string& candidate : stale) {
         const FileDescriptor file(
             ::openat(folderFd, candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat status {};
+        struct stat status {
+        };
         if (file.Get() >= 0 && ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
             ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
             ::unlinkat(folderFd, candidate.c_str(), 0);
@@ -295,7 +300,8 @@ std::expected<std::string, FileError> ReadWholeFile(const std::string& path)
         const bool missing = error == ENOENT && IsFolder(FolderOf(path));
         return Failure(missing ? FileErrorCode::Missing : FileErrorCode::CannotOpen, path, error);
     }
-    struct stat status {};
+    struct stat status {
+    };
     if (::fstat(file.Get(), &status) != 0) {
         return Failure(FileErrorCode::ReadFailed, path, errno);
     }
