@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JobControl.h"
 #include "database/DownloadError.h"
 #include "database/NumbersDataBase.h"
 
@@ -36,7 +37,7 @@ struct AutomaticUpdateReport
 {
     std::vector<AddedDraw> added; // in the order they were downloaded
     // The failed download that ended the update; DrawNotFound is its normal
-    // end, the first draw not yet published.
+    // end, the first draw not yet published; Stopped when it was stopped.
     DownloadError endedBy;
     std::expected<void, DatabaseError> saved;
 };
@@ -44,8 +45,11 @@ struct AutomaticUpdateReport
 // "自動更新": downloads draw after draw, from the first missing one after
 // 1030 on, inserting each into the database, until a download fails; then
 // saves the database to path once, whatever was added. The candidates skip
-// the draws listed when the update started.
+// the draws listed when the update started. When `running` is given, the
+// update also ends, ended by Stopped, before the next draw once it reads 0:
+// a server that publishes every draw asked for would never end it.
 AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::string& path,
-                                         const WinningNumberDownload& download);
+                                         const WinningNumberDownload& download,
+                                         const RunningFlag* running = nullptr);
 
 } // namespace kestrun

@@ -68,6 +68,24 @@ DownloadError Describe(DownloadErrorKind kind, CURLcode code, const char* detail
     return {kind, Sjis(text) + " (" + said + ")"};
 }
 
+// libcurl calls this about once a second while it waits, and at every
+// chunk it receives; a non-zero result aborts the transfer.
+int AbortWhenStopped(void* runningAddress, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* running = static_cast<const RunningFlag*>(runningAddress);
+    return running->load() == 0 ? 1 : 0;
+}
+
+void StopWith(CURL* handle, const RunningFlag* running)
+{
+    if (running == nullptr) {
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<RunningFlag*>(running));
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+}
+
 long Milliseconds(std::chrono::milliseconds duration)
 {
     return static_cast<long>(duration.count());
@@ -95,7 +113,7 @@ void SetOptions(CURL* handle, const std::string& url, const std::string& agent, 
 } // namespace
 
 std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
-                                                    const HttpLimits& limits)
+                                                    const HttpLimits& limits, const RunningFlag* running)
 {
     EasyHandle handle(CurlReady() ? curl_easy_init() : nullptr, curl_easy_cleanup);
     if (!handle) {
@@ -106,8 +124,12 @@ std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std:
     sink.limit = limits.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     SetOptions(handle.get(), url, agent, limits, sink, errorText);
+    StopWith(handle.get(), running);
 
     const CURLcode code = curl_easy_perform(handle.get());
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        return std::unexpected(DownloadError{DownloadErrorKind::Stopped, {}});
+    }
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) {
