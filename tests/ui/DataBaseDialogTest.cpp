@@ -17,7 +17,9 @@
 #include "MonthPageBuilder.h"
 #include "ResultsServer.h"
 #include "TestApplication.h"
+#include "Utf8Texts.h"
 #include "core/text/Sjis.h"
+#include "database/AutomaticUpdate.h"
 #include "database/NumbersDataBase.h"
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
@@ -33,20 +35,6 @@ using namespace std::chrono_literals;
 
 constexpr int kJobTimeout = 60000;
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Utf8List(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts) {
-        list.append(Utf8(text));
-    }
-    return list;
-}
-
 // Draws with the winning number "0000" each, in the order given.
 CNumbersDataBase DatabaseOf(std::initializer_list<const char*> draws)
 {
@@ -59,10 +47,10 @@ CNumbersDataBase DatabaseOf(std::initializer_list<const char*> draws)
 }
 
 // A page holding the given draws, numbered from `first`.
-std::string PageOfDraws(int first, int count)
+std::string PageOfDraws(std::int64_t first, int count)
 {
     MonthPageBuilder page;
-    for (int draw = first; draw < first + count; ++draw) {
+    for (std::int64_t draw = first; draw < first + count; ++draw) {
         page.Draw(std::to_string(draw), "1234");
     }
     return page.Build();
@@ -143,6 +131,25 @@ struct DataBaseWindow {
     SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
     std::string path = folder.PathOf("Numbers4DB.dat");
     std::unique_ptr<CNumbersDataBaseDlg> dialog;
+};
+
+// A server that publishes every draw from 1030 on, a little slowly, so an
+// automatic update against it runs until it is stopped.
+struct EndlessServer {
+    // Starts the update and returns once it has made a few requests.
+    bool StartUpdateIn(DataBaseWindow& window) const
+    {
+        window.settings.WriteResultsServer(server.Address());
+        window.Click(id::database::AutoUpdateButton);
+        return QTest::qWaitFor([this] { return server.Requests().size() >= 3; }, kJobTimeout);
+    }
+
+    const std::string page = PageOfDraws(kFirstUpdateDraw, kPublished);
+    ResultsServer server{[this](const std::string&) {
+        std::this_thread::sleep_for(20ms);
+        return ServedPage{200, page};
+    }};
+    static constexpr int kPublished = 1000;
 };
 
 class DataBaseDialogTest final : public QObject
@@ -400,35 +407,23 @@ private slots:
     // ever; "中止" ends it after the draw in progress and keeps what came.
     void stopEndsAnEndlessUpdateAndKeepsWhatWasAdded()
     {
-        const std::string page = PageOfDraws(1030, 1000);
-        ResultsServer server([&page](const std::string&) {
-            std::this_thread::sleep_for(20ms);
-            return ServedPage{200, page};
-        });
+        EndlessServer server;
         DataBaseWindow window;
-        window.settings.WriteResultsServer(server.Address());
-        window.Click(id::database::AutoUpdateButton);
-        QVERIFY(QTest::qWaitFor([&] { return server.Requests().size() >= 3; }, kJobTimeout));
+        QVERIFY(server.StartUpdateIn(window));
         window.Click(id::database::AutoUpdateButton);
         QVERIFY(window.WaitForTheJob());
         QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
         const std::size_t added = window.Saved().DrawCount();
-        QVERIFY(added >= 2 && added < 1000);
+        QVERIFY(added >= 2 && added < EndlessServer::kPublished);
         QCOMPARE(window.Rows().size(), static_cast<qsizetype>(added));
         QVERIFY(window.dialog->Changed());
     }
 
     void closingDuringAnUpdateSavesWhatWasAdded()
     {
-        const std::string page = PageOfDraws(1030, 1000);
-        ResultsServer server([&page](const std::string&) {
-            std::this_thread::sleep_for(20ms);
-            return ServedPage{200, page};
-        });
+        EndlessServer server;
         DataBaseWindow window;
-        window.settings.WriteResultsServer(server.Address());
-        window.Click(id::database::AutoUpdateButton);
-        QVERIFY(QTest::qWaitFor([&] { return server.Requests().size() >= 3; }, kJobTimeout));
+        QVERIFY(server.StartUpdateIn(window));
         window.dialog->reject();
         QVERIFY(!window.dialog->IsDownloading());
         QVERIFY(window.prompter.messages.empty());
