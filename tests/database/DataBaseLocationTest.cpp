@@ -1,9 +1,10 @@
-#include <fstream>
-#include <gtest/gtest.h>
-
-#include "TemporaryFolder.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryFile.h"
+
+#include "TemporaryFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace kestrun {
 namespace {

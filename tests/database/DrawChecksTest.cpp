@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "database/DrawChecks.h"
 
 #include "core/text/Sjis.h"
-#include "database/DrawChecks.h"
+
+#include <gtest/gtest.h>
 
 namespace kestrun {
 namespace {

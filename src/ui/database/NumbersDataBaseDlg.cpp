@@ -1,7 +1,6 @@
 // CNumbersDataBaseDlg: opening, the list and the edits by hand.
 #include "ui/database/NumbersDataBaseDlg.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,16 +1,15 @@
 // CNumbersDataBaseDlg: the download of one draw ("DL") and the automatic
 // update ("自動更新"), each a job posting WM_DB_DOWNLOAD_DONE when it ends.
+#include "ui/database/NumbersDataBaseDlg.h"
+
 #include <QPushButton>
 
 #include <array>
 
 #include "core/text/Sjis.h"
 #include "database/HistoryFile.h"
-#include "platform/DialogBuilder.h"
-#include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
-#include "ui/database/NumbersDataBaseDlg.h"
 
 namespace kestrun {
 
