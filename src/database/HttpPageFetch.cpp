@@ -37,41 +37,6 @@ DownloadError TooLarge()
     return {DownloadErrorCode::ReadFailed, {Sjis("抽選結果のページが大きすぎます。")}};
 }
 
-// The Japanese description a player understands, by failure class; libcurl's
-// own words go beside it as the detail.
-DownloadError Describe(DownloadErrorCode code, CURLcode curlCode, std::string_view said)
-{
-    const char* text = "サーバーとの通信でエラーが発生しました。";
-    switch (curlCode) {
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_RESOLVE_HOST:
-        text = "サーバー名またはアドレスを解決できませんでした。";
-        break;
-    case CURLE_COULDNT_CONNECT:
-        text = "サーバーに接続できませんでした。";
-        break;
-    case CURLE_OPERATION_TIMEDOUT:
-        text = "サーバーからの応答がタイムアウトしました。";
-        break;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-        text = "サーバーとの安全な接続（TLS）を確立できませんでした。";
-        break;
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-        text = "サーバーとの通信が途中で切れました。";
-        break;
-    default:
-        break;
-    }
-    return {code, SjisMessage{Sjis(text)}, std::string(said)};
-}
-
 long Milliseconds(std::chrono::milliseconds duration)
 {
     return static_cast<long>(duration.count());
@@ -109,13 +74,13 @@ std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std:
 {
     const CurlLibrary* curl = LoadCurl();
     if (curl == nullptr) {
-        return std::unexpected(Describe(DownloadErrorCode::ConnectionFailed, CURLE_FAILED_INIT,
-                                        std::string(kCurlSoname) + " could not be loaded"));
+        return std::unexpected(DescribeTransferFailure(DownloadErrorCode::ConnectionFailed, CURLE_FAILED_INIT,
+                                                       std::string(kCurlSoname) + " could not be loaded"));
     }
     EasyHandle handle(curl->easyInit(), curl->easyCleanup);
     if (!handle) {
-        return std::unexpected(Describe(DownloadErrorCode::ConnectionFailed, CURLE_FAILED_INIT,
-                                        CurlWords(*curl, CURLE_FAILED_INIT, "")));
+        return std::unexpected(DescribeTransferFailure(DownloadErrorCode::ConnectionFailed, CURLE_FAILED_INIT,
+                                                       CurlWords(*curl, CURLE_FAILED_INIT, "")));
     }
     const std::string agent(agentName);
     BodySink sink;
@@ -131,12 +96,46 @@ std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std:
     }
     const std::string_view said = CurlWords(*curl, code, errorText);
     if (status == 0) {
-        return std::unexpected(Describe(DownloadErrorCode::ConnectionFailed, code, said));
+        return std::unexpected(DescribeTransferFailure(DownloadErrorCode::ConnectionFailed, code, said));
     }
     const bool tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
     return FetchedPage{
         static_cast<int>(status),
-        std::unexpected(tooLarge ? TooLarge() : Describe(DownloadErrorCode::ReadFailed, code, said))};
+        std::unexpected(tooLarge ? TooLarge()
+                                 : DescribeTransferFailure(DownloadErrorCode::ReadFailed, code, said))};
+}
+
+DownloadError DescribeTransferFailure(DownloadErrorCode code, int curlCode, std::string_view said)
+{
+    const char* text = "サーバーとの通信でエラーが発生しました。";
+    switch (static_cast<CURLcode>(curlCode)) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+        text = "サーバー名またはアドレスを解決できませんでした。";
+        break;
+    case CURLE_COULDNT_CONNECT:
+        text = "サーバーに接続できませんでした。";
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        text = "サーバーからの応答がタイムアウトしました。";
+        break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        text = "サーバーとの安全な接続（TLS）を確立できませんでした。";
+        break;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        text = "サーバーとの通信が途中で切れました。";
+        break;
+    default:
+        break;
+    }
+    return {code, SjisMessage{Sjis(text)}, std::string(said)};
 }
 
 } // namespace kestrun

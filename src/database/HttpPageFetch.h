@@ -32,4 +32,10 @@ struct FetchedPage {
 std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
                                                     const HttpLimits& limits);
 
+// The failure of a transfer that ended with libcurl's result `curlCode` (a
+// CURLcode): a Japanese description by failure class (no connection, name
+// not found, timed out, TLS, cut off), libcurl's own words `said` as the
+// detail.
+DownloadError DescribeTransferFailure(DownloadErrorCode code, int curlCode, std::string_view said);
+
 } // namespace kestrun

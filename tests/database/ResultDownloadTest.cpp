@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "MonthPageBuilder.h"
 #include "ResultsServer.h"
 #include "core/text/Sjis.h"
+#include "database/HttpPageFetch.h"
 #include "database/ResultDownload.h"
 
 namespace kestrun {
@@ -264,6 +266,33 @@ void ExpectConnectionFailure(const std::expected<std::string, DownloadError>& do
     EXPECT_EQ(downloaded.error().code, DownloadErrorCode::ConnectionFailed);
     EXPECT_EQ(downloaded.error().message.bytes, Sjis(utf8Message));
     EXPECT_FALSE(downloaded.error().detail.empty());
+}
+
+// Each failure class reads as a player understands it; libcurl's English
+// stays in the detail, out of the message.
+TEST(ResultDownloadTest, TransferFailuresAreDescribedByClass)
+{
+    const struct {
+        CURLcode curlCode;
+        const char* message;
+    } cases[] = {
+        {CURLE_COULDNT_CONNECT, "サーバーに接続できませんでした。"},
+        {CURLE_COULDNT_RESOLVE_HOST, "サーバー名またはアドレスを解決できませんでした。"},
+        {CURLE_COULDNT_RESOLVE_PROXY, "サーバー名またはアドレスを解決できませんでした。"},
+        {CURLE_OPERATION_TIMEDOUT, "サーバーからの応答がタイムアウトしました。"},
+        {CURLE_SSL_CONNECT_ERROR, "サーバーとの安全な接続（TLS）を確立できませんでした。"},
+        {CURLE_PEER_FAILED_VERIFICATION, "サーバーとの安全な接続（TLS）を確立できませんでした。"},
+        {CURLE_RECV_ERROR, "サーバーとの通信が途中で切れました。"},
+        {CURLE_GOT_NOTHING, "サーバーとの通信が途中で切れました。"},
+        {CURLE_UNSUPPORTED_PROTOCOL, "サーバーとの通信でエラーが発生しました。"},
+    };
+    for (const auto& failure : cases) {
+        const DownloadError error = DescribeTransferFailure(DownloadErrorCode::ConnectionFailed,
+                                                            failure.curlCode, "libcurl says why");
+        EXPECT_EQ(error.code, DownloadErrorCode::ConnectionFailed);
+        EXPECT_EQ(error.message.bytes, Sjis(failure.message)) << failure.curlCode;
+        EXPECT_EQ(error.detail, "libcurl says why");
+    }
 }
 
 TEST(ResultDownloadTest, AServerThatNeverAnswersTimesOut)
