@@ -1,10 +1,12 @@
 #include "app/WindowCommands.h"
 
+#include "database/DataBaseLocation.h"
 #include "resources/ResourceIds.h"
 #include "ui/AboutBox.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
+#include "ui/database/NumbersDataBaseDlg.h"
 
 namespace kestrun {
 
@@ -18,6 +20,18 @@ void BindWindowCommands(const WindowContext& context)
     frame.BindCommand(id::ResultsServerSetting, [context] {
         CResultsServerDlg dialog(&context.view, context.prompter, context.settings);
         dialog.exec();
+    });
+    frame.BindCommand(id::DataBaseManagement, [context] {
+        CKestrunView& view = context.view;
+        const std::string path = DataBasePath(context.frame.StartDirectory().toStdString()).string();
+        CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, path, view.DrawNumberText(),
+                                   view.WinningNumberText());
+        dialog.exec();
+        // However the dialog was closed, a changed history makes the
+        // statistics and predictions of the old one stale.
+        if (dialog.Changed()) {
+            view.DataBaseChanged();
+        }
     });
 }
 

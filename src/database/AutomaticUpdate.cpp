@@ -16,7 +16,7 @@ std::string SkipListedDraws(std::int64_t candidate, const std::vector<std::strin
 }
 
 AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::string& path,
-                                         const WinningNumberDownload& download)
+                                         const WinningNumberDownload& download, const RunningFlag* running)
 {
     // The dialog's list keeps showing the draws as they were at the start,
     // and the candidates are walked over that list, not the growing one.
@@ -24,6 +24,10 @@ AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::
     AutomaticUpdateReport report{{}, {DownloadErrorCode::DrawNotFound, {}}, {}};
     std::string candidate = SkipListedDraws(kFirstUpdateDraw, listed);
     for (;;) {
+        if (running != nullptr && running->load() == 0) {
+            report.endedBy = DownloadError{DownloadErrorCode::Stopped, {}};
+            break;
+        }
         auto winningNumber = download(candidate);
         if (!winningNumber) {
             report.endedBy = std::move(winningNumber.error());

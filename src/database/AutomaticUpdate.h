@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/JobControl.h"
 #include "database/DownloadError.h"
 #include "database/NumbersDataBase.h"
 
@@ -34,7 +35,7 @@ struct AddedDraw {
 struct AutomaticUpdateReport {
     std::vector<AddedDraw> added; // in the order they were downloaded
     // The failed download that ended the update; DrawNotFound is its normal
-    // end, the first draw not yet published.
+    // end, the first draw not yet published; Stopped when it was stopped.
     DownloadError endedBy;
     std::expected<void, DatabaseError> saved;
 };
@@ -42,8 +43,11 @@ struct AutomaticUpdateReport {
 // "自動更新": downloads draw after draw, from the first missing one after
 // 1030 on, inserting each into the database, until a download fails; then
 // saves the database to path once, whatever was added. The candidates skip
-// the draws listed when the update started.
+// the draws listed when the update started. When `running` is given, the
+// update also ends, ended by Stopped, before the next draw once it reads 0:
+// a server that publishes every draw asked for would never end it.
 AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::string& path,
-                                         const WinningNumberDownload& download);
+                                         const WinningNumberDownload& download,
+                                         const RunningFlag* running = nullptr);
 
 } // namespace kestrun

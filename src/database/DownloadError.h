@@ -12,12 +12,13 @@ enum class DownloadErrorCode {
     StatusRefused,    // a status 301, 302, 303 or 401 ended the month scan
     PageCutShort,     // the draw's row was found, but the page ended before its results
     DrawNotFound,     // no page searched holds the draw
+    Stopped,          // the window stopped the transfer: it is closing
 };
 
 // Why a download failed. The job shows nothing itself: the message is the
-// description the window shows, and it is empty for the two failures the job
-// reports silently (StatusRefused, DrawNotFound), where only the caller's own
-// failure text is shown.
+// description the window shows, and it is empty for the failures the job
+// reports silently (StatusRefused, DrawNotFound, Stopped), where only the
+// caller's own failure text is shown.
 using DownloadError = Error<DownloadErrorCode>;
 
 } // namespace kestrun

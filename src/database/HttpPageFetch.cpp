@@ -42,6 +42,24 @@ long Milliseconds(std::chrono::milliseconds duration)
     return static_cast<long>(duration.count());
 }
 
+// libcurl calls this about once a second while it waits, and at every
+// chunk it receives; a non-zero result aborts the transfer.
+int AbortWhenStopped(void* runningAddress, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* running = static_cast<const RunningFlag*>(runningAddress);
+    return running->load() == 0 ? 1 : 0;
+}
+
+void StopWith(const CurlLibrary& curl, CURL* handle, const RunningFlag* running)
+{
+    if (running == nullptr) {
+        return;
+    }
+    curl.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
+    curl.easySetopt(handle, CURLOPT_XFERINFODATA, const_cast<RunningFlag*>(running));
+    curl.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+}
+
 // libcurl's own words: the error buffer's, else those of the code.
 std::string_view CurlWords(const CurlLibrary& curl, CURLcode code, const char* errorText)
 {
@@ -70,7 +88,7 @@ void SetOptions(const CurlLibrary& curl, CURL* handle, const std::string& url, c
 } // namespace
 
 std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
-                                                    const HttpLimits& limits)
+                                                    const HttpLimits& limits, const RunningFlag* running)
 {
     const CurlLibrary* curl = LoadCurl();
     if (curl == nullptr) {
@@ -87,8 +105,12 @@ std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std:
     sink.limit = limits.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     SetOptions(*curl, handle.get(), url, agent, limits, sink, errorText);
+    StopWith(*curl, handle.get(), running);
 
     const CURLcode code = curl->easyPerform(handle.get());
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        return std::unexpected(DownloadError{DownloadErrorCode::Stopped, {}});
+    }
     long status = 0;
     curl->easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/JobControl.h"
 #include "database/DownloadError.h"
 
 namespace kestrun {
@@ -28,9 +29,12 @@ struct FetchedPage {
 // One GET of an http:// or https:// URL on a session of its own, with the
 // given agent name and the system's proxy settings (the proxy variables of
 // the environment). Redirects are not followed: a 3xx comes back as it is.
-// Fails with ConnectionFailed when no response arrived.
+// Fails with ConnectionFailed when no response arrived. When `running` is
+// given, the transfer checks it while it waits and ends with Stopped soon
+// after it reads 0, long before any time limit.
 std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
-                                                    const HttpLimits& limits);
+                                                    const HttpLimits& limits,
+                                                    const RunningFlag* running = nullptr);
 
 // The failure of a transfer that ended with libcurl's result `curlCode` (a
 // CURLcode): a Japanese description by failure class (no connection, name

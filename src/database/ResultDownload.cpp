@@ -83,7 +83,10 @@ std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, R
         return std::unexpected(base.error());
     }
     for (const std::string& path : MonthPagePaths(options.clock())) {
-        const auto fetched = FetchPage(*base + path, kResultAgentName, options.limits);
+        if (options.running != nullptr && options.running->load() == 0) {
+            return std::unexpected(DownloadError{DownloadErrorCode::Stopped, {}});
+        }
+        const auto fetched = FetchPage(*base + path, kResultAgentName, options.limits, options.running);
         if (!fetched) {
             return std::unexpected(fetched.error());
         }

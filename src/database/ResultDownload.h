@@ -33,6 +33,9 @@ struct DownloadOptions {
     std::string server;
     LocalMonthClock clock = CurrentLocalMonth;
     HttpLimits limits;
+    // The job's running flag, when a window can stop the download: 0 ends
+    // the transfer under way and the month scan with Stopped.
+    const RunningFlag* running = nullptr;
 };
 
 // The server setting as the base the page paths follow: an empty setting

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTableView>
 
 #include <algorithm>
 #include <stdexcept>
@@ -95,6 +97,25 @@ QWidget* MakeTextArea(const ControlTemplate& control, QWidget& dialog)
     return area;
 }
 
+// The report style of the platform's list view: no row headers, whole rows
+// selected one at a time, grid lines, rows of one height so that a long list
+// is laid out without measuring every row.
+QWidget* MakeListView(QWidget& dialog)
+{
+    auto* list = new QTableView(&dialog);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(true);
+    list->setWordWrap(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(QFontMetrics(dialog.font()).height() + 2);
+    list->horizontalHeader()->setHighlightSections(false);
+    list->horizontalHeader()->setStretchLastSection(false);
+    return list;
+}
+
 QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState& state)
 {
     const QString text = QString::fromUtf8(control.text);
@@ -146,6 +167,8 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
     }
     case ControlKind::RichEdit:
         return MakeTextArea(control, dialog);
+    case ControlKind::ListView:
+        return MakeListView(dialog);
     }
     return nullptr;
 }

@@ -20,6 +20,7 @@ enum class ControlKind {
     Picture,  // a static bitmap
     Icon,     // the program icon
     RichEdit, // multi-line text area
+    ListView, // report-style list: rows of columns, full-row selection, grid lines
 };
 
 // Style bits of a control.
@@ -61,5 +62,6 @@ const DialogTemplate& MainFormTemplate();
 const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
+const DialogTemplate& DataBaseDialogTemplate();
 
 } // namespace kestrun

@@ -143,6 +143,8 @@ inline constexpr int DownloadButton = 1140;
 inline constexpr int AddButton = 1141;
 inline constexpr int ChangeButton = 1142;
 inline constexpr int AutoUpdateButton = 1190;
+// The program's own addition: the full path of the database file.
+inline constexpr int PathText = 2002;
 } // namespace database
 
 // The analysis dialog (149).

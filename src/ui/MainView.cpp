@@ -240,6 +240,23 @@ QAction* CKestrunView::ContextAction(int commandId) const
     }
 }
 
+std::string CKestrunView::DrawNumberText() const
+{
+    return ToSjis(Control<QLineEdit>(*this, id::DrawNumberEdit)->text());
+}
+
+std::string CKestrunView::WinningNumberText() const
+{
+    return ToSjis(Control<QLineEdit>(*this, id::WinningNumberEdit)->text());
+}
+
+void CKestrunView::DataBaseChanged()
+{
+    m_analysisAvailable = false;
+    m_predictionApplied = false;
+    m_frame.UpdateCommandStates();
+}
+
 void CKestrunView::contextMenuEvent(QContextMenuEvent* event)
 {
     m_copyAction->setEnabled(m_textBox->textCursor().hasSelection());

@@ -64,6 +64,20 @@ public:
     void SetAxisTexts(const AxisTexts& texts) { m_axisText = texts; }
     // The context menu's commands, "コピー" (143) and "すべて選択" (144).
     QAction* ContextAction(int commandId) const;
+    // The draw number and winning number as typed, for the windows that
+    // open with them.
+    std::string DrawNumberText() const;
+    std::string WinningNumberText() const;
+    // The analysis window sets the first when it has shown statistics,
+    // number prediction the second when its prediction is applied; the
+    // prediction commands need them.
+    void SetAnalysisAvailable(bool available) { m_analysisAvailable = available; }
+    void SetPredictionApplied(bool applied) { m_predictionApplied = applied; }
+    bool AnalysisAvailable() const { return m_analysisAvailable; }
+    bool PredictionApplied() const { return m_predictionApplied; }
+    // The history of draws changed: statistics and predictions made from
+    // the old one no longer hold.
+    void DataBaseChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -164,6 +178,8 @@ private:
     int m_runningTotal = 0; // creation's count before reduction, written by the job
     Judgement m_judgement;  // written by the judging job, read when it is done
     AxisTexts m_axisText;
+    bool m_analysisAvailable = false;
+    bool m_predictionApplied = false;
     DrawResult m_download; // written by the download job, kept from one run to the next
     std::expected<void, DownloadError> m_downloadOutcome;
     bool m_downloading = false;        // from command 136 until its completion is handled

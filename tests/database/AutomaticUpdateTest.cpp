@@ -133,6 +133,28 @@ TEST_F(AutomaticUpdateTest, AFailedConnectionEndsTheUpdateWithItsDescription)
     EXPECT_EQ(Saved().m_drawNumbers, std::vector<std::string>{"1030"});
 }
 
+// A server that publishes every draw asked for: only the running flag ends
+// the update, before its next draw, and what was added is saved.
+TEST_F(AutomaticUpdateTest, ClearingTheRunningFlagEndsTheUpdateAfterTheDrawInProgress)
+{
+    CNumbersDataBase database;
+    RunningFlag running{1};
+    int calls = 0;
+    const auto download = [&](const std::string&) -> std::expected<std::string, DownloadError> {
+        if (++calls == 2) {
+            running.store(0);
+        }
+        return "0812";
+    };
+
+    const AutomaticUpdateReport report = RunAutomaticUpdate(database, m_path, download, &running);
+
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(report.endedBy, (DownloadError{DownloadErrorCode::Stopped, {}}));
+    EXPECT_EQ(report.added, (std::vector<AddedDraw>{{"1030", "0812"}, {"1031", "0812"}}));
+    EXPECT_EQ(Saved().m_drawNumbers, (std::vector<std::string>{"1030", "1031"}));
+}
+
 TEST_F(AutomaticUpdateTest, AFailedSaveIsReported)
 {
     CNumbersDataBase database;

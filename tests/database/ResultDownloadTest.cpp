@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MonthPageBuilder.h"
@@ -305,6 +306,40 @@ TEST(ResultDownloadTest, AServerThatNeverAnswersTimesOut)
     const auto downloaded = DownloadWinningNumber(kDraw, options);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     ExpectConnectionFailure(downloaded, "サーバーからの応答がタイムアウトしました。");
+}
+
+// A window that closes must not wait for the time limit: clearing the
+// running flag ends the transfer under way within about a second.
+TEST(ResultDownloadTest, ClearingTheRunningFlagStopsATransferUnderWay)
+{
+    const UnansweringServer server;
+    DownloadOptions options = OptionsFor(server.Address());
+    options.limits.totalTimeout = 30s;
+    RunningFlag running{1};
+    options.running = &running;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::jthread closer([&running] {
+        std::this_thread::sleep_for(200ms);
+        running.store(0);
+    });
+    const auto downloaded = DownloadWinningNumber(kDraw, options);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_FALSE(downloaded);
+    EXPECT_EQ(downloaded.error(), (DownloadError{DownloadErrorCode::Stopped, {}}));
+}
+
+TEST(ResultDownloadTest, AStoppedScanRequestsNoFurtherMonth)
+{
+    const ResultsServer server(MonthPages({}));
+    DownloadOptions options = OptionsFor(server.Address());
+    RunningFlag running{0};
+    options.running = &running;
+
+    const auto downloaded = DownloadWinningNumber(kDraw, options);
+    ASSERT_FALSE(downloaded);
+    EXPECT_EQ(downloaded.error().code, DownloadErrorCode::Stopped);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(ResultDownloadTest, AClosedPortFailsTheFirstRequest)

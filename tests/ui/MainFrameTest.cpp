@@ -198,13 +198,13 @@ private slots:
         QVERIFY(application.app.InitInstance({}));
         CMainFrame& frame = application.app.MainFrame();
         QVERIFY(!frame.Action(id::FileSave)->isEnabled());
-        for (const int id :
-             {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout, id::ResultDownload}) {
+        for (const int id : {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout,
+                             id::ResultDownload, id::DataBaseManagement}) {
             QVERIFY2(frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::DataAnalysis, id::DataBaseManagement,
-                             id::PatternPrediction, id::PredictionExtract, id::NumberPrediction,
-                             id::ResultPrint, id::LinesTextOutput, id::ResultTextOutput, id::LinesPrint}) {
+        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::DataAnalysis, id::PatternPrediction,
+                             id::PredictionExtract, id::NumberPrediction, id::ResultPrint,
+                             id::LinesTextOutput, id::ResultTextOutput, id::LinesPrint}) {
             QVERIFY2(!frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
         application.app.Document().SetModifiedFlag();

@@ -27,6 +27,7 @@
 #include "MonthPageBuilder.h"
 #include "ResultsServer.h"
 #include "TestApplication.h"
+#include "Utf8Texts.h"
 #include "core/text/Sjis.h"
 #include "document/DocumentFile.h"
 #include "platform/DialogBuilder.h"
@@ -47,20 +48,6 @@ constexpr int kJobTimeout = 60000;
 
 constexpr std::array kAxisEdits{id::axis::ThousandsEdit, id::axis::HundredsEdit, id::axis::TensEdit,
                                 id::axis::OnesEdit};
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Utf8List(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts) {
-        list.append(Utf8(text));
-    }
-    return list;
-}
 
 // The application with its view in the frame, as the program starts it.
 struct Application : TestApplication {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrun {
+
+// A winning number as the database keeps it: exactly four ASCII digits, so a
+// double-byte "１２" or "12ab" never reaches the file.
+bool IsWinningNumberText(std::string_view text);
+
+// A draw number as the database keeps it: one or more ASCII digits.
+bool IsDrawNumberText(std::string_view text);
+
+// Whether two draw-number texts name the same draw: their leading runs of
+// digits are equal in value, so "01030" is 1030. Compared as digit runs
+// without their leading zeros, so no length of digits can overflow.
+bool SameDrawNumber(std::string_view first, std::string_view second);
+
+// The first stored draw, from the oldest, that is the same draw as
+// drawNumber, leaving out the entry at `except` (the draw being changed).
+std::optional<std::size_t> FindSameDraw(const std::vector<std::string>& drawNumbers,
+                                        std::string_view drawNumber,
+                                        std::optional<std::size_t> except = std::nullopt);
+
+} // namespace kestrun

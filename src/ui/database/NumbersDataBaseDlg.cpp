@@ -1,0 +1,186 @@
+// CNumbersDataBaseDlg: opening, the list and the edits by hand.
+#include "ui/database/NumbersDataBaseDlg.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "core/DecimalText.h"
+#include "core/text/Sjis.h"
+#include "database/DrawChecks.h"
+#include "database/HistoryFile.h"
+#include "platform/Colors.h"
+#include "platform/DialogBuilder.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+#include "resources/DialogTemplate.h"
+#include "resources/Palette.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+
+namespace {
+
+// The list's column widths in pixels, as the list view was set up.
+constexpr int kDrawNumberWidth = 55;
+constexpr int kWinningNumberWidth = 70;
+
+} // namespace
+
+CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
+                                         std::string path, std::string drawNumber, std::string winningNumber)
+    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_path(std::move(path)),
+      m_model(m_database), m_drawNumber(std::move(drawNumber)), m_winningNumber(std::move(winningNumber)),
+      m_exchange(*this, prompter), m_downloaded(std::string()),
+      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+{
+    BuildDialog(DataBaseDialogTemplate(), *this);
+    // The texts draw transparently on the dialog's own background.
+    FillBackground(*this, kTextBackground);
+    m_list = Control<QTableView>(*this, id::database::DrawList);
+    m_list->setModel(&m_model);
+    m_list->setColumnWidth(DrawListModel::DrawNumberColumn, kDrawNumberWidth);
+    m_list->setColumnWidth(DrawListModel::WinningNumberColumn, kWinningNumberWidth);
+    m_exchange.BindText(id::DrawNumberEdit, m_drawNumber);
+    m_exchange.BindText(id::WinningNumberEdit, m_winningNumber);
+    ConnectControls();
+    ShowPath();
+    LoadAtOpening();
+}
+
+CNumbersDataBaseDlg::~CNumbersDataBaseDlg() = default;
+
+void CNumbersDataBaseDlg::ConnectControls()
+{
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { OnSelectionChanged(); });
+    connect(&Button(id::database::AddButton), &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(&Button(id::database::ChangeButton), &QPushButton::clicked, this, [this] { OnChange(); });
+    connect(&Button(id::database::DownloadButton), &QPushButton::clicked, this, [this] { OnDownload(); });
+    connect(&Button(id::database::AutoUpdateButton), &QPushButton::clicked, this,
+            [this] { OnAutoUpdateButton(); });
+    connect(&Button(id::Ok), &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Which file the changes go to: in the start-up directory or the user's
+// data folder.
+void CNumbersDataBaseDlg::ShowPath()
+{
+    auto* pathText = Control<QLineEdit>(*this, id::database::PathText);
+    pathText->setText(QString::fromStdString(m_path));
+    pathText->setCursorPosition(0);
+}
+
+void CNumbersDataBaseDlg::LoadAtOpening()
+{
+    if (const auto loaded = LoadHistory(m_database, m_path); !loaded) {
+        Warn(loaded.error().message.bytes);
+    }
+    FillList();
+    if (m_drawNumber.empty() && !m_database.m_drawNumbers.empty()) {
+        m_drawNumber = std::to_string(ReadLeadingInteger(m_database.m_drawNumbers.back()) + 1);
+    }
+    m_exchange.UpdateData(false);
+}
+
+void CNumbersDataBaseDlg::FillList()
+{
+    m_model.Refill();
+    m_selected.reset();
+}
+
+void CNumbersDataBaseDlg::OnSelectionChanged()
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        m_selected.reset();
+        return;
+    }
+    const auto row = static_cast<std::size_t>(rows.front().row());
+    m_selected = row;
+    m_drawNumber = m_database.m_drawNumbers[row];
+    m_winningNumber =
+        row < m_database.m_winningNumbers.size() ? m_database.m_winningNumbers[row] : std::string();
+    m_exchange.UpdateData(false);
+}
+
+// The texts as the file must hold them: four ASCII digits for the winning
+// number, ASCII digits for the draw number.
+bool CNumbersDataBaseDlg::CheckedDrawTexts()
+{
+    m_exchange.UpdateData(true);
+    if (!IsWinningNumberText(m_winningNumber)) {
+        Warn(Sjis("数字が正しく入力されていません。"));
+        return false;
+    }
+    if (m_drawNumber.empty()) {
+        Warn(Sjis("開催回を入力してください。"));
+        return false;
+    }
+    if (!IsDrawNumberText(m_drawNumber)) {
+        Warn(Sjis("数字が正しく入力されていません。"));
+        return false;
+    }
+    return true;
+}
+
+void CNumbersDataBaseDlg::OnAdd()
+{
+    if (!CheckedDrawTexts()) {
+        return;
+    }
+    if (FindSameDraw(m_database.m_drawNumbers, m_drawNumber)) {
+        Warn(Sjis("開催回が重複しています。"));
+        return;
+    }
+    m_database.InsertDraw(m_drawNumber, m_winningNumber);
+    ClearEditsAndSave();
+}
+
+void CNumbersDataBaseDlg::OnChange()
+{
+    if (!m_selected) {
+        Warn(Sjis("更新するデータを選択してください。"));
+        return;
+    }
+    if (!CheckedDrawTexts()) {
+        return;
+    }
+    if (FindSameDraw(m_database.m_drawNumbers, m_drawNumber, m_selected)) {
+        Warn(Sjis("開催回が重複しています。"));
+        return;
+    }
+    // The order is not re-established: the draw stays where it was.
+    m_database.ReplaceDraw(*m_selected, m_drawNumber, m_winningNumber);
+    ClearEditsAndSave();
+}
+
+void CNumbersDataBaseDlg::ClearEditsAndSave()
+{
+    m_drawNumber.clear();
+    m_winningNumber.clear();
+    m_exchange.UpdateData(false);
+    FillList();
+    if (const auto saved = SaveHistory(m_database, m_path); !saved) {
+        Warn(saved.error().message.bytes);
+    }
+    m_changed = true;
+}
+
+void CNumbersDataBaseDlg::Warn(const std::string& sjisText)
+{
+    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
+}
+
+void CNumbersDataBaseDlg::Inform(const std::string& sjisText)
+{
+    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Information);
+}
+
+QPushButton& CNumbersDataBaseDlg::Button(int id) const
+{
+    return *Control<QPushButton>(*this, id);
+}
+
+} // namespace kestrun

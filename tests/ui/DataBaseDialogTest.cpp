@@ -1,0 +1,516 @@
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ModalDialog.h"
+#include "MonthPageBuilder.h"
+#include "ResultsServer.h"
+#include "TestApplication.h"
+#include "Utf8Texts.h"
+#include "core/text/Sjis.h"
+#include "database/AutomaticUpdate.h"
+#include "database/NumbersDataBase.h"
+#include "platform/DialogBuilder.h"
+#include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
+#include "ui/MainFrame.h"
+#include "ui/MainView.h"
+#include "ui/database/NumbersDataBaseDlg.h"
+
+namespace kestrun {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kJobTimeout = 60000;
+
+// Draws with the winning number "0000" each, in the order given.
+CNumbersDataBase DatabaseOf(std::initializer_list<const char*> draws)
+{
+    CNumbersDataBase database;
+    for (const char* draw : draws) {
+        database.m_drawNumbers.emplace_back(draw);
+        database.m_winningNumbers.emplace_back("0000");
+    }
+    return database;
+}
+
+// A page holding the given draws, numbered from `first`.
+std::string PageOfDraws(std::int64_t first, int count)
+{
+    MonthPageBuilder page;
+    for (std::int64_t draw = first; draw < first + count; ++draw) {
+        page.Draw(std::to_string(draw), "1234");
+    }
+    return page.Build();
+}
+
+// The dialog on a database file of its own, as command 153 opens it.
+struct DataBaseWindow {
+    explicit DataBaseWindow(const CNumbersDataBase& stored, std::string drawNumber = {})
+    {
+        if (!stored.m_drawNumbers.empty()) {
+            [&] { QVERIFY(stored.SaveDatabase(path)); }();
+        }
+        Open(std::move(drawNumber));
+    }
+    DataBaseWindow() { Open({}); }
+
+    void Open(std::string drawNumber)
+    {
+        dialog = std::make_unique<CNumbersDataBaseDlg>(nullptr, prompter, settings, path,
+                                                       std::move(drawNumber), std::string());
+        dialog->show();
+    }
+
+    QString Text(int id) const { return Control<QLineEdit>(*dialog, id)->text(); }
+    void Type(int id, const QString& text) const
+    {
+        auto* edit = Control<QLineEdit>(*dialog, id);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    QAbstractButton& Button(int id) const { return *Control<QAbstractButton>(*dialog, id); }
+    void Click(int id) const { Button(id).click(); }
+    QTableView& List() const { return *Control<QTableView>(*dialog, id::database::DrawList); }
+    void Select(int row) const { List().selectRow(row); }
+    // Every row as "draw winning".
+    QStringList Rows() const
+    {
+        QStringList rows;
+        const auto* model = List().model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows.append(model->index(row, 0).data().toString() + QLatin1Char(' ') +
+                        model->index(row, 1).data().toString());
+        }
+        return rows;
+    }
+    // The file as it is now.
+    CNumbersDataBase Saved() const
+    {
+        CNumbersDataBase saved;
+        [&] { QVERIFY(saved.LoadDatabase(path)); }();
+        return saved;
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& message : prompter.messages) {
+            texts.append(message.text);
+        }
+        return texts;
+    }
+    bool WaitForTheJob() const
+    {
+        return QTest::qWaitFor([this] { return !dialog->IsDownloading(); }, kJobTimeout);
+    }
+    bool EditButtonsEnabled(bool enabled) const
+    {
+        for (const int id : {id::database::AddButton, id::database::ChangeButton,
+                             id::database::DownloadButton, id::database::AutoUpdateButton}) {
+            if (Button(id).isEnabled() != enabled) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    TemporaryFolder folder;
+    RecordingPrompter prompter;
+    SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
+    std::string path = folder.PathOf("Numbers4DB.dat");
+    std::unique_ptr<CNumbersDataBaseDlg> dialog;
+};
+
+// A server that publishes every draw from 1030 on, a little slowly, so an
+// automatic update against it runs until it is stopped.
+struct EndlessServer {
+    // Starts the update and returns once it has made a few requests.
+    bool StartUpdateIn(DataBaseWindow& window) const
+    {
+        window.settings.WriteResultsServer(server.Address());
+        window.Click(id::database::AutoUpdateButton);
+        return QTest::qWaitFor([this] { return server.Requests().size() >= 3; }, kJobTimeout);
+    }
+
+    const std::string page = PageOfDraws(kFirstUpdateDraw, kPublished);
+    ResultsServer server{[this](const std::string&) {
+        std::this_thread::sleep_for(20ms);
+        return ServedPage{200, page};
+    }};
+    static constexpr int kPublished = 1000;
+};
+
+class DataBaseDialogTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheTemplatesTextsAndTheFilesPath()
+    {
+        DataBaseWindow window(DatabaseOf({"1030", "1031"}));
+        QCOMPARE(window.dialog->windowTitle(), Utf8("データベースの管理"));
+        QCOMPARE(window.Button(id::database::AddButton).text(), Utf8("追加"));
+        QCOMPARE(window.Button(id::database::ChangeButton).text(), Utf8("変更"));
+        QCOMPARE(window.Button(id::database::DownloadButton).text(), QStringLiteral("DL"));
+        QCOMPARE(window.Button(id::database::AutoUpdateButton).text(), Utf8("自動更新"));
+        QCOMPARE(window.Button(id::Ok).text(), Utf8("終了"));
+        const auto* model = window.List().model();
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), Utf8("開催回"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), Utf8("当選数字"));
+        QCOMPARE(model->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+                 Qt::AlignRight);
+        QCOMPARE(window.Rows(), QStringList({QStringLiteral("1030 0000"), QStringLiteral("1031 0000")}));
+        // The next draw after the last one stored.
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("1032"));
+        QCOMPARE(window.Text(id::database::PathText), QString::fromStdString(window.path));
+        QVERIFY(window.prompter.messages.empty());
+    }
+
+    void aMissingOrEmptyFileIsAnEmptyHistoryWithoutAMessage_data()
+    {
+        QTest::addColumn<bool>("emptyFile");
+        QTest::newRow("missing") << false;
+        QTest::newRow("0 bytes") << true;
+    }
+
+    void aMissingOrEmptyFileIsAnEmptyHistoryWithoutAMessage()
+    {
+        QFETCH(bool, emptyFile);
+        TemporaryFolder folder;
+        const std::string path = folder.PathOf("Numbers4DB.dat");
+        if (emptyFile) {
+            QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly);
+        }
+        RecordingPrompter prompter;
+        SettingsStore settings(QString::fromStdString(folder.PathOf("3uvnkrnsys.ini")));
+        CNumbersDataBaseDlg dialog(nullptr, prompter, settings, path, {}, {});
+        QVERIFY(prompter.messages.empty());
+        QCOMPARE(Control<QTableView>(dialog, id::database::DrawList)->model()->rowCount(), 0);
+        QCOMPARE(Control<QLineEdit>(dialog, id::DrawNumberEdit)->text(), QString());
+        QCOMPARE(QFileInfo::exists(QString::fromStdString(path)), emptyFile);
+    }
+
+    void selectingARowFillsTheEdits()
+    {
+        DataBaseWindow window(DatabaseOf({"1030", "1031"}));
+        window.Select(1);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("1031"));
+        QCOMPARE(window.Text(id::WinningNumberEdit), QStringLiteral("0000"));
+    }
+
+    void addPutsTheDrawInOrderInTheListAndTheFile()
+    {
+        DataBaseWindow window(DatabaseOf({"1030", "1032"}));
+        window.Type(id::DrawNumberEdit, QStringLiteral("1031"));
+        window.Type(id::WinningNumberEdit, QStringLiteral("0812"));
+        window.Click(id::database::AddButton);
+        QVERIFY(window.prompter.messages.empty());
+        QCOMPARE(window.Rows(), QStringList({QStringLiteral("1030 0000"), QStringLiteral("1031 0812"),
+                                             QStringLiteral("1032 0000")}));
+        QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"1030", "1031", "1032"}));
+        QCOMPARE(window.Saved().m_winningNumbers, (std::vector<std::string>{"0000", "0812", "0000"}));
+        QCOMPARE(window.Text(id::DrawNumberEdit), QString());
+        QCOMPARE(window.Text(id::WinningNumberEdit), QString());
+        QVERIFY(window.dialog->Changed());
+    }
+
+    void addRefusesWithTheMessage_data()
+    {
+        QTest::addColumn<QString>("drawNumber");
+        QTest::addColumn<QString>("winningNumber");
+        QTest::addColumn<QString>("message");
+        const QString duplicate = Utf8("開催回が重複しています。");
+        const QString badNumber = Utf8("数字が正しく入力されていません。");
+        QTest::newRow("same draw") << QStringLiteral("1030") << QStringLiteral("0812") << duplicate;
+        QTest::newRow("same draw by value") << QStringLiteral("01030") << QStringLiteral("0812") << duplicate;
+        QTest::newRow("three digits") << QStringLiteral("1031") << QStringLiteral("123") << badNumber;
+        QTest::newRow("five digits") << QStringLiteral("1031") << QStringLiteral("12345") << badNumber;
+        QTest::newRow("letters") << QStringLiteral("1031") << QStringLiteral("12ab") << badNumber;
+        QTest::newRow("double-byte digits") << QStringLiteral("1031") << Utf8("１２") << badNumber;
+        QTest::newRow("no draw number")
+            << QString() << QStringLiteral("0812") << Utf8("開催回を入力してください。");
+    }
+
+    void addRefusesWithTheMessage()
+    {
+        QFETCH(QString, drawNumber);
+        QFETCH(QString, winningNumber);
+        QFETCH(QString, message);
+        DataBaseWindow window(DatabaseOf({"1030"}));
+        window.Type(id::DrawNumberEdit, drawNumber);
+        Control<QLineEdit>(*window.dialog, id::WinningNumberEdit)->setText(winningNumber);
+        window.Click(id::database::AddButton);
+        QCOMPARE(window.Messages(), QStringList{message});
+        QCOMPARE(window.prompter.messages.front().icon, MessageIcon::Warning);
+        QCOMPARE(window.Rows(), QStringList{QStringLiteral("1030 0000")});
+        QCOMPARE(window.Saved().m_drawNumbers, std::vector<std::string>{"1030"});
+        QCOMPARE(window.Text(id::WinningNumberEdit), winningNumber);
+        QVERIFY(!window.dialog->Changed());
+    }
+
+    void changeKeepsThePlaceOfTheDraw()
+    {
+        DataBaseWindow window(DatabaseOf({"1030", "1031"}));
+        window.Select(0);
+        window.Type(id::DrawNumberEdit, QStringLiteral("1040"));
+        window.Click(id::database::ChangeButton);
+        QVERIFY(window.prompter.messages.empty());
+        QCOMPARE(window.Rows(), QStringList({QStringLiteral("1040 0000"), QStringLiteral("1031 0000")}));
+        QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"1040", "1031"}));
+        QVERIFY(window.dialog->Changed());
+    }
+
+    void changeToItsOwnNumberIsAcceptedToAnotherStoredOneRefused()
+    {
+        DataBaseWindow window(DatabaseOf({"1030", "1031"}));
+        window.Select(1);
+        window.Type(id::WinningNumberEdit, QStringLiteral("4321"));
+        window.Click(id::database::ChangeButton);
+        QVERIFY(window.prompter.messages.empty());
+        QCOMPARE(window.Saved().m_winningNumbers, (std::vector<std::string>{"0000", "4321"}));
+
+        window.Select(1);
+        window.Type(id::DrawNumberEdit, QStringLiteral("01030"));
+        window.Click(id::database::ChangeButton);
+        QCOMPARE(window.Messages(), Utf8List({"開催回が重複しています。"}));
+        QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"1030", "1031"}));
+    }
+
+    void changeWithoutASelectedRowSaysSo()
+    {
+        DataBaseWindow window(DatabaseOf({"1030"}));
+        window.Type(id::WinningNumberEdit, QStringLiteral("4321"));
+        window.Click(id::database::ChangeButton);
+        QCOMPARE(window.Messages(), Utf8List({"更新するデータを選択してください。"}));
+        QCOMPARE(window.Saved().m_winningNumbers, std::vector<std::string>{"0000"});
+    }
+
+    void downloadFillsTheEditsOnly()
+    {
+        ResultsServer server([](const std::string&) {
+            return ServedPage{200, MonthPageBuilder().Draw("6500", "0003").Build()};
+        });
+        DataBaseWindow window;
+        window.settings.WriteResultsServer(server.Address());
+        window.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        window.Type(id::WinningNumberEdit, QStringLiteral("9999"));
+        window.Click(id::database::DownloadButton);
+        QVERIFY(window.EditButtonsEnabled(false));
+        QCOMPARE(window.Text(id::WinningNumberEdit), QString());
+        QVERIFY(window.WaitForTheJob());
+        QCOMPARE(window.Messages(), Utf8List({"ダウンロード完了。"}));
+        QCOMPARE(window.prompter.messages.front().icon, MessageIcon::Information);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("6500"));
+        QCOMPARE(window.Text(id::WinningNumberEdit), QStringLiteral("0003"));
+        QVERIFY(window.EditButtonsEnabled(true));
+        QCOMPARE(window.Rows(), QStringList());
+        QVERIFY(!window.dialog->Changed());
+    }
+
+    void downloadFailureSaysSo_data()
+    {
+        QTest::addColumn<bool>("withServer");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("not published") << true << Utf8List({"ダウンロードに失敗しました。"});
+        QTest::newRow("no server") << false << Utf8List({"抽選結果サーバーが設定されていません。"});
+    }
+
+    void downloadFailureSaysSo()
+    {
+        QFETCH(bool, withServer);
+        QFETCH(QStringList, messages);
+        ResultsServer server([](const std::string&) { return ServedPage{404, "Not Found"}; });
+        DataBaseWindow window;
+        if (withServer) {
+            window.settings.WriteResultsServer(server.Address());
+        }
+        window.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        window.Click(id::database::DownloadButton);
+        QVERIFY(window.WaitForTheJob());
+        QCOMPARE(window.Messages(), messages);
+        QCOMPARE(window.prompter.messages.back().icon, MessageIcon::Warning);
+        QVERIFY(window.EditButtonsEnabled(true));
+    }
+
+    void downloadWithoutADrawNumberSaysSo()
+    {
+        DataBaseWindow window;
+        window.Click(id::database::DownloadButton);
+        QCOMPARE(window.Messages(), Utf8List({"開催回を入力してください。"}));
+    }
+
+    // The server holds exactly the draw the update must start with; a wrong
+    // start finds nothing and adds nothing.
+    void automaticUpdateStartsAfterTheRunFrom1030_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("first");
+        QTest::newRow("empty") << QStringList() << 1030;
+        QTest::newRow("1030-1035") << Utf8List({"1030", "1031", "1032", "1033", "1034", "1035"}) << 1036;
+        QTest::newRow("1030 and 1032") << Utf8List({"1030", "1032"}) << 1031;
+    }
+
+    void automaticUpdateStartsAfterTheRunFrom1030()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(int, first);
+        CNumbersDataBase database;
+        for (const QString& draw : stored) {
+            database.InsertDraw(draw.toStdString(), "0000");
+        }
+        ResultsServer server([first](const std::string&) { return ServedPage{200, PageOfDraws(first, 1)}; });
+        DataBaseWindow window(database);
+        window.settings.WriteResultsServer(server.Address());
+        window.Click(id::database::AutoUpdateButton);
+        QVERIFY(window.WaitForTheJob());
+        const CNumbersDataBase saved = window.Saved();
+        QCOMPARE(saved.DrawCount(), static_cast<std::size_t>(stored.size() + 1));
+        QVERIFY(saved.FindDraw(std::to_string(first)).has_value());
+    }
+
+    void automaticUpdateEndsAtTheFirstMissingDrawWithOneMessage()
+    {
+        ResultsServer server([](const std::string&) { return ServedPage{200, PageOfDraws(1036, 2)}; });
+        DataBaseWindow window(DatabaseOf({"1030", "1031", "1032", "1033", "1034", "1035"}));
+        window.settings.WriteResultsServer(server.Address());
+        window.Click(id::database::AutoUpdateButton);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("1036"));
+        QVERIFY(window.Button(id::database::AutoUpdateButton).isEnabled());
+        QCOMPARE(window.Button(id::database::AutoUpdateButton).text(), Utf8("中止"));
+        QVERIFY(!window.Button(id::database::AddButton).isEnabled());
+        QVERIFY(window.WaitForTheJob());
+        QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
+        QCOMPARE(window.prompter.messages.front().icon, MessageIcon::Information);
+        const CNumbersDataBase saved = window.Saved();
+        QCOMPARE(saved.m_drawNumbers.back(), std::string("1037"));
+        QCOMPARE(saved.DrawCount(), std::size_t{8});
+        QCOMPARE(window.Rows().size(), 8);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QString());
+        QCOMPARE(window.Button(id::database::AutoUpdateButton).text(), Utf8("自動更新"));
+        QVERIFY(window.EditButtonsEnabled(true));
+        QVERIFY(window.dialog->Changed());
+    }
+
+    // A server that publishes every draw would keep the update going for
+    // ever; "中止" ends it after the draw in progress and keeps what came.
+    void stopEndsAnEndlessUpdateAndKeepsWhatWasAdded()
+    {
+        EndlessServer server;
+        DataBaseWindow window;
+        QVERIFY(server.StartUpdateIn(window));
+        window.Click(id::database::AutoUpdateButton);
+        QVERIFY(window.WaitForTheJob());
+        QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
+        const std::size_t added = window.Saved().DrawCount();
+        QVERIFY(added >= 2 && added < EndlessServer::kPublished);
+        QCOMPARE(window.Rows().size(), static_cast<qsizetype>(added));
+        QVERIFY(window.dialog->Changed());
+    }
+
+    void closingDuringAnUpdateSavesWhatWasAdded()
+    {
+        EndlessServer server;
+        DataBaseWindow window;
+        QVERIFY(server.StartUpdateIn(window));
+        window.dialog->reject();
+        QVERIFY(!window.dialog->IsDownloading());
+        QVERIFY(window.prompter.messages.empty());
+        const CNumbersDataBase saved = window.Saved();
+        QVERIFY(saved.DrawCount() >= 2);
+        QCOMPARE(saved.m_drawNumbers.front(), std::string("1030"));
+        QVERIFY(window.dialog->Changed());
+    }
+
+    void closingDuringADownloadIsQuickAndQuiet()
+    {
+        const UnansweringServer server;
+        DataBaseWindow window;
+        window.settings.WriteResultsServer(server.Address());
+        window.Type(id::DrawNumberEdit, QStringLiteral("6500"));
+        window.Click(id::database::DownloadButton);
+        QTest::qWait(100);
+        const auto start = std::chrono::steady_clock::now();
+        window.dialog->reject();
+        QVERIFY(std::chrono::steady_clock::now() - start < 5s);
+        QVERIFY(!window.dialog->IsDownloading());
+        QVERIFY(!window.dialog->isVisible());
+        QTest::qWait(50);
+        QVERIFY(window.prompter.messages.empty());
+        QVERIFY(!window.dialog->Changed());
+    }
+
+    // However the dialog closes, a changed history clears what the view
+    // knew from the old one; an unchanged one leaves it.
+    void closingAfterAChangeClearsTheViewsAnalysisFlags_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("closeBy");
+        QTest::newRow("終了") << true << 0;
+        QTest::newRow("Esc") << true << 1;
+        QTest::newRow("close box") << true << 2;
+        QTest::newRow("unchanged") << false << 0;
+    }
+
+    void closingAfterAChangeClearsTheViewsAnalysisFlags()
+    {
+        QFETCH(bool, change);
+        QFETCH(int, closeBy);
+        TestApplication shell;
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(shell.folder.folder.PathOf("data")));
+        shell.app.InitInstance({});
+        CKestrunView& view = shell.app.View();
+        view.SetAnalysisAvailable(true);
+        view.SetPredictionApplied(true);
+        CMainFrame& frame = shell.app.MainFrame();
+        frame.UpdateCommandStates();
+        QVERIFY(frame.Action(id::DataBaseManagement)->isEnabled());
+        QString shownPath;
+        AnswerModalDialog(view, [&](QDialog& dialog) {
+            shownPath = Control<QLineEdit>(dialog, id::database::PathText)->text();
+            if (change) {
+                Control<QLineEdit>(dialog, id::DrawNumberEdit)->setText(QStringLiteral("1030"));
+                Control<QLineEdit>(dialog, id::WinningNumberEdit)->setText(QStringLiteral("0812"));
+                Control<QAbstractButton>(dialog, id::database::AddButton)->click();
+            }
+            if (closeBy == 0) {
+                Control<QAbstractButton>(dialog, id::Ok)->click();
+            } else if (closeBy == 1) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else {
+                dialog.close();
+            }
+        });
+        frame.Action(id::DataBaseManagement)->trigger();
+        qunsetenv("XDG_DATA_HOME");
+        const QString expectedPath =
+            QString::fromStdString(shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat"));
+        QCOMPARE(shownPath, expectedPath);
+        QCOMPARE(view.AnalysisAvailable(), !change);
+        QCOMPARE(view.PredictionApplied(), !change);
+        QCOMPARE(QFileInfo::exists(expectedPath), change);
+        QVERIFY(shell.prompter.messages.empty());
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeDataBaseDialogTest()
+{
+    return std::make_unique<DataBaseDialogTest>();
+}
+
+} // namespace kestrun
+
+#include "DataBaseDialogTest.moc"
