@@ -23,6 +23,7 @@
 #include "platform/DataExchange.h"
 #include "platform/JobMessage.h"
 #include "platform/JobRunner.h"
+#include "ui/analysis/AnalysisState.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -78,6 +79,12 @@ public:
     // The history of draws changed: statistics and predictions made from
     // the old one no longer hold.
     void DataBaseChanged();
+    // The analysis window's lasting state: its history and statistics.
+    AnalysisState& Analysis() { return m_analysis; }
+    const AnalysisState& Analysis() const { return m_analysis; }
+    // True when no job writes the plan's lines and no judging waits for a
+    // download: the windows that replace or read the lines may open.
+    bool LinesIdle() const { return !m_jobs.IsRunning() && !m_judgeAfterDownload; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -180,6 +187,7 @@ private:
     AxisTexts m_axisText;
     bool m_analysisAvailable = false;
     bool m_predictionApplied = false;
+    AnalysisState m_analysis;
     DrawResult m_download; // written by the download job, kept from one run to the next
     std::expected<void, DownloadError> m_downloadOutcome;
     bool m_downloading = false;        // from command 136 until its completion is handled

@@ -1,0 +1,22 @@
+// AnalysisState: what the analysis window keeps from one opening to the next.
+#pragma once
+
+#include "database/NumbersDataBase.h"
+
+namespace kestrun {
+
+// The analysis window's lasting part, owned by the main view: the window is
+// created anew at each opening, its history, statistics and start draw
+// outlive it, and the prediction windows take their statistics from here.
+struct AnalysisState {
+    // The history read at the last opening, with the statistics of the last
+    // finished analysis in its statistics members.
+    CNumbersDataBase database;
+    // Edit 1191: the first draw of the analysed range.
+    int startDrawNumber = 1;
+    // True while an analysis job writes the statistics members; nothing else
+    // reads them then.
+    bool running = false;
+};
+
+} // namespace kestrun
