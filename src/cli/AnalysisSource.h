@@ -3,14 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-#include "database/NumbersDataBase.h"
+#include "cli/CommandFiles.h"
 
 namespace kestrun {
 
 // The analysis every prediction starts from: the database and the start
 // draw of the analysed range.
 struct AnalysisSource {
-    std::string databasePath{kDatabaseFileName};
+    std::string databasePath = DefaultDatabasePath();
     int startDrawNumber = 0;
 };
 

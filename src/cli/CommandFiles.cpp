@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "database/DataBaseLocation.h"
+#include "database/HistoryFile.h"
 #include "document/DocumentFile.h"
 
 namespace kestrun {
@@ -47,17 +49,27 @@ CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& set
     return printed;
 }
 
-std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
+std::string DefaultDatabasePath()
 {
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    const bool noBytesYet = error || size == 0;
+    return DataBasePath(std::filesystem::current_path(error)).string();
+}
+
+std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
+{
     CNumbersDataBase database;
-    const auto loaded = database.LoadDatabase(path);
-    if (!loaded && !(noBytesYet && loaded.error().code == DatabaseErrorCode::ReadFailed)) {
+    if (const auto loaded = LoadHistory(database, path); !loaded) {
         return Failure(loaded.error().message.bytes);
     }
     return database;
+}
+
+std::expected<void, std::string> SaveDatabaseFile(const CNumbersDataBase& database, const std::string& path)
+{
+    if (const auto saved = SaveHistory(database, path); !saved) {
+        return Failure(saved.error().message.bytes);
+    }
+    return {};
 }
 
 } // namespace kestrun

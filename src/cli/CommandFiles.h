@@ -31,10 +31,15 @@ using PlanChange = std::function<CommandResult(CKestrunDoc&)>;
 CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
                          const PlanChange& change);
 
-// A database file that is missing or without bytes is what the first use
-// finds. The management dialog warns of the failed read and goes
-// on with the empty database; a script is better served by no warning. A
-// damaged file fails.
+// The results database the commands use without --db / --file: the one the
+// program's windows use when started from the current directory.
+std::string DefaultDatabasePath();
+
+// A database file that is missing or without bytes is an empty history, as
+// every first use finds it; a damaged file fails.
 std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path);
+
+// Saves the history, creating the user's data folder on the first save.
+std::expected<void, std::string> SaveDatabaseFile(const CNumbersDataBase& database, const std::string& path);
 
 } // namespace kestrun

@@ -9,6 +9,8 @@
 #include "core/Judging.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
+#include "database/DrawChecks.h"
+#include "database/DrawEdits.h"
 #include "database/ResultDownload.h"
 #include "settings/SettingsStore.h"
 
@@ -49,45 +51,32 @@ std::string DrawListText(const CNumbersDataBase& database)
     return text;
 }
 
-// Another stored draw, after the one at index, with the same draw-number text.
-bool HasLaterDuplicate(const CNumbersDataBase& database, std::size_t index)
-{
-    const auto& draws = database.m_drawNumbers;
-    return std::find(draws.begin() + static_cast<std::ptrdiff_t>(index) + 1, draws.end(), draws[index]) !=
-           draws.end();
-}
-
 enum class DrawEdit { Add, Change };
 
 struct DatabaseArguments {
-    std::string databasePath{kDatabaseFileName};
+    std::string databasePath = DefaultDatabasePath();
     std::string server;        // update only; empty when not given
     std::string drawNumber;    // add and change only
     std::string winningNumber; // add and change only
 };
 
 // The add and change buttons of the management dialog, with its checks in
-// its order. The draw to change is the first with the given draw number.
+// its order. The draw to change is the first stored with the given number.
 std::expected<void, std::string> EditDatabase(CNumbersDataBase& database, DrawEdit edit,
                                               const DatabaseArguments& arguments)
 {
-    const std::optional<std::size_t> stored = database.FindDraw(arguments.drawNumber);
-    if (edit == DrawEdit::Change && !stored) {
-        return Failure(Sjis("更新するデータを選択してください。"));
-    }
-    if (!IsValidWinningNumber(arguments.winningNumber)) {
-        return Failure(Sjis("数字が正しく入力されていません。"));
-    }
     if (edit == DrawEdit::Add) {
-        if (stored) {
-            return Failure(Sjis("開催回が重複しています。"));
+        if (const auto added = AddCheckedDraw(database, arguments.drawNumber, arguments.winningNumber);
+            !added) {
+            return Failure(added.error().bytes);
         }
-        database.InsertDraw(arguments.drawNumber, arguments.winningNumber);
-    } else {
-        if (HasLaterDuplicate(database, *stored)) {
-            return Failure(Sjis("開催回が重複しています。"));
-        }
-        database.ReplaceDraw(*stored, arguments.drawNumber, arguments.winningNumber);
+        return {};
+    }
+    const auto stored = FindSameDraw(database.m_drawNumbers, arguments.drawNumber);
+    if (const auto changed =
+            ChangeCheckedDraw(database, stored, arguments.drawNumber, arguments.winningNumber);
+        !changed) {
+        return Failure(changed.error().bytes);
     }
     return {};
 }
@@ -110,8 +99,8 @@ CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
     if (const auto edited = EditDatabase(*database, edit, arguments); !edited) {
         return std::unexpected(edited.error());
     }
-    if (const auto saved = database->SaveDatabase(arguments.databasePath); !saved) {
-        return Failure(saved.error().message.bytes);
+    if (const auto saved = SaveDatabaseFile(*database, arguments.databasePath); !saved) {
+        return std::unexpected(saved.error());
     }
     return std::string();
 }

@@ -1,6 +1,8 @@
 #include "database/AutomaticUpdate.h"
 
 #include "core/DecimalText.h"
+#include "database/DrawChecks.h"
+#include "database/HistoryFile.h"
 
 namespace kestrun {
 
@@ -8,7 +10,7 @@ std::string SkipListedDraws(std::int64_t candidate, const std::vector<std::strin
 {
     std::string text = std::to_string(candidate);
     for (const std::string& listed : listedDraws) {
-        if (listed == text) {
+        if (SameDrawNumber(listed, text)) {
             text = std::to_string(++candidate);
         }
     }
@@ -37,7 +39,7 @@ AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::
         report.added.push_back({candidate, std::move(*winningNumber)});
         candidate = SkipListedDraws(ReadLeadingInteger(candidate) + 1, listed);
     }
-    report.saved = database.SaveDatabase(path);
+    report.saved = SaveHistory(database, path);
     return report;
 }
 

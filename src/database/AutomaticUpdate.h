@@ -21,7 +21,7 @@ using WinningNumberDownload = std::function<std::expected<std::string, DownloadE
 inline constexpr std::int64_t kFirstUpdateDraw = 1030;
 
 // The candidate's draw number, raised by one for each listed draw, first to
-// last, whose text equals it: on an ascending list, the first number from
+// last, that is the same draw ("01030" is 1030): on an ascending list, the first number from
 // the candidate on past the unbroken run of stored draws that starts there.
 std::string SkipListedDraws(std::int64_t candidate, const std::vector<std::string>& listedDraws);
 
@@ -42,7 +42,8 @@ struct AutomaticUpdateReport {
 
 // "自動更新": downloads draw after draw, from the first missing one after
 // 1030 on, inserting each into the database, until a download fails; then
-// saves the database to path once, whatever was added. The candidates skip
+// saves the database to path once, whatever was added, creating its folder
+// on the first save. The candidates skip
 // the draws listed when the update started. When `running` is given, the
 // update also ends, ended by Stopped, before the next draw once it reads 0:
 // a server that publishes every draw asked for would never end it.

@@ -1,7 +1,6 @@
 // CKestrunView, judging: the judging job, the prizes and amounts as typed,
 // and the download of a draw's result that judging may start with.
 #include <QLineEdit>
-#include <QtGlobal>
 
 #include "core/DecimalText.h"
 #include "core/Judging.h"
@@ -11,6 +10,7 @@
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/DownloadDetail.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/MainViewControls.h"
@@ -119,11 +119,7 @@ void CKestrunView::OnResultDownloaded()
         }
     } else {
         const DownloadError& error = m_downloadOutcome.error();
-        // The transfer library's own words go to the error stream, for
-        // whoever looks for the cause; the player reads the description.
-        if (!error.detail.empty()) {
-            qWarning("%s", error.detail.c_str());
-        }
+        LogDownloadDetail(error);
         if (!error.message.bytes.empty()) {
             Warn(error.message.bytes);
         }

@@ -168,6 +168,10 @@ std::string ReportBytes(std::string_view utf8)
     return Sjis(crlf);
 }
 
+// The database without --file when the work folder holds none, relative to
+// the work folder.
+const std::string kUserDatabase = "../data/kestrun/Numbers4DB.dat";
+
 const std::string kFullGrid = "0123456789/0123456789/0123456789/0123456789";
 
 // Seed 1 draws these five of the 4,960 numbers that are not singles.
@@ -425,14 +429,19 @@ Session DatabaseSession()
             Refuses({"db", "--file", "n4.dat", "add", "1031", "3333"}, "開催回が重複しています。"),
             Refuses({"db", "--file", "n4.dat", "add", "1033", "123"}, "数字が正しく入力されていません。"),
             Refuses({"db", "--file", "n4.dat", "add", "1033", "12345"}, "数字が正しく入力されていません。"),
+            Refuses({"db", "--file", "n4.dat", "add", "1033", "12ab"}, "数字が正しく入力されていません。"),
+            Refuses({"db", "--file", "n4.dat", "add", "10a3", "1234"}, "数字が正しく入力されていません。"),
+            // Draw numbers are compared by value.
+            Refuses({"db", "--file", "n4.dat", "add", "01031", "3333"}, "開催回が重複しています。"),
             Refuses({"db", "--file", "n4.dat", "change", "1040", "1234"},
                     "更新するデータを選択してください。"),
             Refuses({"db", "--file", "n4.dat", "change", "1031", "123"}, "数字が正しく入力されていません。"),
             Runs({"db", "--file", "n4.dat", "change", "1031", "4444"}),
             Runs({"db", "--file", "n4.dat", "list"}, "1030 0812\n1031 4444\n1032 1111\n"),
             Refuses({"db", "--file", "twice.dat", "change", "1030", "2222"}, "開催回が重複しています。"),
-            // Without --file the database is Numbers4DB.dat in the current folder.
-            Writes(Runs({"db", "add", "7", "0000"}), "Numbers4DB.dat",
+            // Without --file and without a database in the current folder,
+            // the database is the user's, its folder made on the first save.
+            Writes(Runs({"db", "add", "7", "0000"}), kUserDatabase,
                    std::string("\x01\x00\x01"
                                "7"
                                "\x01\x00\x04"
@@ -563,7 +572,7 @@ Session ConfiguredServerSession()
         {{"config/3uvnkrnsys.ini", "[Download]\nServer=" + kServer + "\n"}},
         {
             Runs({"download", "6180"}, "1234\n"),
-            Writes(Runs({"db", "update"}, "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"), "Numbers4DB.dat",
+            Writes(Runs({"db", "update"}, "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"), kUserDatabase,
                    kUpdatedDatabase),
             // --server wins over the settings file.
             Refuses({"download", "6180", "--server", "ftp://127.0.0.1"},
@@ -906,6 +915,8 @@ protected:
         fs::create_directories(m_folder / "config");
         fs::create_directories(m_folder / "capture");
         setenv("KESTRUN_CONFIG_DIR", (m_folder / "config").c_str(), 1);
+        // The user's data folder too, so no run writes into the real home.
+        setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
     }
 
     // Runs the program in the work folder; its output goes to files, so a

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -30,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Databases, SkipListedDrawsTest,
                                                          "1036"},
                                            CandidateCase{{"1030", "1032"}, "1031"},
                                            CandidateCase{{"1000", "1029", "1031"}, "1030"},
-                                           // Texts are compared as they are: "01030" is not 1030.
-                                           CandidateCase{{"01030"}, "1030"}));
+                                           // Draws are compared by value: "01030" is 1030.
+                                           CandidateCase{{"01030", "1031"}, "1032"}));
 
 // Stands in for the download: the published draws, and every draw number
 // asked for, in order.
@@ -160,8 +161,11 @@ TEST_F(AutomaticUpdateTest, AFailedSaveIsReported)
     CNumbersDataBase database;
     PublishedDraws published(std::map<std::string, std::string>{{"1030", "1234"}});
 
+    // The folder to create is taken by a file.
+    std::ofstream(m_folder.PathOf("taken")) << "x";
+
     const AutomaticUpdateReport report =
-        RunAutomaticUpdate(database, m_folder.PathOf("no-such-folder/Numbers4DB.dat"), published.Download());
+        RunAutomaticUpdate(database, m_folder.PathOf("taken/Numbers4DB.dat"), published.Download());
 
     ASSERT_FALSE(report.saved);
     EXPECT_FALSE(report.saved.error().message.bytes.empty());

@@ -8,7 +8,7 @@
 
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
-#include "database/DrawChecks.h"
+#include "database/DrawEdits.h"
 #include "database/HistoryFile.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
@@ -105,54 +105,24 @@ void CNumbersDataBaseDlg::OnSelectionChanged()
     m_exchange.UpdateData(false);
 }
 
-// The texts as the file must hold them: four ASCII digits for the winning
-// number, ASCII digits for the draw number.
-bool CNumbersDataBaseDlg::CheckedDrawTexts()
-{
-    m_exchange.UpdateData(true);
-    if (!IsWinningNumberText(m_winningNumber)) {
-        Warn(Sjis("数字が正しく入力されていません。"));
-        return false;
-    }
-    if (m_drawNumber.empty()) {
-        Warn(Sjis("開催回を入力してください。"));
-        return false;
-    }
-    if (!IsDrawNumberText(m_drawNumber)) {
-        Warn(Sjis("数字が正しく入力されていません。"));
-        return false;
-    }
-    return true;
-}
-
 void CNumbersDataBaseDlg::OnAdd()
 {
-    if (!CheckedDrawTexts()) {
+    m_exchange.UpdateData(true);
+    if (const auto added = AddCheckedDraw(m_database, m_drawNumber, m_winningNumber); !added) {
+        Warn(added.error().bytes);
         return;
     }
-    if (FindSameDraw(m_database.m_drawNumbers, m_drawNumber)) {
-        Warn(Sjis("開催回が重複しています。"));
-        return;
-    }
-    m_database.InsertDraw(m_drawNumber, m_winningNumber);
     ClearEditsAndSave();
 }
 
 void CNumbersDataBaseDlg::OnChange()
 {
-    if (!m_selected) {
-        Warn(Sjis("更新するデータを選択してください。"));
+    m_exchange.UpdateData(true);
+    if (const auto changed = ChangeCheckedDraw(m_database, m_selected, m_drawNumber, m_winningNumber);
+        !changed) {
+        Warn(changed.error().bytes);
         return;
     }
-    if (!CheckedDrawTexts()) {
-        return;
-    }
-    if (FindSameDraw(m_database.m_drawNumbers, m_drawNumber, m_selected)) {
-        Warn(Sjis("開催回が重複しています。"));
-        return;
-    }
-    // The order is not re-established: the draw stays where it was.
-    m_database.ReplaceDraw(*m_selected, m_drawNumber, m_winningNumber);
     ClearEditsAndSave();
 }
 

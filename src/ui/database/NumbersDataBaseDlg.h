@@ -65,7 +65,6 @@ private:
     void OnSelectionChanged();
     void OnAdd();
     void OnChange();
-    bool CheckedDrawTexts();
     void ClearEditsAndSave();
     void Warn(const std::string& sjisText);
     void Inform(const std::string& sjisText);

@@ -8,6 +8,7 @@
 #include "database/HistoryFile.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/DownloadDetail.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 
 namespace kestrun {
@@ -144,6 +145,7 @@ void CNumbersDataBaseDlg::OnDownloadDone()
         Inform(Sjis("ダウンロード完了。"));
         return;
     }
+    LogDownloadDetail(m_downloaded.error());
     if (m_closing) {
         return;
     }
@@ -171,6 +173,7 @@ void CNumbersDataBaseDlg::OnUpdateDone()
     if (!m_updateReport.saved) {
         Warn(m_updateReport.saved.error().message.bytes);
     }
+    LogDownloadDetail(m_updateReport.endedBy);
     if (m_closing) {
         return;
     }

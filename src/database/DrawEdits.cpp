@@ -1,0 +1,64 @@
+#include "database/DrawEdits.h"
+
+#include "core/text/Sjis.h"
+#include "database/DrawChecks.h"
+
+namespace kestrun {
+
+namespace {
+
+std::unexpected<SjisMessage> Refused(std::string_view utf8Message)
+{
+    return std::unexpected(SjisMessage{Sjis(utf8Message)});
+}
+
+// Four ASCII digits for the winning number, ASCII digits for the draw
+// number, checked in the window's order.
+std::expected<void, SjisMessage> CheckDrawTexts(const std::string& drawNumber,
+                                                const std::string& winningNumber)
+{
+    if (!IsWinningNumberText(winningNumber)) {
+        return Refused("数字が正しく入力されていません。");
+    }
+    if (drawNumber.empty()) {
+        return Refused("開催回を入力してください。");
+    }
+    if (!IsDrawNumberText(drawNumber)) {
+        return Refused("数字が正しく入力されていません。");
+    }
+    return {};
+}
+
+} // namespace
+
+std::expected<std::size_t, SjisMessage>
+AddCheckedDraw(CNumbersDataBase& database, const std::string& drawNumber, const std::string& winningNumber)
+{
+    if (auto checked = CheckDrawTexts(drawNumber, winningNumber); !checked) {
+        return std::unexpected(std::move(checked.error()));
+    }
+    if (FindSameDraw(database.m_drawNumbers, drawNumber)) {
+        return Refused("開催回が重複しています。");
+    }
+    return database.InsertDraw(drawNumber, winningNumber);
+}
+
+std::expected<void, SjisMessage> ChangeCheckedDraw(CNumbersDataBase& database,
+                                                   std::optional<std::size_t> selected,
+                                                   const std::string& drawNumber,
+                                                   const std::string& winningNumber)
+{
+    if (!selected || *selected >= database.DrawCount()) {
+        return Refused("更新するデータを選択してください。");
+    }
+    if (auto checked = CheckDrawTexts(drawNumber, winningNumber); !checked) {
+        return checked;
+    }
+    if (FindSameDraw(database.m_drawNumbers, drawNumber, selected)) {
+        return Refused("開催回が重複しています。");
+    }
+    database.ReplaceDraw(*selected, drawNumber, winningNumber);
+    return {};
+}
+
+} // namespace kestrun

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "core/Error.h"
+#include "database/NumbersDataBase.h"
+
+namespace kestrun {
+
+// "追加": the texts checked as the file must hold them, a draw already stored
+// (by value: "01030" is 1030) refused, then the draw inserted in order.
+// Returns the index it took, or the message that refuses it.
+std::expected<std::size_t, SjisMessage>
+AddCheckedDraw(CNumbersDataBase& database, const std::string& drawNumber, const std::string& winningNumber);
+
+// "変更" of the draw at `selected`: the same checks, another stored draw with
+// the new number refused; the draw keeps its place, the order is not
+// re-established.
+std::expected<void, SjisMessage> ChangeCheckedDraw(CNumbersDataBase& database,
+                                                   std::optional<std::size_t> selected,
+                                                   const std::string& drawNumber,
+                                                   const std::string& winningNumber);
+
+} // namespace kestrun
