@@ -7,10 +7,12 @@
 #include "cli/CommandFiles.h"
 #include "core/DecimalText.h"
 #include "core/Judging.h"
+#include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
 #include "database/DrawChecks.h"
 #include "database/DrawEdits.h"
+#include "database/HistoryImport.h"
 #include "database/ResultDownload.h"
 #include "settings/SettingsStore.h"
 
@@ -58,6 +60,7 @@ struct DatabaseArguments {
     std::string server;        // update only; empty when not given
     std::string drawNumber;    // add and change only
     std::string winningNumber; // add and change only
+    std::string historyFile;   // import and export only
 };
 
 // The add and change buttons of the management dialog, with its checks in
@@ -137,6 +140,44 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     return text;
 }
 
+// "インポート...": the summary on standard output; a file that is no history,
+// or holds no readable row, leaves the database untouched.
+CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
+{
+    auto bytes = ReadWholeFile(arguments.historyFile);
+    if (!bytes) {
+        return Failure(bytes.error().message.bytes);
+    }
+    auto report = ImportHistory(arguments.databasePath, *bytes);
+    if (!report) {
+        return Failure(report.error().bytes);
+    }
+    return ToUtf8(ImportSummaryText(*report));
+}
+
+CommandResult ExportHistoryFile(const DatabaseArguments& arguments)
+{
+    if (const auto exported = ExportHistory(arguments.databasePath, arguments.historyFile); !exported) {
+        return Failure(exported.error().bytes);
+    }
+    return std::string();
+}
+
+CLI::App& AddHistoryTransfer(CLI::App& db, CommandRun& run, bool imports,
+                             const std::shared_ptr<DatabaseArguments>& arguments)
+{
+    CLI::App& command = *db.add_subcommand(imports ? "import" : "export",
+                                           imports ? "add the draws of a history file (CSV or tab-separated)"
+                                                   : "write every draw with its date and prizes as CSV")
+                             ->group(kActions);
+    command.fallthrough();
+    command.add_option("FILE", arguments->historyFile, "the history file")->required();
+    RunsWhenChosen(command, run, [imports, arguments](const SettingsStore&) {
+        return imports ? ImportHistoryFile(*arguments) : ExportHistoryFile(*arguments);
+    });
+    return command;
+}
+
 CLI::App& AddDrawEdit(CLI::App& db, CommandRun& run, DrawEdit edit,
                       const std::shared_ptr<DatabaseArguments>& arguments)
 {
@@ -177,7 +218,9 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     RunsWhenChosen(update, run, [arguments](const SettingsStore& settings) {
         return UpdateDatabase(*arguments, settings);
     });
-    for (CLI::App* withoutServer : {&list, &add, &change}) {
+    CLI::App& import = AddHistoryTransfer(db, run, true, arguments);
+    CLI::App& exportCommand = AddHistoryTransfer(db, run, false, arguments);
+    for (CLI::App* withoutServer : {&list, &add, &change, &import, &exportCommand}) {
         withoutServer->excludes(server);
     }
 }

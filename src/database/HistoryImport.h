@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Error.h"
+#include "database/DrawDetails.h"
+#include "database/HistoryTable.h"
+#include "database/NumbersDataBase.h"
+
+namespace kestrun {
+
+// A draw of the file whose stored winning number differs; never overwritten.
+struct ImportConflict {
+    std::size_t line = 0;
+    std::string drawNumber;
+    std::string stored;
+    std::string inFile;
+};
+
+struct ImportReport {
+    std::size_t added = 0;
+    std::size_t alreadyPresent = 0;
+    std::vector<ImportConflict> conflicts;
+    std::vector<UnreadableRow> unreadable;
+    // Dates or prizes the store did not know were taken from the file.
+    bool detailsAdded = false;
+};
+
+// Merges the rows into the history: new draws inserted in order, a draw
+// stored with the same winning number counted as already present (the
+// details it lacks are taken from the row), one with another winning number
+// listed as a conflict. Within the file the first row of a draw counts.
+ImportReport MergeHistory(CNumbersDataBase& database, DrawDetailsStore& details, const HistoryTable& table);
+
+// The companion file of a database, where the dates and prizes of its draws
+// are kept: "Numbers4DB.dat" has "Numbers4DB.details.csv" beside it.
+std::string DrawDetailsPath(const std::string& databasePath);
+
+// Reads the companion file; a missing one is a store without details.
+std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath);
+
+// The history as a history file: every draw with the details known, in the
+// database's order.
+std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details);
+
+// Imports a history file's bytes into the database at databasePath and its
+// companion: both are read, merged and, when something was added, saved
+// (the database first, each atomically). Nothing is written when the bytes
+// cannot be read as a history or hold no readable row.
+std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databasePath,
+                                                       std::string_view bytes);
+
+// Writes the database at databasePath with its details to exportPath.
+std::expected<void, SjisMessage> ExportHistory(const std::string& databasePath,
+                                               const std::string& exportPath);
+
+// The report as the window and the command line show it (Shift-JIS): the
+// four counts, then each conflict and each unreadable row with its line.
+std::string ImportSummaryText(const ImportReport& report);
+
+} // namespace kestrun

@@ -1,0 +1,335 @@
+#include "database/HistoryTable.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/DecimalText.h"
+#include "core/text/Sjis.h"
+#include "database/DelimitedText.h"
+#include "database/HistoryText.h"
+
+namespace kestrun {
+
+namespace {
+
+enum Column {
+    kDrawColumn,
+    kDateColumn,
+    kWinningColumn,
+    kDigit1Column,
+    kPrize1Column = kDigit1Column + 4,
+    kColumnCount = kPrize1Column + 4,
+};
+
+constexpr std::array<std::string_view, kColumnCount> kEnglishNames = {
+    "draw_no",         "draw_date",  "winning_number",      "digit1",        "digit2", "digit3", "digit4",
+    "straight_payout", "box_payout", "set_straight_payout", "set_box_payout"};
+
+// The prize columns of Japanese files: the play type, then one of these.
+constexpr std::array<std::string_view, 4> kJapanesePrizeLabels = {"ストレート", "ボックス",
+                                                                  "セットストレート", "セットボックス"};
+constexpr std::array<std::string_view, 7> kJapanesePrizeSuffixes = {
+    "", "当せん金", "当せん金額", "当選金", "当選金額", "賞金", "金額"};
+// Longer draw numbers are no draws of this lottery and would not fit the
+// numbers the database compares.
+constexpr std::size_t kLongestDrawNumber = 9;
+
+using ColumnIndexes = std::array<std::optional<std::size_t>, kColumnCount>;
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, IsAsciiDigit);
+}
+
+std::string_view WithoutSuffix(std::string_view text, std::string_view suffix)
+{
+    return text.ends_with(suffix) ? text.substr(0, text.size() - suffix.size()) : text;
+}
+
+std::optional<Column> JapanesePrizeColumn(std::string_view name)
+{
+    name = WithoutSuffix(WithoutSuffix(name, "(円)"), "（円）");
+    for (std::size_t k = 0; k < kJapanesePrizeLabels.size(); ++k) {
+        for (std::string_view suffix : kJapanesePrizeSuffixes) {
+            if (name.size() == kJapanesePrizeLabels[k].size() + suffix.size() &&
+                name.starts_with(kJapanesePrizeLabels[k]) && name.ends_with(suffix)) {
+                return static_cast<Column>(kPrize1Column + static_cast<int>(k));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Column> ColumnNamed(std::string_view name)
+{
+    std::string lower(Trimmed(name));
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    for (std::size_t k = 0; k < kEnglishNames.size(); ++k) {
+        if (lower == kEnglishNames[k]) {
+            return static_cast<Column>(k);
+        }
+    }
+    if (lower == "回号" || lower == "開催回" || lower == "回別") {
+        return kDrawColumn;
+    }
+    if (lower == "抽せん日" || lower == "抽選日") {
+        return kDateColumn;
+    }
+    if (lower == "当せん番号" || lower == "当選番号" || lower == "当選数字") {
+        return kWinningColumn;
+    }
+    return JapanesePrizeColumn(lower);
+}
+
+// The first column of each name counts.
+ColumnIndexes ColumnsOf(const std::vector<std::string>& header)
+{
+    ColumnIndexes columns;
+    for (std::size_t index = 0; index < header.size(); ++index) {
+        if (const auto column = ColumnNamed(header[index]); column && !columns[*column]) {
+            columns[*column] = index;
+        }
+    }
+    return columns;
+}
+
+bool HasDigitColumns(const ColumnIndexes& columns)
+{
+    return std::all_of(columns.begin() + kDigit1Column, columns.begin() + kPrize1Column,
+                       [](const auto& index) { return index.has_value(); });
+}
+
+// Reads one row's fields; the first failure names the reason.
+class RowReader
+{
+public:
+    RowReader(const ColumnIndexes& columns, const DelimitedRecord& record)
+        : m_columns(columns), m_record(record)
+    {
+    }
+
+    std::expected<HistoryRow, SjisMessage> Read() const
+    {
+        HistoryRow row{m_record.line, {}, {}, {}};
+        auto draw = DrawNumber();
+        if (!draw) {
+            return Refused("開催回が正しくありません。");
+        }
+        row.drawNumber = std::move(*draw);
+        auto winning = WinningNumber();
+        if (!winning) {
+            return std::unexpected(std::move(winning.error()));
+        }
+        row.winningNumber = std::move(*winning);
+        auto date = Date();
+        if (!date) {
+            return Refused("抽せん日が正しくありません。");
+        }
+        row.details.date = std::move(*date);
+        for (std::size_t k = 0; k < row.details.prizes.size(); ++k) {
+            auto prize = Prize(Field(static_cast<Column>(kPrize1Column + static_cast<int>(k))));
+            if (!prize) {
+                return Refused("賞金が正しくありません。");
+            }
+            row.details.prizes[k] = *prize;
+        }
+        return row;
+    }
+
+private:
+    static std::unexpected<SjisMessage> Refused(std::string_view reason)
+    {
+        return std::unexpected(SjisMessage{Sjis(reason)});
+    }
+
+    std::string_view Field(Column column) const
+    {
+        const auto index = m_columns[column];
+        if (!index || *index >= m_record.fields.size()) {
+            return {};
+        }
+        return Trimmed(m_record.fields[*index]);
+    }
+
+    // Digits, or "第" digits "回"; stored without leading zeros.
+    std::optional<std::string> DrawNumber() const
+    {
+        std::string_view text = Field(kDrawColumn);
+        if (text.starts_with("第") && text.ends_with("回")) {
+            text = text.substr(std::string_view("第").size(),
+                               text.size() - std::string_view("第").size() - std::string_view("回").size());
+        }
+        if (!AllDigits(text)) {
+            return std::nullopt;
+        }
+        std::string key = DrawKey(text);
+        if (key.empty() || key.size() > kLongestDrawNumber) {
+            return std::nullopt;
+        }
+        return key;
+    }
+
+    // Four digits as written; with the four digit columns, the number they
+    // give, which the winning-number column must agree with in value (a
+    // spreadsheet may have dropped its leading zeros).
+    std::expected<std::string, SjisMessage> WinningNumber() const
+    {
+        const std::string_view written = Field(kWinningColumn);
+        if (!HasDigitColumns(m_columns)) {
+            if (written.size() != 4 || !AllDigits(written)) {
+                return Refused("当選番号が正しくありません。");
+            }
+            return std::string(written);
+        }
+        std::string digits;
+        for (int k = 0; k < 4; ++k) {
+            const std::string_view digit = Field(static_cast<Column>(kDigit1Column + k));
+            if (digit.size() != 1 || !IsAsciiDigit(digit.front())) {
+                return Refused("当選番号が正しくありません。");
+            }
+            digits += digit;
+        }
+        if (m_columns[kWinningColumn] && (written.empty() || written.size() > 4 || !AllDigits(written) ||
+                                          ReadLeadingInteger(written) != ReadLeadingInteger(digits))) {
+            return Refused("当選番号と各桁の数字が一致しません。");
+        }
+        return digits;
+    }
+
+    // "YYYY-MM-DD", "YYYY/M/D" or "YYYY年M月D日", kept as "YYYY-MM-DD";
+    // empty when the file does not say.
+    std::optional<std::string> Date() const
+    {
+        std::string_view text = Field(kDateColumn);
+        if (text.empty()) {
+            return std::string();
+        }
+        const auto part = [&text](std::string_view end, std::size_t longest) -> std::optional<int> {
+            const std::size_t length = end.empty() ? text.size() : text.find(end);
+            if (length == std::string_view::npos || length == 0 || length > longest ||
+                !AllDigits(text.substr(0, length))) {
+                return std::nullopt;
+            }
+            const auto value = static_cast<int>(ReadLeadingInteger(text.substr(0, length)));
+            text.remove_prefix(length + end.size());
+            return value;
+        };
+        const bool japanese = text.find("年") != std::string_view::npos;
+        const char separator = text.find('/') != std::string_view::npos ? '/' : '-';
+        const std::string sep(1, separator);
+        const auto year = part(japanese ? "年" : sep, 4);
+        const auto month = part(japanese ? "月" : sep, 2);
+        const auto day = part(japanese ? "日" : "", 2);
+        if (!year || !month || !day || !text.empty() || *year < 1000 || *month < 1 || *month > 12 ||
+            *day < 1 || *day > 31) {
+            return std::nullopt;
+        }
+        return FormatDate(*year, *month, *day);
+    }
+
+    static std::string FormatDate(int year, int month, int day)
+    {
+        const auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+        return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+    }
+
+    // Digits with or without thousands separators and a trailing "円";
+    // "該当なし" is nobody won (0 yen); empty is not known.
+    static std::optional<std::optional<std::int64_t>> Prize(std::string_view text)
+    {
+        if (text.empty()) {
+            return std::optional<std::int64_t>();
+        }
+        if (text == "該当なし") {
+            return std::optional<std::int64_t>(0);
+        }
+        text = WithoutSuffix(text, "円");
+        std::string digits;
+        for (char c : text) {
+            if (c != ',') {
+                digits += c;
+            }
+        }
+        if (!AllDigits(digits) || digits.size() > 15) {
+            return std::nullopt;
+        }
+        return std::optional<std::int64_t>(ReadLeadingInteger(digits));
+    }
+
+    const ColumnIndexes& m_columns;
+    const DelimitedRecord& m_record;
+};
+
+std::string_view FirstLine(std::string_view text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+std::string PrizeText(const std::optional<std::int64_t>& prize)
+{
+    return prize ? std::to_string(*prize) : std::string();
+}
+
+} // namespace
+
+std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes)
+{
+    auto text = DecodeHistoryText(bytes);
+    if (!text) {
+        return std::unexpected(std::move(text.error()));
+    }
+    std::vector<DelimitedRecord> records = SplitDelimited(*text, DelimiterOf(FirstLine(*text)));
+    if (records.empty()) {
+        return std::unexpected(SjisMessage{Sjis("ファイルが空です。")});
+    }
+    const ColumnIndexes columns = ColumnsOf(records.front().fields);
+    if (!columns[kDrawColumn] || (!columns[kWinningColumn] && !HasDigitColumns(columns))) {
+        return std::unexpected(SjisMessage{Sjis("見出しの行に開催回と当選番号の列がありません。")});
+    }
+    HistoryTable table;
+    table.rows.reserve(records.size() - 1);
+    for (auto record = records.begin() + 1; record != records.end(); ++record) {
+        auto row = RowReader(columns, *record).Read();
+        if (row) {
+            table.rows.push_back(std::move(*row));
+        } else {
+            table.unreadable.push_back({record->line, std::move(row.error())});
+        }
+    }
+    return table;
+}
+
+std::string HistoryFileText(const std::vector<HistoryRow>& rows)
+{
+    std::string text = "\xEF\xBB\xBF";
+    for (std::size_t k = 0; k < kEnglishNames.size(); ++k) {
+        text += (k == 0 ? "" : ",") + std::string(kEnglishNames[k]);
+    }
+    text += '\n';
+    for (const HistoryRow& row : rows) {
+        text += row.drawNumber + ',' + row.details.date + ',' + row.winningNumber;
+        for (char digit : row.winningNumber) {
+            text += ',';
+            text += digit;
+        }
+        for (const auto& prize : row.details.prizes) {
+            text += ',' + PrizeText(prize);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace kestrun

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Error.h"
+#include "database/DrawDetails.h"
+
+namespace kestrun {
+
+// One draw as a history file gives it.
+struct HistoryRow {
+    std::size_t line = 0;      // the header is line 1
+    std::string drawNumber;    // ASCII decimal without leading zeros
+    std::string winningNumber; // four ASCII digits
+    DrawDetails details;
+};
+
+struct UnreadableRow {
+    std::size_t line = 0;
+    SjisMessage reason;
+};
+
+struct HistoryTable {
+    std::vector<HistoryRow> rows; // in the file's order, duplicates kept
+    std::vector<UnreadableRow> unreadable;
+};
+
+// Reads a history file: UTF-8 (with or without a byte-order mark) or
+// Shift-JIS, comma- or tab-separated, quoted fields, its columns found by
+// the names of the header (English or Japanese). Fails, with the reason,
+// when the bytes are no text or the header names no draw number and no
+// winning number; rows that cannot be read are listed with their reasons.
+std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes);
+
+// The rows as a history file in the common English layout: UTF-8 with a
+// byte-order mark, comma-separated, LF line ends, unknown fields empty.
+std::string HistoryFileText(const std::vector<HistoryRow>& rows);
+
+} // namespace kestrun

@@ -1,0 +1,241 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "TemporaryFolder.h"
+#include "TestData.h"
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
+#include "database/HistoryImport.h"
+
+namespace kestrun {
+namespace {
+
+using Prizes = PerCategory<std::optional<std::int64_t>>;
+
+// Draw 97 of 1994 with all four prizes, as every layout below writes it.
+const DrawDetails kDraw97{"1994-10-21", Prizes{1516600, 126300, 821400, 63100}};
+
+struct Layout {
+    std::string name;
+    std::string bytes;
+};
+
+std::string EnglishRows(char separator)
+{
+    const std::string s(1, separator);
+    return "draw_no" + s + "draw_date" + s + "winning_number" + s + "straight_payout" + s + "box_payout" + s +
+           "set_straight_payout" + s + "set_box_payout\n97" + s + "1994-10-21" + s + "0097" + s + "1516600" +
+           s + "126300" + s + "821400" + s + "63100\n";
+}
+
+const std::string kJapanese =
+    "回号,抽せん日,当せん番号,ストレート,ボックス,セットストレート,セットボックス\n"
+    "第0097回,1994/10/21,0097,\"1,516,600円\",\"126,300円\",\"821,400円\",\"63,100円\"\n";
+
+class LayoutTest : public ::testing::TestWithParam<Layout>
+{
+};
+
+TEST_P(LayoutTest, ReadsDrawWinningNumberDateAndPrizes)
+{
+    const auto table = ReadHistoryTable(GetParam().bytes);
+    ASSERT_TRUE(table) << table.error().bytes;
+    ASSERT_EQ(table->rows.size(), 1U);
+    EXPECT_TRUE(table->unreadable.empty());
+    EXPECT_EQ(table->rows[0].line, 2U);
+    EXPECT_EQ(table->rows[0].drawNumber, "97");
+    EXPECT_EQ(table->rows[0].winningNumber, "0097");
+    EXPECT_EQ(table->rows[0].details, kDraw97);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LayoutTest,
+    ::testing::Values(Layout{"Utf8WithMark", "\xEF\xBB\xBF" + EnglishRows(',')},
+                      Layout{"Utf8WithoutMark", EnglishRows(',')}, Layout{"Tabs", EnglishRows('\t')},
+                      Layout{"JapaneseUtf8", kJapanese}, Layout{"JapaneseShiftJis", Sjis(kJapanese)},
+                      // Columns in another order, a column of no interest,
+                      // quotes, CR LF and the digit columns of a spreadsheet
+                      // that dropped the leading zeros.
+                      Layout{"QuotedCrLfDigits",
+                             "\"set_box_payout\",note,digit1,digit2,digit3,digit4,winning_number,"
+                             "draw_no,draw_date,straight_payout,box_payout,set_straight_payout\r\n"
+                             "63100,\"a, \"\"b\"\"\",0,0,9,7,97,97,1994-10-21,1516600,126300,"
+                             "821400\r\n"},
+                      Layout{"JapaneseDate", "draw_no,draw_date,winning_number,straight_payout,box_payout,"
+                                             "set_straight_payout,set_box_payout\n"
+                                             "97,1994年10月21日,0097,1516600,126300,821400,63100\n"}),
+    [](const auto& param) { return param.param.name; });
+
+struct Refusal {
+    std::string name;
+    std::string bytes;
+    std::string reason; // the whole file's, or its one row's
+};
+
+class RefusalTest : public ::testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(RefusalTest, NamesTheReason)
+{
+    const auto table = ReadHistoryTable(GetParam().bytes);
+    if (!table) {
+        EXPECT_EQ(table.error().bytes, Sjis(GetParam().reason));
+        return;
+    }
+    EXPECT_TRUE(table->rows.empty());
+    ASSERT_EQ(table->unreadable.size(), 1U);
+    EXPECT_EQ(table->unreadable[0].line, 2U);
+    EXPECT_EQ(table->unreadable[0].reason.bytes, Sjis(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusalTest,
+    ::testing::Values(
+        Refusal{"Empty", "", "ファイルが空です。"},
+        Refusal{"NoHeader", "1,1994-10-07,1149\n", "見出しの行に開催回と当選番号の列がありません。"},
+        Refusal{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                "テキストファイルではありません。"},
+        Refusal{"NeitherUtf8NorShiftJis", "draw_no,winning_number\n1,\xFF\xFE\n",
+                "文字コードを判別できません。"},
+        Refusal{"FiveDigits", "draw_no,winning_number\n1,11490\n", "当選番号が正しくありません。"},
+        Refusal{"ThreeDigits", "draw_no,winning_number\n1,149\n", "当選番号が正しくありません。"},
+        Refusal{"DigitsDisagree", "draw_no,winning_number,digit1,digit2,digit3,digit4\n1,1148,1,1,4,9\n",
+                "当選番号と各桁の数字が一致しません。"},
+        Refusal{"DrawNotANumber", "draw_no,winning_number\n1a,1149\n", "開催回が正しくありません。"},
+        Refusal{"DrawZero", "draw_no,winning_number\n0,1149\n", "開催回が正しくありません。"},
+        Refusal{"BadDate", "draw_no,draw_date,winning_number\n1,1994-13-07,1149\n",
+                "抽せん日が正しくありません。"},
+        Refusal{"BadPrize", "draw_no,winning_number,straight_payout\n1,1149,12x\n",
+                "賞金が正しくありません。"}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(HistoryTableTest, NoWinnersIsZeroYenAndAnEmptyPrizeIsUnknown)
+{
+    const auto table =
+        ReadHistoryTable(Sjis("回号,当せん番号,ストレート,ボックス\n第1249回,5555,279700円,該当なし\n"
+                              "1250,1234,,\n"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows.size(), 2U);
+    EXPECT_EQ(table->rows[0].details.prizes, (Prizes{279700, 0, std::nullopt, std::nullopt}));
+    EXPECT_TRUE(table->rows[1].details.IsEmpty());
+}
+
+CNumbersDataBase Database(std::vector<std::string> draws, std::vector<std::string> winning)
+{
+    CNumbersDataBase database;
+    database.m_drawNumbers = std::move(draws);
+    database.m_winningNumbers = std::move(winning);
+    return database;
+}
+
+TEST(MergeHistoryTest, AddsInOrderSkipsTheSameAndListsConflictsAndDuplicates)
+{
+    CNumbersDataBase database = Database({"1030", "01033"}, {"0812", "3333"});
+    DrawDetailsStore details;
+    const auto table = ReadHistoryTable("draw_no,draw_date,winning_number\n"
+                                        "1031,2001-01-01,1111\n" // new, in between
+                                        "1033,2001-01-04,3333\n" // stored as "01033": its date is filled in
+                                        "1030,,9999\n"           // conflict
+                                        "1040,,4444\n"           // new, at the end
+                                        "1031,,1111\n"           // the same row again
+                                        "1031,,2222\n"           // a later different row
+                                        "1035,2001-01-06,12\n"); // unreadable
+    ASSERT_TRUE(table);
+
+    const ImportReport report = MergeHistory(database, details, *table);
+
+    EXPECT_EQ(database.m_drawNumbers, (std::vector<std::string>{"1030", "1031", "01033", "1040"}));
+    EXPECT_EQ(database.m_winningNumbers, (std::vector<std::string>{"0812", "1111", "3333", "4444"}));
+    EXPECT_EQ(report.added, 2U);
+    EXPECT_EQ(report.alreadyPresent, 2U);
+    ASSERT_EQ(report.conflicts.size(), 2U);
+    EXPECT_EQ(report.conflicts[0].line, 4U);
+    EXPECT_EQ(report.conflicts[0].stored, "0812");
+    EXPECT_EQ(report.conflicts[0].inFile, "9999");
+    EXPECT_EQ(report.conflicts[1].line, 7U);
+    ASSERT_EQ(report.unreadable.size(), 1U);
+    EXPECT_EQ(report.unreadable[0].line, 8U);
+    EXPECT_TRUE(report.detailsAdded);
+    ASSERT_NE(details.Find("1033"), nullptr);
+    EXPECT_EQ(details.Find("1033")->date, "2001-01-04");
+    EXPECT_EQ(details.Find("1030"), nullptr);
+    EXPECT_EQ(ImportSummaryText(report), Sjis("追加: 2件\n登録済み: 2件\n不一致: 2件\n読めない行: 1件\n"
+                                              "4行目: 第1030回 登録済み 0812、ファイル 9999\n"
+                                              "7行目: 第1031回 登録済み 1111、ファイル 2222\n"
+                                              "8行目: 当選番号が正しくありません。\n"));
+}
+
+class HistoryImportTest : public ::testing::Test
+{
+protected:
+    std::string DatabasePath() const { return m_folder.PathOf("Numbers4DB.dat"); }
+
+    static std::string RealHistory() { return *ReadWholeFile(TestDataPath("numbers4-history.csv")); }
+
+    TemporaryFolder m_folder;
+};
+
+TEST_F(HistoryImportTest, TheRealHistoryImportsWholeAndExportsByteForByte)
+{
+    const auto report = ImportHistory(DatabasePath(), RealHistory());
+    ASSERT_TRUE(report) << report.error().bytes;
+    EXPECT_EQ(report->added, 7054U);
+    EXPECT_TRUE(report->unreadable.empty());
+
+    CNumbersDataBase database;
+    ASSERT_TRUE(database.LoadDatabase(DatabasePath()));
+    ASSERT_EQ(database.DrawCount(), 7054U);
+    EXPECT_EQ(database.m_drawNumbers[2], "3");
+    EXPECT_EQ(database.m_winningNumbers[2], "0097");
+    EXPECT_EQ(database.m_drawNumbers.back(), "7054");
+    const auto details = LoadDrawDetails(DatabasePath());
+    ASSERT_TRUE(details);
+    // A draw of four equal digits has no box or set prizes.
+    EXPECT_EQ(*details->Find("1249"), (DrawDetails{"2003-11-28", Prizes{279700, {}, {}, {}}}));
+
+    const std::string exported = m_folder.PathOf("export.csv");
+    ASSERT_TRUE(ExportHistory(DatabasePath(), exported));
+    EXPECT_EQ(*ReadWholeFile(exported), RealHistory());
+}
+
+TEST_F(HistoryImportTest, ExportThenImportGivesTheSameDatabaseAndDetails)
+{
+    ASSERT_TRUE(ImportHistory(DatabasePath(), Sjis(kJapanese) + "1030,,0812,,,,\n"));
+    const std::string exported = m_folder.PathOf("export.csv");
+    ASSERT_TRUE(ExportHistory(DatabasePath(), exported));
+
+    const std::string again = m_folder.PathOf("again.dat");
+    const auto report = ImportHistory(again, *ReadWholeFile(exported));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->added, 2U);
+    EXPECT_EQ(*ReadWholeFile(again), *ReadWholeFile(DatabasePath()));
+    EXPECT_EQ(*LoadDrawDetails(again), *LoadDrawDetails(DatabasePath()));
+    EXPECT_EQ(*LoadDrawDetails(again)->Find("97"), kDraw97);
+}
+
+TEST_F(HistoryImportTest, AFileWithoutReadableRowsWritesNothing)
+{
+    const auto report = ImportHistory(DatabasePath(), "draw_no,winning_number\n1,12\n");
+    ASSERT_FALSE(report);
+    EXPECT_EQ(report.error().bytes, Sjis("読み込める行がありません。"));
+    EXPECT_EQ(m_folder.FileCount(), 0U);
+}
+
+TEST_F(HistoryImportTest, AFailedSaveKeepsTheOldFiles)
+{
+    ASSERT_TRUE(ImportHistory(DatabasePath(), kJapanese));
+    const std::string database = *ReadWholeFile(DatabasePath());
+    const std::string details = *ReadWholeFile(DrawDetailsPath(DatabasePath()));
+    {
+        WriteProtection protection(m_folder.Path());
+        EXPECT_FALSE(ImportHistory(DatabasePath(), "draw_no,draw_date,winning_number\n98,1994-10-28,0171\n"));
+    }
+    EXPECT_EQ(*ReadWholeFile(DatabasePath()), database);
+    EXPECT_EQ(*ReadWholeFile(DrawDetailsPath(DatabasePath())), details);
+}
+
+} // namespace
+} // namespace kestrun
