@@ -451,6 +451,38 @@ Session DatabaseSession()
     };
 }
 
+Session HistoryImportSession()
+{
+    const std::string history = "\xEF\xBB\xBF"
+                                "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
+                                "straight_payout,box_payout,set_straight_payout,set_box_payout\n"
+                                "1031,2001-01-01,1111,1,1,1,1,900000,,,\n"
+                                "1030,2000-12-28,0812,0,8,1,2,100000,4000,52000,2000\n";
+    return {
+        "HistoryImportAndExport",
+        {{"work/history.csv", history},
+         {"work/bad.csv", "draw_no,winning_number\n1,12\n"},
+         {"work/other.csv", "回号,当せん番号\n第1030回,9999\n1032,abcd\n"}},
+        {
+            Runs({"db", "--file", "n4.dat", "import", "history.csv"},
+                 "追加: 2件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"db", "--file", "n4.dat", "list"}, "1030 0812\n1031 1111\n"),
+            // The export gives the draws in order, with their dates and prizes.
+            Writes(Runs({"db", "--file", "n4.dat", "export", "out.csv"}), "out.csv",
+                   "\xEF\xBB\xBF"
+                   "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
+                   "straight_payout,box_payout,set_straight_payout,set_box_payout\n"
+                   "1030,2000-12-28,0812,0,8,1,2,100000,4000,52000,2000\n"
+                   "1031,2001-01-01,1111,1,1,1,1,900000,,,\n"),
+            Runs({"db", "--file", "n4.dat", "import", "other.csv"},
+                 "追加: 0件\n登録済み: 0件\n不一致: 1件\n読めない行: 1件\n"
+                 "2行目: 第1030回 登録済み 0812、ファイル 9999\n3行目: 当選番号が正しくありません。\n"),
+            Refuses({"db", "--file", "n4.dat", "import", "bad.csv"}, "読み込める行がありません。"),
+            Refuses({"db", "--file", "n4.dat", "import", "n4.dat"}, "テキストファイルではありません。"),
+        },
+    };
+}
+
 Session BadArgumentsSession()
 {
     return {
@@ -849,19 +881,11 @@ Session MarkSheetSession()
 
 std::vector<Session> Sessions()
 {
-    return {PlanSession(),
-            AxisAddAndDeleteSession(),
-            EffectiveOptionsSession(),
-            RefusalsSession(),
-            PrintSettingsSession(),
-            DatabaseSession(),
-            DownloadSession(),
-            ConfiguredServerSession(),
-            AnalysisSession(),
-            NumberPredictionSession(),
-            PatternPredictionSession(),
-            MarkSheetSession(),
-            BadArgumentsSession()};
+    return {PlanSession(),          AxisAddAndDeleteSession(), EffectiveOptionsSession(),
+            RefusalsSession(),      PrintSettingsSession(),    DatabaseSession(),
+            HistoryImportSession(), DownloadSession(),         ConfiguredServerSession(),
+            AnalysisSession(),      NumberPredictionSession(), PatternPredictionSession(),
+            MarkSheetSession(),     BadArgumentsSession()};
 }
 
 // The session's texts with the results server's address for "$SERVER".
