@@ -12,6 +12,7 @@
 #include "database/AutomaticUpdate.h"
 #include "database/DrawChecks.h"
 #include "database/DrawEdits.h"
+#include "database/HistoryFetch.h"
 #include "database/HistoryImport.h"
 #include "database/ResultDownload.h"
 #include "settings/SettingsStore.h"
@@ -140,13 +141,30 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     return text;
 }
 
-// "インポート...": the summary on standard output; a file that is no history,
-// or holds no readable row, leaves the database untouched.
-CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
+// The bytes of a history file, or of the history an address serves.
+std::expected<std::string, std::string> ReadHistorySource(const std::string& source)
 {
-    auto bytes = ReadWholeFile(arguments.historyFile);
+    if (IsHistoryAddress(source)) {
+        auto fetched = FetchHistory(source);
+        if (!fetched) {
+            return DownloadFailure(fetched.error());
+        }
+        return std::move(*fetched);
+    }
+    auto bytes = ReadWholeFile(source);
     if (!bytes) {
         return Failure(bytes.error().message.bytes);
+    }
+    return std::move(*bytes);
+}
+
+// "インポート...": the summary on standard output; a source that is no
+// history, or holds no readable row, leaves the database untouched.
+CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
+{
+    const auto bytes = ReadHistorySource(arguments.historyFile);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
     }
     auto report = ImportHistory(arguments.databasePath, *bytes);
     if (!report) {
@@ -171,7 +189,10 @@ CLI::App& AddHistoryTransfer(CLI::App& db, CommandRun& run, bool imports,
                                                    : "write every draw with its date and prizes as CSV")
                              ->group(kActions);
     command.fallthrough();
-    command.add_option("FILE", arguments->historyFile, "the history file")->required();
+    command
+        .add_option("FILE", arguments->historyFile,
+                    imports ? "the history file, or its http:// or https:// address" : "the history file")
+        ->required();
     RunsWhenChosen(command, run, [imports, arguments](const SettingsStore&) {
         return imports ? ImportHistoryFile(*arguments) : ExportHistoryFile(*arguments);
     });

@@ -172,6 +172,9 @@ std::string ReportBytes(std::string_view utf8)
 // the work folder.
 const std::string kUserDatabase = "../data/kestrun/Numbers4DB.dat";
 
+// Stands for the loopback results server's address in a step's arguments.
+const std::string kServer = "$SERVER";
+
 const std::string kFullGrid = "0123456789/0123456789/0123456789/0123456789";
 
 // Seed 1 draws these five of the 4,960 numbers that are not singles.
@@ -479,6 +482,10 @@ Session HistoryImportSession()
                  "2行目: 第1030回 登録済み 0812、ファイル 9999\n3行目: 当選番号が正しくありません。\n"),
             Refuses({"db", "--file", "n4.dat", "import", "bad.csv"}, "読み込める行がありません。"),
             Refuses({"db", "--file", "n4.dat", "import", "n4.dat"}, "テキストファイルではありません。"),
+            Runs({"db", "--file", "n4.dat", "import", kServer + "/history.csv"},
+                 "追加: 1件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Refuses({"db", "--file", "n4.dat", "import", kServer + "/gone.csv"},
+                    "履歴ファイルをダウンロードできませんでした。 (HTTP status 404)"),
         },
     };
 }
@@ -551,6 +558,8 @@ Session BadArgumentsSession()
 // Every session runs with a results server at "$SERVER" that gives this
 // page for every month, so a draw on it is found with the first request,
 // whatever today is.
+const std::string kServedHistory = "draw_no,winning_number\n1035,5555\n";
+
 std::string ServedMonthPage()
 {
     return MonthPageBuilder()
@@ -560,8 +569,6 @@ std::string ServedMonthPage()
         .Draw("6180", "1234")
         .Build();
 }
-
-const std::string kServer = "$SERVER";
 
 // The database file after an update from an empty one: draws 1030 to 1032.
 const std::string kUpdatedDatabase("\x03\x00\x04"
@@ -986,8 +993,12 @@ protected:
 
     TemporaryFolder m_temporary;
     const fs::path& m_folder = m_temporary.Path();
-    const ResultsServer m_server{[page = ServedMonthPage()](const std::string&) {
-        return ServedPage{200, page};
+    // Month pages everywhere, and a history file to import from an address.
+    const ResultsServer m_server{[page = ServedMonthPage()](const std::string& target) {
+        if (target.ends_with("/history.csv")) {
+            return ServedPage{200, kServedHistory};
+        }
+        return target.ends_with(".csv") ? ServedPage{404, "not found"} : ServedPage{200, page};
     }};
 };
 

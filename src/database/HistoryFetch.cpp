@@ -1,0 +1,32 @@
+#include "database/HistoryFetch.h"
+
+#include "core/text/Sjis.h"
+#include "database/ResultDownload.h"
+
+namespace kestrun {
+
+bool IsHistoryAddress(std::string_view source)
+{
+    return source.starts_with("http://") || source.starts_with("https://");
+}
+
+std::expected<std::string, DownloadError> FetchHistory(const std::string& address, const HttpLimits& limits,
+                                                       const RunningFlag* running)
+{
+    if (!IsHistoryAddress(address)) {
+        return Fail(DownloadErrorCode::BadServer, Sjis("アドレスは http:// か https:// で始めてください。"));
+    }
+    auto fetched = FetchPage(address, kResultAgentName, limits, running);
+    if (!fetched) {
+        return std::unexpected(std::move(fetched.error()));
+    }
+    if (fetched->status != 200) {
+        return std::unexpected(
+            DownloadError{DownloadErrorCode::StatusRefused,
+                          SjisMessage{Sjis("履歴ファイルをダウンロードできませんでした。")},
+                          "HTTP status " + std::to_string(fetched->status)});
+    }
+    return std::move(fetched->body);
+}
+
+} // namespace kestrun
