@@ -1,14 +1,43 @@
 #include "app/WindowCommands.h"
 
 #include "database/DataBaseLocation.h"
+#include "database/HistoryImport.h"
+#include "platform/FileFilter.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "ui/AboutBox.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
+#include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 
 namespace kestrun {
+
+namespace {
+
+std::string HistoryPath(const WindowContext& context)
+{
+    return DataBasePath(LocalPath(context.frame.StartDirectory())).string();
+}
+
+// "エクスポート...": the history with its dates and prizes as a CSV file.
+void ExportHistoryFile(const WindowContext& context)
+{
+    const auto chosen = context.prompter.AskSaveFileName(
+        &context.frame, QtFileFilter(QStringLiteral("CSVファイル(*.csv)|*.csv||")), QString());
+    if (!chosen) {
+        return;
+    }
+    const auto exported =
+        ExportHistory(HistoryPath(context), LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("csv"))));
+    if (!exported) {
+        context.prompter.ShowMessage(&context.frame, FromSjis(exported.error().bytes), MessageIcon::Warning);
+    }
+}
+
+} // namespace
 
 void BindWindowCommands(const WindowContext& context)
 {
@@ -23,7 +52,7 @@ void BindWindowCommands(const WindowContext& context)
     });
     frame.BindCommand(id::DataBaseManagement, [context] {
         CKestrunView& view = context.view;
-        const std::string path = DataBasePath(context.frame.StartDirectory().toStdString()).string();
+        const std::string path = HistoryPath(context);
         CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, path, view.DrawNumberText(),
                                    view.WinningNumberText());
         dialog.exec();
@@ -33,6 +62,14 @@ void BindWindowCommands(const WindowContext& context)
             view.DataBaseChanged();
         }
     });
+    frame.BindCommand(id::HistoryImport, [context] {
+        CHistoryImportDlg dialog(&context.view, context.prompter, context.settings, HistoryPath(context));
+        dialog.exec();
+        if (dialog.Changed()) {
+            context.view.DataBaseChanged();
+        }
+    });
+    frame.BindCommand(id::HistoryExport, [context] { ExportHistoryFile(context); });
 }
 
 } // namespace kestrun

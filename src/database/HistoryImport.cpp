@@ -139,11 +139,13 @@ std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& 
 {
     DrawDetailsStore store;
     const std::string path = DrawDetailsPath(databasePath);
+    // Before the first save even the folder may be missing.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        return store;
+    }
     auto bytes = ReadWholeFile(path);
     if (!bytes) {
-        if (bytes.error().code == FileErrorCode::Missing) {
-            return store;
-        }
         return FileFailed(bytes.error());
     }
     auto table = ReadHistoryTable(*bytes);
@@ -154,6 +156,36 @@ std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& 
         store.At(row.drawNumber) = std::move(row.details);
     }
     return store;
+}
+
+namespace {
+
+std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& database,
+                                                 const DrawDetailsStore& details,
+                                                 const std::string& databasePath)
+{
+    const std::string companion = HistoryFileText(RowsOf(database, details, true));
+    if (const auto saved = WriteFileAtomically(DrawDetailsPath(databasePath), companion); !saved) {
+        return FileFailed(saved.error());
+    }
+    return {};
+}
+
+} // namespace
+
+std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& database,
+                                                   const std::string& databasePath,
+                                                   std::string_view drawNumber)
+{
+    auto details = LoadDrawDetails(databasePath);
+    if (!details) {
+        return std::unexpected(std::move(details.error()));
+    }
+    if (details->Find(drawNumber) == nullptr) {
+        return {};
+    }
+    details->Erase(drawNumber);
+    return SaveDrawDetails(database, *details, databasePath);
 }
 
 std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details)
@@ -186,9 +218,8 @@ std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databa
         }
     }
     if (report.added > 0 || report.detailsAdded) {
-        const std::string companion = HistoryFileText(RowsOf(database, *details, true));
-        if (const auto saved = WriteFileAtomically(DrawDetailsPath(databasePath), companion); !saved) {
-            return FileFailed(saved.error());
+        if (auto saved = SaveDrawDetails(database, *details, databasePath); !saved) {
+            return std::unexpected(std::move(saved.error()));
         }
     }
     return report;

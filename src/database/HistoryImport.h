@@ -43,6 +43,13 @@ std::string DrawDetailsPath(const std::string& databasePath);
 // Reads the companion file; a missing one is a store without details.
 std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath);
 
+// A draw changed by hand: its date and prizes, which belonged to what it
+// was, are dropped from the companion file of the database at databasePath,
+// now holding `database`. Without a companion file there is nothing to do.
+std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& database,
+                                                   const std::string& databasePath,
+                                                   std::string_view drawNumber);
+
 // The history as a history file: every draw with the details known, in the
 // database's order.
 std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details);

@@ -124,6 +124,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         auto* label = new QLabel(text, &dialog);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap((control.style & WordWrap) != 0);
         return label;
     }
     case ControlKind::GroupBox:
@@ -173,11 +174,11 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
     return nullptr;
 }
 
-// Every template text is one line; a text wider than its control in the
-// stand-in font is narrowed rather than cut.
+// Every template text but a wrapped one is one line; a text wider than its
+// control in the stand-in font is narrowed rather than cut.
 void FitText(QWidget& control)
 {
-    if (auto* label = qobject_cast<QLabel*>(&control)) {
+    if (auto* label = qobject_cast<QLabel*>(&control); label != nullptr && !label->wordWrap()) {
         CondenseToFit(*label);
     } else if (qobject_cast<QCheckBox*>(&control) != nullptr ||
                qobject_cast<QRadioButton*>(&control) != nullptr) {

@@ -1,11 +1,11 @@
 #include "platform/DocumentManager.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "document/DocumentFile.h"
 #include "document/KestrunDoc.h"
+#include "platform/FileFilter.h"
 #include "platform/Prompter.h"
 #include "platform/RecentFileList.h"
 #include "platform/SjisText.h"
@@ -13,11 +13,6 @@
 
 namespace kestrun {
 namespace {
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 QString WithDefaultExtension(const QString& path)
 {

@@ -1,5 +1,6 @@
 #include "platform/FileFilter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -23,6 +24,11 @@ QString QtFileFilter(const QString& pairs)
 QString WithDefaultSuffix(const QString& path, const QString& suffix)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace kestrun

@@ -16,6 +16,7 @@ enum class JobMessage {
     WM_PREDICTION_EXTRACT_DONE = 0x417,
     WM_DRAW_TABLE_CLOSED = 0x41D,
     WM_DB_DOWNLOAD_DONE = 0x41E,
+    WM_HISTORY_IMPORT_DONE = 0x41F, // the program's own addition
 };
 
 } // namespace kestrun

@@ -17,7 +17,7 @@ void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pie
     if (!chosen) {
         return;
     }
-    const auto written = WriteReport(WithDefaultSuffix(*chosen, QStringLiteral("txt")).toStdString(), pieces);
+    const auto written = WriteReport(LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("txt"))), pieces);
     if (!written) {
         prompter.ShowMessage(&parent, FromSjis(written.error().message.bytes), MessageIcon::Warning);
     }

@@ -15,6 +15,8 @@ constexpr CommandString kCommandStrings[] = {
     {id::ResultsServerSetting, "抽選結果をダウンロードするサーバーを設定します。", "結果サーバー設定"},
     {id::DataAnalysis, "データ分析", "データの分析"},
     {id::DataBaseManagement, "データベースの管理", "データベースの管理"},
+    {id::HistoryImport, "履歴ファイルの抽選結果をデータベースに取り込みます。", "インポート"},
+    {id::HistoryExport, "データベースの抽選結果を履歴ファイルに書き出します。", "エクスポート"},
     {id::PatternPrediction, "パターン予想", "パターン予想"},
     {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
     {id::NumberPrediction, "数字予想", "数字予想"},

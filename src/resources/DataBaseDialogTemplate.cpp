@@ -16,6 +16,9 @@ const ControlTemplate kControls[] = {
     {id::database::ChangeButton, ControlKind::PushButton, "変更", 191, 58, 33, 14},
     {id::database::DownloadButton, ControlKind::PushButton, "DL", 155, 78, 33, 14},
     {id::database::AutoUpdateButton, ControlKind::PushButton, "自動更新", 191, 78, 33, 14},
+    {id::database::ImportHint, ControlKind::Text,
+     "履歴ファイルがあれば、「データベース」の「インポート...」で過去の抽選結果を取り込めます。", 155, 100,
+     69, 72, WordWrap},
     {id::Ok, ControlKind::DefaultPushButton, "終了", 191, 180, 33, 14},
     {id::database::PathText, ControlKind::Edit, "", 7, 197, 217, 12, ReadOnly},
 };

@@ -31,6 +31,7 @@ enum ControlStyle : unsigned {
     GroupStart = 1u << 2, // starts a new group of radio buttons
     VerticalScroll = 1u << 3,
     RightAligned = 1u << 4, // an edit's text stands at its right end
+    WordWrap = 1u << 5,     // a text of several lines, broken at the control's width
 };
 
 // One control: identifier, kind, text (UTF-8), and position and size in
@@ -63,5 +64,6 @@ const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
+const DialogTemplate& HistoryImportDialogTemplate();
 
 } // namespace kestrun

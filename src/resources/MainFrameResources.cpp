@@ -36,6 +36,8 @@ constexpr MenuEntry kFileMenu[] = {
 
 constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::DataBaseManagement, "管理(&E)"},
+    {Command, id::HistoryImport, "インポート..."},
+    {Command, id::HistoryExport, "エクスポート..."},
     {Command, id::DataAnalysis, "データ分析(&A)"},
     {Command, id::NumberPrediction, "数字予想(&N)"},
     {Command, id::PatternPrediction, "パターン予想(&P)"},

@@ -27,6 +27,8 @@ inline constexpr int PatternPredictionDialog = 161;
 inline constexpr int PredictionExtractDialog = 162;
 // The program's own addition: the results server setting.
 inline constexpr int ResultsServerDialog = 201;
+// The program's own addition: importing a history file.
+inline constexpr int HistoryImportDialog = 202;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -49,6 +51,8 @@ inline constexpr int LinesTextOutput = 166;
 inline constexpr int ResultTextOutput = 167;
 inline constexpr int LinesPrint = 168;
 inline constexpr int ResultsServerSetting = 32771; // the program's own addition
+inline constexpr int HistoryImport = 32772;        // the program's own addition
+inline constexpr int HistoryExport = 32773;        // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -145,7 +149,18 @@ inline constexpr int ChangeButton = 1142;
 inline constexpr int AutoUpdateButton = 1190;
 // The program's own addition: the full path of the database file.
 inline constexpr int PathText = 2002;
+// The program's own addition: shown while the history is empty.
+inline constexpr int ImportHint = 2003;
 } // namespace database
+
+// The history import dialog (202), the program's own addition.
+namespace historyImport {
+inline constexpr int SourceEdit = 2010;
+inline constexpr int BrowseButton = 2011;
+inline constexpr int ImportButton = 2012;
+inline constexpr int Progress = 2013;
+inline constexpr int Summary = 2014;
+} // namespace historyImport
 
 // The analysis dialog (149).
 namespace analysis {

@@ -8,6 +8,7 @@ namespace {
 
 const QString kFileName = QStringLiteral("3uvnkrnsys.ini");
 const QString kResultsServerKey = QStringLiteral("Download/Server");
+const QString kHistoryAddressKey = QStringLiteral("Download/HistoryAddress");
 
 // The section "PS" keys with the PrintSettings member each one holds, in the
 // order the print settings are written.
@@ -67,6 +68,17 @@ std::string SettingsStore::ReadResultsServer() const
 void SettingsStore::WriteResultsServer(const std::string& server)
 {
     m_settings.setValue(kResultsServerKey, QString::fromStdString(server));
+    m_settings.sync();
+}
+
+std::string SettingsStore::ReadHistoryAddress() const
+{
+    return m_settings.value(kHistoryAddressKey).toString().trimmed().toStdString();
+}
+
+void SettingsStore::WriteHistoryAddress(const std::string& address)
+{
+    m_settings.setValue(kHistoryAddressKey, QString::fromStdString(address));
     m_settings.sync();
 }
 

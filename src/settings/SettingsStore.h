@@ -32,6 +32,11 @@ public:
     std::string ReadResultsServer() const;
     void WriteResultsServer(const std::string& server);
 
+    // Section "Download", key "HistoryAddress": the address the last history
+    // import came from, offered again by the next one; empty when none.
+    std::string ReadHistoryAddress() const;
+    void WriteHistoryAddress(const std::string& address);
+
 private:
     QSettings m_settings;
 };

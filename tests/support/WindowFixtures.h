@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -41,6 +42,23 @@ struct ShellFolder {
     }
 
     TemporaryFolder folder;
+};
+
+// Points the user's data folder, where the history lives when the start-up
+// directory holds none, at `path` while it lives.
+class UserDataFolder
+{
+public:
+    explicit UserDataFolder(const std::string& path) : m_before(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path));
+    }
+    ~UserDataFolder() { qputenv("XDG_DATA_HOME", m_before); }
+    UserDataFolder(const UserDataFolder&) = delete;
+    UserDataFolder& operator=(const UserDataFolder&) = delete;
+
+private:
+    QByteArray m_before;
 };
 
 } // namespace kestrun

@@ -1,6 +1,7 @@
 #include "WindowTestMain.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -10,6 +11,10 @@ namespace kestrun {
 int RunWindowTests(int argc, char* argv[], std::span<const WindowTestClass> classes)
 {
     QApplication application(argc, argv);
+    // The history a window opens without a file in the start-up directory is
+    // the user's: no test may read or write the real one.
+    const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
     const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
     if (only != nullptr) {
         argv[1] = argv[0];

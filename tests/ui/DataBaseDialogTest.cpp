@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "Utf8Texts.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
+#include "database/HistoryImport.h"
 #include "database/NumbersDataBase.h"
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
@@ -176,6 +178,7 @@ private slots:
         QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("1032"));
         QCOMPARE(window.Text(id::database::PathText), QString::fromStdString(window.path));
         QVERIFY(window.prompter.messages.empty());
+        QVERIFY(Control<QLabel>(*window.dialog, id::database::ImportHint)->isHidden());
     }
 
     void aMissingOrEmptyFileIsAnEmptyHistoryWithoutAMessage_data()
@@ -200,6 +203,8 @@ private slots:
         QCOMPARE(Control<QTableView>(dialog, id::database::DrawList)->model()->rowCount(), 0);
         QCOMPARE(Control<QLineEdit>(dialog, id::DrawNumberEdit)->text(), QString());
         QCOMPARE(QFileInfo::exists(QString::fromStdString(path)), emptyFile);
+        // An empty history says how to bring one in.
+        QVERIFY(!Control<QLabel>(dialog, id::database::ImportHint)->isHidden());
     }
 
     void selectingARowFillsTheEdits()
@@ -270,6 +275,23 @@ private slots:
         QCOMPARE(window.Rows(), QStringList({QStringLiteral("1040 0000"), QStringLiteral("1031 0000")}));
         QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"1040", "1031"}));
         QVERIFY(window.dialog->Changed());
+    }
+
+    // The imported date and prizes belonged to the draw as it was.
+    void changeDropsTheDrawsDateAndPrizes()
+    {
+        DataBaseWindow window;
+        QVERIFY(ImportHistory(window.path, "draw_no,draw_date,winning_number\n1030,2000-12-28,0812\n"
+                                           "1031,2001-01-01,1111\n"));
+        window.Open({});
+        window.Select(1);
+        window.Type(id::WinningNumberEdit, QStringLiteral("2222"));
+        window.Click(id::database::ChangeButton);
+        QVERIFY(window.prompter.messages.empty());
+        const auto details = LoadDrawDetails(window.path);
+        QVERIFY(details);
+        QVERIFY(details->Find("1031") == nullptr);
+        QVERIFY(details->Find("1030") != nullptr);
     }
 
     void changeToItsOwnNumberIsAcceptedToAnotherStoredOneRefused()
@@ -468,7 +490,7 @@ private slots:
         QFETCH(bool, change);
         QFETCH(int, closeBy);
         TestApplication shell;
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(shell.folder.folder.PathOf("data")));
+        const UserDataFolder userData(shell.folder.folder.PathOf("data"));
         shell.app.InitInstance({});
         CKestrunView& view = shell.app.View();
         view.SetAnalysisAvailable(true);
@@ -493,7 +515,6 @@ private slots:
             }
         });
         frame.Action(id::DataBaseManagement)->trigger();
-        qunsetenv("XDG_DATA_HOME");
         const QString expectedPath =
             QString::fromStdString(shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat"));
         QCOMPARE(shownPath, expectedPath);

@@ -5,6 +5,7 @@
 namespace kestrun {
 
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
+std::unique_ptr<QObject> MakeHistoryImportTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     using namespace kestrun;
     const std::array classes{
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
+        WindowTestClass{"HistoryImportTest", MakeHistoryImportTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},
     };

@@ -2,6 +2,7 @@
 #include "ui/database/NumbersDataBaseDlg.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -10,6 +11,7 @@
 #include "core/text/Sjis.h"
 #include "database/DrawEdits.h"
 #include "database/HistoryFile.h"
+#include "database/HistoryImport.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
@@ -88,6 +90,7 @@ void CNumbersDataBaseDlg::FillList()
 {
     m_model.Refill();
     m_selected.reset();
+    Control<QLabel>(*this, id::database::ImportHint)->setVisible(m_database.DrawCount() == 0);
 }
 
 void CNumbersDataBaseDlg::OnSelectionChanged()
@@ -118,12 +121,19 @@ void CNumbersDataBaseDlg::OnAdd()
 void CNumbersDataBaseDlg::OnChange()
 {
     m_exchange.UpdateData(true);
+    const std::string before = m_selected && *m_selected < m_database.DrawCount()
+                                   ? m_database.m_drawNumbers[*m_selected]
+                                   : std::string();
     if (const auto changed = ChangeCheckedDraw(m_database, m_selected, m_drawNumber, m_winningNumber);
         !changed) {
         Warn(changed.error().bytes);
         return;
     }
     ClearEditsAndSave();
+    // The date and prizes kept for the draw belonged to what it was.
+    if (const auto forgotten = ForgetDrawDetails(m_database, m_path, before); !forgotten) {
+        Warn(forgotten.error().bytes);
+    }
 }
 
 void CNumbersDataBaseDlg::ClearEditsAndSave()
