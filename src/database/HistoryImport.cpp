@@ -5,6 +5,7 @@
 
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
+#include "database/DrawChecks.h"
 #include "database/HistoryFile.h"
 
 namespace kestrun {
@@ -185,6 +186,33 @@ std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& datab
         return {};
     }
     details->Erase(drawNumber);
+    return SaveDrawDetails(database, *details, databasePath);
+}
+
+std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& databasePath,
+                                                        const std::string& drawNumber,
+                                                        const DrawResult& result)
+{
+    CNumbersDataBase database;
+    if (const auto loaded = LoadHistory(database, databasePath); !loaded) {
+        return std::unexpected(loaded.error().message);
+    }
+    const auto stored = FindSameDraw(database.m_drawNumbers, drawNumber);
+    if (!stored || *stored >= database.m_winningNumbers.size() ||
+        database.m_winningNumbers[*stored] != result.winningNumber) {
+        return {};
+    }
+    auto details = LoadDrawDetails(databasePath);
+    if (!details) {
+        return std::unexpected(std::move(details.error()));
+    }
+    DrawDetails& known = details->At(drawNumber);
+    for (std::size_t k = 0; k < known.prizes.size(); ++k) {
+        const auto utf8 = SjisToUtf8(result.prizes[k]);
+        if (const auto prize = utf8 ? ReadPrizeText(*utf8) : std::nullopt; prize && *prize) {
+            known.prizes[k] = *prize;
+        }
+    }
     return SaveDrawDetails(database, *details, databasePath);
 }
 

@@ -10,6 +10,7 @@
 #include "database/DrawDetails.h"
 #include "database/HistoryTable.h"
 #include "database/NumbersDataBase.h"
+#include "database/ResultPage.h"
 
 namespace kestrun {
 
@@ -49,6 +50,13 @@ std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& 
 std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& database,
                                                    const std::string& databasePath,
                                                    std::string_view drawNumber);
+
+// The prizes the results download read for a draw go to the companion file
+// of the database at databasePath, when the database holds the draw with
+// the same winning number; a draw it does not hold is left alone.
+std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& databasePath,
+                                                        const std::string& drawNumber,
+                                                        const DrawResult& result);
 
 // The history as a history file: every draw with the details known, in the
 // database's order.

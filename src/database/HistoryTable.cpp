@@ -139,7 +139,7 @@ public:
         }
         row.details.date = std::move(*date);
         for (std::size_t k = 0; k < row.details.prizes.size(); ++k) {
-            auto prize = Prize(Field(static_cast<Column>(kPrize1Column + static_cast<int>(k))));
+            auto prize = ReadPrizeText(Field(static_cast<Column>(kPrize1Column + static_cast<int>(k))));
             if (!prize) {
                 return Refused("賞金が正しくありません。");
             }
@@ -245,29 +245,6 @@ private:
         return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
     }
 
-    // Digits with or without thousands separators and a trailing "円";
-    // "該当なし" is nobody won (0 yen); empty is not known.
-    static std::optional<std::optional<std::int64_t>> Prize(std::string_view text)
-    {
-        if (text.empty()) {
-            return std::optional<std::int64_t>();
-        }
-        if (text == "該当なし") {
-            return std::optional<std::int64_t>(0);
-        }
-        text = WithoutSuffix(text, "円");
-        std::string digits;
-        for (char c : text) {
-            if (c != ',') {
-                digits += c;
-            }
-        }
-        if (!AllDigits(digits) || digits.size() > 15) {
-            return std::nullopt;
-        }
-        return std::optional<std::int64_t>(ReadLeadingInteger(digits));
-    }
-
     const ColumnIndexes& m_columns;
     const DelimitedRecord& m_record;
 };
@@ -283,6 +260,29 @@ std::string PrizeText(const std::optional<std::int64_t>& prize)
 }
 
 } // namespace
+
+std::optional<std::optional<std::int64_t>> ReadPrizeText(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty()) {
+        return std::optional<std::int64_t>();
+    }
+    if (text == "該当なし") {
+        return std::optional<std::int64_t>(0);
+    }
+    text = WithoutSuffix(text, "円");
+    std::string digits;
+    for (char c : text) {
+        if (c != ',') {
+            digits += c;
+        }
+    }
+    // More digits than any prize has would not fit the number.
+    if (!AllDigits(digits) || digits.size() > 15) {
+        return std::nullopt;
+    }
+    return std::optional<std::int64_t>(ReadLeadingInteger(digits));
+}
 
 std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,11 @@ struct HistoryTable {
 // when the bytes are no text or the header names no draw number and no
 // winning number; rows that cannot be read are listed with their reasons.
 std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes);
+
+// A prize as a history file or a result page writes it (UTF-8): digits with
+// or without thousands separators and a trailing "円", "該当なし" for no
+// winners (0 yen), empty for not known; nothing when it is none of these.
+std::optional<std::optional<std::int64_t>> ReadPrizeText(std::string_view text);
 
 // The rows as a history file in the common English layout: UTF-8 with a
 // byte-order mark, comma-separated, LF line ends, unknown fields empty.

@@ -1,13 +1,18 @@
 // CKestrunView, judging: the judging job, the prizes and amounts as typed,
 // and the download of a draw's result that judging may start with.
+#include <QDebug>
 #include <QLineEdit>
 
 #include "core/DecimalText.h"
 #include "core/Judging.h"
 #include "core/text/Sjis.h"
+#include "database/DataBaseLocation.h"
+#include "database/HistoryImport.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
 #include "platform/DialogBuilder.h"
+#include "platform/FileFilter.h"
+#include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
@@ -85,11 +90,20 @@ void CKestrunView::OnResultDownload()
     m_downloading = true;
     DownloadOptions options;
     options.server = m_settings.ReadResultsServer();
-    m_downloads.Start(
-        [this, drawNumber = m_fields.drawNumber, options = std::move(options)](const JobContext& job) {
-            m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
-            job.Post(JobMessage::WM_RESULT_DOWNLOADED);
-        });
+    const std::string databasePath = DataBasePath(LocalPath(m_frame.StartDirectory())).string();
+    m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options),
+                       databasePath](const JobContext& job) {
+        m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
+        // The prizes of a stored draw are kept with the history; the
+        // player's judging does not depend on that succeeding.
+        if (m_downloadOutcome) {
+            if (const auto recorded = RecordDownloadedPrizes(databasePath, drawNumber, m_download);
+                !recorded) {
+                qWarning() << FromSjis(recorded.error().bytes);
+            }
+        }
+        job.Post(JobMessage::WM_RESULT_DOWNLOADED);
+    });
     WriteFields();
     m_frame.UpdateCommandStates();
 }
