@@ -20,3 +20,13 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(kestrun_options INTERFACE -Wno-restrict)
 endif()
+
+# The fuzz build: clang with libFuzzer's coverage and the sanitizers. clang
+# 16 needs the concepts level stated for libstdc++ 12's <expected>; the
+# warnings stay on but are not errors under a second compiler.
+if(KESTRUN_FUZZ)
+  target_compile_options(kestrun_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    -D__cpp_concepts=202002L -Wno-macro-redefined -Wno-error)
+  target_link_options(kestrun_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -13,6 +13,7 @@ KESTRUN_PACKAGES=(
     libbenchmark-dev
     fonts-noto-cjk
     clang-format
+    clang-16 libclang-rt-16-dev
 )
 
 kestrun_missing_packages() {

@@ -36,7 +36,8 @@ std::expected<void, DatabaseError> CreateHistoryFolder(const std::string& path)
         return {};
     }
     if (!std::filesystem::create_directories(folder, error) && error) {
-        return std::unexpected(DatabaseError{DatabaseErrorCode::CannotOpen, Sjis("ファイルオープン失敗")});
+        return std::unexpected(
+            DatabaseError{DatabaseErrorCode::CannotOpen, SjisMessage{Sjis("ファイルオープン失敗")}});
     }
     return {};
 }

@@ -1,0 +1,44 @@
+// The mark-sheet layout over any print settings a plan file can hold: every
+// page is laid out or the plan refused, and no mark leaves a metre's reach.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "FuzzCheck.h"
+#include "document/KestrunDoc.h"
+#include "printing/MarkSheetLayout.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace kestrun;
+    FuzzedDataProvider input(data, size);
+    CKestrunDoc doc;
+    for (std::int32_t* field :
+         {&doc.m_printOffsetX, &doc.m_printOffsetY, &doc.m_positionPitchAdjust, &doc.m_digitPitchAdjust,
+          &doc.m_sheetOrientation, &doc.m_printMultiple, &doc.m_printContinuation, &doc.m_multipleCount,
+          &doc.m_continuationCount, &doc.m_printIndex}) {
+        *field = input.ConsumeIntegral<std::int32_t>();
+    }
+    const auto lines = input.ConsumeIntegralInRange<int>(0, 12);
+    for (int line = 0; line < lines; ++line) {
+        NumberPattern pattern;
+        for (auto& digit : pattern.digits) {
+            digit = input.ConsumeIntegralInRange<std::int32_t>(0, 9);
+        }
+        doc.m_lines.Append(pattern);
+    }
+    const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
+    if (!pages) {
+        return 0;
+    }
+    // A metre in the layout's 0.1 mm.
+    constexpr std::int32_t kReach = 10'000;
+    for (const MarkSheetPage& page : *pages) {
+        for (const MarkRect& mark : page.marks) {
+            FUZZ_CHECK(std::abs(mark.left) <= kReach && std::abs(mark.right) <= kReach);
+            FUZZ_CHECK(std::abs(mark.top) <= kReach && std::abs(mark.bottom) <= kReach);
+        }
+    }
+    return 0;
+}
