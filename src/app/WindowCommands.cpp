@@ -7,6 +7,7 @@
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
 #include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/prediction/PredictionCommands.h"
 
 namespace kestrun {
 
@@ -33,6 +34,16 @@ void BindWindowCommands(const WindowContext& context)
             view.DataBaseChanged();
         }
     });
+    const auto predictionsEnabled = [&view = context.view] { return PredictionsEnabled(view); };
+    frame.BindCommand(
+        id::NumberPrediction, [context] { RunNumberPrediction(context.view, context.prompter); },
+        predictionsEnabled);
+    frame.BindCommand(
+        id::PatternPrediction, [context] { RunPatternPrediction(context.view, context.prompter); },
+        predictionsEnabled);
+    frame.BindCommand(
+        id::PredictionExtract, [context] { RunPredictionExtraction(context.view, context.prompter); },
+        predictionsEnabled);
 }
 
 } // namespace kestrun
