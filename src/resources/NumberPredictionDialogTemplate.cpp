@@ -21,9 +21,9 @@ constexpr auto kStartAndResult = std::to_array<ControlTemplate>({
     {id::Static, GroupBox, "進行状況", 8, 176, 174, 28},
     {id::ProgressBar, ProgressBar, "", 16, 188, 158, 10},
     {id::Static, Text, "予想結果：", 192, 8, 60, 8},
-    {ResultList, ListView, "", 192, 20, 220, 142},
-    {id::Ok, DefaultPushButton, "予想を適用して終了", 252, 190, 90, 14, GroupStart},
-    {id::Cancel, PushButton, "キャンセル", 352, 190, 60, 14},
+    {ResultList, ListView, "", 192, 20, 220, 174},
+    {id::Ok, DefaultPushButton, "予想を適用して終了", 252, 200, 90, 14, GroupStart},
+    {id::Cancel, PushButton, "キャンセル", 352, 200, 60, 14},
 });
 
 constexpr auto kControls = Concatenate(kExclusionOptions, kPickCounts, kStartAndResult);
@@ -33,7 +33,7 @@ constexpr auto kControls = Concatenate(kExclusionOptions, kPickCounts, kStartAnd
 const DialogTemplate& NumberPredictionDialogTemplate()
 {
     static const DialogTemplate dialog{
-        id::NumberPredictionDialog, "数字予想", 420, 212, "MS UI Gothic", 9, kControls,
+        id::NumberPredictionDialog, "数字予想", 420, 222, "MS UI Gothic", 9, kControls,
     };
     return dialog;
 }
