@@ -16,7 +16,7 @@ void BM_PatternPredictionNothingExcluded(benchmark::State& state)
     PatternPredictionInput input;
     input.patternCount = 100;
     input.start = {10001, db.m_winningNumbers.back()};
-    RunningFlag running{0};
+    RunningFlag running{1};
     for (auto _ : state) {
         RandomGenerator random(7);
         PatternList result = PredictPatterns(db, input, random, running, [](int) {});

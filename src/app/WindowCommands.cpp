@@ -12,6 +12,7 @@
 #include "ui/ResultsServerDialog.h"
 #include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/prediction/PredictionCommands.h"
 
 namespace kestrun {
 
@@ -70,6 +71,16 @@ void BindWindowCommands(const WindowContext& context)
         }
     });
     frame.BindCommand(id::HistoryExport, [context] { ExportHistoryFile(context); });
+    const auto predictionsEnabled = [&view = context.view] { return PredictionsEnabled(view); };
+    frame.BindCommand(
+        id::NumberPrediction, [context] { RunNumberPrediction(context.view, context.prompter); },
+        predictionsEnabled);
+    frame.BindCommand(
+        id::PatternPrediction, [context] { RunPatternPrediction(context.view, context.prompter); },
+        predictionsEnabled);
+    frame.BindCommand(
+        id::PredictionExtract, [context] { RunPredictionExtraction(context.view, context.prompter); },
+        predictionsEnabled);
 }
 
 } // namespace kestrun

@@ -199,7 +199,7 @@ std::expected<PatternList, std::string> PredictLines(const PatternsArguments& ar
         return std::unexpected(prepared.error());
     }
     RandomGenerator random(SeedOf(request.seed));
-    RunningFlag running{0}; // there is no stop button here
+    RunningFlag running{1}; // there is no stop button here
     return PredictPatterns(prepared->database,
                            {request.options, arguments.patternCount, prepared->start, playType}, random,
                            running, [](int) {});

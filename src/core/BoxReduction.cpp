@@ -1,34 +1,16 @@
 #include "core/BoxReduction.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/BoxGroup.h"
 #include "core/RankedSelection.h"
 
 namespace kestrun {
 namespace {
-
-constexpr std::size_t kBoxGroupKeyCount = 10000;
-
-// The four digits sorted in descending order, read as a decimal number
-// (0..9999). Box-equivalent patterns hold the same digits with the same
-// counts, so their keys are equal exactly when they are box-equivalent; this
-// replaces comparing the tallies of every pair of patterns.
-std::size_t BoxGroupKey(const NumberPattern& pattern)
-{
-    auto digits = pattern.digits;
-    std::ranges::sort(digits, std::greater{});
-    std::size_t key = 0;
-    for (const std::int32_t digit : digits) {
-        key = key * 10 + static_cast<std::size_t>(digit);
-    }
-    return key;
-}
 
 // Per box group, the indices of its patterns in list order.
 std::vector<std::vector<std::size_t>> GroupMembers(const PatternList& pool)

@@ -26,6 +26,11 @@ void ApplyPatternPrediction(CKestrunDoc& doc, std::string_view targetDrawNumber,
 void ApplyPredictionExtraction(CKestrunDoc& doc, std::string_view targetDrawNumber, PatternList keptLines)
 {
     doc.m_drawNumber = targetDrawNumber;
+    if (keptLines == doc.m_lines) {
+        // OK without a run: the lines, and the judging of them, stay.
+        doc.SetModifiedFlag();
+        return;
+    }
     doc.m_lines = std::move(keptLines);
     ShowExtractedLines(doc);
 }

@@ -25,7 +25,8 @@ void ApplyPatternPrediction(CKestrunDoc& doc, std::string_view targetDrawNumber,
 
 // "適用して終了" of the extraction by prediction: the target draw and the kept
 // lines, shown as after an extraction, so the judging result goes with the
-// old lines. The grid and the options stay.
+// old lines; lines that come back unchanged keep it. The grid and the
+// options stay.
 void ApplyPredictionExtraction(CKestrunDoc& doc, std::string_view targetDrawNumber, PatternList keptLines);
 
 } // namespace kestrun

@@ -117,7 +117,6 @@ std::optional<std::vector<int>> ScoreCandidates(const PatternList& candidates, c
 PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredictionInput& input,
                             RandomGenerator& random, RunningFlag& running, const ProgressSink& progress)
 {
-    running = 1;
     progress(20);
     const CellScores scores =
         ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);

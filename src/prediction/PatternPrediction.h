@@ -20,9 +20,10 @@ inline constexpr std::size_t kCandidateThinningLimit = 1000;
 
 // The pattern prediction job: every number the remaining cells allow, in
 // ranking order, thinned by past winning numbers, scored from the cell scores
-// and the previous winning number, best first. Sets the running flag to 1 when
-// it starts and polls it before every outer iteration; a cleared flag gives an
-// empty result. Progress goes out as 20, 40, 50, 70 and 80.
+// and the previous winning number, best first. The caller sets the running
+// flag to 1 before the job starts, so a stop that comes before the worker's
+// first step is kept; the job polls it before every outer iteration, and a
+// cleared flag gives an empty result. Progress goes out as 20, 40, 50, 70 and 80.
 PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredictionInput& input,
                             RandomGenerator& random, RunningFlag& running, const ProgressSink& progress);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace kestrun {
@@ -59,11 +62,23 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
+// The controls of several parts of a template, in the order given.
+template <std::size_t... Sizes> constexpr auto Concatenate(const std::array<ControlTemplate, Sizes>&... parts)
+{
+    std::array<ControlTemplate, (Sizes + ...)> all{};
+    auto next = all.begin();
+    ((next = std::copy(parts.begin(), parts.end(), next)), ...);
+    return all;
+}
+
 const DialogTemplate& MainFormTemplate();
 const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
+const DialogTemplate& NumberPredictionDialogTemplate();
+const DialogTemplate& PatternPredictionDialogTemplate();
+const DialogTemplate& PredictionExtractDialogTemplate();
 
 } // namespace kestrun

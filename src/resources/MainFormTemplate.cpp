@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -146,14 +145,6 @@ constexpr ControlTemplate kJudgingArea[] = {
     {id::Static, Text, "円", 334, 308, 8, 8},
     {id::JudgingResetButton, PushButton, "リセット", 344, 306, 48, 14},
 };
-
-template <std::size_t... Sizes> constexpr auto Concatenate(const std::array<ControlTemplate, Sizes>&... parts)
-{
-    std::array<ControlTemplate, (Sizes + ...)> all{};
-    auto next = all.begin();
-    ((next = std::copy(parts.begin(), parts.end(), next)), ...);
-    return all;
-}
 
 // In tab order: the creation area with its grid, the options, the pattern
 // list, the judging area.

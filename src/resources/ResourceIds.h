@@ -218,6 +218,8 @@ inline constexpr int PickTensUpDown = 1154;
 inline constexpr int PickOnesEdit = 1155;
 inline constexpr int PickOnesUpDown = 1156;
 inline constexpr int StartButton = 1137;
+// The program's own addition in 161: how many boxes the predicted lines cover.
+inline constexpr int BoxCountText = 2003;
 } // namespace prediction
 
 // The print settings dialog (131).

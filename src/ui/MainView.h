@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AxisExtraction.h"
@@ -63,6 +64,7 @@ public:
     // The texts the axis-digit dialog opens with; number prediction sets
     // them when its prediction is applied.
     void SetAxisTexts(const AxisTexts& texts) { m_axisText = texts; }
+    const AxisTexts& CurrentAxisTexts() const { return m_axisText; }
     // The context menu's commands, "コピー" (143) and "すべて選択" (144).
     QAction* ContextAction(int commandId) const;
     // The draw number and winning number as typed, for the windows that
@@ -85,6 +87,30 @@ public:
     // True when no job writes the plan's lines and no judging waits for a
     // download: the windows that replace or read the lines may open.
     bool LinesIdle() const { return !m_jobs.IsRunning() && !m_judgeAfterDownload; }
+    // The plan the form shows, for the windows that open with its lines.
+    const CKestrunDoc& Plan() const { return m_doc; }
+    // The picks of the last applied number prediction, shown again when
+    // number prediction next opens.
+    const std::vector<int>& PredictedCells() const { return m_predictedCells; }
+    void SetPredictedCells(std::vector<int> cells) { m_predictedCells = std::move(cells); }
+
+    // The controls' values into the view's members, as a window opened from
+    // the form first takes them; a value the form refuses is reported and
+    // the member keeps its last one.
+    void TakeControlValues() { m_exchange.UpdateData(true); }
+    // How much of the form a change of the plan from outside shows anew.
+    enum class FormRefresh {
+        WholeForm, // the plan was reset: grid, options and play type too
+        LinesOnly, // the lines and what goes with them; the grid and options on screen stay
+    };
+    // A window of its own changed the plan (the predictions' OK) while the
+    // form stood as TakeControlValues took it: `change` writes the document
+    // through the plan library, which clears the judging result whenever the
+    // lines change. The form then shows the plan with the lines under
+    // "買い目" and `sjisStatus`, the document is marked modified and the
+    // commands follow.
+    void ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
+                         const std::string& sjisStatus);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -185,6 +211,7 @@ private:
     int m_runningTotal = 0; // creation's count before reduction, written by the job
     Judgement m_judgement;  // written by the judging job, read when it is done
     AxisTexts m_axisText;
+    std::vector<int> m_predictedCells;
     bool m_analysisAvailable = false;
     bool m_predictionApplied = false;
     AnalysisState m_analysis;

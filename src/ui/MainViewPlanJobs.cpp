@@ -1,5 +1,6 @@
 // CKestrunView, the plan's jobs: pattern creation with its stop, random and
-// axis-digit extraction, and deleting a line.
+// axis-digit extraction, deleting a line, and the changes the prediction
+// windows make.
 #include <QDialog>
 #include <QProgressBar>
 
@@ -200,6 +201,28 @@ void CKestrunView::OnAxisExtract()
             return ExtractAroundAxis(lines, count, axis, random);
         },
         m_fields.extractCount);
+}
+
+void CKestrunView::ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
+                                   const std::string& sjisStatus)
+{
+    change(m_doc);
+    if (refresh == FormRefresh::WholeForm) {
+        CopyDocumentToFields();
+        EnablePlayTypeOptions();
+        m_runningTotal = m_doc.m_countBeforeReduction;
+    } else {
+        CopyJudgingToFields();
+        m_fields.drawNumber = m_doc.m_drawNumber;
+        m_fields.countAfterReduction = m_doc.m_countAfterReduction;
+    }
+    m_fields.status = sjisStatus;
+    SelectDisplay(kDisplayLines);
+    WriteFields();
+    ShowDisplayChoice();
+    FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.m_lines.Empty());
+    m_doc.SetModifiedFlag();
+    m_frame.UpdateCommandStates();
 }
 
 } // namespace kestrun

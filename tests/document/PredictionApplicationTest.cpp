@@ -83,5 +83,15 @@ TEST(PredictionApplicationTest, ExtractionByPredictionKeepsTheGridAndOptionsButN
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST(PredictionApplicationTest, ExtractionByPredictionWithTheLinesUnchangedKeepsTheJudgingResult)
+{
+    CKestrunDoc doc = JudgedBoxPlan();
+    ApplyPredictionExtraction(doc, "50", doc.m_lines);
+
+    CKestrunDoc expected = JudgedBoxPlan();
+    EXPECT_EQ(doc.Serialize(), expected.Serialize());
+    EXPECT_TRUE(doc.IsModified());
+}
+
 } // namespace
 } // namespace kestrun

@@ -175,7 +175,7 @@ TEST(PatternPredictionTest, ThinsTenThousandCandidatesDownToAThousand)
     input.patternCount = 100;
     input.start = {9001, database.m_winningNumbers.back()};
     RandomGenerator random(3);
-    RunningFlag running{0};
+    RunningFlag running{1};
     std::vector<int> progress;
     const PatternList result = PredictPatterns(database, input, random, running,
                                                [&progress](int value) { progress.push_back(value); });
@@ -203,7 +203,7 @@ TEST(PatternPredictionTest, BoxAndSetNeverPredictFourEqualDigits)
         input.start = kAfterStrongSevens;
         input.playType = playType;
         RandomGenerator random(1);
-        RunningFlag running{0};
+        RunningFlag running{1};
         const PatternList result = PredictPatterns(database, input, random, running, kIgnoreProgress);
         ASSERT_EQ(result.Size(), 5u);
         const bool hasAll = std::ranges::any_of(
@@ -219,13 +219,24 @@ TEST(PatternPredictionTest, StopGivesAnEmptyResult)
     input.patternCount = 10;
     input.start = {9001, "1234"};
     RandomGenerator random(1);
-    RunningFlag running{0};
+    RunningFlag running{1};
     const PatternList result = PredictPatterns(database, input, random, running, [&running](int value) {
         if (value == 50) {
             running = 0;
         }
     });
     EXPECT_TRUE(result.Empty());
+}
+
+TEST(PatternPredictionTest, StopBeforeTheJobBeganGivesAnEmptyResult)
+{
+    const CNumbersDataBase database = LongHistory();
+    PatternPredictionInput input;
+    input.patternCount = 10;
+    input.start = {9001, "1234"};
+    RandomGenerator random(1);
+    RunningFlag running{0};
+    EXPECT_TRUE(PredictPatterns(database, input, random, running, kIgnoreProgress).Empty());
 }
 
 TEST(PatternPredictionTest, MoreRequestedThanCandidatesGivesAllByScore)
@@ -243,7 +254,7 @@ TEST(PatternPredictionTest, MoreRequestedThanCandidatesGivesAllByScore)
     input.options.excludeRare = true;
     input.options.rareCounts = {2, 2, 2, 2};
     RandomGenerator random(1);
-    RunningFlag running{0};
+    RunningFlag running{1};
     const PatternList result = PredictPatterns(database, input, random, running, kIgnoreProgress);
     ASSERT_EQ(result.Size(), 625u); // five digits left per position
 

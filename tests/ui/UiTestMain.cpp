@@ -8,6 +8,7 @@ std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeHistoryImportTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
+std::unique_ptr<QObject> MakePredictionDialogsTest();
 
 } // namespace kestrun
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         WindowTestClass{"HistoryImportTest", MakeHistoryImportTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},
+        WindowTestClass{"PredictionDialogsTest", MakePredictionDialogsTest},
     };
     return RunWindowTests(argc, argv, classes);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "prediction/CellScoring.h"
+
+class QWidget;
+
+namespace kestrun {
+
+class DataExchange;
+
+// The exclusion options of the number and pattern prediction dialogs as
+// their controls hold them: three checks and two counts per position.
+struct ExclusionOptionFields {
+    std::int32_t excludePrevious = 0;
+    std::int32_t excludeFrequent = 0;
+    PositionCounts frequentCounts{};
+    std::int32_t excludeRare = 0;
+    PositionCounts rareCounts{};
+
+    // The counts are only read as integers here: their ranges are among the
+    // dialogs' own start checks.
+    void Bind(DataExchange& exchange);
+    PredictionOptions Options() const;
+};
+
+// The up-downs of the exclusion counts step within 0..2.
+void SetExclusionCountRanges(const QWidget& dialog);
+
+} // namespace kestrun

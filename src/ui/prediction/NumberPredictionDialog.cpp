@@ -1,0 +1,137 @@
+#include "ui/prediction/NumberPredictionDialog.h"
+
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include <array>
+#include <utility>
+
+#include "core/RandomGenerator.h"
+#include "core/text/Sjis.h"
+#include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
+#include "prediction/PredictionChecks.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+using namespace id::prediction;
+
+constexpr std::array kPickEdits{CountEdit, PickHundredsEdit, PickTensEdit, PickOnesEdit};
+constexpr std::array kPickUpDowns{CountUpDown, PickHundredsUpDown, PickTensUpDown, PickOnesUpDown};
+constexpr int kMostPicks = 5;
+constexpr int kJobStartProgress = 20;
+// The list's column widths in pixels, as the list view was set up.
+constexpr int kDigitColumnWidth = 40;
+constexpr int kPositionColumnWidth = 75;
+
+} // namespace
+
+CNumbersDBYosouDialog::CNumbersDBYosouDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
+                                             std::string targetDrawNumber, std::optional<CellPicks> applied)
+    : PredictionDialog(parent, prompter, NumberPredictionDialogTemplate()), m_database(std::move(database)),
+      m_targetDrawNumber(std::move(targetDrawNumber)),
+      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+{
+    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    SetExclusionCountRanges(*this);
+    for (const int upDown : kPickUpDowns) {
+        Control<UpDownControl>(*this, upDown)->SetRange(0, kMostPicks);
+    }
+    BindFields();
+    SetUpResultList();
+    if (applied) {
+        m_picks = std::move(*applied);
+        m_predictionShown = true;
+    }
+    ShowPicks();
+    m_exchange.UpdateData(false);
+    connect(&Button(StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
+}
+
+CNumbersDBYosouDialog::~CNumbersDBYosouDialog() = default;
+
+void CNumbersDBYosouDialog::BindFields()
+{
+    m_options.Bind(m_exchange);
+    for (std::size_t position = 0; position < kPickEdits.size(); ++position) {
+        m_exchange.BindInt(kPickEdits[position], m_pickCounts[position]);
+    }
+    m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
+}
+
+void CNumbersDBYosouDialog::SetUpResultList()
+{
+    m_resultTable.setColumnCount(1 + kPositionCount);
+    m_resultTable.setHorizontalHeaderLabels({QStringLiteral("数字"), QStringLiteral("千の位"),
+                                             QStringLiteral("百の位"), QStringLiteral("十の位"),
+                                             QStringLiteral("一の位")});
+    m_resultTable.setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
+                                Qt::TextAlignmentRole);
+    auto* list = Control<QTableView>(*this, ResultList);
+    list->setModel(&m_resultTable);
+    list->setColumnWidth(0, kDigitColumnWidth);
+    for (int column = 1; column <= kPositionCount; ++column) {
+        list->setColumnWidth(column, kPositionColumnWidth);
+    }
+}
+
+// The rows "0" to "9" again, each position's picks marked in the row of
+// their digit.
+void CNumbersDBYosouDialog::ShowPicks()
+{
+    m_resultTable.setRowCount(0);
+    const PickTable table = PickTableOf(m_picks);
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        QList<QStandardItem*> row;
+        auto* digitItem = new QStandardItem(QString::number(digit));
+        digitItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.append(digitItem);
+        for (const std::string& mark : table[static_cast<std::size_t>(digit)]) {
+            auto* markItem = new QStandardItem(FromSjis(mark));
+            markItem->setTextAlignment(Qt::AlignCenter);
+            row.append(markItem);
+        }
+        m_resultTable.appendRow(row);
+    }
+}
+
+void CNumbersDBYosouDialog::OnStart()
+{
+    if (IsPredicting() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    const PredictionOptions options = m_options.Options();
+    const auto start = CheckNumberPredictionStart(m_database, m_targetDrawNumber, m_pickCounts, options);
+    if (!start) {
+        Warn(start.error().message.bytes);
+        return;
+    }
+    BeginJob();
+    m_jobs.Start(
+        [this, input = NumberPredictionInput{options, m_pickCounts, *start}](const JobContext& job) {
+            RandomGenerator random(SeedFromClock());
+            m_predicted = PredictNumbers(m_database, input, random, job.Progress());
+            job.Post(JobMessage::WM_NUMBER_PREDICTION_DONE);
+        },
+        kJobStartProgress);
+}
+
+void CNumbersDBYosouDialog::OnJobMessage(JobMessage message)
+{
+    if (message != JobMessage::WM_NUMBER_PREDICTION_DONE) {
+        return;
+    }
+    m_picks = std::move(m_predicted);
+    ShowPicks();
+    EndJob();
+    m_predictionShown = true;
+    m_jobs.EndDisplay();
+    Inform(Sjis("予想完了。"));
+}
+
+} // namespace kestrun

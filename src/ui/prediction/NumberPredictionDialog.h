@@ -1,0 +1,59 @@
+// CNumbersDBYosouDialog: the number prediction dialog (137).
+#pragma once
+
+#include <QStandardItemModel>
+
+#include <optional>
+#include <string>
+
+#include "database/NumbersDataBase.h"
+#include "platform/JobMessage.h"
+#include "platform/JobRunner.h"
+#include "prediction/NumberPrediction.h"
+#include "ui/prediction/ExclusionOptionFields.h"
+#include "ui/prediction/PredictionDialog.h"
+
+namespace kestrun {
+
+// The number prediction dialog (137): scores the cells from the analysis,
+// leaves out the excluded ones and picks the best digits of each position,
+// shown as marks in a ten-row table. "予想を適用して終了" hands the picks to
+// the caller.
+class CNumbersDBYosouDialog final : public PredictionDialog
+{
+    Q_OBJECT
+
+public:
+    // `database` is the dialog's own copy of the analysis; `applied` the picks
+    // of the last applied prediction, shown at once, if there is one.
+    CNumbersDBYosouDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
+                          std::string targetDrawNumber, std::optional<CellPicks> applied);
+    ~CNumbersDBYosouDialog() override;
+    CNumbersDBYosouDialog(const CNumbersDBYosouDialog&) = delete;
+    CNumbersDBYosouDialog& operator=(const CNumbersDBYosouDialog&) = delete;
+
+    const CellPicks& Picks() const { return m_picks; }
+    // Set once picks are shown, handed in or predicted.
+    bool PredictionShown() const { return m_predictionShown; }
+    const std::string& TargetDrawNumber() const { return m_targetDrawNumber; }
+
+private:
+    void BindFields();
+    void SetUpResultList();
+    void ShowPicks();
+    void OnStart();
+    void OnJobMessage(JobMessage message);
+
+    CNumbersDataBase m_database;
+    std::string m_targetDrawNumber;
+    ExclusionOptionFields m_options;
+    PositionCounts m_pickCounts{};
+    CellPicks m_picks;
+    bool m_predictionShown = false;
+    QStandardItemModel m_resultTable;
+    CellPicks m_predicted; // written by the job, read when it is done
+    // Last: destroyed first, so a running job stops before the data it writes.
+    JobRunner m_jobs;
+};
+
+} // namespace kestrun

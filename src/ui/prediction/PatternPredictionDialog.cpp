@@ -1,0 +1,116 @@
+#include "ui/prediction/PatternPredictionDialog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <utility>
+
+#include "core/BoxGroup.h"
+#include "core/LineText.h"
+#include "core/RandomGenerator.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "platform/BusyPicture.h"
+#include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
+#include "prediction/PatternPrediction.h"
+#include "prediction/PredictionChecks.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+using namespace id::prediction;
+
+constexpr int kMostPatterns = 100;
+constexpr int kJobStartProgress = 20;
+
+// With box or set, numbers of one box can be among the lines (0090 and 9000
+// score the same box): the player sees how many boxes the lines cover.
+std::string BoxCountNote(const PatternList& lines, PlayType playType)
+{
+    if (playType == PlayType::Straight) {
+        return {};
+    }
+    const std::size_t boxes = CountBoxGroups(lines);
+    if (boxes == lines.Size()) {
+        return {};
+    }
+    return Format(Sjis("ボックスとしては%d通りです。").c_str(), static_cast<int>(boxes));
+}
+
+} // namespace
+
+CNumbersDBPatternYosouDialog::CNumbersDBPatternYosouDialog(QWidget* parent, Prompter& prompter,
+                                                           CNumbersDataBase database,
+                                                           std::string targetDrawNumber, PlayType playType)
+    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplate()), m_database(std::move(database)),
+      m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType),
+      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+{
+    m_resultBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
+    m_busyPicture = std::make_unique<BusyPicture>(*Control<QLabel>(*this, id::BusyPicture));
+    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    m_jobs.AttachBusyPicture(*m_busyPicture);
+    SetExclusionCountRanges(*this);
+    Control<UpDownControl>(*this, CountUpDown)->SetRange(1, kMostPatterns);
+    m_options.Bind(m_exchange);
+    m_exchange.BindInt(CountEdit, m_patternCount);
+    m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
+    m_exchange.UpdateData(false);
+    connect(&Button(StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
+    connect(&Button(id::StopButton), &QPushButton::clicked, this, [this] { m_jobs.Running().store(0); });
+}
+
+CNumbersDBPatternYosouDialog::~CNumbersDBPatternYosouDialog() = default;
+
+void CNumbersDBPatternYosouDialog::OnStart()
+{
+    if (IsPredicting() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    const PredictionOptions options = m_options.Options();
+    const auto start = CheckPatternPredictionStart(m_database, m_targetDrawNumber, m_patternCount, options);
+    if (!start) {
+        Warn(start.error().message.bytes);
+        return;
+    }
+    m_result.Clear();
+    BeginJob();
+    m_jobs.Start(
+        [this,
+         input = PatternPredictionInput{options, m_patternCount, *start, m_playType}](const JobContext& job) {
+            RandomGenerator random(SeedFromClock());
+            m_predicted = PredictPatterns(m_database, input, random, job.Running(), job.Progress());
+            job.Post(JobMessage::WM_PATTERN_PREDICTION_DONE);
+        },
+        kJobStartProgress);
+}
+
+void CNumbersDBPatternYosouDialog::OnJobMessage(JobMessage message)
+{
+    if (message != JobMessage::WM_PATTERN_PREDICTION_DONE) {
+        return;
+    }
+    // The job leaves the flag set unless "予想停止" cleared it.
+    const bool stopped = m_jobs.Running().load() == 0;
+    m_result = std::move(m_predicted);
+    ShowResult();
+    EndJob();
+    m_jobs.EndDisplay();
+    m_busyPicture->Reset();
+    if (!stopped) {
+        Inform(Sjis("予想完了。"));
+    }
+}
+
+void CNumbersDBPatternYosouDialog::ShowResult()
+{
+    m_resultBox->setPlainText(FromSjis(ListText(m_result)));
+    Control<QLabel>(*this, BoxCountText)->setText(FromSjis(BoxCountNote(m_result, m_playType)));
+}
+
+} // namespace kestrun

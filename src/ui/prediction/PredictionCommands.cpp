@@ -1,0 +1,96 @@
+#include "ui/prediction/PredictionCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "document/KestrunDoc.h"
+#include "document/PredictionApplication.h"
+#include "prediction/NumberPrediction.h"
+#include "prediction/PredictionOpening.h"
+#include "ui/MainView.h"
+#include "ui/prediction/NumberPredictionDialog.h"
+#include "ui/prediction/PatternPredictionDialog.h"
+#include "ui/prediction/PredictionExtractDialog.h"
+
+namespace kestrun {
+namespace {
+
+using FormRefresh = CKestrunView::FormRefresh;
+
+// What every prediction dialog opens with: the form's values taken, the
+// dialog's own copy of the analysis and the draw to predict.
+struct PredictionOpening {
+    CNumbersDataBase database;
+    std::string targetDrawNumber;
+};
+
+PredictionOpening OpenPrediction(CKestrunView& view)
+{
+    view.TakeControlValues();
+    CNumbersDataBase database = PredictionDatabaseOf(view.Analysis().database);
+    std::string target = TargetDrawNumberAtOpening(view.DrawNumberText(), database);
+    return {std::move(database), std::move(target)};
+}
+
+} // namespace
+
+bool PredictionsEnabled(const CKestrunView& view)
+{
+    return view.AnalysisAvailable() && !view.Analysis().running && view.LinesIdle();
+}
+
+void RunNumberPrediction(CKestrunView& view, Prompter& prompter)
+{
+    PredictionOpening opening = OpenPrediction(view);
+    std::optional<CellPicks> applied;
+    if (view.PredictionApplied()) {
+        applied = view.PredictedCells();
+    }
+    CNumbersDBYosouDialog dialog(&view, prompter, std::move(opening.database),
+                                 std::move(opening.targetDrawNumber), std::move(applied));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const CellPicks& picks = dialog.Picks();
+    view.SetPredictedCells(picks);
+    view.SetPredictionApplied(dialog.PredictionShown());
+    view.SetAxisTexts(AxisTextsOfPicks(picks));
+    view.ApplyPlanChange(
+        [&](CKestrunDoc& doc) { ApplyNumberPrediction(doc, dialog.TargetDrawNumber(), GridOfPicks(picks)); },
+        FormRefresh::WholeForm, Sjis("数字を選択してください"));
+}
+
+void RunPatternPrediction(CKestrunView& view, Prompter& prompter)
+{
+    PredictionOpening opening = OpenPrediction(view);
+    CNumbersDBPatternYosouDialog dialog(&view, prompter, std::move(opening.database),
+                                        std::move(opening.targetDrawNumber), view.Plan().m_playType);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    view.ApplyPlanChange(
+        [&](CKestrunDoc& doc) {
+            ApplyPatternPrediction(doc, dialog.TargetDrawNumber(), dialog.Result(),
+                                   dialog.HandedInPlayType());
+        },
+        FormRefresh::WholeForm, Sjis("パターン作成終了"));
+}
+
+void RunPredictionExtraction(CKestrunView& view, Prompter& prompter)
+{
+    PredictionOpening opening = OpenPrediction(view);
+    CYosouSelNumDialog dialog(&view, prompter, std::move(opening.database),
+                              std::move(opening.targetDrawNumber), view.Plan().m_playType,
+                              view.Plan().m_lines);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const auto kept = static_cast<int>(dialog.Lines().Size());
+    view.ApplyPlanChange(
+        [&](CKestrunDoc& doc) { ApplyPredictionExtraction(doc, dialog.TargetDrawNumber(), dialog.Lines()); },
+        FormRefresh::LinesOnly, Sjis(Format("%d口抽出完了", kept)));
+}
+
+} // namespace kestrun

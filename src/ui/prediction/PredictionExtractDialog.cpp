@@ -1,0 +1,86 @@
+#include "ui/prediction/PredictionExtractDialog.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/LineText.h"
+#include "core/text/Sjis.h"
+#include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
+#include "prediction/PredictionChecks.h"
+#include "prediction/PredictionExtraction.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+namespace {
+
+using namespace id::prediction;
+
+constexpr int kJobStartProgress = 20;
+
+} // namespace
+
+CYosouSelNumDialog::CYosouSelNumDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
+                                       std::string targetDrawNumber, PlayType playType, PatternList lines)
+    : PredictionDialog(parent, prompter, PredictionExtractDialogTemplate()), m_database(std::move(database)),
+      m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType), m_lines(std::move(lines)),
+      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+{
+    m_linesBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
+    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    m_exchange.BindInt(CountEdit, m_count);
+    m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
+    m_exchange.UpdateData(false);
+    ShowLines();
+    connect(&Button(StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
+}
+
+CYosouSelNumDialog::~CYosouSelNumDialog() = default;
+
+// The list and the count range 1 … lines − 1 it allows; with fewer than two
+// lines that range would be inverted, so it stays 1–1 and "抽出" refuses.
+void CYosouSelNumDialog::ShowLines()
+{
+    m_linesBox->setPlainText(FromSjis(ListText(m_lines)));
+    const int mostKept = std::max(1, static_cast<int>(m_lines.Size()) - 1);
+    Control<UpDownControl>(*this, CountUpDown)->SetRange(1, mostKept);
+}
+
+void CYosouSelNumDialog::OnStart()
+{
+    if (IsPredicting() || !m_exchange.UpdateData(true)) {
+        return;
+    }
+    const auto start =
+        CheckPredictionExtractionStart(m_database, m_targetDrawNumber, m_count, m_lines.Size());
+    if (!start) {
+        Warn(start.error().message.bytes);
+        return;
+    }
+    BeginJob();
+    m_jobs.Start(
+        [this, count = static_cast<std::size_t>(m_count), start = *start](const JobContext& job) {
+            m_kept = ExtractByPrediction(m_database, m_lines, count, start, m_playType, job.Progress());
+            job.Post(JobMessage::WM_PREDICTION_EXTRACT_DONE);
+        },
+        kJobStartProgress);
+}
+
+void CYosouSelNumDialog::OnJobMessage(JobMessage message)
+{
+    if (message != JobMessage::WM_PREDICTION_EXTRACT_DONE) {
+        return;
+    }
+    m_lines = std::move(m_kept);
+    ShowLines();
+    EndJob();
+    m_jobs.EndDisplay();
+    Inform(Sjis("抽出完了。"));
+}
+
+} // namespace kestrun

@@ -1,0 +1,53 @@
+// CYosouSelNumDialog: the extraction by prediction dialog (162).
+#pragma once
+
+#include <string>
+
+#include "core/PatternList.h"
+#include "core/PlayType.h"
+#include "database/NumbersDataBase.h"
+#include "platform/JobMessage.h"
+#include "platform/JobRunner.h"
+#include "ui/prediction/PredictionDialog.h"
+
+class QPlainTextEdit;
+
+namespace kestrun {
+
+// The extraction by prediction dialog (162): keeps the plan's lines that the
+// prediction scores rate highest. Each "抽出" narrows the list it shows;
+// "適用して終了" hands the list to the caller.
+class CYosouSelNumDialog final : public PredictionDialog
+{
+    Q_OBJECT
+
+public:
+    // `database` is the dialog's own copy of the analysis; `lines` and
+    // `playType` the plan's.
+    CYosouSelNumDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
+                       std::string targetDrawNumber, PlayType playType, PatternList lines);
+    ~CYosouSelNumDialog() override;
+    CYosouSelNumDialog(const CYosouSelNumDialog&) = delete;
+    CYosouSelNumDialog& operator=(const CYosouSelNumDialog&) = delete;
+
+    // The plan's lines, narrowed by every finished run.
+    const PatternList& Lines() const { return m_lines; }
+    const std::string& TargetDrawNumber() const { return m_targetDrawNumber; }
+
+private:
+    void ShowLines();
+    void OnStart();
+    void OnJobMessage(JobMessage message);
+
+    CNumbersDataBase m_database;
+    std::string m_targetDrawNumber;
+    const PlayType m_playType;
+    PatternList m_lines;
+    std::int32_t m_count = 1;
+    QPlainTextEdit* m_linesBox = nullptr;
+    PatternList m_kept; // written by the job, read when it is done
+    // Last: destroyed first, so a running job stops before the data it writes.
+    JobRunner m_jobs;
+};
+
+} // namespace kestrun
