@@ -1,14 +1,46 @@
 #include "app/WindowCommands.h"
 
+#include <QPointer>
+
+#include <memory>
+
 #include "database/DataBaseLocation.h"
 #include "resources/ResourceIds.h"
 #include "ui/AboutBox.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
+#include "ui/analysis/NumbersDBAnalysisDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 
 namespace kestrun {
+
+namespace {
+
+// The analysis window over the view's lasting analysis state. Closing it
+// hands its shown flag to the view, which enables the predictions; while its
+// job rewrites the statistics the commands that read them are disabled.
+CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
+                                          const std::shared_ptr<QPointer<CNumbersDBAnalysisDlg>>& open)
+{
+    CKestrunView& view = context.view;
+    CMainFrame& frame = context.frame;
+    const std::string path = DataBasePath(frame.StartDirectory().toStdString()).string();
+    auto* window =
+        new CNumbersDBAnalysisDlg(&view, context.prompter, view.Analysis(), path, view.AnalysisAvailable());
+    QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &view, [&view, &frame, open](bool shown) {
+        open->clear();
+        view.SetAnalysisAvailable(shown);
+        frame.UpdateCommandStates();
+    });
+    QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
+                     [&frame] { frame.UpdateCommandStates(); });
+    QObject::connect(&view, &CKestrunView::HistoryChanged, window, &CNumbersDBAnalysisDlg::OnHistoryChanged);
+    window->show();
+    return window;
+}
+
+} // namespace
 
 void BindWindowCommands(const WindowContext& context)
 {
@@ -33,6 +65,16 @@ void BindWindowCommands(const WindowContext& context)
             view.DataBaseChanged();
         }
     });
+    // One analysis window at a time: the command brings an open one forward.
+    frame.BindCommand(id::DataAnalysis,
+                      [context, open = std::make_shared<QPointer<CNumbersDBAnalysisDlg>>()] {
+                          if (*open) {
+                              (*open)->raise();
+                              (*open)->activateWindow();
+                              return;
+                          }
+                          *open = OpenAnalysisWindow(context, open);
+                      });
 }
 
 } // namespace kestrun

@@ -63,5 +63,7 @@ const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
+const DialogTemplate& AnalysisDialogTemplate();
+const DialogTemplate& DrawTableDialogTemplate();
 
 } // namespace kestrun

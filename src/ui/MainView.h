@@ -77,7 +77,7 @@ public:
     bool AnalysisAvailable() const { return m_analysisAvailable; }
     bool PredictionApplied() const { return m_predictionApplied; }
     // The history of draws changed: statistics and predictions made from
-    // the old one no longer hold.
+    // the old one no longer hold (HistoryChanged tells the open windows).
     void DataBaseChanged();
     // The analysis window's lasting state: its history and statistics.
     AnalysisState& Analysis() { return m_analysis; }
@@ -85,6 +85,11 @@ public:
     // True when no job writes the plan's lines and no judging waits for a
     // download: the windows that replace or read the lines may open.
     bool LinesIdle() const { return !m_jobs.IsRunning() && !m_judgeAfterDownload; }
+
+signals:
+    // DataBaseChanged was called: an open window showing the old history's
+    // statistics drops them.
+    void HistoryChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
