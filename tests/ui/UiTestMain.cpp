@@ -4,6 +4,7 @@
 
 namespace kestrun {
 
+std::unique_ptr<QObject> MakeAnalysisDialogTest();
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 {
     using namespace kestrun;
     const std::array classes{
+        WindowTestClass{"AnalysisDialogTest", MakeAnalysisDialogTest},
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},

@@ -38,6 +38,8 @@ CNumbersDemehyouDialog::CNumbersDemehyouDialog(QWidget* owner, const CNumbersDat
         auto* list = Control<QTableView>(*this, kLists[static_cast<std::size_t>(position)]);
         list->setModel(new DrawListModel(m_draws, DrawListModel::MarkedPosition{position}, this));
         list->horizontalHeader()->setSectionsClickable(false);
+        // The style's least section width is wider than a digit's column.
+        list->horizontalHeader()->setMinimumSectionSize(kDigitWidth);
         list->setColumnWidth(DrawListModel::DrawNumberColumn, kDrawNumberWidth);
         for (int column = DrawListModel::kFirstDigitColumn; column < DrawListModel::kDigitMarkColumnCount;
              ++column) {
