@@ -16,7 +16,7 @@ const ControlTemplate kControls[] = {
     {id::Static, ControlKind::Text, "分析の対象：", 270, 198, 38, 8},
     {id::Static, ControlKind::Text, "第", 270, 213, 8, 8},
     {id::analysis::StartDrawEdit, ControlKind::Edit, "", 282, 210, 36, 14, DigitsOnly | RightAligned},
-    {id::analysis::StartDrawUpDown, ControlKind::UpDown, "", 306, 216, 10, 14},
+    {id::analysis::StartDrawUpDown, ControlKind::UpDown, "", 306, 216, 10, 14, RightAligned},
     {id::Static, ControlKind::Text, "回", 325, 213, 8, 8},
     {id::Static, ControlKind::Text, "から現在までの結果", 306, 228, 55, 8},
     {id::analysis::AnalyseButton, ControlKind::PushButton, "分析", 312, 240, 50, 14},

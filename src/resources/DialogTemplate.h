@@ -30,7 +30,8 @@ enum ControlStyle : unsigned {
     DigitsOnly = 1u << 1,
     GroupStart = 1u << 2, // starts a new group of radio buttons
     VerticalScroll = 1u << 3,
-    RightAligned = 1u << 4, // an edit's text stands at its right end
+    RightAligned = 1u << 4, // an edit's text stands at its right end; an up-down control sits
+                            // inside its buddy's right end, narrowing the edit by its own width
 };
 
 // One control: identifier, kind, text (UTF-8), and position and size in
