@@ -92,7 +92,7 @@ CNumbersDBAnalysisDlg::CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter
     m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     SetUpLists();
     ConnectControls();
-    LoadHistory();
+    ReadHistory();
     if (m_analysisShown) {
         ShowStatistics();
     }
@@ -136,13 +136,13 @@ void CNumbersDBAnalysisDlg::ConnectControls()
 
 // The draws as the file holds them now; the statistics stay. A damaged file
 // gives the draws read up to the damage, without a word.
-void CNumbersDBAnalysisDlg::LoadHistory()
+void CNumbersDBAnalysisDlg::ReadHistory()
 {
     const QFileInfo file(QString::fromStdString(m_path));
     if (file.exists() && !file.isReadable()) {
         m_prompter.ShowMessage(this, FromSjis(Sjis("ファイルオープン失敗")), MessageIcon::Warning);
     } else {
-        (void)kestrun::LoadHistory(m_state.database, m_path);
+        (void)LoadHistory(m_state.database, m_path);
     }
     m_drawModel.Refill();
     SetStartDrawRange();
@@ -179,7 +179,7 @@ void CNumbersDBAnalysisDlg::OnHistoryChanged()
     }
     m_analysisShown = false;
     ShowNoStatistics();
-    LoadHistory();
+    ReadHistory();
 }
 
 // Every list sorts with the one direction, which flips at each click on any

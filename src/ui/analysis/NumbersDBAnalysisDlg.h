@@ -70,7 +70,7 @@ private:
     // Opening, the lists and closing (NumbersDBAnalysisDlg.cpp).
     void SetUpLists();
     void ConnectControls();
-    void LoadHistory();
+    void ReadHistory();
     void SetStartDrawRange();
     void ShowStatistics();
     void ShowNoStatistics();
