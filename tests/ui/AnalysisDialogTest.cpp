@@ -247,6 +247,8 @@ private slots:
             QCOMPARE(titles.mid(1, 6),
                      Utf8List({"出現回数", "出現率(%)", "周期", "連続回数", "連続率(%)", "オール（回）"}));
             QCOMPARE(list.columnWidth(0), 70);
+            QCOMPARE(list.model()->index(4, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::AlignRight | Qt::AlignVCenter);
             QCOMPARE(list.columnWidth(14), 130);
             QCOMPARE(list.columnWidth(15), 100);
             const auto rows = RowsOf(list);
@@ -554,6 +556,8 @@ private slots:
             QVERIFY(!list.horizontalHeader()->sectionsClickable());
             QCOMPARE(list.columnWidth(0), 55);
             QCOMPARE(list.columnWidth(1), 25);
+            QCOMPARE(list.model()->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::Alignment(Qt::AlignCenter));
             const auto rows = RowsOf(list);
             QCOMPARE(rows.size(), 3);
             QStringList first(11, QString());
