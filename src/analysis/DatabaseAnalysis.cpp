@@ -4,8 +4,13 @@ namespace kestrun {
 
 std::expected<std::size_t, AnalysisError> PrepareAnalysis(CNumbersDataBase& db, int startDrawNumber)
 {
-    ResetDigitStatistics(db);
-    return FindStartIndex(db, startDrawNumber);
+    // A refused start must leave the last statistics whole: the lists still
+    // show them and the predictions still read them.
+    auto startIndex = FindStartIndex(db, startDrawNumber);
+    if (startIndex) {
+        ResetDigitStatistics(db);
+    }
+    return startIndex;
 }
 
 std::expected<void, AnalysisError> AnalyseDatabase(CNumbersDataBase& db, int startDrawNumber,

@@ -9,9 +9,9 @@
 
 namespace kestrun {
 
-// "分析" of the analysis window up to its job: every statistics member is
-// reset, then the start draw is looked up. Returns the index the job computes
-// from; when the start draw is not stored the members stay reset.
+// "分析" of the analysis window up to its job: the start draw is looked up,
+// then every statistics member is reset. Returns the index the job computes
+// from; when the start draw is not stored nothing changes.
 std::expected<std::size_t, AnalysisError> PrepareAnalysis(CNumbersDataBase& db, int startDrawNumber);
 
 // "分析" in one step, for a caller without a window: the statistics of the

@@ -21,7 +21,7 @@ using AnalysisError = Error<AnalysisErrorCode>;
 std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase& db, int startDrawNumber);
 
 // Every statistics member except m_transitionCount becomes 40 zero elements;
-// the analysis window does this before it looks the start draw up.
+// an analysis does this once its start draw has been found.
 void ResetDigitStatistics(CNumbersDataBase& db);
 
 // Computes every statistics member from the draws at startIndex and after,

@@ -1,5 +1,9 @@
 #include "app/WindowCommands.h"
 
+#include <QPointer>
+
+#include <memory>
+
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
 #include "platform/FileFilter.h"
@@ -10,6 +14,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
+#include "ui/analysis/NumbersDBAnalysisDlg.h"
 #include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 #include "ui/prediction/PredictionCommands.h"
@@ -36,6 +41,28 @@ void ExportHistoryFile(const WindowContext& context)
     if (!exported) {
         context.prompter.ShowMessage(&context.frame, FromSjis(exported.error().bytes), MessageIcon::Warning);
     }
+}
+
+// The analysis window over the view's lasting analysis state. Closing it
+// hands its shown flag to the view, which enables the predictions; while its
+// job rewrites the statistics the commands that read them are disabled.
+CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
+                                          const std::shared_ptr<QPointer<CNumbersDBAnalysisDlg>>& open)
+{
+    CKestrunView& view = context.view;
+    CMainFrame& frame = context.frame;
+    auto* window = new CNumbersDBAnalysisDlg(&view, context.prompter, view.Analysis(), HistoryPath(context),
+                                             view.AnalysisAvailable());
+    QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &view, [&view, &frame, open](bool shown) {
+        open->clear();
+        view.SetAnalysisAvailable(shown);
+        frame.UpdateCommandStates();
+    });
+    QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
+                     [&frame] { frame.UpdateCommandStates(); });
+    QObject::connect(&view, &CKestrunView::HistoryChanged, window, &CNumbersDBAnalysisDlg::OnHistoryChanged);
+    window->show();
+    return window;
 }
 
 } // namespace
@@ -81,6 +108,16 @@ void BindWindowCommands(const WindowContext& context)
     frame.BindCommand(
         id::PredictionExtract, [context] { RunPredictionExtraction(context.view, context.prompter); },
         predictionsEnabled);
+    // One analysis window at a time: the command brings an open one forward.
+    frame.BindCommand(id::DataAnalysis,
+                      [context, open = std::make_shared<QPointer<CNumbersDBAnalysisDlg>>()] {
+                          if (*open) {
+                              (*open)->raise();
+                              (*open)->activateWindow();
+                              return;
+                          }
+                          *open = OpenAnalysisWindow(context, open);
+                      });
 }
 
 } // namespace kestrun

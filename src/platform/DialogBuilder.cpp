@@ -174,6 +174,16 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
     return nullptr;
 }
 
+// A right-aligned up-down control moves to the right end of its buddy, which
+// gives up that much of its width, as the original control aligns itself.
+void AttachToBuddysRightEnd(QWidget& upDown, QLineEdit& buddy)
+{
+    const QRect edit = buddy.geometry();
+    const int width = upDown.width();
+    upDown.setGeometry(edit.right() + 1 - width, edit.top(), width, edit.height());
+    buddy.resize(edit.width() - width, edit.height());
+}
+
 // Every template text but a wrapped one is one line; a text wider than its
 // control in the stand-in font is narrowed rather than cut.
 void FitText(QWidget& control)
@@ -183,6 +193,9 @@ void FitText(QWidget& control)
     } else if (qobject_cast<QCheckBox*>(&control) != nullptr ||
                qobject_cast<QRadioButton*>(&control) != nullptr) {
         CondenseToFit(*qobject_cast<QAbstractButton*>(&control));
+    } else if (auto* button = qobject_cast<QPushButton*>(&control);
+               button != nullptr && !button->isCheckable()) {
+        CondensePushButtonToFit(*button);
     } else if (auto* edit = qobject_cast<QLineEdit*>(&control); edit != nullptr && edit->isReadOnly()) {
         KeepCondensedToFit(*edit);
     }
@@ -249,6 +262,9 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
             geometry.setHeight(std::max(geometry.height(), QFontMetrics(font).height()));
         }
         widget->setGeometry(geometry);
+        if (control.kind == ControlKind::UpDown && (control.style & RightAligned) != 0) {
+            AttachToBuddysRightEnd(*widget, *state.lastEdit);
+        }
         FitText(*widget);
     }
 }

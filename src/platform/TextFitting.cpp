@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -90,6 +91,14 @@ void CondenseToFit(QAbstractButton& button)
     // The size hint is the indicator, its spacing and the text.
     const int besideText = button.sizeHint().width() - TextWidth(button.font(), button.text());
     NarrowFontToFit(button, button.text(), button.width() - besideText);
+}
+
+void CondensePushButtonToFit(QPushButton& button)
+{
+    const QStyle& style = *button.style();
+    const int margins = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                             style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    NarrowFontToFit(button, button.text(), button.width() - margins);
 }
 
 void KeepCondensedToFit(QLineEdit& edit)

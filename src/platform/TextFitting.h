@@ -3,6 +3,7 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace kestrun {
 
@@ -13,6 +14,8 @@ namespace kestrun {
 // Labels, check boxes and radios: their text is fixed once built.
 void CondenseToFit(QLabel& label);
 void CondenseToFit(QAbstractButton& button);
+// Push buttons: their text stands between the style's button margins.
+void CondensePushButtonToFit(QPushButton& button);
 // Read-only edits show texts the program sets, such as the status texts;
 // the font follows every change of text.
 void KeepCondensedToFit(QLineEdit& edit);

@@ -10,14 +10,23 @@
 
 namespace kestrun {
 
-void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces)
+SaveFileType TextFileType()
 {
-    const auto chosen = prompter.AskSaveFileName(
-        &parent, QtFileFilter(QStringLiteral("テキストファイル(*.txt)|*.txt||")), QString());
+    return {QStringLiteral("テキストファイル(*.txt)|*.txt||"), QStringLiteral("txt")};
+}
+
+SaveFileType CsvFileType()
+{
+    return {QStringLiteral("CSVファイル(*.csv)|*.csv||"), QStringLiteral("csv")};
+}
+
+void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces, const SaveFileType& type)
+{
+    const auto chosen = prompter.AskSaveFileName(&parent, QtFileFilter(type.filter), QString());
     if (!chosen) {
         return;
     }
-    const auto written = WriteReport(LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("txt"))), pieces);
+    const auto written = WriteReport(LocalPath(WithDefaultSuffix(*chosen, type.defaultSuffix)), pieces);
     if (!written) {
         prompter.ShowMessage(&parent, FromSjis(written.error().message.bytes), MessageIcon::Warning);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "document/TextReports.h"
 
 class QWidget;
@@ -11,10 +13,22 @@ class Prompter;
 // The one way a window hands a text report to the player. The pieces are
 // Shift-JIS with LF line ends, as the report builders make them.
 
-// Asks for a file through the save dialog ("テキストファイル(*.txt)", which
-// asks before it overwrites) and writes the report there as Shift-JIS with
-// CR LF line ends; a failure is shown as a warning.
-void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces);
+// What the save dialog offers: its filter in the program's own form and the
+// extension a name typed without one gets.
+struct SaveFileType {
+    QString filter;
+    QString defaultSuffix;
+};
+// "テキストファイル(*.txt)", ".txt".
+SaveFileType TextFileType();
+// "CSVファイル(*.csv)", ".csv".
+SaveFileType CsvFileType();
+
+// Asks for a file through the save dialog (which asks before it overwrites)
+// and writes the report there as Shift-JIS with CR LF line ends, replacing
+// the file only once all of it is written; a failure is shown as a warning.
+void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces,
+                    const SaveFileType& type = TextFileType());
 
 // Prints the report on the printer the print dialog sets up (a PDF file is
 // one of them), straight from memory, in a font with the Japanese glyphs

@@ -33,7 +33,8 @@ enum ControlStyle : unsigned {
     DigitsOnly = 1u << 1,
     GroupStart = 1u << 2, // starts a new group of radio buttons
     VerticalScroll = 1u << 3,
-    RightAligned = 1u << 4, // an edit's text stands at its right end
+    RightAligned = 1u << 4, // an edit's text stands at its right end; an up-down control sits
+                            // inside its buddy's right end, narrowing the edit by its own width
     WordWrap = 1u << 5,     // a text of several lines, broken at the control's width
 };
 
@@ -76,6 +77,8 @@ const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
+const DialogTemplate& AnalysisDialogTemplate();
+const DialogTemplate& DrawTableDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();
 const DialogTemplate& PatternPredictionDialogTemplate();

@@ -19,6 +19,7 @@ inline constexpr int ContextMenu = 141; // "コピー" / "すべて選択" on th
 inline constexpr int AboutBox = 100;
 inline constexpr int PrintSettingDialog = 131;
 inline constexpr int MainForm = 135;
+inline constexpr int DrawTableDialog = 139;
 inline constexpr int NumberPredictionDialog = 137;
 inline constexpr int AnalysisDialog = 149;
 inline constexpr int AxisDigitDialog = 151;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +99,17 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
 
-CKestrunView::~CKestrunView() = default;
+// The modeless windows opened over the view work on its state (the analysis
+// window's job writes m_analysis): they go first, each waiting for its own
+// job. The modal ones live on their opener's stack.
+CKestrunView::~CKestrunView()
+{
+    for (QDialog* window : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (!window->isModal()) {
+            delete window;
+        }
+    }
+}
 
 void CKestrunView::BindFields()
 {
@@ -254,6 +265,7 @@ void CKestrunView::DataBaseChanged()
 {
     m_analysisAvailable = false;
     m_predictionApplied = false;
+    emit HistoryChanged();
     m_frame.UpdateCommandStates();
 }
 

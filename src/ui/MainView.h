@@ -79,7 +79,7 @@ public:
     bool AnalysisAvailable() const { return m_analysisAvailable; }
     bool PredictionApplied() const { return m_predictionApplied; }
     // The history of draws changed: statistics and predictions made from
-    // the old one no longer hold.
+    // the old one no longer hold (HistoryChanged tells the open windows).
     void DataBaseChanged();
     // The analysis window's lasting state: its history and statistics.
     AnalysisState& Analysis() { return m_analysis; }
@@ -111,6 +111,11 @@ public:
     // commands follow.
     void ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
                          const std::string& sjisStatus);
+
+signals:
+    // DataBaseChanged was called: an open window showing the old history's
+    // statistics drops them.
+    void HistoryChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -41,18 +41,30 @@ TEST(DatabaseAnalysisTest, AnalysesTheDrawsFromTheStartDrawOnOverAllDraws)
     EXPECT_THAT(reported, ElementsAre(30, 50, 70));
 }
 
-TEST(DatabaseAnalysisTest, MissingStartDrawLeavesTheStatisticsReset)
+// Start draw 0 and a draw the history lacks are refused before anything is
+// reset: the statistics of the last analysis stay as they were.
+TEST(DatabaseAnalysisTest, RefusedStartDrawChangesNothing)
 {
-    CNumbersDataBase db = FourDraws();
-    ASSERT_TRUE(AnalyseDatabase(db, 101, [](int) {}));
-    ASSERT_NE(db.m_appearanceCount, kNoCounts);
+    for (const int refused : {105, 0, -1}) {
+        CNumbersDataBase db = FourDraws();
+        ASSERT_TRUE(AnalyseDatabase(db, 102, [](int) {}));
+        const CNumbersDataBase before = db;
 
-    std::vector<int> reported;
-    const auto analysed = AnalyseDatabase(db, 105, [&reported](int percent) { reported.push_back(percent); });
-    ASSERT_FALSE(analysed);
-    EXPECT_EQ(analysed.error().message.bytes, Sjis("指定した開催回のデータが見つかりませんでした。"));
-    EXPECT_EQ(db.m_appearanceCount, kNoCounts);
-    EXPECT_TRUE(reported.empty());
+        std::vector<int> reported;
+        const auto analysed =
+            AnalyseDatabase(db, refused, [&reported](int percent) { reported.push_back(percent); });
+        ASSERT_FALSE(analysed) << refused;
+        EXPECT_EQ(analysed.error().message.bytes, Sjis("指定した開催回のデータが見つかりませんでした。"));
+        EXPECT_EQ(db.m_appearanceCount, before.m_appearanceCount) << refused;
+        EXPECT_EQ(db.m_appearanceRate, before.m_appearanceRate) << refused;
+        EXPECT_EQ(db.m_lastAppearance, before.m_lastAppearance) << refused;
+        EXPECT_EQ(db.m_frequentGaps, before.m_frequentGaps) << refused;
+        EXPECT_EQ(db.m_transitionBest3, before.m_transitionBest3) << refused;
+        EXPECT_NE(db.m_appearanceCount, kNoCounts);
+        EXPECT_TRUE(reported.empty());
+        EXPECT_FALSE(PrepareAnalysis(db, refused));
+        EXPECT_EQ(db.m_appearanceCount, before.m_appearanceCount) << refused;
+    }
 }
 
 TEST(DatabaseAnalysisTest, PreparingResetsTheStatisticsAndFindsTheStartIndex)

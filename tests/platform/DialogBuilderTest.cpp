@@ -142,6 +142,8 @@ private slots:
         QTest::newRow("about box") << &AboutBoxTemplate();
         QTest::newRow("axis digits") << &AxisDigitDialogTemplate();
         QTest::newRow("results server") << &ResultsServerDialogTemplate();
+        QTest::newRow("analysis") << &AnalysisDialogTemplate();
+        QTest::newRow("draw table") << &DrawTableDialogTemplate();
     }
 
     // The stand-in font is wider than the templates' own; "セットストレート"
@@ -159,6 +161,12 @@ private slots:
             if (qobject_cast<const QCheckBox*>(button) != nullptr ||
                 qobject_cast<const QRadioButton*>(button) != nullptr) {
                 QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+            } else if (!button->isCheckable()) {
+                const int margins = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                                         button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+                QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <=
+                             button->width() - margins,
+                         qPrintable(button->text()));
             }
         }
     }
@@ -183,6 +191,21 @@ private slots:
         QVERIFY(QFontMetrics(status->font()).horizontalAdvance(status->text()) <= textArea);
         showStatus("接続中");
         QCOMPARE(status->font().stretch(), static_cast<int>(QFont::Unstretched));
+    }
+
+    // The original control sizes its buddy down and sits at its right end.
+    void aRightAlignedUpDownSitsInsideItsBuddysRightEnd()
+    {
+        QWidget dialog;
+        BuildDialog(AnalysisDialogTemplate(), dialog);
+        const DialogUnits units(DialogFont(AnalysisDialogTemplate()));
+        const QRect edit = units.ToPixels(282, 210, 36, 14);
+        const int upDownWidth = units.ToPixelsX(10);
+        const QWidget* upDown = FindControl(dialog, id::analysis::StartDrawUpDown);
+        QCOMPARE(upDown->geometry(),
+                 QRect(edit.right() + 1 - upDownWidth, edit.top(), upDownWidth, edit.height()));
+        QCOMPARE(FindControl(dialog, id::analysis::StartDrawEdit)->geometry(),
+                 QRect(edit.topLeft(), QSize(edit.width() - upDownWidth, edit.height())));
     }
 
     void aMissingIdentifierFindsNothing()

@@ -200,10 +200,10 @@ private slots:
         CMainFrame& frame = application.app.MainFrame();
         QVERIFY(!frame.Action(id::FileSave)->isEnabled());
         for (const int id : {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout,
-                             id::ResultDownload, id::DataBaseManagement}) {
+                             id::ResultDownload, id::DataBaseManagement, id::DataAnalysis}) {
             QVERIFY2(frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::DataAnalysis, id::PatternPrediction,
+        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::PatternPrediction,
                              id::PredictionExtract, id::NumberPrediction, id::ResultPrint,
                              id::LinesTextOutput, id::ResultTextOutput, id::LinesPrint}) {
             QVERIFY2(!frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));

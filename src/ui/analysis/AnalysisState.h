@@ -1,6 +1,7 @@
 // AnalysisState: what the analysis window keeps from one opening to the next.
 #pragma once
 
+#include "analysis/StatisticsSort.h"
 #include "database/NumbersDataBase.h"
 
 namespace kestrun {
@@ -17,6 +18,9 @@ struct AnalysisState {
     // True while an analysis job writes the statistics members; nothing else
     // reads them then.
     bool running = false;
+    // The position lists' one sort direction: it starts ascending, flips at
+    // every header click in any list and lasts as long as the program.
+    SortDirection sortDirection = SortDirection::Ascending;
 };
 
 } // namespace kestrun

@@ -7,8 +7,6 @@ namespace kestrun {
 
 namespace {
 
-constexpr Qt::Alignment kCellAlignment = Qt::AlignRight | Qt::AlignVCenter;
-
 // A damaged file can leave the winning numbers shorter than the draws: the
 // missing ones show empty.
 QString TextAt(const std::vector<std::string>& texts, int row)
@@ -17,10 +15,26 @@ QString TextAt(const std::vector<std::string>& texts, int row)
     return index < texts.size() ? FromSjis(texts[index]) : QString();
 }
 
+// Whether the winning number holds the digit at the position. A damaged
+// file can hold a character there that is no digit, or none at all: that
+// marks no column.
+bool DrawsDigitAt(const std::vector<std::string>& winningNumbers, int row, int position, int digit)
+{
+    const auto index = static_cast<std::size_t>(row);
+    const auto at = static_cast<std::size_t>(position);
+    return index < winningNumbers.size() && at < winningNumbers[index].size() &&
+           winningNumbers[index][at] == static_cast<char>('0' + digit);
+}
+
 } // namespace
 
 DrawListModel::DrawListModel(const CNumbersDataBase& database, QObject* parent)
     : QAbstractTableModel(parent), m_database(database)
+{
+}
+
+DrawListModel::DrawListModel(const CNumbersDataBase& database, MarkedPosition marked, QObject* parent)
+    : QAbstractTableModel(parent), m_database(database), m_markedPosition(marked.position)
 {
 }
 
@@ -37,7 +51,10 @@ int DrawListModel::rowCount(const QModelIndex& parent) const
 
 int DrawListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    if (parent.isValid()) {
+        return 0;
+    }
+    return m_markedPosition ? kDigitMarkColumnCount : ColumnCount;
 }
 
 QVariant DrawListModel::data(const QModelIndex& index, int role) const
@@ -46,13 +63,12 @@ QVariant DrawListModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(kCellAlignment);
+        return Alignment();
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return index.column() == DrawNumberColumn ? TextAt(m_database.m_drawNumbers, index.row())
-                                              : TextAt(m_database.m_winningNumbers, index.row());
+    return CellText(index.row(), index.column());
 }
 
 QVariant DrawListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -61,12 +77,34 @@ QVariant DrawListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(kCellAlignment);
+        return Alignment();
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return section == DrawNumberColumn ? QStringLiteral("開催回") : QStringLiteral("当選数字");
+    if (section == DrawNumberColumn) {
+        return QStringLiteral("開催回");
+    }
+    return m_markedPosition ? QString::number(section - kFirstDigitColumn) : QStringLiteral("当選数字");
+}
+
+QString DrawListModel::CellText(int row, int column) const
+{
+    if (column == DrawNumberColumn) {
+        return TextAt(m_database.m_drawNumbers, row);
+    }
+    if (!m_markedPosition) {
+        return TextAt(m_database.m_winningNumbers, row);
+    }
+    return DrawsDigitAt(m_database.m_winningNumbers, row, *m_markedPosition, column - kFirstDigitColumn)
+               ? QStringLiteral("●")
+               : QString();
+}
+
+QVariant DrawListModel::Alignment() const
+{
+    const Qt::Alignment alignment = m_markedPosition ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
+    return QVariant::fromValue(alignment);
 }
 
 } // namespace kestrun

@@ -1,24 +1,38 @@
-// DrawListModel: the rows of the database dialog's list 1164.
+// DrawListModel: the rows of a list of the stored draws.
 #pragma once
 
 #include <QAbstractTableModel>
+
+#include <optional>
 
 namespace kestrun {
 
 class CNumbersDataBase;
 
-// The stored draws as a table for list 1164: one row per draw number, the
-// columns "開催回" and "当選数字", both right-aligned. It reads the database's
-// own lists, converting only the rows on screen, so a history of ten
-// thousand draws fills at once; Refill tells the view the lists changed.
+// The stored draws as a table, one row per draw number, oldest first. Two
+// lists show them: list 1164 of the database and analysis windows, with the
+// columns "開催回" and "当選数字", right-aligned, and each of the draw table's
+// four lists, with "開催回" and one centred column per digit "0" to "9",
+// holding "●" under the digit drawn at the list's position. It reads the
+// database's own lists, converting only the rows on screen, so a history of
+// ten thousand draws fills at once; Refill tells the view the lists changed.
 class DrawListModel final : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     enum Column { DrawNumberColumn, WinningNumberColumn, ColumnCount };
+    // The draw table's columns: the draw number, then digit d in column d + 1.
+    static constexpr int kFirstDigitColumn = 1;
+    static constexpr int kDigitMarkColumnCount = 11;
+
+    // Which position the draw table's list marks the digits of.
+    struct MarkedPosition {
+        int position;
+    };
 
     explicit DrawListModel(const CNumbersDataBase& database, QObject* parent = nullptr);
+    DrawListModel(const CNumbersDataBase& database, MarkedPosition marked, QObject* parent = nullptr);
 
     void Refill();
 
@@ -28,7 +42,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QString CellText(int row, int column) const;
+    QVariant Alignment() const;
+
     const CNumbersDataBase& m_database;
+    std::optional<int> m_markedPosition;
 };
 
 } // namespace kestrun

@@ -1,0 +1,104 @@
+// CNumbersDBAnalysisDlg: the analysis window (149).
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "analysis/StatisticsText.h"
+#include "core/NumberPattern.h"
+#include "platform/JobMessage.h"
+#include "platform/JobRunner.h"
+#include "ui/analysis/StatisticsListModel.h"
+#include "ui/database/DrawListModel.h"
+
+class QPushButton;
+class QTableView;
+
+namespace kestrun {
+
+class CNumbersDemehyouDialog;
+class Prompter;
+struct AnalysisState;
+
+// The analysis window (149): lists the stored draws, runs the statistics
+// from a chosen start draw on as a job and shows them in one list per
+// position, sorts them, writes them as a text report or a CSV file, and
+// opens the draw table. It is modeless and made anew at each opening; what
+// must outlast it (the history with its statistics, the start draw, the sort
+// direction) lives in the AnalysisState it is given. Its code is split over
+// NumbersDBAnalysisDlg*.cpp: opening, lists and closing here, the analysis
+// job, the exports and the draw table in NumbersDBAnalysisDlgCommands.cpp.
+class CNumbersDBAnalysisDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Reads the history from `path` into the state and shows the state's
+    // statistics when `analysisShown` says the last window showed them.
+    CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter, AnalysisState& state, std::string path,
+                          bool analysisShown);
+    ~CNumbersDBAnalysisDlg() override;
+    CNumbersDBAnalysisDlg(const CNumbersDBAnalysisDlg&) = delete;
+    CNumbersDBAnalysisDlg& operator=(const CNumbersDBAnalysisDlg&) = delete;
+
+    // The history was changed elsewhere: the statistics shown no longer hold.
+    // The lists go back to the digits only, the exports are disabled and the
+    // draws are read from the file again.
+    void OnHistoryChanged();
+    // True from the start of an analysis until its results are shown.
+    bool IsAnalysing() const { return m_analysing; }
+    // The open draw table, or nullptr.
+    CNumbersDemehyouDialog* DrawTable() const;
+
+    // Every way of closing ("終了", Esc, Enter, the close box) ends here: an
+    // analysis under way is waited for (it takes milliseconds), the draw
+    // table closes, and the view is told (WM_ANALYSIS_CLOSED).
+    void done(int result) override;
+
+signals:
+    // WM_ANALYSIS_CLOSED: whether the window showed statistics when it closed.
+    void Closed(bool analysisShown);
+    // An analysis job started or ended: the prediction commands read the
+    // statistics only while none runs.
+    void RunningChanged();
+
+private:
+    // Opening, the lists and closing (NumbersDBAnalysisDlg.cpp).
+    void SetUpLists();
+    void ConnectControls();
+    void ReadHistory();
+    void SetStartDrawRange();
+    void ShowStatistics();
+    void ShowNoStatistics();
+    void OnHeaderClicked(std::size_t position, int column);
+    void ReadStartDraw();
+    QPushButton& Button(int id) const;
+
+    // The analysis, the exports and the draw table (NumbersDBAnalysisDlgCommands.cpp).
+    void OnAnalyse();
+    void OnJobMessage(JobMessage message);
+    void OnAnalysisDone();
+    PositionListRows ShownLists() const;
+    void OnTextExport();
+    void OnCsvExport();
+    void OnDrawTable();
+    void OnDrawTableClosed();
+
+    Prompter& m_prompter;
+    AnalysisState& m_state;
+    const std::string m_path;
+    bool m_analysisShown;
+    bool m_analysing = false;
+    bool m_closed = false;
+    DrawListModel m_drawModel;
+    std::array<StatisticsListModel*, kPositionCount> m_positionModels{};
+    QPointer<CNumbersDemehyouDialog> m_drawTable;
+    // Last: destroyed first, so a running job stops before the window goes.
+    JobRunner m_jobs;
+};
+
+} // namespace kestrun

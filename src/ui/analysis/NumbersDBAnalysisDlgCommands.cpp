@@ -1,0 +1,99 @@
+// CNumbersDBAnalysisDlg: the analysis job ("分析", WM_ANALYSIS_DONE), the
+// exports ("テキストファイル", "CSVファイル") and the draw table ("出目表").
+#include <QPushButton>
+
+#include "analysis/AnalysisExport.h"
+#include "analysis/DatabaseAnalysis.h"
+#include "analysis/DigitStatistics.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+#include "platform/TextOutput.h"
+#include "resources/ResourceIds.h"
+#include "ui/analysis/AnalysisState.h"
+#include "ui/analysis/NumbersDBAnalysisDlg.h"
+#include "ui/analysis/NumbersDemehyouDialog.h"
+
+namespace kestrun {
+
+// The start draw is looked up before anything is reset, so a refused start
+// leaves the statistics, the lists and the shown flag as they were.
+void CNumbersDBAnalysisDlg::OnAnalyse()
+{
+    ReadStartDraw();
+    const auto startIndex = PrepareAnalysis(m_state.database, m_state.startDrawNumber);
+    if (!startIndex) {
+        m_prompter.ShowMessage(this, FromSjis(startIndex.error().message.bytes), MessageIcon::Warning);
+        return;
+    }
+    Button(id::analysis::AnalyseButton).setEnabled(false);
+    Button(id::Cancel).setEnabled(false);
+    m_analysing = true;
+    m_state.running = true;
+    emit RunningChanged();
+    m_jobs.Start([&database = m_state.database, start = *startIndex](const JobContext& job) {
+        ComputeDigitStatistics(database, start, job.Progress());
+        job.Post(JobMessage::WM_ANALYSIS_DONE);
+    });
+}
+
+void CNumbersDBAnalysisDlg::OnJobMessage(JobMessage message)
+{
+    if (message == JobMessage::WM_ANALYSIS_DONE) {
+        OnAnalysisDone();
+    }
+}
+
+void CNumbersDBAnalysisDlg::OnAnalysisDone()
+{
+    m_analysing = false;
+    m_state.running = false;
+    ShowStatistics();
+    Button(id::analysis::AnalyseButton).setEnabled(true);
+    Button(id::Cancel).setEnabled(true);
+    m_analysisShown = true;
+    m_jobs.EndDisplay();
+    emit RunningChanged();
+}
+
+PositionListRows CNumbersDBAnalysisDlg::ShownLists() const
+{
+    PositionListRows lists;
+    for (std::size_t position = 0; position < lists.size(); ++position) {
+        lists[position] = m_positionModels[position]->ShownRows();
+    }
+    return lists;
+}
+
+// The title names the start draw in the edit now, which may differ from the
+// one the figures were computed from.
+void CNumbersDBAnalysisDlg::OnTextExport()
+{
+    ReadStartDraw();
+    SaveTextReport(*this, m_prompter, {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists())},
+                   TextFileType());
+}
+
+void CNumbersDBAnalysisDlg::OnCsvExport()
+{
+    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists())}, CsvFileType());
+}
+
+void CNumbersDBAnalysisDlg::OnDrawTable()
+{
+    Button(id::analysis::DrawTableButton).setEnabled(false);
+    m_drawTable = new CNumbersDemehyouDialog(this, m_state.database);
+    connect(m_drawTable, &CNumbersDemehyouDialog::Closed, this, [this] { OnDrawTableClosed(); });
+    m_drawTable->show();
+}
+
+CNumbersDemehyouDialog* CNumbersDBAnalysisDlg::DrawTable() const
+{
+    return m_drawTable;
+}
+
+void CNumbersDBAnalysisDlg::OnDrawTableClosed()
+{
+    Button(id::analysis::DrawTableButton).setEnabled(true);
+}
+
+} // namespace kestrun

@@ -1,0 +1,72 @@
+#include "ui/analysis/NumbersDemehyouDialog.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+#include <array>
+
+#include "core/NumberPattern.h"
+#include "platform/Colors.h"
+#include "platform/DialogBuilder.h"
+#include "resources/DialogTemplate.h"
+#include "resources/Palette.h"
+#include "resources/ResourceIds.h"
+#include "ui/database/DrawListModel.h"
+
+namespace kestrun {
+
+namespace {
+
+constexpr std::array kLists{id::drawTable::ThousandsList, id::drawTable::HundredsList,
+                            id::drawTable::TensList, id::drawTable::OnesList};
+// Column widths in pixels, as the list views were set up.
+constexpr int kDrawNumberWidth = 55;
+constexpr int kDigitWidth = 25;
+
+} // namespace
+
+CNumbersDemehyouDialog::CNumbersDemehyouDialog(QWidget* owner, const CNumbersDataBase& history)
+    : QDialog(owner)
+{
+    m_draws.m_drawNumbers = history.m_drawNumbers;
+    m_draws.m_winningNumbers = history.m_winningNumbers;
+    BuildDialog(DrawTableDialogTemplate(), *this);
+    // The texts draw transparently on the dialog's own background.
+    FillBackground(*this, kTextBackground);
+    for (int position = 0; position < kPositionCount; ++position) {
+        auto* list = Control<QTableView>(*this, kLists[static_cast<std::size_t>(position)]);
+        list->setModel(new DrawListModel(m_draws, DrawListModel::MarkedPosition{position}, this));
+        list->horizontalHeader()->setSectionsClickable(false);
+        // The style's least section width is wider than a digit's column.
+        list->horizontalHeader()->setMinimumSectionSize(kDigitWidth);
+        list->setColumnWidth(DrawListModel::DrawNumberColumn, kDrawNumberWidth);
+        for (int column = DrawListModel::kFirstDigitColumn; column < DrawListModel::kDigitMarkColumnCount;
+             ++column) {
+            list->setColumnWidth(column, kDigitWidth);
+        }
+    }
+}
+
+void CNumbersDemehyouDialog::done(int result)
+{
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    QDialog::done(result);
+    emit Closed();
+    deleteLater();
+}
+
+// Enter closes the table as Esc does, whichever list has the focus.
+void CNumbersDemehyouDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace kestrun

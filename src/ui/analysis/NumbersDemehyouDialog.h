@@ -1,0 +1,38 @@
+// CNumbersDemehyouDialog: the draw table (139).
+#pragma once
+
+#include <QDialog>
+
+#include "database/NumbersDataBase.h"
+
+namespace kestrun {
+
+// The draw table (139): for each position a list of every draw, oldest
+// first, with "●" under the digit drawn there, so the user can follow each
+// position's digit from draw to draw. It shows the history as it was when it
+// opened and changes nothing. Esc, Enter and the close box all close it,
+// and closing tells the analysis window (WM_DRAW_TABLE_CLOSED) before the
+// window goes.
+class CNumbersDemehyouDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Copies the draw lists of `history`; the statistics are not needed.
+    CNumbersDemehyouDialog(QWidget* owner, const CNumbersDataBase& history);
+
+    void done(int result) override;
+
+signals:
+    // WM_DRAW_TABLE_CLOSED.
+    void Closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CNumbersDataBase m_draws; // read by the lists' models, children of the window
+    bool m_closed = false;
+};
+
+} // namespace kestrun

@@ -1,0 +1,54 @@
+// StatisticsListModel: the rows of one position list of the analysis window.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <cstddef>
+#include <vector>
+
+#include "analysis/StatisticsSort.h"
+#include "analysis/StatisticsText.h"
+#include "analysis/StatisticsTitles.h"
+
+namespace kestrun {
+
+class CNumbersDataBase;
+
+// One position's ten rows under the list's 17 right-aligned columns. Without
+// statistics a row shows only its digit, at both ends. The statistics' texts
+// are taken once, when they are shown: an analysis job may rewrite the
+// statistics members later while the list still shows and exports the old
+// ones. Sorting keeps the texts and reorders the rows.
+class StatisticsListModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    StatisticsListModel(const CNumbersDataBase& database, int position, QObject* parent = nullptr);
+
+    // The statistics in digit order; the database must hold them.
+    void ShowStatistics();
+    // The digits only, in digit order.
+    void ShowDigitsOnly();
+    // Reorders the rows as shown by the column's values; equal rows keep
+    // their order.
+    void Sort(int column, SortDirection direction);
+    // The rows as the list shows them, top to bottom.
+    std::vector<StatisticsRow> ShownRows() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void ShowRows(std::vector<StatisticsRow> rows);
+
+    const CNumbersDataBase& m_database;
+    const int m_position;
+    const StatisticsTitles m_titles;
+    std::vector<StatisticsRow> m_rows; // digit order
+    std::vector<std::size_t> m_order;  // the shown order, as indexes into m_rows
+};
+
+} // namespace kestrun

@@ -1,0 +1,676 @@
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "ModalDialog.h"
+#include "TestApplication.h"
+#include "Utf8Texts.h"
+#include "analysis/AnalysisExport.h"
+#include "analysis/DatabaseAnalysis.h"
+#include "analysis/StatisticsText.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "core/text/TextMode.h"
+#include "database/DataBaseLocation.h"
+#include "database/HistoryFile.h"
+#include "platform/DialogBuilder.h"
+#include "platform/FileFilter.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
+#include "resources/ResourceIds.h"
+#include "ui/MainFrame.h"
+#include "ui/MainView.h"
+#include "ui/analysis/NumbersDBAnalysisDlg.h"
+#include "ui/analysis/NumbersDemehyouDialog.h"
+
+namespace kestrun {
+namespace {
+
+constexpr int kJobTimeout = 60000;
+
+constexpr std::array kPositionLists{id::analysis::ThousandsList, id::analysis::HundredsList,
+                                    id::analysis::TensList, id::analysis::OnesList};
+constexpr std::array kDrawTableLists{id::drawTable::ThousandsList, id::drawTable::HundredsList,
+                                     id::drawTable::TensList, id::drawTable::OnesList};
+
+// Draws first, first + 1, ... with winning numbers that vary in every position.
+CNumbersDataBase NumberedDraws(int count, int first = 1)
+{
+    CNumbersDataBase db;
+    for (int k = 0; k < count; ++k) {
+        db.m_drawNumbers.push_back(std::to_string(first + k));
+        db.m_winningNumbers.push_back(Format("%04d", (k * 7919 + 1234) % 10000));
+    }
+    return db;
+}
+
+CNumbersDataBase DrawsOf(std::initializer_list<std::pair<const char*, const char*>> draws)
+{
+    CNumbersDataBase db;
+    for (const auto& [draw, winning] : draws) {
+        db.m_drawNumbers.emplace_back(draw);
+        db.m_winningNumbers.emplace_back(winning);
+    }
+    return db;
+}
+
+// The statistics the engine computes for the history from the start draw on.
+CNumbersDataBase Analysed(CNumbersDataBase db, int startDrawNumber)
+{
+    [&] { QVERIFY(AnalyseDatabase(db, startDrawNumber, [](int) {})); }();
+    return db;
+}
+
+QList<QStringList> RowsOf(const QTableView& list)
+{
+    QList<QStringList> rows;
+    const auto* model = list.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->index(row, column).data().toString());
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QList<QStringList> RowsOf(const std::vector<StatisticsRow>& rows)
+{
+    QList<QStringList> texts;
+    for (const StatisticsRow& row : rows) {
+        QStringList cells;
+        for (const std::string& cell : row) {
+            cells.append(FromSjis(cell));
+        }
+        texts.append(cells);
+    }
+    return texts;
+}
+
+QStringList HeadersOf(const QTableView& list)
+{
+    QStringList titles;
+    for (int column = 0; column < list.model()->columnCount(); ++column) {
+        titles.append(list.model()->headerData(column, Qt::Horizontal).toString());
+    }
+    return titles;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The application with a history file of its own, and its analysis window
+// as command 150 opens it.
+struct AnalysisWindow {
+    explicit AnalysisWindow(const CNumbersDataBase& history)
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(shell.folder.folder.PathOf("data")));
+        shell.app.InitInstance({});
+        path = DataBasePath(shell.app.MainFrame().StartDirectory().toStdString()).string();
+        [&] { QVERIFY(SaveHistory(history, path)); }();
+        Open();
+    }
+    ~AnalysisWindow() { qunsetenv("XDG_DATA_HOME"); }
+
+    void Open()
+    {
+        Frame().Action(id::DataAnalysis)->trigger();
+        window = Window();
+    }
+    // The open window; one that closed is gone at once from the view's
+    // point of view.
+    CNumbersDBAnalysisDlg* Window() const
+    {
+        CNumbersDBAnalysisDlg* open = nullptr;
+        for (auto* candidate : View().findChildren<CNumbersDBAnalysisDlg*>()) {
+            if (candidate->isVisible()) {
+                open = candidate;
+            }
+        }
+        return open;
+    }
+    int OpenWindows() const
+    {
+        const auto all = View().findChildren<CNumbersDBAnalysisDlg*>();
+        return static_cast<int>(std::ranges::count_if(all, [](auto* w) { return w->isVisible(); }));
+    }
+
+    CMainFrame& Frame() const { return shell.app.MainFrame(); }
+    CKestrunView& View() const { return shell.app.View(); }
+    QAbstractButton& Button(int id) const { return *Control<QAbstractButton>(*window, id); }
+    bool Enabled(int id) const { return Button(id).isEnabled(); }
+    QLineEdit& StartEdit() const { return *Control<QLineEdit>(*window, id::analysis::StartDrawEdit); }
+    QTableView& List(int id) const { return *Control<QTableView>(*window, id); }
+    QList<QStringList> Rows(int id) const { return RowsOf(List(id)); }
+
+    void TypeStart(const QString& text) const
+    {
+        StartEdit().clear();
+        QTest::keyClicks(&StartEdit(), text);
+    }
+    bool Analyse(const QString& start) const
+    {
+        TypeStart(start);
+        Button(id::analysis::AnalyseButton).click();
+        return QTest::qWaitFor([this] { return !window->IsAnalysing(); }, kJobTimeout);
+    }
+    void ClickHeader(int listId, int column) const
+    {
+        QHeaderView* header = List(listId).horizontalHeader();
+        List(listId).scrollTo(List(listId).model()->index(0, column));
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    }
+    void CloseWithButton() const { Button(id::Cancel).click(); }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& message : shell.prompter.messages) {
+            texts.append(message.text);
+        }
+        return texts;
+    }
+
+    mutable TestApplication shell;
+    std::string path;
+    QPointer<CNumbersDBAnalysisDlg> window;
+};
+
+// The thousands list's digits, top to bottom.
+QStringList DigitOrder(const AnalysisWindow& analysis)
+{
+    QStringList digits;
+    for (const QStringList& row : analysis.Rows(id::analysis::ThousandsList)) {
+        digits.append(row.front());
+    }
+    return digits;
+}
+
+// The digits ordered by a column's integer value, ties in digit order.
+QStringList DigitsByCount(const CNumbersDataBase& db, int position, StatisticsColumn column, bool ascending)
+{
+    std::vector<int> digits(10);
+    std::iota(digits.begin(), digits.end(), 0);
+    const auto value = [&](int digit) { return std::stoi(StatisticsRowOf(db, position, digit)[column]); };
+    std::ranges::stable_sort(
+        digits, [&](int a, int b) { return ascending ? value(a) < value(b) : value(a) > value(b); });
+    QStringList texts;
+    for (const int digit : digits) {
+        texts.append(QString::number(digit));
+    }
+    return texts;
+}
+
+class AnalysisDialogTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstOpeningListsTheDrawsAndNoStatistics()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.window);
+        QCOMPARE(analysis.window->windowTitle(), Utf8("データ分析"));
+        QVERIFY(!analysis.window->isModal());
+        const QTableView& draws = analysis.List(id::analysis::DrawList);
+        QCOMPARE(HeadersOf(draws), Utf8List({"開催回", "当選数字"}));
+        QCOMPARE(draws.model()->rowCount(), 100);
+        QCOMPARE(RowsOf(draws).front(), QStringList({QStringLiteral("1"), QStringLiteral("1234")}));
+        QCOMPARE(RowsOf(draws).back().front(), QStringLiteral("100"));
+        QVERIFY(!draws.horizontalHeader()->sectionsClickable());
+        const QStringList positions = Utf8List({"千", "百", "十", "一"});
+        for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
+            const QTableView& list = analysis.List(kPositionLists[position]);
+            const QStringList titles = HeadersOf(list);
+            QCOMPARE(titles.size(), 17);
+            const QString digitTitle =
+                Utf8("数字（") + positions[static_cast<qsizetype>(position)] + Utf8("）");
+            QCOMPARE(titles.front(), digitTitle);
+            QCOMPARE(titles.back(), digitTitle);
+            QCOMPARE(titles.mid(1, 6),
+                     Utf8List({"出現回数", "出現率(%)", "周期", "連続回数", "連続率(%)", "オール（回）"}));
+            QCOMPARE(list.columnWidth(0), 70);
+            QCOMPARE(list.model()->index(4, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::AlignRight | Qt::AlignVCenter);
+            QCOMPARE(list.columnWidth(14), 130);
+            QCOMPARE(list.columnWidth(15), 100);
+            const auto rows = RowsOf(list);
+            QCOMPARE(rows.size(), 10);
+            for (int digit = 0; digit < 10; ++digit) {
+                QStringList expected(17, QString());
+                expected.front() = expected.back() = QString::number(digit);
+                QCOMPARE(rows[digit], expected);
+            }
+        }
+        QVERIFY(!analysis.Enabled(id::analysis::TextFileButton));
+        QVERIFY(!analysis.Enabled(id::analysis::CsvFileButton));
+        for (const int id : {id::analysis::AnalyseButton, id::analysis::DrawTableButton, id::Cancel}) {
+            QVERIFY(analysis.Enabled(id));
+        }
+        QCOMPARE(analysis.StartEdit().text(), QStringLiteral("1"));
+        const auto* upDown = Control<UpDownControl>(*analysis.window, id::analysis::StartDrawUpDown);
+        QCOMPARE(upDown->Minimum(), 1);
+        QCOMPARE(upDown->Maximum(), 81);
+        QVERIFY(analysis.Messages().isEmpty());
+    }
+
+    void theUpDownsUpperEndKeepsTwentyDraws_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("upperEnd");
+        QTest::newRow("20 draws: the oldest") << 20 << 501 << 501;
+        QTest::newRow("21 draws") << 21 << 501 << 502;
+        QTest::newRow("19 draws: the newest") << 19 << 501 << 519;
+        QTest::newRow("one draw") << 1 << 7 << 7;
+        QTest::newRow("no draw") << 0 << 1 << 1;
+    }
+
+    void theUpDownsUpperEndKeepsTwentyDraws()
+    {
+        QFETCH(int, draws);
+        QFETCH(int, first);
+        QFETCH(int, upperEnd);
+        AnalysisWindow analysis(NumberedDraws(draws, first));
+        const auto* upDown = Control<UpDownControl>(*analysis.window, id::analysis::StartDrawUpDown);
+        QCOMPARE(upDown->Minimum(), 1);
+        QCOMPARE(upDown->Maximum(), upperEnd);
+    }
+
+    void anAnalysisFromDraw81ShowsRatesOverAllDraws()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QList<bool> runningSeen;
+        QObject::connect(analysis.window, &CNumbersDBAnalysisDlg::RunningChanged, analysis.window,
+                         [&] { runningSeen.append(analysis.View().Analysis().running); });
+        analysis.TypeStart(QStringLiteral("81"));
+        analysis.Button(id::analysis::AnalyseButton).click();
+        // Until the job's end is handled, neither a second analysis nor closing by the button.
+        QVERIFY(analysis.window->IsAnalysing());
+        QVERIFY(!analysis.Enabled(id::analysis::AnalyseButton));
+        QVERIFY(!analysis.Enabled(id::Cancel));
+        QVERIFY(analysis.Enabled(id::analysis::DrawTableButton));
+        QVERIFY(QTest::qWaitFor([&] { return !analysis.window->IsAnalysing(); }, kJobTimeout));
+
+        QCOMPARE(runningSeen, QList<bool>({true, false}));
+        const CNumbersDataBase expected = Analysed(NumberedDraws(100), 81);
+        const PositionListRows lists = StatisticsListsOf(expected);
+        for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
+            QCOMPARE(analysis.Rows(kPositionLists[position]), RowsOf(lists[position]));
+        }
+        // 20 draws over all 100: the thousands rates add up to 20.
+        double total = 0;
+        for (const QStringList& row : analysis.Rows(id::analysis::ThousandsList)) {
+            total += row[kAppearanceRateColumn].toDouble();
+        }
+        QCOMPARE(total, 20.0);
+        for (const int id : {id::analysis::AnalyseButton, id::Cancel, id::analysis::TextFileButton,
+                             id::analysis::CsvFileButton}) {
+            QVERIFY(analysis.Enabled(id));
+        }
+        QVERIFY(!analysis.View().Analysis().running);
+        // The view takes the shown flag when the window closes, not before.
+        QVERIFY(!analysis.View().AnalysisAvailable());
+        analysis.CloseWithButton();
+        QVERIFY(analysis.View().AnalysisAvailable());
+    }
+
+    void aRefusedStartDrawChangesNothing_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("analysedBefore");
+        QTest::newRow("0 after an analysis") << QStringLiteral("0") << true;
+        QTest::newRow("missing after an analysis") << QStringLiteral("101") << true;
+        QTest::newRow("missing at first") << QStringLiteral("101") << false;
+    }
+
+    void aRefusedStartDrawChangesNothing()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, analysedBefore);
+        AnalysisWindow analysis(NumberedDraws(100));
+        if (analysedBefore) {
+            QVERIFY(analysis.Analyse(QStringLiteral("81")));
+        }
+        const auto rowsBefore = analysis.Rows(id::analysis::ThousandsList);
+        const CNumbersDataBase before = analysis.View().Analysis().database;
+
+        analysis.TypeStart(start);
+        analysis.Button(id::analysis::AnalyseButton).click();
+        QVERIFY(!analysis.window->IsAnalysing());
+        QCOMPARE(analysis.Messages(), Utf8List({"指定した開催回のデータが見つかりませんでした。"}));
+        QCOMPARE(analysis.shell.prompter.messages.front().icon, MessageIcon::Warning);
+        QCOMPARE(analysis.Rows(id::analysis::ThousandsList), rowsBefore);
+        const CNumbersDataBase& after = analysis.View().Analysis().database;
+        QCOMPARE(after.m_appearanceCount, before.m_appearanceCount);
+        QCOMPARE(after.m_appearanceRate, before.m_appearanceRate);
+        QCOMPARE(after.m_lastAppearance, before.m_lastAppearance);
+        QCOMPARE(analysis.Enabled(id::analysis::TextFileButton), analysedBefore);
+        analysis.CloseWithButton();
+        QCOMPARE(analysis.View().AnalysisAvailable(), analysedBefore);
+    }
+
+    // "終了" is the default button: Enter in the edit closes the window too.
+    void everyWayOfClosingHandsTheFlagToTheViewAndReopeningShowsTheStatistics_data()
+    {
+        QTest::addColumn<int>("closeBy");
+        QTest::newRow("終了") << 0;
+        QTest::newRow("Enter in the edit") << 1;
+        QTest::newRow("Esc") << 2;
+        QTest::newRow("close box") << 3;
+    }
+
+    void everyWayOfClosingHandsTheFlagToTheViewAndReopeningShowsTheStatistics()
+    {
+        QFETCH(int, closeBy);
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("81")));
+        const auto shown = analysis.Rows(id::analysis::OnesList);
+        if (closeBy == 0) {
+            analysis.CloseWithButton();
+        } else if (closeBy == 1) {
+            QTest::keyClick(&analysis.StartEdit(), Qt::Key_Return);
+        } else if (closeBy == 2) {
+            QTest::keyClick(analysis.window, Qt::Key_Escape);
+        } else {
+            analysis.window->close();
+        }
+        QCOMPARE(analysis.OpenWindows(), 0);
+        QVERIFY(analysis.View().AnalysisAvailable());
+
+        analysis.Open();
+        QVERIFY(analysis.window);
+        QCOMPARE(analysis.Rows(id::analysis::OnesList), shown);
+        QCOMPARE(analysis.StartEdit().text(), QStringLiteral("81"));
+        QVERIFY(analysis.Enabled(id::analysis::TextFileButton));
+        QVERIFY(analysis.Enabled(id::analysis::CsvFileButton));
+    }
+
+    void theCommandBringsTheOpenWindowForward()
+    {
+        AnalysisWindow analysis(NumberedDraws(30));
+        QPointer<CNumbersDBAnalysisDlg> first = analysis.window;
+        analysis.Open();
+        QCOMPARE(analysis.OpenWindows(), 1);
+        QCOMPARE(analysis.window.data(), first.data());
+    }
+
+    void aHistoryChangeDropsTheStatisticsOfAnOpenWindow()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        analysis.View().SetAnalysisAvailable(true);
+        AnswerModalDialog(analysis.View(), [](QDialog& dialog) {
+            Control<QLineEdit>(dialog, id::DrawNumberEdit)->setText(QStringLiteral("101"));
+            Control<QLineEdit>(dialog, id::WinningNumberEdit)->setText(QStringLiteral("0812"));
+            Control<QAbstractButton>(dialog, id::database::AddButton)->click();
+            Control<QAbstractButton>(dialog, id::Ok)->click();
+        });
+        analysis.Frame().Action(id::DataBaseManagement)->trigger();
+
+        QVERIFY(analysis.window);
+        QCOMPARE(analysis.List(id::analysis::DrawList).model()->rowCount(), 101);
+        QCOMPARE(analysis.Rows(id::analysis::DrawList).back(),
+                 QStringList({QStringLiteral("101"), QStringLiteral("0812")}));
+        QCOMPARE(analysis.Rows(id::analysis::ThousandsList)[3][kAppearanceCountColumn], QString());
+        QCOMPARE(analysis.Rows(id::analysis::ThousandsList)[3][kTrailingDigitColumn], QStringLiteral("3"));
+        QVERIFY(!analysis.Enabled(id::analysis::TextFileButton));
+        QVERIFY(!analysis.Enabled(id::analysis::CsvFileButton));
+        QCOMPARE(Control<UpDownControl>(*analysis.window, id::analysis::StartDrawUpDown)->Maximum(), 82);
+        analysis.CloseWithButton();
+        QVERIFY(!analysis.View().AnalysisAvailable());
+    }
+
+    void aHistoryChangeWhileClosedShowsNoStatisticsAtTheNextOpening()
+    {
+        AnalysisWindow analysis(NumberedDraws(40));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        analysis.CloseWithButton();
+        QVERIFY(analysis.View().AnalysisAvailable());
+        analysis.View().DataBaseChanged();
+        analysis.Open();
+        QCOMPARE(analysis.Rows(id::analysis::ThousandsList)[0][kAppearanceCountColumn], QString());
+        QVERIFY(!analysis.Enabled(id::analysis::TextFileButton));
+    }
+
+    // One direction for every column and list: ascending first, flipped at
+    // each click, kept when the window is opened again.
+    void headerClicksSortWithOneLastingDirection()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        const CNumbersDataBase expected = Analysed(NumberedDraws(100), 1);
+        analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
+        QCOMPARE(DigitOrder(analysis), DigitsByCount(expected, 0, kAppearanceCountColumn, true));
+        analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
+        QCOMPARE(DigitOrder(analysis), DigitsByCount(expected, 0, kAppearanceCountColumn, false));
+        analysis.ClickHeader(id::analysis::ThousandsList, kDigitColumn);
+        QCOMPARE(DigitOrder(analysis), Utf8List({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        // Each row keeps its texts when it moves.
+        for (const QStringList& row : analysis.Rows(id::analysis::ThousandsList)) {
+            QCOMPARE(row.back(), row.front());
+        }
+
+        analysis.CloseWithButton();
+        analysis.Open();
+        analysis.ClickHeader(id::analysis::ThousandsList, kDigitColumn);
+        QCOMPARE(DigitOrder(analysis), Utf8List({"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
+        // The other lists sort too, with the same flag, now ascending again.
+        analysis.ClickHeader(id::analysis::TensList, kAppearanceCountColumn);
+        QStringList tens;
+        for (const QStringList& row : analysis.Rows(id::analysis::TensList)) {
+            tens.append(row.front());
+        }
+        QCOMPARE(tens, DigitsByCount(expected, 2, kAppearanceCountColumn, true));
+    }
+
+    void exportsWriteTheRowsAsShownByteForByte_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::newRow("text report") << true;
+        QTest::newRow("CSV file") << false;
+    }
+
+    void exportsWriteTheRowsAsShownByteForByte()
+    {
+        QFETCH(bool, text);
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("81")));
+        analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
+        analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
+        // The title takes the edit as it stands at the export.
+        analysis.TypeStart(QStringLiteral("90"));
+
+        const CNumbersDataBase expected = Analysed(NumberedDraws(100), 81);
+        PositionListRows lists = StatisticsListsOf(expected);
+        std::ranges::stable_sort(lists[0], [](const StatisticsRow& a, const StatisticsRow& b) {
+            return std::stoi(a[kAppearanceCountColumn]) > std::stoi(b[kAppearanceCountColumn]);
+        });
+        const std::string content = text ? BuildAnalysisTextReport(90, lists) : BuildAnalysisCsv(lists);
+        const QString reference = QString::fromStdString(analysis.shell.folder.folder.PathOf("reference"));
+        QVERIFY(WriteAnalysisExport(reference.toStdString(), content));
+
+        const QString chosen = QString::fromStdString(analysis.shell.folder.folder.PathOf("export"));
+        analysis.shell.prompter.fileNames.push_back(chosen);
+        analysis.Button(text ? id::analysis::TextFileButton : id::analysis::CsvFileButton).click();
+        const QString written = chosen + (text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
+        QCOMPARE(FileBytes(written), FileBytes(reference));
+        QVERIFY(FileBytes(written).startsWith(text ? QByteArray::fromStdString(Sjis("第90回から"))
+                                                   : QByteArray::fromStdString(Sjis("＜千の位＞\r\n"))));
+        QCOMPARE(analysis.shell.prompter.filters.back(),
+                 QtFileFilter(text ? Utf8("テキストファイル(*.txt)|*.txt||")
+                                   : Utf8("CSVファイル(*.csv)|*.csv||")));
+        QVERIFY(analysis.Messages().isEmpty());
+    }
+
+    void aFailedOrCancelledExportLeavesNoFile()
+    {
+        AnalysisWindow analysis(NumberedDraws(30));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        analysis.Button(id::analysis::CsvFileButton).click();
+        QVERIFY(analysis.Messages().isEmpty());
+
+        const QString unwritable =
+            QString::fromStdString(analysis.shell.folder.folder.PathOf("missing/export.txt"));
+        analysis.shell.prompter.fileNames.push_back(unwritable);
+        analysis.Button(id::analysis::TextFileButton).click();
+        QCOMPARE(analysis.Messages().size(), 1);
+        QVERIFY(analysis.Messages().front().startsWith(Utf8("エラーが発生しました。")));
+        QCOMPARE(analysis.shell.prompter.messages.front().icon, MessageIcon::Warning);
+        QVERIFY(!QFile::exists(unwritable));
+    }
+
+    void theDrawTableMarksTheDrawnDigits()
+    {
+        // The third draw comes from a damaged file: a character that is no
+        // digit, and a number cut short.
+        AnalysisWindow analysis(DrawsOf({{"5", "1234"}, {"6", "7777"}, {"7", "1a3"}}));
+        analysis.Button(id::analysis::DrawTableButton).click();
+        QVERIFY(!analysis.Enabled(id::analysis::DrawTableButton));
+        CNumbersDemehyouDialog* table = analysis.window->DrawTable();
+        QVERIFY(table != nullptr);
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->windowTitle(), Utf8("出目表"));
+        const QString mark = Utf8("●");
+        const std::array<int, 4> digitsOf1234{1, 2, 3, 4};
+        for (std::size_t position = 0; position < kDrawTableLists.size(); ++position) {
+            const QTableView& list = *Control<QTableView>(*table, kDrawTableLists[position]);
+            QCOMPARE(HeadersOf(list), Utf8List({"開催回", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+            QVERIFY(!list.horizontalHeader()->sectionsClickable());
+            QCOMPARE(list.columnWidth(0), 55);
+            QCOMPARE(list.columnWidth(1), 25);
+            QCOMPARE(list.model()->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::Alignment(Qt::AlignCenter));
+            const auto rows = RowsOf(list);
+            QCOMPARE(rows.size(), 3);
+            QStringList first(11, QString());
+            first[0] = QStringLiteral("5");
+            first[digitsOf1234[position] + 1] = mark;
+            QCOMPARE(rows[0], first);
+            QStringList second(11, QString());
+            second[0] = QStringLiteral("6");
+            second[8] = mark;
+            QCOMPARE(rows[1], second);
+            QCOMPARE(rows[2].count(mark), position == 0 || position == 2 ? 1 : 0);
+        }
+    }
+
+    void anEmptyHistoryGivesFourListsWithoutRows()
+    {
+        AnalysisWindow analysis(CNumbersDataBase{});
+        analysis.Button(id::analysis::DrawTableButton).click();
+        CNumbersDemehyouDialog* table = analysis.window->DrawTable();
+        QVERIFY(table != nullptr);
+        for (const int id : kDrawTableLists) {
+            const QTableView& list = *Control<QTableView>(*table, id);
+            QCOMPARE(list.model()->columnCount(), 11);
+            QCOMPARE(list.model()->rowCount(), 0);
+        }
+    }
+
+    void closingTheDrawTableEnablesItsButtonAgain_data()
+    {
+        QTest::addColumn<int>("closeBy");
+        QTest::newRow("Esc") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void closingTheDrawTableEnablesItsButtonAgain()
+    {
+        QFETCH(int, closeBy);
+        AnalysisWindow analysis(NumberedDraws(30));
+        analysis.Button(id::analysis::DrawTableButton).click();
+        QPointer<CNumbersDemehyouDialog> table = analysis.window->DrawTable();
+        QTableView* list = Control<QTableView>(*table, id::drawTable::TensList);
+        if (closeBy == 0) {
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else if (closeBy == 1) {
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            table->close();
+        }
+        QVERIFY(!table->isVisible());
+        QVERIFY(analysis.Enabled(id::analysis::DrawTableButton));
+        QTRY_VERIFY(table.isNull());
+        analysis.Button(id::analysis::DrawTableButton).click();
+        QVERIFY(analysis.window->DrawTable() != nullptr);
+    }
+
+    void theDrawTableClosesWithTheAnalysisWindow()
+    {
+        AnalysisWindow analysis(NumberedDraws(30));
+        analysis.Button(id::analysis::DrawTableButton).click();
+        QPointer<CNumbersDemehyouDialog> table = analysis.window->DrawTable();
+        analysis.CloseWithButton();
+        QVERIFY(!table || !table->isVisible());
+        QTRY_VERIFY(table.isNull());
+    }
+
+    // The job writes the view's statistics: whichever way the window or the
+    // program goes while it runs, the job ends first and its results stay
+    // whole.
+    void closingDuringAnAnalysisWaitsForTheJob_data()
+    {
+        QTest::addColumn<int>("closeBy");
+        QTest::newRow("Esc") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("history change") << 2;
+        QTest::newRow("program exit") << 3;
+    }
+
+    void closingDuringAnAnalysisWaitsForTheJob()
+    {
+        QFETCH(int, closeBy);
+        auto analysis = std::make_unique<AnalysisWindow>(NumberedDraws(10000));
+        analysis->TypeStart(QStringLiteral("1"));
+        analysis->Button(id::analysis::AnalyseButton).click();
+        QVERIFY(analysis->window->IsAnalysing());
+        if (closeBy == 0) {
+            QTest::keyClick(analysis->window, Qt::Key_Escape);
+        } else if (closeBy == 1) {
+            analysis->window->close();
+        } else if (closeBy == 2) {
+            analysis->View().DataBaseChanged();
+            QVERIFY(!analysis->window->IsAnalysing());
+            QVERIFY(!analysis->Enabled(id::analysis::TextFileButton));
+            QVERIFY(analysis->Enabled(id::Cancel));
+        } else {
+            analysis.reset();
+            return;
+        }
+        QVERIFY(!analysis->View().Analysis().running);
+        const CNumbersDataBase expected = Analysed(NumberedDraws(10000), 1);
+        QCOMPARE(analysis->View().Analysis().database.m_appearanceCount, expected.m_appearanceCount);
+        QCOMPARE(analysis->View().Analysis().database.m_lastAppearance, expected.m_lastAppearance);
+        QCOMPARE(analysis->View().AnalysisAvailable(), closeBy != 2);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeAnalysisDialogTest()
+{
+    return std::make_unique<AnalysisDialogTest>();
+}
+
+} // namespace kestrun
+
+#include "AnalysisDialogTest.moc"
