@@ -63,5 +63,6 @@ const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
+const DialogTemplate& PrintSettingDialogTemplate();
 
 } // namespace kestrun

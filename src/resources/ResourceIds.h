@@ -49,6 +49,7 @@ inline constexpr int LinesTextOutput = 166;
 inline constexpr int ResultTextOutput = 167;
 inline constexpr int LinesPrint = 168;
 inline constexpr int ResultsServerSetting = 32771; // the program's own addition
+inline constexpr int MarkSheetPreview = 32772;     // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;

@@ -1082,12 +1082,8 @@ std::vector<MarkSheetPage> LayoutOf(const std::string& out)
 
 struct PdfCase {
     std::string name;
-    std::string orientation; // "PTY"
+    std::int32_t orientation; // "PTY"
     std::vector<MarkRect> firstPageMarks;
-    // The character cell of an index text from its reference point: along
-    // the text as far as any text reaches, and across it.
-    int cellAlongX;
-    int cellAlongY;
 };
 
 void PrintTo(const PdfCase& pdfCase, std::ostream* out)
@@ -1106,14 +1102,6 @@ protected:
         EXPECT_TRUE(sheets) << "pdftoppm could not render the file";
         return sheets.value_or(std::vector<RenderedSheet>());
     }
-
-    // The cell of the index text: in "横" it runs to the right and its
-    // cell reaches 40 downwards; in "縦" it runs upwards and its cell reaches
-    // 40 to the right.
-    static MarkRect Cell(const IndexText& text, const PdfCase& pdfCase)
-    {
-        return {text.x, text.y, text.x + pdfCase.cellAlongX, text.y + pdfCase.cellAlongY};
-    }
 };
 
 // Twelve lines from 0000 on three pages, with both count marks: every mark
@@ -1123,7 +1111,7 @@ TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
 {
     const PdfCase& pdfCase = GetParam();
     WriteBytes(m_folder / "config/3uvnkrnsys.ini",
-               "[PS]\nPTY=" + pdfCase.orientation + "\nBKU=1\nNKU=3\nBKE=1\nNKE=10\n");
+               "[PS]\nPTY=" + std::to_string(pdfCase.orientation) + "\nBKU=1\nNKU=3\nBKE=1\nNKE=10\n");
     ASSERT_EQ(Run({"create", "plan.krn", "--grid", "0/0/01/012345", "--type", "box"}).exitCode, 0);
     const std::vector<MarkSheetPage> layout = LayoutOf(Run({"marksheet", "plan.krn"}).out);
     ASSERT_EQ(layout.size(), 3u);
@@ -1137,39 +1125,35 @@ TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
         // A4 in whole points.
         EXPECT_NEAR(sheets[page].Width(), 2100, 1);
         EXPECT_NEAR(sheets[page].Height(), 2970, 1);
-        std::vector<MarkRect> inked = layout[page].marks;
-        for (const MarkRect& mark : layout[page].marks) {
-            EXPECT_TRUE(sheets[page].HasSolidMark(mark)) << mark.left << "," << mark.top;
-        }
+        EXPECT_TRUE(MisplacedMarks(sheets[page], layout[page]).empty());
         ASSERT_EQ(layout[page].index.size(), 3u);
         for (const IndexText& text : layout[page].index) {
-            const MarkRect cell = Cell(text, pdfCase);
-            inked.push_back(cell);
-            const auto ink = sheets[page].InkBounds(cell);
-            ASSERT_TRUE(ink) << "no index text at " << text.x << "," << text.y;
+            EXPECT_TRUE(sheets[page].InkBounds(IndexTextArea(text, pdfCase.orientation)))
+                << "no index text at " << text.x << "," << text.y;
         }
-        EXPECT_EQ(sheets[page].InkOutside(inked), 0);
+        EXPECT_EQ(StrayInk(sheets[page], layout[page], pdfCase.orientation), 0);
     }
-    // The page text's "g" reaches into the bottom of its cell, as a font
+    // The page text's "g" reaches into the far edge of its cell, as a font
     // whose cell, not its em, is 40 high draws it.
-    const MarkRect pageCell = Cell(layout[0].index[0], pdfCase);
-    const MarkRect ink = sheets[0].InkBounds(pageCell).value();
-    if (pdfCase.orientation == "1") {
-        EXPECT_GE(ink.bottom, pageCell.bottom + 1);
-        EXPECT_LE(ink.bottom, pageCell.bottom + 5);
+    const IndexText& pageText = layout[0].index[0];
+    const MarkRect ink = sheets[0].InkBounds(IndexTextArea(pageText, pdfCase.orientation)).value();
+    if (pdfCase.orientation == 1) {
+        EXPECT_GE(ink.bottom, pageText.y - 39);
+        EXPECT_LE(ink.bottom, pageText.y - 35);
     } else {
-        EXPECT_LE(ink.right, pageCell.right - 1);
-        EXPECT_GE(ink.right, pageCell.right - 5);
+        EXPECT_LE(ink.right, pageText.x + 39);
+        EXPECT_GE(ink.right, pageText.x + 35);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orientations, CliMarkSheetPdfTest,
-    ::testing::Values(
-        // Digit 0 of the thousands of slot 0, and the box mark of slot 1.
-        PdfCase{"Sideways", "1", {{370, -150, 380, -190}, {720, -339, 730, -379}}, 250, -40},
-        PdfCase{"Upright", "0", {{580, -385, 620, -395}, {390, -735, 430, -745}}, 40, 250}),
-    [](const ::testing::TestParamInfo<PdfCase>& paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Orientations, CliMarkSheetPdfTest,
+                         ::testing::Values(
+                             // Digit 0 of the thousands of slot 0, and the box mark of slot 1.
+                             PdfCase{"Sideways", 1, {{370, -150, 380, -190}, {720, -339, 730, -379}}},
+                             PdfCase{"Upright", 0, {{580, -385, 620, -395}, {390, -735, 430, -745}}}),
+                         [](const ::testing::TestParamInfo<PdfCase>& paramInfo) {
+                             return paramInfo.param.name;
+                         });
 
 // Pages 2 to 3 of a plan of four pages are those pages, as printing every
 // page draws them, with their own index.

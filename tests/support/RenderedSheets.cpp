@@ -123,6 +123,33 @@ int RenderedSheet::InkOutside(std::span<const MarkRect> areas) const
     return ink;
 }
 
+MarkRect IndexTextArea(const IndexText& text, std::int32_t sheetOrientation)
+{
+    constexpr int kCell = 40;
+    constexpr int kLongestText = 250;
+    if (sheetOrientation == 0) {
+        return {text.x, text.y, text.x + kCell, text.y + kLongestText};
+    }
+    return {text.x, text.y, text.x + kLongestText, text.y - kCell};
+}
+
+int StrayInk(const RenderedSheet& sheet, const MarkSheetPage& page, std::int32_t sheetOrientation)
+{
+    std::vector<MarkRect> inked = page.marks;
+    for (const IndexText& text : page.index) {
+        inked.push_back(IndexTextArea(text, sheetOrientation));
+    }
+    return sheet.InkOutside(inked);
+}
+
+std::vector<MarkRect> MisplacedMarks(const RenderedSheet& sheet, const MarkSheetPage& page)
+{
+    std::vector<MarkRect> misplaced;
+    std::ranges::copy_if(page.marks, std::back_inserter(misplaced),
+                         [&](const MarkRect& mark) { return !sheet.HasSolidMark(mark); });
+    return misplaced;
+}
+
 std::optional<std::vector<RenderedSheet>> RenderPdf(const std::filesystem::path& pdf,
                                                     const std::filesystem::path& folder)
 {

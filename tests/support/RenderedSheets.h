@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -35,6 +36,19 @@ private:
     int m_height;
     std::vector<unsigned char> m_pixels;
 };
+
+// Where an index text may ink: its character cell, 40 across the text from
+// the reference point, and along the text as far as any index text reaches.
+// On a sideways sheet (1) the text runs to the right and its cell reaches
+// downwards; on an upright one (0) it runs upwards and its cell reaches to the
+// right.
+MarkRect IndexTextArea(const IndexText& text, std::int32_t sheetOrientation);
+
+// The ink on the sheet outside the page's marks and index text areas.
+int StrayInk(const RenderedSheet& sheet, const MarkSheetPage& page, std::int32_t sheetOrientation);
+
+// The marks of the page that do not stand exactly where the layout puts them.
+std::vector<MarkRect> MisplacedMarks(const RenderedSheet& sheet, const MarkSheetPage& page);
 
 // Renders every page with pdftoppm into `folder`; nothing when it fails.
 std::optional<std::vector<RenderedSheet>> RenderPdf(const std::filesystem::path& pdf,

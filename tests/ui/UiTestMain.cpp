@@ -7,6 +7,7 @@ namespace kestrun {
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
+std::unique_ptr<QObject> MakePrintingTest();
 
 } // namespace kestrun
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},
+        WindowTestClass{"PrintingTest", MakePrintingTest},
     };
     return RunWindowTests(argc, argv, classes);
 }
