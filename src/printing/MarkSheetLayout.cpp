@@ -15,12 +15,6 @@ constexpr int kPlayTypeColumn = 4;
 constexpr int kLineSpacing = 210;
 constexpr std::int64_t kMaxReach = 10000; // a metre from the origin
 
-// The ranges of the print settings dialog.
-constexpr std::int32_t kMaxOffsetX = 2000;
-constexpr std::int32_t kMaxOffsetY = 3000;
-constexpr std::int32_t kMinCount = 2;
-constexpr std::int32_t kMaxCount = 10;
-
 std::unexpected<MarkSheetError> SettingsOutOfRange()
 {
     return Fail(MarkSheetErrorCode::SettingsOutOfRange, Sjis("印刷設定が範囲外のため印刷できません。"));
@@ -31,10 +25,11 @@ bool WithinDialogRanges(const CKestrunDoc& doc)
     const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
         return value >= low && value <= high;
     };
-    return within(doc.m_sheetOrientation, 0, 1) && within(doc.m_printOffsetX, -kMaxOffsetX, kMaxOffsetX) &&
-           within(doc.m_printOffsetY, -kMaxOffsetY, kMaxOffsetY) &&
-           within(doc.m_multipleCount, kMinCount, kMaxCount) &&
-           within(doc.m_continuationCount, kMinCount, kMaxCount);
+    return within(doc.m_sheetOrientation, 0, 1) &&
+           within(doc.m_printOffsetX, -kMaxPrintOffsetX, kMaxPrintOffsetX) &&
+           within(doc.m_printOffsetY, -kMaxPrintOffsetY, kMaxPrintOffsetY) &&
+           within(doc.m_multipleCount, kMinMarkedCount, kMaxMarkedCount) &&
+           within(doc.m_continuationCount, kMinMarkedCount, kMaxMarkedCount);
 }
 
 // A mark before it is known to lie on the paper. Any int32 settings and
@@ -200,7 +195,7 @@ std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation)
             add(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(playType));
         }
     }
-    for (int count = kMinCount; count <= kMaxCount; ++count) {
+    for (int count = kMinMarkedCount; count <= kMaxMarkedCount; ++count) {
         add(starts.MultipleCount(), count - 1);
         add(starts.ContinuationCount(), count - 1);
     }

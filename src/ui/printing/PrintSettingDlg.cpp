@@ -16,11 +16,6 @@ namespace {
 
 using namespace id::printSetting;
 
-constexpr int kMaxOffsetX = 2000;
-constexpr int kMaxOffsetY = 3000;
-constexpr int kMinCount = 2;
-constexpr int kMaxCount = 10;
-
 } // namespace
 
 PrintSettingFields PrintSettingFields::Of(const CKestrunDoc& doc)
@@ -52,22 +47,22 @@ CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const Pr
 
 void CPrintSettingDlg::SetRanges()
 {
-    Control<UpDownControl>(*this, OffsetXUpDown)->SetRange(-kMaxOffsetX, kMaxOffsetX);
-    Control<UpDownControl>(*this, OffsetYUpDown)->SetRange(-kMaxOffsetY, kMaxOffsetY);
-    Control<UpDownControl>(*this, MultipleCountUpDown)->SetRange(kMinCount, kMaxCount);
-    Control<UpDownControl>(*this, ContinuationCountUpDown)->SetRange(kMinCount, kMaxCount);
+    Control<UpDownControl>(*this, OffsetXUpDown)->SetRange(-kMaxPrintOffsetX, kMaxPrintOffsetX);
+    Control<UpDownControl>(*this, OffsetYUpDown)->SetRange(-kMaxPrintOffsetY, kMaxPrintOffsetY);
+    Control<UpDownControl>(*this, MultipleCountUpDown)->SetRange(kMinMarkedCount, kMaxMarkedCount);
+    Control<UpDownControl>(*this, ContinuationCountUpDown)->SetRange(kMinMarkedCount, kMaxMarkedCount);
 }
 
 void CPrintSettingDlg::BindFields()
 {
     PrintSettings& stored = m_fields.stored;
     m_exchange.BindRadio(PortraitRadio, stored.sheetOrientation);
-    m_exchange.BindInt(OffsetXEdit, stored.offsetX, -kMaxOffsetX, kMaxOffsetX);
-    m_exchange.BindInt(OffsetYEdit, stored.offsetY, -kMaxOffsetY, kMaxOffsetY);
+    m_exchange.BindInt(OffsetXEdit, stored.offsetX, -kMaxPrintOffsetX, kMaxPrintOffsetX);
+    m_exchange.BindInt(OffsetYEdit, stored.offsetY, -kMaxPrintOffsetY, kMaxPrintOffsetY);
     m_exchange.BindCheck(PrintMultipleCheck, stored.printMultiple);
     m_exchange.BindCheck(PrintContinuationCheck, stored.printContinuation);
-    m_exchange.BindInt(MultipleCountEdit, stored.multipleCount, kMinCount, kMaxCount);
-    m_exchange.BindInt(ContinuationCountEdit, stored.continuationCount, kMinCount, kMaxCount);
+    m_exchange.BindInt(MultipleCountEdit, stored.multipleCount, kMinMarkedCount, kMaxMarkedCount);
+    m_exchange.BindInt(ContinuationCountEdit, stored.continuationCount, kMinMarkedCount, kMaxMarkedCount);
     m_exchange.BindCheck(PrintIndexCheck, stored.printIndex);
 }
 
