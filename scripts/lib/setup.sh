@@ -11,7 +11,8 @@ KESTRUN_PACKAGES=(
     libcpp-httplib-dev
     libgtest-dev libgmock-dev
     libbenchmark-dev
-    fonts-noto-cjk
+    fonts-noto-cjk fonts-liberation2
+    poppler-utils
     clang-format
     clang-16 libclang-rt-16-dev
 )

@@ -34,7 +34,7 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter);
     m_frame->setCentralWidget(m_view);
-    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter});
+    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document});
     // The view sets itself up whenever the document is replaced, the first
     // new or opened document included.
     const QString document = DocumentArgument(arguments);

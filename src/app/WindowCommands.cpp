@@ -6,6 +6,7 @@
 
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
+#include "document/KestrunDoc.h"
 #include "platform/FileFilter.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
@@ -18,6 +19,8 @@
 #include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 #include "ui/prediction/PredictionCommands.h"
+#include "ui/printing/MarkSheetPrinting.h"
+#include "ui/printing/PrintSettingDlg.h"
 
 namespace kestrun {
 
@@ -63,6 +66,25 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
     QObject::connect(&view, &CKestrunView::HistoryChanged, window, &CNumbersDBAnalysisDlg::OnHistoryChanged);
     window->show();
     return window;
+}
+
+// Printing reads the lines: not while a job writes them.
+void BindMarkSheetCommands(const WindowContext& context)
+{
+    const auto printable = [context] {
+        return !context.document.m_lines.Empty() && context.view.LinesIdle();
+    };
+    context.frame.BindCommand(
+        id::MarkSheetPrint, [context] { PrintMarkSheets(context.view, context.prompter, context.document); },
+        printable);
+    context.frame.BindCommand(
+        id::MarkSheetPreview,
+        [context] { PreviewMarkSheets(context.view, context.prompter, context.document); }, printable);
+    context.frame.BindCommand(id::PrintSetting, [context] {
+        if (EditPrintSettings(context.view, context.prompter, context.settings, context.document)) {
+            context.frame.UpdateCommandStates();
+        }
+    });
 }
 
 } // namespace
@@ -118,6 +140,7 @@ void BindWindowCommands(const WindowContext& context)
                           }
                           *open = OpenAnalysisWindow(context, open);
                       });
+    BindMarkSheetCommands(context);
 }
 
 } // namespace kestrun

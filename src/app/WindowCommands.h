@@ -2,6 +2,7 @@
 
 namespace kestrun {
 
+class CKestrunDoc;
 class CKestrunView;
 class CMainFrame;
 class Prompter;
@@ -13,6 +14,7 @@ struct WindowContext {
     CKestrunView& view;
     SettingsStore& settings;
     Prompter& prompter;
+    CKestrunDoc& document;
 };
 
 // Binds every menu and toolbar command that opens a window of its own; the

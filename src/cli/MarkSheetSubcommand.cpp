@@ -1,5 +1,12 @@
 #include "cli/MarkSheetSubcommand.h"
 
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QString>
+
 #include <charconv>
 #include <memory>
 #include <vector>
@@ -7,6 +14,8 @@
 #include "cli/CommandFiles.h"
 #include "cli/CommandOutput.h"
 #include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "platform/MarkSheetPainter.h"
 #include "printing/MarkSheetLayout.h"
 #include "settings/SettingsStore.h"
 
@@ -60,7 +69,29 @@ std::string MarkSheetText(const IndexFont& font, const std::vector<MarkSheetPage
 struct MarkSheetArguments {
     std::string planPath;
     std::optional<PageRange> pages; // every page when not given
+    std::optional<std::string> pdfPath;
 };
+
+// A4 portrait without margins, so the printable area is the page. Drawing
+// text needs a GUI application: this command alone makes one, on the
+// offscreen platform; every other command stays on Qt Core.
+bool WritePdf(const std::string& path, const std::vector<MarkSheetPage>& pages, const IndexFont& font)
+{
+    char program[] = "kestrun-cli";
+    char option[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {program, option, platform, nullptr};
+    int argc = 3;
+    // The program reports a failure with its own message; Qt's diagnostics
+    // would only add noise to standard error.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QGuiApplication application(argc, argv);
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return PrintMarkSheetPages(writer, pages, font);
+}
 
 // The window's command is disabled without lines, and its print dialog
 // takes only pages that exist.
@@ -82,7 +113,11 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
     if (!layouts) {
         return Failure(layouts.error().message.bytes);
     }
-    return MarkSheetText(MarkSheetIndexFont(*doc), *layouts);
+    const IndexFont font = MarkSheetIndexFont(*doc);
+    if (arguments.pdfPath && !WritePdf(*arguments.pdfPath, *layouts, font)) {
+        return Failure(Sjis("エラーが発生しました。"));
+    }
+    return MarkSheetText(font, *layouts);
 }
 
 } // namespace
@@ -99,6 +134,9 @@ void AddMarkSheetSubcommand(CLI::App& app, CommandRun& run)
             "--pages", [arguments](const std::string& text) { arguments->pages = PageRangeOf(text); },
             "the pages to lay out; every page when not given")
         ->type_name("FROM-TO");
+    command
+        .add_option("--pdf", arguments->pdfPath, "also draw the pages into this PDF file, A4 without margins")
+        ->type_name("FILE");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return LayOutMarkSheets(*arguments, settings);
     });

@@ -163,7 +163,17 @@ void CKestrunDoc::OnNewDocument(const PrintSettingsSource& settings)
     *this = CKestrunDoc{};
     m_drawNumber = std::move(drawNumber);
 
-    const PrintSettings print = settings.ReadPrintSettings();
+    SetStoredPrintSettings(settings.ReadPrintSettings());
+}
+
+PrintSettings CKestrunDoc::StoredPrintSettings() const
+{
+    return {m_printOffsetX,      m_printOffsetY,  m_sheetOrientation,  m_printMultiple,
+            m_printContinuation, m_multipleCount, m_continuationCount, m_printIndex};
+}
+
+void CKestrunDoc::SetStoredPrintSettings(const PrintSettings& print)
+{
     m_printOffsetX = print.offsetX;
     m_printOffsetY = print.offsetY;
     m_sheetOrientation = print.sheetOrientation;

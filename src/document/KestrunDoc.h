@@ -26,6 +26,11 @@ public:
     // Empties m_lines, m_patternPool and m_hitKinds.
     void DeleteContents();
 
+    // The print settings the settings store keeps (not the pitch
+    // adjustments), as the plan holds them and into the plan.
+    PrintSettings StoredPrintSettings() const;
+    void SetStoredPrintSettings(const PrintSettings& print);
+
     // The file form of every saved field, in file order.
     std::string Serialize() const;
     // Fills every saved field from the file form. Fails with

@@ -19,6 +19,12 @@ struct PrintSettings {
     friend bool operator==(const PrintSettings&, const PrintSettings&) = default;
 };
 
+// The ranges the print settings dialog accepts.
+inline constexpr std::int32_t kMaxPrintOffsetX = 2000;
+inline constexpr std::int32_t kMaxPrintOffsetY = 3000;
+inline constexpr std::int32_t kMinMarkedCount = 2;
+inline constexpr std::int32_t kMaxMarkedCount = 10;
+
 // Where File New reads the print settings from; the application's settings
 // store implements it, which keeps this library free of the GUI toolkit.
 class PrintSettingsSource

@@ -31,6 +31,10 @@ public:
                                                    const QString& suggestedPath) = 0;
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The same for a job of pages 1 to `lastPage`: the page range from 1 to
+    // `lastPage` is preselected and a selection cannot be chosen. The chosen
+    // range is the printer's print range and from and to pages.
+    virtual bool AskPrinterPages(QWidget* parent, QPrinter& printer, int lastPage) = 0;
 };
 
 } // namespace kestrun

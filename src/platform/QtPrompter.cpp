@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 
 #include "resources/StringTable.h"
 
@@ -87,6 +88,19 @@ std::optional<QString> QtPrompter::AskSaveFileName(QWidget* parent, const QStrin
 bool QtPrompter::AskPrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Printing to a file stays offered: a PDF of the sheets is worth keeping.
+bool QtPrompter::AskPrinterPages(QWidget* parent, QPrinter& printer, int lastPage)
+{
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, lastPage);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, lastPage);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

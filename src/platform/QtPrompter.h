@@ -15,6 +15,7 @@ public:
     std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
                                            const QString& suggestedPath) override;
     bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+    bool AskPrinterPages(QWidget* parent, QPrinter& printer, int lastPage) override;
 };
 
 } // namespace kestrun

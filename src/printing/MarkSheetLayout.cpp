@@ -15,12 +15,6 @@ constexpr int kPlayTypeColumn = 4;
 constexpr int kLineSpacing = 210;
 constexpr std::int64_t kMaxReach = 10000; // a metre from the origin
 
-// The ranges of the print settings dialog.
-constexpr std::int32_t kMaxOffsetX = 2000;
-constexpr std::int32_t kMaxOffsetY = 3000;
-constexpr std::int32_t kMinCount = 2;
-constexpr std::int32_t kMaxCount = 10;
-
 std::unexpected<MarkSheetError> SettingsOutOfRange()
 {
     return Fail(MarkSheetErrorCode::SettingsOutOfRange, Sjis("印刷設定が範囲外のため印刷できません。"));
@@ -31,10 +25,11 @@ bool WithinDialogRanges(const CKestrunDoc& doc)
     const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
         return value >= low && value <= high;
     };
-    return within(doc.m_sheetOrientation, 0, 1) && within(doc.m_printOffsetX, -kMaxOffsetX, kMaxOffsetX) &&
-           within(doc.m_printOffsetY, -kMaxOffsetY, kMaxOffsetY) &&
-           within(doc.m_multipleCount, kMinCount, kMaxCount) &&
-           within(doc.m_continuationCount, kMinCount, kMaxCount);
+    return within(doc.m_sheetOrientation, 0, 1) &&
+           within(doc.m_printOffsetX, -kMaxPrintOffsetX, kMaxPrintOffsetX) &&
+           within(doc.m_printOffsetY, -kMaxPrintOffsetY, kMaxPrintOffsetY) &&
+           within(doc.m_multipleCount, kMinMarkedCount, kMaxMarkedCount) &&
+           within(doc.m_continuationCount, kMinMarkedCount, kMaxMarkedCount);
 }
 
 // A mark before it is known to lie on the paper. Any int32 settings and
@@ -128,32 +123,42 @@ std::vector<IndexText> IndexTexts(const Geometry& g, int page)
     return index;
 }
 
+// Where a column's marks start, measured the way the columns advance and
+// before the offset X0.
+struct ColumnStarts {
+    const Geometry& g;
+
+    // The upright sheet's columns start 15 units further along.
+    std::int64_t First() const { return g.upright ? 385 : 370; }
+    std::int64_t Line(int slot, int column) const
+    {
+        return column * g.columnPitch + kLineSpacing * slot + First();
+    }
+    std::int64_t MultipleCount() const { return g.positionAdjust + First() + 1085; }
+    std::int64_t ContinuationCount() const { return 2 * g.positionAdjust + First() + 1120; }
+};
+
 // The marks of the page: five per line on it, then the count marks.
 std::vector<WideRect> PageMarks(const CKestrunDoc& doc, const Geometry& g, int page)
 {
-    // The upright sheet's columns start 15 units further along.
-    const std::int64_t columnStart = g.upright ? 385 : 370;
+    const ColumnStarts starts{g};
     std::vector<WideRect> marks;
     for (int slot = 0; slot < kLinesPerSheet; ++slot) {
         const std::size_t line = static_cast<std::size_t>(kLinesPerSheet * (page - 1) + slot);
         if (line >= doc.m_lines.Size()) {
             break;
         }
-        const auto along = [&](int column) {
-            return column * g.columnPitch + kLineSpacing * slot + columnStart;
-        };
         const auto& digits = doc.m_lines[line].digits;
         for (int column = 0; column < kPositionCount; ++column) {
-            marks.push_back(g.Mark(along(column), digits[static_cast<std::size_t>(column)]));
+            marks.push_back(g.Mark(starts.Line(slot, column), digits[static_cast<std::size_t>(column)]));
         }
-        marks.push_back(g.Mark(along(kPlayTypeColumn), PlayTypeRow(doc.m_playType)));
+        marks.push_back(g.Mark(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(doc.m_playType)));
     }
     if (doc.m_printMultiple != 0) {
-        marks.push_back(g.Mark(g.positionAdjust + columnStart + 1085, std::int64_t{doc.m_multipleCount} - 1));
+        marks.push_back(g.Mark(starts.MultipleCount(), std::int64_t{doc.m_multipleCount} - 1));
     }
     if (doc.m_printContinuation != 0) {
-        marks.push_back(
-            g.Mark(2 * g.positionAdjust + columnStart + 1120, std::int64_t{doc.m_continuationCount} - 1));
+        marks.push_back(g.Mark(starts.ContinuationCount(), std::int64_t{doc.m_continuationCount} - 1));
     }
     return marks;
 }
@@ -170,6 +175,31 @@ IndexFont MarkSheetIndexFont(const CKestrunDoc& doc)
     IndexFont font;
     font.escapement = doc.m_sheetOrientation == 0 ? 900 : 0;
     return font;
+}
+
+std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation)
+{
+    CKestrunDoc nominal;
+    nominal.m_sheetOrientation = sheetOrientation;
+    const Geometry g(nominal);
+    const ColumnStarts starts{g};
+    std::vector<MarkRect> grid;
+    const auto add = [&](std::int64_t along, int row) { grid.push_back(g.Mark(along, row).Narrowed()); };
+    for (int slot = 0; slot < kLinesPerSheet; ++slot) {
+        for (int column = 0; column < kPositionCount; ++column) {
+            for (int digit = 0; digit <= 9; ++digit) {
+                add(starts.Line(slot, column), digit);
+            }
+        }
+        for (const PlayType playType : {PlayType::Straight, PlayType::Box, PlayType::Set}) {
+            add(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(playType));
+        }
+    }
+    for (int count = kMinMarkedCount; count <= kMaxMarkedCount; ++count) {
+        add(starts.MultipleCount(), count - 1);
+        add(starts.ContinuationCount(), count - 1);
+    }
+    return grid;
 }
 
 std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunDoc& doc, int page)

@@ -61,6 +61,12 @@ int MarkSheetPageCount(std::size_t lineCount);
 
 IndexFont MarkSheetIndexFont(const CKestrunDoc& doc);
 
+// Every place a mark can stand on a sheet of the orientation (0 "縦",
+// 1 "横") with no offset and no pitch adjustment: each digit row of the four
+// digit columns and the three play-type rows of every slot, and the rows of
+// counts 2 to 10 in both count columns. A preview shows it behind the marks.
+std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation);
+
 // The layout of one page (1..MarkSheetPageCount): the five marks of every
 // line on it, the count marks if enabled, and the index if enabled.
 // A plan read from a file may hold print settings the settings dialog cannot

@@ -83,5 +83,6 @@ const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();
 const DialogTemplate& PatternPredictionDialogTemplate();
 const DialogTemplate& PredictionExtractDialogTemplate();
+const DialogTemplate& PrintSettingDialogTemplate();
 
 } // namespace kestrun

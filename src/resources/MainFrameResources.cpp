@@ -11,6 +11,7 @@ constexpr MenuEntry kSeparator{Separator, 0, ""};
 
 constexpr MenuEntry kPrintMenu[] = {
     {Command, id::MarkSheetPrint, "マークシート印刷(&P)"},
+    {Command, id::MarkSheetPreview, "マークシート印刷プレビュー(&V)"},
     {Command, id::LinesPrint, "購入パターンリスト印刷(&B)"},
     {Command, id::ResultPrint, "結果印刷(&R)"},
 };

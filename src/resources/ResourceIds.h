@@ -54,6 +54,7 @@ inline constexpr int LinesPrint = 168;
 inline constexpr int ResultsServerSetting = 32771; // the program's own addition
 inline constexpr int HistoryImport = 32772;        // the program's own addition
 inline constexpr int HistoryExport = 32773;        // the program's own addition
+inline constexpr int MarkSheetPreview = 32774;     // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;

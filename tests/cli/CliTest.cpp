@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MonthPageBuilder.h"
+#include "RenderedSheets.h"
 #include "ResultsServer.h"
 #include "TemporaryFolder.h"
 #include "TestData.h"
@@ -882,6 +883,7 @@ Session MarkSheetSession()
             Refuses({"marksheet", "pitch.krn"}, "印刷設定が範囲外のため印刷できません。"),
             Refuses({"marksheet", "offset.krn", "--pages", "1-1"}, "印刷設定が範囲外のため印刷できません。"),
             Refuses({"marksheet", "digit.krn"}, "予期しないファイル形式です。"),
+            Refuses({"marksheet", "plan.krn", "--pdf", "missing/sheets.pdf"}, "エラーが発生しました。"),
         },
     };
 }
@@ -1089,6 +1091,131 @@ TEST_F(CliStartUpTest, OnlyTheDownloadCommandsLoadLibcurl)
     ASSERT_EQ(Run({"new", "plan.krn"}).exitCode, 0);
     EXPECT_EQ(LoadedLibraries({"show", "plan.krn"}).find("libcurl"), std::string::npos);
     EXPECT_NE(LoadedLibraries({"download", "6180", "--server", kServer}).find("libcurl"), std::string::npos);
+}
+
+// Only the PDF output of the mark sheets makes a GUI application, whose
+// platform plugin no other command loads.
+TEST_F(CliStartUpTest, OnlyThePdfOutputStartsTheGuiPlatform)
+{
+    ASSERT_EQ(Run({"create", "plan.krn", "--grid", "1/2/3/4"}).exitCode, 0);
+    EXPECT_EQ(LoadedLibraries({"marksheet", "plan.krn"}).find("libqoffscreen"), std::string::npos);
+    EXPECT_NE(LoadedLibraries({"marksheet", "plan.krn", "--pdf", "sheets.pdf"}).find("libqoffscreen"),
+              std::string::npos);
+}
+
+// The layout as the text output of "marksheet" gives it: per page its marks
+// and the reference points of its index texts.
+std::vector<MarkSheetPage> LayoutOf(const std::string& out)
+{
+    std::vector<MarkSheetPage> pages;
+    std::istringstream lines(out);
+    std::string word;
+    while (lines >> word) {
+        if (word == "page") {
+            pages.emplace_back();
+            lines >> pages.back().number;
+        } else if (word == "mark") {
+            MarkRect& mark = pages.back().marks.emplace_back();
+            lines >> mark.left >> mark.top >> mark.right >> mark.bottom;
+        } else if (word == "text") {
+            IndexText& text = pages.back().index.emplace_back();
+            lines >> text.x >> text.y;
+        }
+        std::getline(lines, word);
+    }
+    return pages;
+}
+
+struct PdfCase {
+    std::string name;
+    std::int32_t orientation; // "PTY"
+    std::vector<MarkRect> firstPageMarks;
+};
+
+void PrintTo(const PdfCase& pdfCase, std::ostream* out)
+{
+    *out << pdfCase.name;
+}
+
+class CliMarkSheetPdfTest : public CliFixture, public ::testing::WithParamInterface<PdfCase>
+{
+protected:
+    std::vector<RenderedSheet> Printed(const std::vector<std::string>& args) const
+    {
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        auto sheets = RenderPdf(m_folder / "work/sheets.pdf", m_folder / "capture");
+        EXPECT_TRUE(sheets) << "pdftoppm could not render the file";
+        return sheets.value_or(std::vector<RenderedSheet>());
+    }
+};
+
+// Twelve lines from 0000 on three pages, with both count marks: every mark
+// of the layout stands exactly where it belongs on the picture, every index
+// text stays inside its character cell, and there is no ink anywhere else.
+TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
+{
+    const PdfCase& pdfCase = GetParam();
+    WriteBytes(m_folder / "config/3uvnkrnsys.ini",
+               "[PS]\nPTY=" + std::to_string(pdfCase.orientation) + "\nBKU=1\nNKU=3\nBKE=1\nNKE=10\n");
+    ASSERT_EQ(Run({"create", "plan.krn", "--grid", "0/0/01/012345", "--type", "box"}).exitCode, 0);
+    const std::vector<MarkSheetPage> layout = LayoutOf(Run({"marksheet", "plan.krn"}).out);
+    ASSERT_EQ(layout.size(), 3u);
+    const std::vector<RenderedSheet> sheets = Printed({"marksheet", "plan.krn", "--pdf", "sheets.pdf"});
+    ASSERT_EQ(sheets.size(), 3u);
+    for (const MarkRect& mark : pdfCase.firstPageMarks) {
+        EXPECT_TRUE(sheets[0].HasSolidMark(mark)) << mark.left << "," << mark.top;
+    }
+    for (std::size_t page = 0; page < sheets.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        // A4 in whole points.
+        EXPECT_NEAR(sheets[page].Width(), 2100, 1);
+        EXPECT_NEAR(sheets[page].Height(), 2970, 1);
+        EXPECT_TRUE(MisplacedMarks(sheets[page], layout[page]).empty());
+        ASSERT_EQ(layout[page].index.size(), 3u);
+        for (const IndexText& text : layout[page].index) {
+            EXPECT_TRUE(sheets[page].InkBounds(IndexTextArea(text, pdfCase.orientation)))
+                << "no index text at " << text.x << "," << text.y;
+        }
+        EXPECT_EQ(StrayInk(sheets[page], layout[page], pdfCase.orientation), 0);
+    }
+    // The page text's "g" reaches into the far edge of its cell, as a font
+    // whose cell, not its em, is 40 high draws it.
+    const IndexText& pageText = layout[0].index[0];
+    const MarkRect ink = sheets[0].InkBounds(IndexTextArea(pageText, pdfCase.orientation)).value();
+    if (pdfCase.orientation == 1) {
+        EXPECT_GE(ink.bottom, pageText.y - 39);
+        EXPECT_LE(ink.bottom, pageText.y - 35);
+    } else {
+        EXPECT_LE(ink.right, pageText.x + 39);
+        EXPECT_GE(ink.right, pageText.x + 35);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, CliMarkSheetPdfTest,
+                         ::testing::Values(
+                             // Digit 0 of the thousands of slot 0, and the box mark of slot 1.
+                             PdfCase{"Sideways", 1, {{370, -150, 380, -190}, {720, -339, 730, -379}}},
+                             PdfCase{"Upright", 0, {{580, -385, 620, -395}, {390, -735, 430, -745}}}),
+                         [](const ::testing::TestParamInfo<PdfCase>& paramInfo) {
+                             return paramInfo.param.name;
+                         });
+
+// Pages 2 to 3 of a plan of four pages are those pages, as printing every
+// page draws them, with their own index.
+TEST_F(CliMarkSheetPdfTest, PageRangeDrawsOnlyItsPages)
+{
+    ASSERT_EQ(Run({"create", "plan.krn", "--grid", "0/0/0/0123456789", "--add"}).exitCode, 0);
+    ASSERT_EQ(Run({"create", "plan.krn", "--grid", "1/0/0/0123456789", "--add"}).exitCode, 0);
+    const std::vector<RenderedSheet> every = Printed({"marksheet", "plan.krn", "--pdf", "sheets.pdf"});
+    ASSERT_EQ(every.size(), 4u);
+    const std::vector<RenderedSheet> range =
+        Printed({"marksheet", "plan.krn", "--pages", "2-3", "--pdf", "sheets.pdf"});
+    ASSERT_EQ(range.size(), 2u);
+    EXPECT_TRUE(range[0] == every[1]);
+    EXPECT_TRUE(range[1] == every[2]);
+    EXPECT_FALSE(range[0] == every[0]);
+    EXPECT_FALSE(range[0] == range[1]);
 }
 
 } // namespace

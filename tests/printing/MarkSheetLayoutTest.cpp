@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "TestData.h"
 #include "core/text/Sjis.h"
@@ -249,6 +251,42 @@ TEST(MarkSheetLayoutTest, DamagedPlansAreRefusedRatherThanPrintedOffThePage)
             ASSERT_FALSE(pages) << name;
             EXPECT_EQ(pages.error().message.bytes, Sjis("印刷設定が範囲外のため印刷できません。")) << name;
         }
+    }
+}
+
+// The grid is exactly the places the marks of a sheet without offsets can
+// take: every mark any line, play type or count puts there is in it, and it
+// holds nothing else.
+TEST(MarkSheetLayoutTest, GridHoldsEveryPlaceAMarkCanTakeAndNothingElse)
+{
+    for (const std::int32_t orientation : {0, 1}) {
+        const std::vector<MarkRect> grid = MarkSheetGrid(orientation);
+        std::vector<MarkRect> reached;
+        for (const PlayType playType : {PlayType::Straight, PlayType::Box, PlayType::Set}) {
+            for (int digit = 0; digit <= 9; ++digit) {
+                const int same = digit * 1111;
+                CKestrunDoc doc = PlanWith({same, same, same, same, same}, orientation, playType);
+                doc.m_printMultiple = 1;
+                doc.m_printContinuation = 1;
+                doc.m_multipleCount = std::max(digit + 1, 2);
+                doc.m_continuationCount = std::max(digit + 1, 2);
+                const MarkSheetPage page = LayoutMarkSheetPage(doc, 1).value();
+                reached.insert(reached.end(), page.marks.begin(), page.marks.end());
+            }
+        }
+        for (const MarkRect& mark : reached) {
+            EXPECT_NE(std::ranges::find(grid, mark), grid.end())
+                << orientation << ": " << mark.left << "," << mark.top;
+        }
+        const auto byPosition = [](const MarkRect& a, const MarkRect& b) {
+            return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+        };
+        std::ranges::sort(reached, byPosition);
+        const auto [first, last] = std::ranges::unique(reached);
+        reached.erase(first, last);
+        std::vector<MarkRect> sortedGrid = grid;
+        std::ranges::sort(sortedGrid, byPosition);
+        EXPECT_EQ(sortedGrid, reached) << orientation;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Prompter.h"
@@ -59,11 +60,30 @@ public:
         return true;
     }
 
+    // As AskPrinter; the pages `printPages` names are chosen, every page
+    // without them.
+    bool AskPrinterPages(QWidget* parent, QPrinter& printer, int lastPage) override
+    {
+        offeredLastPages.push_back(lastPage);
+        if (!AskPrinter(parent, printer)) {
+            return false;
+        }
+        if (printPages) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(printPages->first, printPages->second);
+        } else {
+            printer.setPrintRange(QPrinter::AllPages);
+        }
+        return true;
+    }
+
     std::vector<Message> messages;
     std::vector<QString> filters;
     std::deque<MessageAnswer> answers;
     std::deque<QString> fileNames;
     std::optional<QString> printToPdf;
+    std::optional<std::pair<int, int>> printPages;
+    std::vector<int> offeredLastPages;
     int printerQuestions = 0;
 
 private:

@@ -138,8 +138,8 @@ private slots:
                                                id::AppExit};
         QCOMPARE(file, expectedFile);
         QMenu* print = popups[0]->menu()->actions()[5]->menu();
-        QCOMPARE(CommandsOf(frame, *print),
-                 (std::vector<int>{id::MarkSheetPrint, id::LinesPrint, id::ResultPrint}));
+        QCOMPARE(CommandsOf(frame, *print), (std::vector<int>{id::MarkSheetPrint, id::MarkSheetPreview,
+                                                              id::LinesPrint, id::ResultPrint}));
         QCOMPARE(
             CommandsOf(frame, *popups[1]->menu()),
             (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
@@ -199,11 +199,12 @@ private slots:
         QVERIFY(application.app.InitInstance({}));
         CMainFrame& frame = application.app.MainFrame();
         QVERIFY(!frame.Action(id::FileSave)->isEnabled());
-        for (const int id : {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout,
-                             id::ResultDownload, id::DataBaseManagement, id::DataAnalysis}) {
+        for (const int id :
+             {id::FileNew, id::FileOpen, id::FileSaveAs, id::AppExit, id::AppAbout, id::ResultDownload,
+              id::DataBaseManagement, id::DataAnalysis, id::PrintSetting}) {
             QVERIFY2(frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        for (const int id : {id::MarkSheetPrint, id::PrintSetting, id::PatternPrediction,
+        for (const int id : {id::MarkSheetPrint, id::MarkSheetPreview, id::PatternPrediction,
                              id::PredictionExtract, id::NumberPrediction, id::ResultPrint,
                              id::LinesTextOutput, id::ResultTextOutput, id::LinesPrint}) {
             QVERIFY2(!frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));

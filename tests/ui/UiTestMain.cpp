@@ -10,6 +10,7 @@ std::unique_ptr<QObject> MakeHistoryImportTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
 std::unique_ptr<QObject> MakePredictionDialogsTest();
+std::unique_ptr<QObject> MakePrintingTest();
 
 } // namespace kestrun
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},
         WindowTestClass{"PredictionDialogsTest", MakePredictionDialogsTest},
+        WindowTestClass{"PrintingTest", MakePrintingTest},
     };
     return RunWindowTests(argc, argv, classes);
 }

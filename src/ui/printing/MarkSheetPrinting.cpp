@@ -1,0 +1,78 @@
+#include "ui/printing/MarkSheetPrinting.h"
+
+#include <QMarginsF>
+#include <QPrinter>
+
+#include <expected>
+#include <vector>
+
+#include "core/text/Sjis.h"
+#include "document/KestrunDoc.h"
+#include "platform/MarkSheetPainter.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+#include "printing/MarkSheetLayout.h"
+#include "ui/printing/MarkSheetPreview.h"
+
+namespace kestrun {
+namespace {
+
+void Warn(QWidget& parent, Prompter& prompter, const std::string& sjisText)
+{
+    prompter.ShowMessage(&parent, FromSjis(sjisText), MessageIcon::Warning);
+}
+
+// The pages the dialog chose: its range, or every page.
+std::pair<int, int> ChosenPages(const QPrinter& printer, int lastPage)
+{
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        return {printer.fromPage(), printer.toPage()};
+    }
+    return {1, lastPage};
+}
+
+} // namespace
+
+void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc)
+{
+    const int lastPage = MarkSheetPageCount(doc.m_lines.Size());
+    if (lastPage == 0) {
+        return;
+    }
+    // Settings that cannot be printed are said before the dialog is shown.
+    if (const auto first = LayoutMarkSheetPage(doc, 1); !first) {
+        Warn(parent, prompter, first.error().message.bytes);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    // The sheet's origin is the corner of what the printer can reach: no
+    // margins beyond the printer's own, and none on a PDF file.
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!prompter.AskPrinterPages(&parent, printer, lastPage)) {
+        return;
+    }
+    const auto [from, to] = ChosenPages(printer, lastPage);
+    const auto pages = LayoutMarkSheets(doc, from, to);
+    if (!pages) {
+        Warn(parent, prompter, pages.error().message.bytes);
+        return;
+    }
+    if (!PrintMarkSheetPages(printer, *pages, MarkSheetIndexFont(doc))) {
+        Warn(parent, prompter, Sjis("エラーが発生しました。"));
+    }
+}
+
+void PreviewMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc)
+{
+    const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
+    if (!pages) {
+        Warn(parent, prompter, pages.error().message.bytes);
+        return;
+    }
+    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.m_sheetOrientation));
+    if (preview.exec() == MarkSheetPreview::PrintChosen) {
+        PrintMarkSheets(parent, prompter, doc);
+    }
+}
+
+} // namespace kestrun

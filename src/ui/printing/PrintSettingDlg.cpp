@@ -1,0 +1,94 @@
+#include "ui/printing/PrintSettingDlg.h"
+
+#include <QPushButton>
+
+#include "document/KestrunDoc.h"
+#include "platform/Colors.h"
+#include "platform/DialogBuilder.h"
+#include "platform/UpDownControl.h"
+#include "resources/DialogTemplate.h"
+#include "resources/Palette.h"
+#include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
+
+namespace kestrun {
+namespace {
+
+using namespace id::printSetting;
+
+} // namespace
+
+PrintSettingFields PrintSettingFields::Of(const CKestrunDoc& doc)
+{
+    return {doc.StoredPrintSettings(), doc.m_positionPitchAdjust, doc.m_digitPitchAdjust};
+}
+
+void PrintSettingFields::ApplyTo(CKestrunDoc& doc) const
+{
+    doc.SetStoredPrintSettings(stored);
+    doc.m_positionPitchAdjust = positionPitchAdjust;
+    doc.m_digitPitchAdjust = digitPitchAdjust;
+}
+
+CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const PrintSettingFields& fields)
+    : QDialog(parent), m_fields(fields), m_exchange(*this, prompter)
+{
+    BuildDialog(PrintSettingDialogTemplate(), *this);
+    // The texts draw transparently on the dialog's light-yellow background.
+    FillBackground(*this, kTextBackground);
+    SetRanges();
+    BindFields();
+    m_exchange.UpdateData(false);
+    connect(Control<QPushButton>(*this, id::Ok), &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    connect(Control<QPushButton>(*this, DefaultsButton), &QPushButton::clicked, this,
+            [this] { OnDefaults(); });
+}
+
+void CPrintSettingDlg::SetRanges()
+{
+    Control<UpDownControl>(*this, OffsetXUpDown)->SetRange(-kMaxPrintOffsetX, kMaxPrintOffsetX);
+    Control<UpDownControl>(*this, OffsetYUpDown)->SetRange(-kMaxPrintOffsetY, kMaxPrintOffsetY);
+    Control<UpDownControl>(*this, MultipleCountUpDown)->SetRange(kMinMarkedCount, kMaxMarkedCount);
+    Control<UpDownControl>(*this, ContinuationCountUpDown)->SetRange(kMinMarkedCount, kMaxMarkedCount);
+}
+
+void CPrintSettingDlg::BindFields()
+{
+    PrintSettings& stored = m_fields.stored;
+    m_exchange.BindRadio(PortraitRadio, stored.sheetOrientation);
+    m_exchange.BindInt(OffsetXEdit, stored.offsetX, -kMaxPrintOffsetX, kMaxPrintOffsetX);
+    m_exchange.BindInt(OffsetYEdit, stored.offsetY, -kMaxPrintOffsetY, kMaxPrintOffsetY);
+    m_exchange.BindCheck(PrintMultipleCheck, stored.printMultiple);
+    m_exchange.BindCheck(PrintContinuationCheck, stored.printContinuation);
+    m_exchange.BindInt(MultipleCountEdit, stored.multipleCount, kMinMarkedCount, kMaxMarkedCount);
+    m_exchange.BindInt(ContinuationCountEdit, stored.continuationCount, kMinMarkedCount, kMaxMarkedCount);
+    m_exchange.BindCheck(PrintIndexCheck, stored.printIndex);
+}
+
+void CPrintSettingDlg::OnOk()
+{
+    if (m_exchange.UpdateData(true)) {
+        accept();
+    }
+}
+
+void CPrintSettingDlg::OnDefaults()
+{
+    m_fields = PrintSettingFields{};
+    m_exchange.UpdateData(false);
+}
+
+bool EditPrintSettings(QWidget& parent, Prompter& prompter, SettingsStore& settings, CKestrunDoc& doc)
+{
+    CPrintSettingDlg dialog(&parent, prompter, PrintSettingFields::Of(doc));
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    dialog.Fields().ApplyTo(doc);
+    settings.WritePrintSettings(dialog.Fields().stored);
+    doc.SetModifiedFlag();
+    return true;
+}
+
+} // namespace kestrun

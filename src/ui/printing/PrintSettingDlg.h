@@ -1,0 +1,56 @@
+// CPrintSettingDlg: the print settings dialog (131).
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+#include "document/PrintSettings.h"
+#include "platform/DataExchange.h"
+
+namespace kestrun {
+
+class CKestrunDoc;
+class Prompter;
+class SettingsStore;
+
+// What the dialog edits: the settings the store keeps, and the two pitch
+// adjustments, which have no control and pass through unchanged.
+struct PrintSettingFields {
+    PrintSettings stored;
+    std::int32_t positionPitchAdjust = 0;
+    std::int32_t digitPitchAdjust = 0;
+
+    static PrintSettingFields Of(const CKestrunDoc& doc);
+    void ApplyTo(CKestrunDoc& doc) const;
+};
+
+// The print settings dialog (131): the sheet's orientation, the offsets of
+// the whole print, the count marks and the index. OK validates every field
+// in table order; "デフォルトに戻す" puts the defaults into the controls and
+// keeps nothing until OK.
+class CPrintSettingDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CPrintSettingDlg(QWidget* parent, Prompter& prompter, const PrintSettingFields& fields);
+
+    const PrintSettingFields& Fields() const { return m_fields; }
+
+private:
+    void SetRanges();
+    void BindFields();
+    void OnOk();
+    void OnDefaults();
+
+    PrintSettingFields m_fields;
+    DataExchange m_exchange;
+};
+
+// Command 146: runs the dialog on the plan's settings; OK puts them into the
+// plan, writes the eight keys of section "PS" and marks the plan modified.
+// True when the plan changed.
+bool EditPrintSettings(QWidget& parent, Prompter& prompter, SettingsStore& settings, CKestrunDoc& doc);
+
+} // namespace kestrun
