@@ -102,6 +102,26 @@ std::vector<HistoryRow> RowsOf(const CNumbersDataBase& database, const DrawDetai
     return rows;
 }
 
+// The database at databasePath with the details of its companion file.
+struct StoredHistory {
+    CNumbersDataBase database;
+    DrawDetailsStore details;
+};
+
+std::expected<StoredHistory, SjisMessage> LoadStoredHistory(const std::string& databasePath)
+{
+    StoredHistory stored;
+    if (const auto loaded = LoadHistory(stored.database, databasePath); !loaded) {
+        return std::unexpected(loaded.error().message);
+    }
+    auto details = LoadDrawDetails(databasePath);
+    if (!details) {
+        return std::unexpected(std::move(details.error()));
+    }
+    stored.details = std::move(*details);
+    return stored;
+}
+
 std::string Count(std::string_view label, std::size_t count)
 {
     return Sjis(label) + std::to_string(count) + Sjis("件") + "\n";
@@ -193,27 +213,24 @@ std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& datab
                                                         const std::string& drawNumber,
                                                         const DrawResult& result)
 {
-    CNumbersDataBase database;
-    if (const auto loaded = LoadHistory(database, databasePath); !loaded) {
-        return std::unexpected(loaded.error().message);
+    auto stored = LoadStoredHistory(databasePath);
+    if (!stored) {
+        return std::unexpected(std::move(stored.error()));
     }
-    const auto stored = FindSameDraw(database.m_drawNumbers, drawNumber);
-    if (!stored || *stored >= database.m_winningNumbers.size() ||
-        database.m_winningNumbers[*stored] != result.winningNumber) {
+    const CNumbersDataBase& database = stored->database;
+    const auto index = FindSameDraw(database.m_drawNumbers, drawNumber);
+    if (!index || *index >= database.m_winningNumbers.size() ||
+        database.m_winningNumbers[*index] != result.winningNumber) {
         return {};
     }
-    auto details = LoadDrawDetails(databasePath);
-    if (!details) {
-        return std::unexpected(std::move(details.error()));
-    }
-    DrawDetails& known = details->At(drawNumber);
+    DrawDetails& known = stored->details.At(drawNumber);
     for (std::size_t k = 0; k < known.prizes.size(); ++k) {
         const auto utf8 = SjisToUtf8(result.prizes[k]);
         if (const auto prize = utf8 ? ReadPrizeText(*utf8) : std::nullopt; prize && *prize) {
             known.prizes[k] = *prize;
         }
     }
-    return SaveDrawDetails(database, *details, databasePath);
+    return SaveDrawDetails(database, stored->details, databasePath);
 }
 
 std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details)
@@ -231,22 +248,18 @@ std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databa
     if (table->rows.empty()) {
         return std::unexpected(SjisMessage{Sjis("読み込める行がありません。")});
     }
-    CNumbersDataBase database;
-    if (const auto loaded = LoadHistory(database, databasePath); !loaded) {
-        return std::unexpected(loaded.error().message);
+    auto stored = LoadStoredHistory(databasePath);
+    if (!stored) {
+        return std::unexpected(std::move(stored.error()));
     }
-    auto details = LoadDrawDetails(databasePath);
-    if (!details) {
-        return std::unexpected(std::move(details.error()));
-    }
-    ImportReport report = MergeHistory(database, *details, *table);
+    ImportReport report = MergeHistory(stored->database, stored->details, *table);
     if (report.added > 0) {
-        if (const auto saved = SaveHistory(database, databasePath); !saved) {
+        if (const auto saved = SaveHistory(stored->database, databasePath); !saved) {
             return std::unexpected(saved.error().message);
         }
     }
     if (report.added > 0 || report.detailsAdded) {
-        if (auto saved = SaveDrawDetails(database, *details, databasePath); !saved) {
+        if (auto saved = SaveDrawDetails(stored->database, stored->details, databasePath); !saved) {
             return std::unexpected(std::move(saved.error()));
         }
     }
@@ -255,15 +268,12 @@ std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databa
 
 std::expected<void, SjisMessage> ExportHistory(const std::string& databasePath, const std::string& exportPath)
 {
-    CNumbersDataBase database;
-    if (const auto loaded = LoadHistory(database, databasePath); !loaded) {
-        return std::unexpected(loaded.error().message);
+    const auto stored = LoadStoredHistory(databasePath);
+    if (!stored) {
+        return std::unexpected(stored.error());
     }
-    auto details = LoadDrawDetails(databasePath);
-    if (!details) {
-        return std::unexpected(std::move(details.error()));
-    }
-    if (const auto written = WriteFileAtomically(exportPath, ExportHistoryText(database, *details));
+    if (const auto written =
+            WriteFileAtomically(exportPath, ExportHistoryText(stored->database, stored->details));
         !written) {
         return FileFailed(written.error());
     }
