@@ -43,13 +43,15 @@ bool IsValidUtf8(std::string_view bytes)
         if (form.length == 0 || at + static_cast<std::size_t>(form.length) > bytes.size()) {
             return false;
         }
-        char32_t code = form.length == 1 ? lead : lead & (0x7F >> form.length);
+        // The lead byte's payload: the bits below its length marker.
+        const unsigned payloadMask = form.length == 1 ? 0x7Fu : 0x7Fu >> form.length;
+        char32_t code = lead & payloadMask;
         for (int k = 1; k < form.length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
             if ((next & 0xC0) != 0x80) {
                 return false;
             }
-            code = (code << 6) | (next & 0x3F);
+            code = (code << 6) | (next & 0x3Fu);
         }
         if (code < form.lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
             return false;

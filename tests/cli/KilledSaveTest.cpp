@@ -1,0 +1,161 @@
+// kestrun-cli killed with SIGKILL at random moments while it saves over good
+// files: every file is afterwards the old one or the new one, whole, and the
+// next successful save leaves no temporary file behind.
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "TemporaryFolder.h"
+#include "TestData.h"
+#include "core/file/FileAccess.h"
+
+extern char** environ;
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kKills = 50;
+const std::string kFullGrid = "0123456789/0123456789/0123456789/0123456789";
+
+std::string Bytes(const fs::path& path)
+{
+    const auto bytes = ReadWholeFile(path.string());
+    return bytes ? *bytes : std::string("<unreadable>");
+}
+
+// Starts kestrun-cli in `folder`; returns its process.
+pid_t Start(const fs::path& folder, std::vector<std::string> args)
+{
+    std::vector<char*> argv{const_cast<char*>(KESTRUN_CLI_PATH)};
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int started = posix_spawn(&child, KESTRUN_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? child : -1;
+}
+
+int Finish(pid_t child)
+{
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// How long one uninterrupted run takes, so the kills land across it.
+std::chrono::microseconds TimeOf(const fs::path& folder, const std::vector<std::string>& args)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Finish(Start(folder, args)), 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
+
+bool HoldsTemporaryFiles(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().ends_with(kTemporarySuffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The files a command writes, as they were before it and as it leaves them.
+struct SavedFile {
+    fs::path path;
+    std::string before;
+    std::string after;
+};
+
+class KilledSaveTest : public ::testing::Test
+{
+protected:
+    // Runs `args` once to learn the new files and its duration, then kills it
+    // kKills times at random moments, each time over the old files.
+    void KillWhileSaving(const std::vector<std::string>& args, std::vector<SavedFile> files,
+                         const std::function<void()>& restoreOldFiles)
+    {
+        restoreOldFiles();
+        for (SavedFile& file : files) {
+            file.before = Bytes(file.path);
+        }
+        const auto duration = TimeOf(m_folder.Path(), args);
+        for (SavedFile& file : files) {
+            file.after = Bytes(file.path);
+            ASSERT_NE(file.after, file.before) << file.path;
+        }
+        std::mt19937 random(20261215);
+        std::uniform_int_distribution<long> delay(0, duration.count() * 12 / 10);
+        int leftOld = 0;
+        int leftNew = 0;
+        for (int kill = 0; kill < kKills; ++kill) {
+            restoreOldFiles();
+            const pid_t child = Start(m_folder.Path(), args);
+            ASSERT_GT(child, 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            ::kill(child, SIGKILL);
+            Finish(child);
+            for (const SavedFile& file : files) {
+                const std::string now = Bytes(file.path);
+                ASSERT_TRUE(now == file.before || now == file.after)
+                    << file.path << " is neither the old nor the new file after kill " << kill;
+            }
+            (Bytes(files.front().path) == files.front().after ? leftNew : leftOld) += 1;
+        }
+        // The kills fell across the whole run, before the save and after it.
+        EXPECT_GT(leftOld, 0);
+        EXPECT_GT(leftNew, 0);
+        // A save that runs to its end clears what the killed ones left.
+        ASSERT_EQ(Finish(Start(m_folder.Path(), args)), 0);
+        EXPECT_FALSE(HoldsTemporaryFiles(m_folder.Path()));
+    }
+
+    TemporaryFolder m_folder;
+};
+
+TEST_F(KilledSaveTest, APlanOfTenThousandLinesIsTheOldOrTheNewOne)
+{
+    const fs::path plan = m_folder.Path() / "plan.krn";
+    const fs::path old = m_folder.Path() / "old.krn";
+    ASSERT_EQ(Finish(Start(m_folder.Path(), {"create", "old.krn", "--grid", "0123/4/5/6"})), 0);
+    KillWhileSaving({"create", "plan.krn", "--grid", kFullGrid}, {{plan, {}, {}}},
+                    [&] { fs::copy_file(old, plan, fs::copy_options::overwrite_existing); });
+}
+
+TEST_F(KilledSaveTest, ADatabaseAndItsDetailsAreTheOldOrTheNewOnes)
+{
+    const fs::path database = m_folder.Path() / "n4.dat";
+    const fs::path details = m_folder.Path() / "n4.details.csv";
+    const std::string history = TestDataPath("numbers4-history.csv");
+    ASSERT_TRUE(WriteFileAtomically(m_folder.PathOf("few.csv"), "draw_no,draw_date,winning_number\n"
+                                                                "7053,2026-08-20,1234\n"));
+    ASSERT_EQ(Finish(Start(m_folder.Path(), {"db", "--file", "few.dat", "import", "few.csv"})), 0);
+    KillWhileSaving(
+        {"db", "--file", "n4.dat", "import", history}, {{database, {}, {}}, {details, {}, {}}}, [&] {
+            fs::copy_file(m_folder.Path() / "few.dat", database, fs::copy_options::overwrite_existing);
+            fs::copy_file(m_folder.Path() / "few.details.csv", details, fs::copy_options::overwrite_existing);
+        });
+}
+
+} // namespace
+} // namespace kestrun
