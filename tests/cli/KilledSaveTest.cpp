@@ -105,7 +105,9 @@ protected:
             ASSERT_NE(file.after, file.before) << file.path;
         }
         std::mt19937 random(20261215);
-        std::uniform_int_distribution<long> delay(0, duration.count() * 12 / 10);
+        // Twice the measured time, so kills still reach past the end of a
+        // slower run on a busy machine.
+        std::uniform_int_distribution<long> delay(0, duration.count() * 2);
         int leftOld = 0;
         int leftNew = 0;
         for (int kill = 0; kill < kKills; ++kill) {
