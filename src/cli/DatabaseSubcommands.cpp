@@ -7,7 +7,6 @@
 #include "cli/CommandFiles.h"
 #include "core/DecimalText.h"
 #include "core/Judging.h"
-#include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
 #include "database/DrawChecks.h"
@@ -32,16 +31,19 @@ DownloadOptions OptionsFor(const std::string& givenServer, const SettingsStore& 
     return options;
 }
 
+// The message with the transfer library's words in parentheses.
+std::unexpected<std::string> FailureWithDetail(const SjisMessage& message, const std::string& detail)
+{
+    return Failure(detail.empty() ? message.bytes : message.bytes + " (" + detail + ")");
+}
+
 // The job's own description where it gives one, else the window's failure
 // text; the transfer library's words follow in parentheses.
 std::unexpected<std::string> DownloadFailure(const DownloadError& error)
 {
-    std::string message =
-        error.message.bytes.empty() ? Sjis("ダウンロードに失敗しました。") : error.message.bytes;
-    if (!error.detail.empty()) {
-        message += " (" + error.detail + ")";
-    }
-    return Failure(message);
+    return FailureWithDetail(error.message.bytes.empty() ? SjisMessage{Sjis("ダウンロードに失敗しました。")}
+                                                         : error.message,
+                             error.detail);
 }
 
 std::string DrawListText(const CNumbersDataBase& database)
@@ -141,30 +143,13 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     return text;
 }
 
-// The bytes of a history file, or of the history an address serves.
-std::expected<std::string, std::string> ReadHistorySource(const std::string& source)
-{
-    if (IsHistoryAddress(source)) {
-        auto fetched = FetchHistory(source);
-        if (!fetched) {
-            return DownloadFailure(fetched.error());
-        }
-        return std::move(*fetched);
-    }
-    auto bytes = ReadWholeFile(source);
-    if (!bytes) {
-        return Failure(bytes.error().message.bytes);
-    }
-    return std::move(*bytes);
-}
-
 // "インポート...": the summary on standard output; a source that is no
 // history, or holds no readable row, leaves the database untouched.
 CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
 {
     const auto bytes = ReadHistorySource(arguments.historyFile);
     if (!bytes) {
-        return std::unexpected(bytes.error());
+        return FailureWithDetail(bytes.error().message, bytes.error().detail);
     }
     auto report = ImportHistory(arguments.databasePath, *bytes);
     if (!report) {

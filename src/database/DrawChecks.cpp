@@ -37,6 +37,11 @@ bool IsDrawNumberText(std::string_view text)
     return !text.empty() && AllAsciiDigits(text);
 }
 
+std::string DrawKey(std::string_view drawNumber)
+{
+    return std::string(SignificantDigits(drawNumber));
+}
+
 bool SameDrawNumber(std::string_view first, std::string_view second)
 {
     return SignificantDigits(first) == SignificantDigits(second);

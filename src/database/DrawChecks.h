@@ -15,6 +15,11 @@ bool IsWinningNumberText(std::string_view text);
 // A draw number as the database keeps it: one or more ASCII digits.
 bool IsDrawNumberText(std::string_view text);
 
+// The key a draw number is compared and stored by: its leading run of
+// digits without their leading zeros, so "01030" gives "1030"; "0" and a
+// text without digits give "".
+std::string DrawKey(std::string_view drawNumber);
+
 // Whether two draw-number texts name the same draw: their leading runs of
 // digits are equal in value, so "01030" is 1030. Compared as digit runs
 // without their leading zeros, so no length of digits can overflow.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/DrawChecks.h"
+
 namespace kestrun {
 
 bool DrawDetails::IsEmpty() const
@@ -19,12 +21,6 @@ void DrawDetails::FillMissingFrom(const DrawDetails& other)
             prizes[k] = other.prizes[k];
         }
     }
-}
-
-std::string DrawKey(std::string_view drawNumber)
-{
-    const std::size_t first = drawNumber.find_first_not_of('0');
-    return std::string(first == std::string_view::npos ? std::string_view() : drawNumber.substr(first));
 }
 
 const DrawDetails* DrawDetailsStore::Find(std::string_view drawNumber) const

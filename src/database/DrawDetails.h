@@ -25,8 +25,8 @@ struct DrawDetails {
     friend bool operator==(const DrawDetails&, const DrawDetails&) = default;
 };
 
-// The details of the stored draws, keyed by draw number without leading
-// zeros ("01030" and "1030" are one draw).
+// The details of the stored draws, keyed by DrawKey ("01030" and "1030"
+// are one draw).
 class DrawDetailsStore
 {
 public:
@@ -39,9 +39,5 @@ public:
 private:
     std::map<std::string, DrawDetails, std::less<>> m_details;
 };
-
-// The draw number a history keys its draws by: the digits without their
-// leading zeros.
-std::string DrawKey(std::string_view drawNumber);
 
 } // namespace kestrun

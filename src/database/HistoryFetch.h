@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Error.h"
 #include "core/JobControl.h"
 #include "database/DownloadError.h"
 #include "database/HttpPageFetch.h"
@@ -25,5 +26,18 @@ inline constexpr HttpLimits kHistoryLimits{std::chrono::milliseconds(10'000),
 std::expected<std::string, DownloadError> FetchHistory(const std::string& address,
                                                        const HttpLimits& limits = kHistoryLimits,
                                                        const RunningFlag* running = nullptr);
+
+enum class HistorySourceErrorCode {
+    FileUnreadable, // the file cannot be opened or read
+    FetchFailed,    // the address gave no history
+};
+
+// The message is never empty; a failed transfer adds the transfer library's
+// own words as the detail.
+using HistorySourceError = Error<HistorySourceErrorCode>;
+
+// The bytes of a history file, or of the history an address serves.
+std::expected<std::string, HistorySourceError> ReadHistorySource(const std::string& source,
+                                                                 const RunningFlag* running = nullptr);
 
 } // namespace kestrun

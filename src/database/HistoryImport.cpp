@@ -24,6 +24,7 @@ bool KeyLess(std::string_view first, std::string_view second)
 class Merger
 {
 public:
+    // The database's lists are paired.
     Merger(CNumbersDataBase& database, DrawDetailsStore& details) : m_database(database), m_details(details)
     {
         for (std::size_t index = 0; index < database.m_drawNumbers.size(); ++index) {
@@ -31,9 +32,7 @@ public:
             if (KeyLess(m_greatestKey, key)) {
                 m_greatestKey = key;
             }
-            m_stored.try_emplace(std::move(key), index < database.m_winningNumbers.size()
-                                                     ? database.m_winningNumbers[index]
-                                                     : std::string());
+            m_stored.try_emplace(std::move(key), database.m_winningNumbers[index]);
         }
     }
 
@@ -137,11 +136,7 @@ std::string LineLabel(std::size_t line)
 ImportReport MergeHistory(CNumbersDataBase& database, DrawDetailsStore& details, const HistoryTable& table)
 {
     // The walk below keeps both lists paired.
-    if (database.m_drawNumbers.size() != database.m_winningNumbers.size()) {
-        const std::size_t pairs = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
-        database.m_drawNumbers.resize(pairs);
-        database.m_winningNumbers.resize(pairs);
-    }
+    database.KeepCompletePairs();
     ImportReport report;
     report.unreadable = table.unreadable;
     Merger merger(database, details);

@@ -7,6 +7,7 @@
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
 #include "database/DelimitedText.h"
+#include "database/DrawChecks.h"
 #include "database/HistoryText.h"
 
 namespace kestrun {

@@ -102,7 +102,6 @@ public:
     std::expected<void, DatabaseError> SaveDatabase(const std::string& path,
                                                     const WriteCall& write = {}) const;
 
-private:
     // Drops the entries of the longer list that have no partner, so that no
     // draw is ever paired with an empty text.
     void KeepCompletePairs();

@@ -4,10 +4,10 @@
 
 namespace kestrun {
 
-void LogDownloadDetail(const DownloadError& error)
+void LogDownloadDetail(const std::string& detail)
 {
-    if (!error.detail.empty()) {
-        qWarning("%s", error.detail.c_str());
+    if (!detail.empty()) {
+        qWarning("%s", detail.c_str());
     }
 }
 

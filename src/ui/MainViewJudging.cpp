@@ -133,7 +133,7 @@ void CKestrunView::OnResultDownloaded()
         }
     } else {
         const DownloadError& error = m_downloadOutcome.error();
-        LogDownloadDetail(error);
+        LogDownloadDetail(error.detail);
         if (!error.message.bytes.empty()) {
             Warn(error.message.bytes);
         }

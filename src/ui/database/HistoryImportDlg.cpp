@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "database/HistoryFetch.h"
 #include "platform/DialogBuilder.h"
@@ -15,38 +14,13 @@
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/DownloadDetail.h"
 
 namespace kestrun {
 
 namespace {
 
 const QString kHistoryFilter = QStringLiteral("履歴ファイル (*.csv *.txt *.tsv);;すべてのファイル (*)");
-
-// The bytes of the file or of what the address serves; the failure's
-// message, with the transfer library's own words apart for the error stream.
-struct SourceFailure {
-    SjisMessage message;
-    std::string detail;
-};
-
-std::expected<std::string, SourceFailure> ReadSource(const std::string& source, const RunningFlag& running)
-{
-    if (IsHistoryAddress(source)) {
-        auto fetched = FetchHistory(source, kHistoryLimits, &running);
-        if (!fetched) {
-            SjisMessage message = fetched.error().message.bytes.empty()
-                                      ? SjisMessage{Sjis("ダウンロードに失敗しました。")}
-                                      : fetched.error().message;
-            return std::unexpected(SourceFailure{std::move(message), fetched.error().detail});
-        }
-        return std::move(*fetched);
-    }
-    auto bytes = ReadWholeFile(source);
-    if (!bytes) {
-        return std::unexpected(SourceFailure{bytes.error().message, {}});
-    }
-    return std::move(*bytes);
-}
 
 } // namespace
 
@@ -101,7 +75,7 @@ void CHistoryImportDlg::OnImport()
     ShowSummary(Sjis("インポートしています..."));
     m_importing = true;
     m_jobs.Start([this, source](const JobContext& job) {
-        auto bytes = ReadSource(source, job.Running());
+        auto bytes = ReadHistorySource(source, &job.Running());
         if (bytes) {
             m_outcome = ImportHistory(m_databasePath, *bytes);
         } else {
@@ -121,10 +95,8 @@ void CHistoryImportDlg::OnJobMessage(JobMessage message)
     m_importing = false;
     Control<QProgressBar>(*this, id::historyImport::Progress)->setVisible(false);
     SetButtonsEnabled(true);
-    if (!m_detail.empty()) {
-        qWarning("%s", m_detail.c_str());
-        m_detail.clear();
-    }
+    LogDownloadDetail(m_detail);
+    m_detail.clear();
     if (!m_outcome) {
         ShowSummary(Sjis("インポートできませんでした。\n") + m_outcome.error().bytes);
         return;

@@ -145,7 +145,7 @@ void CNumbersDataBaseDlg::OnDownloadDone()
         Inform(Sjis("ダウンロード完了。"));
         return;
     }
-    LogDownloadDetail(m_downloaded.error());
+    LogDownloadDetail(m_downloaded.error().detail);
     if (m_closing) {
         return;
     }
@@ -173,7 +173,7 @@ void CNumbersDataBaseDlg::OnUpdateDone()
     if (!m_updateReport.saved) {
         Warn(m_updateReport.saved.error().message.bytes);
     }
-    LogDownloadDetail(m_updateReport.endedBy);
+    LogDownloadDetail(m_updateReport.endedBy.detail);
     if (m_closing) {
         return;
     }
