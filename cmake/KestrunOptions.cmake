@@ -15,6 +15,11 @@ if(KESTRUN_SANITIZE)
   target_link_options(kestrun_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(KESTRUN_SANITIZE_THREADS)
+  target_compile_options(kestrun_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(kestrun_options INTERFACE -fsanitize=thread)
+endif()
+
 # GCC 12 reports false -Wrestrict errors inside std::string when optimising
 # (GCC bug 105329); later versions do not.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -29,4 +34,9 @@ if(KESTRUN_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
     -D__cpp_concepts=202002L -Wno-macro-redefined -Wno-error)
   target_link_options(kestrun_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(KESTRUN_SANITIZE_THREADS)
+  target_compile_options(kestrun_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(kestrun_options INTERFACE -fsanitize=thread)
 endif()

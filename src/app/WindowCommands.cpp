@@ -68,11 +68,12 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
     return window;
 }
 
-// Printing reads the lines: not while a job writes them.
+// Printing reads the lines: not while a job writes them. Idleness is asked
+// first, so not even the enabling test reads lines a job is writing.
 void BindMarkSheetCommands(const WindowContext& context)
 {
     const auto printable = [context] {
-        return !context.document.m_lines.Empty() && context.view.LinesIdle();
+        return context.view.LinesIdle() && !context.document.m_lines.Empty();
     };
     context.frame.BindCommand(
         id::MarkSheetPrint, [context] { PrintMarkSheets(context.view, context.prompter, context.document); },

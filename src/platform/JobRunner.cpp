@@ -8,6 +8,10 @@
 
 #include "platform/BusyPicture.h"
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace kestrun {
 namespace {
 
@@ -23,6 +27,23 @@ private:
     JobMessage m_message;
 };
 
+// Qt's event queue orders what a worker wrote before posting ahead of what
+// the handler reads, but it locks inside Qt, where ThreadSanitizer cannot
+// see it; under ThreadSanitizer the runner states that ordering itself.
+void ReleaseToWindowThread([[maybe_unused]] const QObject& receiver)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(const_cast<QObject*>(&receiver));
+#endif
+}
+
+void AcquireFromWorker([[maybe_unused]] const QObject& receiver)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(const_cast<QObject*>(&receiver));
+#endif
+}
+
 } // namespace
 
 JobContext::JobContext(QObject& receiver, RunningFlag& running, std::atomic<int>& progress)
@@ -37,7 +58,9 @@ ProgressSink JobContext::Progress() const
 
 void JobContext::Post(JobMessage message) const
 {
-    QCoreApplication::postEvent(&m_receiver, new JobMessageEvent(message));
+    auto* event = new JobMessageEvent(message);
+    ReleaseToWindowThread(m_receiver);
+    QCoreApplication::postEvent(&m_receiver, event);
 }
 
 JobRunner::JobRunner(Handler handler) : m_handler(std::move(handler))
@@ -105,6 +128,7 @@ void JobRunner::StopAndWait()
 
 bool JobRunner::event(QEvent* event)
 {
+    AcquireFromWorker(*this);
     if (event->type() != kJobMessageEvent) {
         return QObject::event(event);
     }
