@@ -10,7 +10,7 @@ function(kestrun_compressed output_variable source)
     COMMAND gzip -9nf ${copy}
     DEPENDS ${source}
     VERBATIM)
-  add_custom_target(${name}.gz ALL DEPENDS ${copy}.gz)
+  add_custom_target(gzip-${name} ALL DEPENDS ${copy}.gz)
   set(${output_variable} ${copy}.gz PARENT_SCOPE)
 endfunction()
 
