@@ -42,11 +42,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not pull in: Qt's window-system plugins (libqt6gui6
-# only recommends them, and the program cannot open a window without them),
-# the Japanese glyphs of every text, and the metric twin of Arial that the
-# mark sheets' index texts are measured in. Qt's own Japanese texts for the
-# standard dialogs are welcome but not needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, fonts-liberation2")
+# What the linked libraries do not pull in: libcurl, which the downloads load
+# only when they run (dpkg-shlibdeps cannot see it); Qt's window-system
+# plugins (libqt6gui6 only recommends them, and the program cannot open a
+# window without them); the Japanese glyphs of every text, and the metric
+# twin of Arial that the mark sheets' index texts are measured in. Qt's own
+# Japanese texts for the standard dialogs are welcome but not needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, qt6-qpa-plugins, fonts-noto-cjk, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -52,10 +52,8 @@ kestrun_check_package_files() {
 $(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]')"
     fi
     local wrong
-    wrong=$(awk '$2 != "root/root" ||
-                 ($1 ~ /^d/ && $1 != "drwxr-xr-x") ||
-                 ($3 ~ /^\/usr\/bin\// && $1 != "-rwxr-xr-x") ||
-                 ($1 ~ /^-/ && $3 !~ /^\/usr\/bin\// && $1 != "-rw-r--r--")' <<<"$entries")
+    wrong=$(awk '{ mode = $1 ~ /^d/ ? "drwxr-xr-x" : $3 ~ /^\/usr\/bin\/./ ? "-rwxr-xr-x" : "-rw-r--r--" }
+                 $2 != "root/root" || $1 != mode' <<<"$entries")
     if [ -n "$wrong" ]; then
         kestrun_package_fail "entries with the wrong owner or mode:
 $wrong"
@@ -137,13 +135,18 @@ kestrun_session() {
 }
 
 # Starts the program from its desktop entry with a plan to open, as a menu
-# or a file manager does, and waits for the plan's window.
+# or a file manager does, and waits for the plan's window. The entry must
+# hand the file over itself: gio appends files to a command without a field
+# code, other launchers drop them.
 kestrun_check_start() {
-    local work="$KESTRUN_CHECK_WORK" plan window pid
+    local work="$KESTRUN_CHECK_WORK" entry=/usr/share/applications/kestrun.desktop plan window pid
+    if ! grep -Eq '^Exec=.* %[fF]( |$)' "$entry"; then
+        kestrun_package_fail "the desktop entry's Exec line does not pass the file (%f): $(grep '^Exec=' "$entry")"
+    fi
     plan="$work/plan.krn"
     kestrun_session kestrun-cli new "$plan"
     kestrun_start_xvfb "$work"
-    kestrun_session gio launch /usr/share/applications/kestrun.desktop "$plan" >"$work/launch.log" 2>&1 ||
+    kestrun_session gio launch "$entry" "$plan" >"$work/launch.log" 2>&1 ||
         kestrun_package_fail "the desktop entry did not launch: $(cat "$work/launch.log")"
     window=$(kestrun_session timeout 30 xdotool search --sync --name '^plan\.krn - Kestrun$' | head -n 1) ||
         kestrun_package_fail "no window 'plan.krn - Kestrun' within 30 s: $(cat "$work/launch.log")"
