@@ -32,14 +32,19 @@ std::string HelpOf(const std::string& arguments)
     return text;
 }
 
-// The commands a help text lists: the lines "  name  description" of its
-// command groups (options start with '-', arguments are upper case).
+// The commands a help text lists: the lines "  name  description" under the
+// headings of its command groups ("Plan commands:", "Actions:", ...), not
+// under those of options and arguments.
 std::vector<std::string> ListedCommands(const std::string& help)
 {
     std::vector<std::string> names;
     std::istringstream lines(help);
+    bool commandGroup = false;
     for (std::string line; std::getline(lines, line);) {
-        if (line.size() > 2 && line.starts_with("  ") && std::islower(static_cast<unsigned char>(line[2]))) {
+        if (!line.empty() && line[0] != ' ') {
+            commandGroup = line.ends_with(':') && line != "Options:" && line != "Positionals:";
+        } else if (commandGroup && line.size() > 2 && line.starts_with("  ") &&
+                   std::islower(static_cast<unsigned char>(line[2]))) {
             names.push_back(line.substr(2, line.find(' ', 2) - 2));
         }
     }
