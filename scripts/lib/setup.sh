@@ -17,28 +17,36 @@ KESTRUN_PACKAGES=(
     clang-16 libclang-rt-16-dev
 )
 
+# kestrun_missing_packages PACKAGE...: those of them that are not installed.
 kestrun_missing_packages() {
     local package
-    for package in "${KESTRUN_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             printf '%s\n' "$package"
         fi
     done
 }
 
+# kestrun_install_packages [PACKAGE...]: installs what is missing of
+# KESTRUN_PACKAGES and of the packages given (tools one script alone needs).
 kestrun_install_packages() {
     local missing
-    mapfile -t missing < <(kestrun_missing_packages)
+    mapfile -t missing < <(kestrun_missing_packages "${KESTRUN_PACKAGES[@]}" "$@")
     if [ "${#missing[@]}" -eq 0 ]; then
         return 0
     fi
     echo "Installing: ${missing[*]}"
-    local sudo=""
+    kestrun_as_root apt-get update
+    kestrun_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Runs a command as root, through sudo unless the script already is root.
+kestrun_as_root() {
     if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
+        sudo "$@"
+    else
+        "$@"
     fi
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # kestrun_build BUILD_DIR [cmake options...]

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/file/FileAccess.h"
+
+namespace kestrun {
+namespace {
+
+// What kestrun-cli prints for ARGUMENTS.
+std::string HelpOf(const std::string& arguments)
+{
+    const std::string command = std::string(KESTRUN_CLI_PATH) + " " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return {};
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, read);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return text;
+}
+
+// The commands a help text lists: the lines "  name  description" under the
+// headings of its command groups ("Plan commands:", "Actions:", ...), not
+// under those of options and arguments.
+std::vector<std::string> ListedCommands(const std::string& help)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(help);
+    bool commandGroup = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != ' ') {
+            commandGroup = line.ends_with(':') && line != "Options:" && line != "Positionals:";
+        } else if (commandGroup && line.size() > 2 && line.starts_with("  ") &&
+                   std::islower(static_cast<unsigned char>(line[2]))) {
+            names.push_back(line.substr(2, line.find(' ', 2) - 2));
+        }
+    }
+    return names;
+}
+
+// The words of each paragraph tag of the manual page (the line after .TP),
+// without the font changes and with "\-" read as '-'.
+std::vector<std::set<std::string>> TagWords(const std::string& page)
+{
+    std::vector<std::set<std::string>> tags;
+    std::istringstream lines(page);
+    bool tagNext = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (tagNext) {
+            line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), " ");
+            line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+            line = std::regex_replace(line, std::regex(R"([^A-Za-z0-9.|-])"), " ");
+            std::istringstream words(line);
+            tags.emplace_back(std::istream_iterator<std::string>(words),
+                              std::istream_iterator<std::string>());
+        }
+        tagNext = line == ".TP";
+    }
+    return tags;
+}
+
+// Every command of kestrun-cli, and every command of its command groups,
+// heads a paragraph of its manual page, so a new command cannot go
+// unmentioned there.
+TEST(CliManualPageTest, EveryCommandHeadsAParagraph)
+{
+    const auto page = ReadWholeFile(KESTRUN_CLI_MANUAL_PAGE);
+    ASSERT_TRUE(page) << KESTRUN_CLI_MANUAL_PAGE;
+    const auto tags = TagWords(*page);
+    const std::vector<std::string> commands = ListedCommands(HelpOf("--help"));
+    ASSERT_GE(commands.size(), 10u) << "the help lists too few commands to be read right";
+    for (const std::string& command : commands) {
+        std::vector<std::vector<std::string>> paths;
+        const std::vector<std::string> members = ListedCommands(HelpOf(command + " --help"));
+        for (const std::string& member : members) {
+            paths.push_back({command, member});
+        }
+        if (members.empty()) {
+            paths.push_back({command});
+        }
+        for (const auto& path : paths) {
+            const bool described = std::ranges::any_of(tags, [&path](const std::set<std::string>& words) {
+                return std::ranges::all_of(
+                    path, [&words](const std::string& word) { return words.contains(word); });
+            });
+            EXPECT_TRUE(described) << "kestrun-cli " << path.front()
+                                   << (path.size() > 1 ? " " + path.back() : "");
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrun
