@@ -65,7 +65,9 @@ std::string ReadAll(const std::string& path)
 
 // The start-up folder: the whole real history as its database, a plan, a
 // damaged file and the history file to import, with the paths the file
-// dialogs answer (these and new files to write).
+// dialogs answer (these and new files to write). The database is not among
+// them: a plan saved over it would end every analysis for the rest of the
+// session.
 QStringList PrepareFolder(const TemporaryFolder& folder)
 {
     // A copy: the session may write over any file it is offered.
@@ -83,8 +85,7 @@ QStringList PrepareFolder(const TemporaryFolder& folder)
     SaveDocument(plan, folder.PathOf("plan.krn"));
     std::ofstream(folder.PathOf("damaged.krn"), std::ios::binary) << "\xff\xfe\x00garbage";
     QStringList paths;
-    for (const char* name :
-         {"plan.krn", "damaged.krn", "saved.krn", "report.txt", "table.csv", "Numbers4DB.dat"}) {
+    for (const char* name : {"plan.krn", "damaged.krn", "saved.krn", "report.txt", "table.csv"}) {
         paths.append(QString::fromStdString(folder.PathOf(name)));
     }
     paths.append(QString::fromStdString(history));
