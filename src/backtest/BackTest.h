@@ -17,9 +17,6 @@
 
 namespace kestrun {
 
-// What one line costs, in yen.
-inline constexpr std::int64_t kLinePrice = 200;
-
 // One target draw of a back-test.
 struct DrawOutcome {
     std::string drawNumber;

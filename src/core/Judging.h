@@ -50,6 +50,9 @@ struct Amounts {
     std::string total;                   // with thousands separators
 };
 
+// The price of one purchase line in yen.
+inline constexpr long long kLinePrice = 200;
+
 // A prize text's yen: commas ignored, read as a leading integer.
 std::int64_t PrizeTextValue(std::string_view text);
 
