@@ -24,7 +24,7 @@ std::string YenLine(const std::string& label, std::int64_t yen)
 
 std::string HitsLine(const PerCategory<int>& hits)
 {
-    return Format("ストレート：%d回　ボックス：%d回　セット（ストレート）：%d回　セット（ボックス）：%d回\n",
+    return Format("ストレート：%d回　ボックス：%d回\nセット（ストレート）：%d回　セット（ボックス）：%d回\n",
                   hits[0], hits[1], hits[2], hits[3]);
 }
 

@@ -56,11 +56,11 @@ constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
 });
 
 constexpr auto kResults = std::to_array<ControlTemplate>({
-    {bt::Chart, Picture, "", 342, 8, 250, 118},
-    {bt::DrawTable, ListView, "", 342, 130, 250, 98},
-    {bt::CsvButton, PushButton, "表をCSVで保存...", 342, 232, 76, 14},
-    {bt::ChartImageButton, PushButton, "グラフを画像で保存...", 422, 232, 90, 14},
-    {id::Cancel, PushButton, "閉じる", 542, 232, 50, 14},
+    {bt::Chart, Picture, "", 342, 8, 210, 118},
+    {bt::DrawTable, ListView, "", 342, 130, 210, 98},
+    {bt::CsvButton, PushButton, "表をCSVで保存...", 342, 232, 70, 14},
+    {bt::ChartImageButton, PushButton, "グラフを画像で保存...", 416, 232, 86, 14},
+    {id::Cancel, PushButton, "閉じる", 506, 232, 46, 14},
 });
 
 constexpr auto kControls = Concatenate(kExclusionOptions, kMethod, kPicks, kRangeAndRun, kResults);
@@ -70,7 +70,7 @@ constexpr auto kControls = Concatenate(kExclusionOptions, kMethod, kPicks, kRang
 const DialogTemplate& BackTestDialogTemplate()
 {
     static const DialogTemplate dialog{
-        id::BackTestDialog, "予想の検証", 600, 252, "MS UI Gothic", 9, kControls,
+        id::BackTestDialog, "予想の検証", 560, 252, "MS UI Gothic", 9, kControls,
     };
     return dialog;
 }

@@ -518,7 +518,7 @@ Session BackTestSession()
                        withCsv,
                        "検証した回数：4回（対象外 0回）\n"
                        "購入金額：800円\n当選金額：107,500円\n収支：106,700円\n回収率：13437.5%\n"
-                       "ストレート：0回　ボックス：4回　セット（ストレート）：0回　セット（ボックス）：0回\n"
+                       "ストレート：0回　ボックス：4回\nセット（ストレート）：0回　セット（ボックス）：0回\n"
                        "最長連続はずれ：1回\n"),
                    "bt.csv",
                    "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
