@@ -10,17 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DecimalText.h"
+#include "analysis/StatisticsParts.h"
 #include "core/DigitGrid.h"
 #include "core/text/Sjis.h"
 
 namespace kestrun {
 
 namespace {
-
-// Gaps from 0 to 99 are ranked; longer ones only count for the cycle.
-constexpr std::int64_t kGapBuckets = 100;
-using GapHistogram = std::array<std::int32_t, kGapBuckets>;
 
 constexpr int kProgressStarted = 30;
 constexpr int kProgressDigitsCounted = 50;
@@ -30,79 +26,6 @@ std::size_t Cell(int position, int digit)
 {
     return static_cast<std::size_t>(CellIndex(position, digit));
 }
-
-std::int32_t DrawNumberValue(std::string_view drawNumber)
-{
-    using Limits = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(ReadLeadingInteger(drawNumber), Limits::min(), Limits::max()));
-}
-
-// The digit at a position of a winning number, or nothing where a damaged
-// entry holds no digit there; such a place matches no cell.
-std::optional<int> DigitAt(std::string_view winningNumber, int position)
-{
-    const auto index = static_cast<std::size_t>(position);
-    if (index >= winningNumber.size() || !IsAsciiDigit(winningNumber[index])) {
-        return std::nullopt;
-    }
-    return winningNumber[index] - '0';
-}
-
-// How many of the number's four places hold the digit at `position`, itself
-// included.
-std::int64_t Multiplicity(std::string_view winningNumber, int position)
-{
-    const char digit = winningNumber[static_cast<std::size_t>(position)];
-    return std::ranges::count(winningNumber.substr(0, kPositionCount), digit);
-}
-
-std::vector<std::int32_t>& MultiplicityCounts(CNumbersDataBase& db, std::int64_t multiplicity)
-{
-    switch (multiplicity) {
-    case 4:
-        return db.m_allCount;
-    case 3:
-        return db.m_tripleCount;
-    case 2:
-        return db.m_doubleCount;
-    default:
-        return db.m_singleCount;
-    }
-}
-
-// Gap values by falling frequency, equal frequencies in rising order of value.
-FrequentGapRecord RankFrequentGaps(const GapHistogram& histogram)
-{
-    std::array<std::int64_t, kGapBuckets> gaps{};
-    std::iota(gaps.begin(), gaps.end(), std::int64_t{0});
-    std::ranges::stable_sort(gaps, std::greater{}, [&histogram](std::int64_t gap) {
-        return histogram[static_cast<std::size_t>(gap)];
-    });
-    FrequentGapRecord frequent{};
-    std::ranges::transform(gaps.begin(), gaps.begin() + frequent.size(), frequent.begin(),
-                           [](std::int64_t gap) { return static_cast<std::int32_t>(gap); });
-    return frequent;
-}
-
-// The state of one digit while its position's draws are walked.
-struct DigitWalk {
-    std::optional<std::int32_t> previousDrawNumber;
-    double gapSum = 0.0;
-    GapHistogram histogram{};
-
-    void AddAppearance(std::int32_t drawNumber)
-    {
-        if (previousDrawNumber) {
-            const std::int64_t gap = std::int64_t{drawNumber} - *previousDrawNumber;
-            gapSum += static_cast<double>(gap);
-            if (gap >= 0 && gap < kGapBuckets) {
-                ++histogram[static_cast<std::size_t>(gap)];
-            }
-        }
-        previousDrawNumber = drawNumber;
-    }
-};
 
 // Appearances, consecutive appearances, multiplicities, cycle and frequent
 // gaps of the ten digits of one position over the draws [start, end).
@@ -121,7 +44,7 @@ void CountPosition(CNumbersDataBase& db, int position, std::size_t start, std::s
             if (previousDigit == digit) {
                 ++db.m_consecutiveCount[cell];
             }
-            ++MultiplicityCounts(db, Multiplicity(winningNumber, position))[cell];
+            ++MultiplicityCounts(db, winningNumber, position)[cell];
             walks[static_cast<std::size_t>(*digit)].AddAppearance(DrawNumberValue(db.m_drawNumbers[k]));
         }
         previousDigit = digit;
@@ -130,7 +53,7 @@ void CountPosition(CNumbersDataBase& db, int position, std::size_t start, std::s
         const std::size_t cell = Cell(position, digit);
         const DigitWalk& walk = walks[static_cast<std::size_t>(digit)];
         const std::int32_t appearances = db.m_appearanceCount[cell];
-        db.m_cycle[cell] = appearances >= 2 ? walk.gapSum / static_cast<double>(appearances - 1) : 0.0;
+        db.m_cycle[cell] = walk.Cycle(appearances);
         db.m_frequentGaps[cell] = RankFrequentGaps(walk.histogram);
     }
 }
@@ -146,43 +69,6 @@ void CountTransitions(CNumbersDataBase& db, std::size_t start, std::size_t end)
                 ++db.m_transitionCount[Cell(position, *from)][static_cast<std::size_t>(*to)];
             }
         }
-    }
-}
-
-// The three next digits of highest count not above `bound`, ties going to the
-// smaller digit. At most four digits can exceed a fifth of the draws, so three
-// slots always fill. A digit that never appeared shows -1 in every slot.
-TransitionBest3Record RankBest3(const TransitionCountRecord& counts, std::int32_t bound, bool appeared)
-{
-    std::array<int, kDigitCount> digits{};
-    std::iota(digits.begin(), digits.end(), 0);
-    std::ranges::stable_sort(digits, std::greater{},
-                             [&counts](int digit) { return counts[static_cast<std::size_t>(digit)]; });
-    TransitionBest3Record best{};
-    std::size_t filled = 0;
-    for (const int digit : digits) {
-        if (filled < best.size() && counts[static_cast<std::size_t>(digit)] <= bound) {
-            best[filled++] = appeared ? digit : -1;
-        }
-    }
-    return best;
-}
-
-double Percentage(std::int32_t count, std::int64_t whole)
-{
-    return whole == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(whole) * 100.0;
-}
-
-void ComputeRates(CNumbersDataBase& db, std::int64_t drawCount)
-{
-    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
-        const std::int32_t appearances = db.m_appearanceCount[cell];
-        db.m_appearanceRate[cell] = Percentage(appearances, drawCount);
-        db.m_consecutiveRate[cell] = Percentage(db.m_consecutiveCount[cell], appearances);
-        db.m_allRate[cell] = Percentage(db.m_allCount[cell], appearances);
-        db.m_tripleRate[cell] = Percentage(db.m_tripleCount[cell], appearances);
-        db.m_doubleRate[cell] = Percentage(db.m_doubleCount[cell], appearances);
-        db.m_singleRate[cell] = Percentage(db.m_singleCount[cell], appearances);
     }
 }
 
@@ -246,11 +132,7 @@ void ComputeDigitStatistics(CNumbersDataBase& db, std::size_t startIndex, const 
     progress(kProgressDigitsCounted);
 
     CountTransitions(db, start, end);
-    const auto bound = static_cast<std::int32_t>(drawCount / 5);
-    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
-        db.m_transitionBest3[cell] =
-            RankBest3(db.m_transitionCount[cell], bound, db.m_appearanceCount[cell] != 0);
-    }
+    RankTransitions(db, drawCount);
     progress(kProgressTransitionsRanked);
 
     ComputeRates(db, drawCount);

@@ -7,6 +7,7 @@
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
 #include "document/KestrunDoc.h"
+#include "document/PlanCommands.h"
 #include "platform/FileFilter.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
@@ -16,6 +17,7 @@
 #include "ui/MainView.h"
 #include "ui/ResultsServerDialog.h"
 #include "ui/analysis/NumbersDBAnalysisDlg.h"
+#include "ui/backtest/BackTestDlg.h"
 #include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 #include "ui/prediction/PredictionCommands.h"
@@ -141,6 +143,16 @@ void BindWindowCommands(const WindowContext& context)
                           }
                           *open = OpenAnalysisWindow(context, open);
                       });
+    // The window copies the plan's lines: not while a job writes them.
+    frame.BindCommand(
+        id::BackTest,
+        [context] {
+            const CKestrunDoc& doc = context.document;
+            CBackTestDlg dialog(&context.view, context.prompter, HistoryPath(context),
+                                {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
+            dialog.exec();
+        },
+        [&view = context.view] { return view.LinesIdle(); });
     BindMarkSheetCommands(context);
 }
 

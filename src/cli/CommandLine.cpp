@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/AnalysisSubcommand.h"
+#include "cli/BackTestSubcommand.h"
 #include "cli/DatabaseSubcommands.h"
 #include "cli/MarkSheetSubcommand.h"
 #include "cli/PlanSubcommands.h"
@@ -41,6 +42,7 @@ std::unique_ptr<CLI::App> BuildCommandLine(CommandRun& run)
     AddDatabaseSubcommands(*app, run);
     AddAnalysisSubcommand(*app, run);
     AddPredictionSubcommands(*app, run);
+    AddBackTestSubcommand(*app, run);
     // Set last, so that it closes the overview only.
     app->footer(kFooter);
     return app;

@@ -8,6 +8,7 @@
 
 #include "cli/CommandFiles.h"
 #include "cli/GridText.h"
+#include "cli/PlanOptionArguments.h"
 #include "core/AxisExtraction.h"
 #include "core/DecimalText.h"
 #include "core/Extraction.h"
@@ -67,18 +68,6 @@ CommandResult CreatePatternsIn(CKestrunDoc& doc, const CreateArguments& argument
     return Status(Sjis("パターン作成終了"));
 }
 
-const std::map<std::string, bool ClassExclusions::*>& ExclusionNames()
-{
-    static const std::map<std::string, bool ClassExclusions::*> names = {
-        {"all", &ClassExclusions::excludeAll},
-        {"triple", &ClassExclusions::excludeTriple},
-        {"doubledouble", &ClassExclusions::excludeDoubleDouble},
-        {"double", &ClassExclusions::excludeDouble},
-        {"single", &ClassExclusions::excludeSingle},
-    };
-    return names;
-}
-
 DigitGrid GridArgument(std::string_view text)
 {
     const auto grid = ParseGridText(text);
@@ -106,17 +95,7 @@ void AddCreate(CLI::App& app, CommandRun& run)
         ->type_name("DIGITS/DIGITS/DIGITS/DIGITS");
     AddPlayType(command, arguments->request.playType, "the play type; straight when not given");
     AddFlag(command, "--k-reduce", arguments->kReduction, "K削減 for the box or set play type");
-    command
-        .add_option_function<std::vector<std::string>>(
-            "--exclude",
-            [arguments](const std::vector<std::string>& names) {
-                for (const std::string& name : names) {
-                    arguments->request.ticked.exclusions.*ExclusionNames().at(name) = true;
-                }
-            },
-            "the number classes to exclude, separated by ','")
-        ->delimiter(',')
-        ->check(CLI::IsMember(ExclusionNames()));
+    AddClassExclusions(command, arguments->request.ticked.exclusions);
     AddFlag(command, "--add", arguments->request.addMode,
             "add to the plan's lines instead of replacing them");
     AddSeed(command, arguments->seed);
@@ -243,10 +222,6 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgeArguments& arguments)
     return Status(Sjis("結果判定終了"));
 }
 
-constexpr std::string_view kPrizeOptions[] = {"--prize-straight", "--prize-box", "--prize-set-straight",
-                                              "--prize-set-box"};
-static_assert(std::size(kPrizeOptions) == kPrizeCategories.size());
-
 void AddJudge(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<JudgeArguments>();
@@ -260,12 +235,8 @@ void AddJudge(CLI::App& app, CommandRun& run)
         ->type_name("DDDD");
     command.add_option("--draw", arguments->drawNumber, "the draw number; the plan's when not given")
         ->transform(SjisText());
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        command
-            .add_option(std::string(kPrizeOptions[k]), arguments->prizes[k],
-                        "the prize per line as typed in the window; the plan's when not given")
-            ->transform(SjisText());
-    }
+    AddPrizeOptions(command, arguments->prizes,
+                    "the prize per line as typed in the window; the plan's when not given");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,
                           [&](CKestrunDoc& doc) { return JudgeLinesIn(doc, *arguments); });

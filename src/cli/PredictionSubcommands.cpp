@@ -9,6 +9,7 @@
 
 #include "cli/AnalysisSource.h"
 #include "cli/CommandFiles.h"
+#include "cli/PredictionOptionArguments.h"
 #include "core/JobControl.h"
 #include "core/RandomGenerator.h"
 #include "document/PredictionApplication.h"
@@ -45,27 +46,6 @@ void AddTarget(CLI::App& command, std::string& targetDrawNumber)
         ->type_name("DRAW");
 }
 
-// Four counts, thousands first: "2,1,0,0". The dialogs' own checks judge
-// their ranges.
-CLI::Option* AddPositionCounts(CLI::App& command, const std::string& name,
-                               std::function<void(const PositionCounts&)> take,
-                               const std::string& description)
-{
-    return command
-        .add_option_function<std::vector<int>>(
-            name,
-            [take = std::move(take)](const std::vector<int>& values) {
-                PositionCounts counts{};
-                std::ranges::copy(values | std::views::take(counts.size()), counts.begin());
-                take(counts);
-            },
-            description)
-        ->delimiter(',')
-        ->expected(kPositionCount)
-        ->transform(DecimalInteger())
-        ->type_name("COUNT");
-}
-
 // What the number and pattern prediction dialogs share.
 struct PredictionArguments {
     AnalysisSource source;
@@ -79,22 +59,7 @@ void AddPredictionArguments(CLI::App& command, PredictionArguments& arguments)
 {
     AddAnalysisSource(command, arguments.source);
     AddTarget(command, arguments.targetDrawNumber);
-    PredictionOptions& options = arguments.options;
-    AddFlag(command, "--exclude-previous", options.excludePrevious, "exclude the previous draw's digits");
-    AddPositionCounts(
-        command, "--exclude-frequent",
-        [&options](const PositionCounts& counts) {
-            options.excludeFrequent = true;
-            options.frequentCounts = counts;
-        },
-        "exclude the most frequent digits, so many per position, thousands first: 2,1,0,0");
-    AddPositionCounts(
-        command, "--exclude-rare",
-        [&options](const PositionCounts& counts) {
-            options.excludeRare = true;
-            options.rareCounts = counts;
-        },
-        "exclude the least frequent digits, so many per position, thousands first: 2,1,0,0");
+    AddPredictionOptions(command, arguments.options);
     AddSeed(command, arguments.seed);
     command.add_option(
         "--apply", arguments.applyPlanPath,

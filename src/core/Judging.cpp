@@ -136,12 +136,17 @@ std::string ResultText(const PatternList& lines, std::span<const HitKind> hitKin
     return text;
 }
 
+std::int64_t PrizeTextValue(std::string_view text)
+{
+    return ReadLeadingInteger(WithoutCommas(text));
+}
+
 Amounts ComputeAmounts(const PerCategory<std::string>& prizeTexts, const PerCategory<int>& hitCounts)
 {
     Amounts amounts;
     std::int64_t total = 0;
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        const std::int64_t prize = ReadLeadingInteger(WithoutCommas(prizeTexts[k]));
+        const std::int64_t prize = PrizeTextValue(prizeTexts[k]);
         const std::int64_t amount = SaturatingProduct(prize, hitCounts[k]);
         total = SaturatingSum(total, amount);
         amounts.categories[k] = InsertThousandsSeparators(std::to_string(amount));

@@ -50,6 +50,12 @@ struct Amounts {
     std::string total;                   // with thousands separators
 };
 
+// The price of one purchase line in yen.
+inline constexpr long long kLinePrice = 200;
+
+// A prize text's yen: commas ignored, read as a leading integer.
+std::int64_t PrizeTextValue(std::string_view text);
+
 // Each category's prize per line (commas ignored, read as a leading integer)
 // times its hit count, and their sum. Products and sum saturate at the 64-bit
 // limits instead of wrapping: prize texts that skipped the field checks (a

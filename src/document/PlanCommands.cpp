@@ -41,6 +41,14 @@ void ShowLines(CKestrunDoc& doc)
 
 } // namespace
 
+ReductionOptions StoredReductionOptions(const CKestrunDoc& doc)
+{
+    return ReductionOptions{doc.m_kReductionBox != 0, doc.m_kReductionSet != 0,
+                            ClassExclusions{doc.m_excludeAll != 0, doc.m_excludeTriple != 0,
+                                            doc.m_excludeDoubleDouble != 0, doc.m_excludeDouble != 0,
+                                            doc.m_excludeSingle != 0}};
+}
+
 PerCategory<std::string*> PrizeFields(CKestrunDoc& doc)
 {
     return {&doc.m_straightPrize, &doc.m_boxPrize, &doc.m_setStraightPrize, &doc.m_setBoxPrize};

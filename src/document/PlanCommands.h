@@ -27,6 +27,9 @@ using PlanError = Error<PlanErrorCode>;
 // The plan's prize-per-line texts in category order, for setting them.
 PerCategory<std::string*> PrizeFields(CKestrunDoc& doc);
 
+// The reduction options the plan keeps (those of its last creation).
+ReductionOptions StoredReductionOptions(const CKestrunDoc& doc);
+
 // The "リセット" of the judging area: no hit kinds, no result text, no
 // prizes, counts 0, no winning number, every amount "0". The draw number
 // stays.

@@ -31,9 +31,6 @@ struct ResultFields {
 // The judging fields as the plan holds them.
 ResultFields ResultFieldsOf(const CKestrunDoc& doc);
 
-// The price of one purchase line in yen.
-inline constexpr long long kLinePrice = 200;
-
 ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& lines);
 ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& lines,
                                std::span<const HitKind> hitKinds);

@@ -17,6 +17,7 @@ enum class JobMessage {
     WM_DRAW_TABLE_CLOSED = 0x41D,
     WM_DB_DOWNLOAD_DONE = 0x41E,
     WM_HISTORY_IMPORT_DONE = 0x41F, // the program's own addition
+    WM_BACKTEST_DONE = 0x420,       // the program's own addition
 };
 
 } // namespace kestrun

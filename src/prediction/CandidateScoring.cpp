@@ -73,14 +73,18 @@ int PreviousNumberBonus(const NumberPattern& candidate, std::string_view previou
 PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores,
                                  std::size_t count)
 {
-    // A stable sort by falling score is the walk over the score values from
-    // the highest down, taking equal scores in candidate order.
+    // The walk over the score values from the highest down, taking equal
+    // scores in candidate order, is an order by falling score and then rising
+    // index; only its first `count` places are needed.
     std::vector<std::size_t> order(candidates.Size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order,
-                             [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+    count = std::min(count, order.size());
+    std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(count),
+                              [&scores](std::size_t a, std::size_t b) {
+                                  return scores[a] != scores[b] ? scores[a] > scores[b] : a < b;
+                              });
     PatternList selected;
-    for (std::size_t i = 0; i < std::min(count, order.size()); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         selected.Append(candidates[order[i]]);
     }
     return selected;

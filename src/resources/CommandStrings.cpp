@@ -18,6 +18,7 @@ constexpr CommandString kCommandStrings[] = {
     {id::DataBaseManagement, "データベースの管理", "データベースの管理"},
     {id::HistoryImport, "履歴ファイルの抽選結果をデータベースに取り込みます。", "インポート"},
     {id::HistoryExport, "データベースの抽選結果を履歴ファイルに書き出します。", "エクスポート"},
+    {id::BackTest, "予想の買い方を過去の抽選で試し、収支をランダム選択と比べます。", "予想の検証"},
     {id::PatternPrediction, "パターン予想", "パターン予想"},
     {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
     {id::NumberPrediction, "数字予想", "数字予想"},

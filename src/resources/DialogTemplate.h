@@ -78,6 +78,7 @@ const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
 const DialogTemplate& AnalysisDialogTemplate();
+const DialogTemplate& BackTestDialogTemplate();
 const DialogTemplate& DrawTableDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();

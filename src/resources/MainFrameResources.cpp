@@ -43,6 +43,7 @@ constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::NumberPrediction, "数字予想(&N)"},
     {Command, id::PatternPrediction, "パターン予想(&P)"},
     {Command, id::PredictionExtract, "予想データによる抽出(&S)"},
+    {Command, id::BackTest, "予想の検証(&V)..."},
 };
 
 constexpr MenuEntry kDownloadMenu[] = {

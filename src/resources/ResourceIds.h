@@ -30,6 +30,8 @@ inline constexpr int PredictionExtractDialog = 162;
 inline constexpr int ResultsServerDialog = 201;
 // The program's own addition: importing a history file.
 inline constexpr int HistoryImportDialog = 202;
+// The program's own addition: back-testing a way of playing.
+inline constexpr int BackTestDialog = 32781;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -55,6 +57,7 @@ inline constexpr int ResultsServerSetting = 32771; // the program's own addition
 inline constexpr int HistoryImport = 32772;        // the program's own addition
 inline constexpr int HistoryExport = 32773;        // the program's own addition
 inline constexpr int MarkSheetPreview = 32774;     // the program's own addition
+inline constexpr int BackTest = 32780;             // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -163,6 +166,33 @@ inline constexpr int ImportButton = 2012;
 inline constexpr int Progress = 2013;
 inline constexpr int Summary = 2014;
 } // namespace historyImport
+
+// The back-test window (32781), the program's own addition.
+namespace backTest {
+inline constexpr int PatternsRadio = 2100; // the method: four radios from here
+inline constexpr int NumbersRadio = 2101;
+inline constexpr int PlanRadio = 2102;
+inline constexpr int RandomRadio = 2103;
+inline constexpr int StraightRadio = 2104; // the play type: three radios from here
+inline constexpr int BoxRadio = 2105;
+inline constexpr int SetRadio = 2106;
+inline constexpr int CountEdit = 2107;
+inline constexpr int CountUpDown = 2108;
+inline constexpr int FirstPickEdit = 2110; // edit and up-down per position: 2110..2117
+inline constexpr int FirstDrawEdit = 2130;
+inline constexpr int LastDrawEdit = 2131;
+inline constexpr int StartDrawEdit = 2132;
+inline constexpr int SeedEdit = 2133;
+inline constexpr int FirstStandInPrizeEdit = 2134; // one per prize category: 2134..2137
+inline constexpr int StartButton = 2140;
+inline constexpr int StopButton = 2141;
+inline constexpr int Progress = 2142;
+inline constexpr int CsvButton = 2143;
+inline constexpr int ChartImageButton = 2144;
+inline constexpr int Chart = 2150;
+inline constexpr int DrawTable = 2151;
+inline constexpr int Totals = 2152;
+} // namespace backTest
 
 // The analysis dialog (149).
 namespace analysis {

@@ -491,6 +491,57 @@ Session HistoryImportSession()
     };
 }
 
+// Draw 4 paid nothing in any category; draw 5 has no prizes stored, so the
+// stand-in pays. The one line 1234 as box wins every draw from 2 on.
+Session BackTestSession()
+{
+    const std::string history = "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,"
+                                "straight_payout,box_payout,set_straight_payout,set_box_payout\n"
+                                "1,2001-01-01,0000,0,0,0,0,900000,,,\n"
+                                "2,2001-01-02,1234,1,2,3,4,900000,37500,468700,18700\n"
+                                "3,2001-01-03,4321,4,3,2,1,1000000,40000,520000,20000\n"
+                                "4,2001-01-04,3412,3,4,1,2,0,0,0,0\n"
+                                "5,2001-01-05,2143,2,1,4,3,,,,\n";
+    const std::vector<std::string> planBox{
+        "backtest", "--db",     "n4.dat", "--first", "2",      "--last", "5",           "--method", "plan",
+        "--plan",   "plan.krn", "--type", "box",     "--seed", "1",      "--prize-box", "30,000"};
+    std::vector<std::string> withCsv = planBox;
+    withCsv.insert(withCsv.end(), {"--csv", "bt.csv"});
+    return {
+        "BackTest",
+        {{"work/history.csv", history}},
+        {
+            Runs({"db", "--file", "n4.dat", "import", "history.csv"},
+                 "追加: 5件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"create", "plan.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
+            Writes(RunsPrinting(
+                       withCsv,
+                       "検証した回数：4回（対象外 0回）\n"
+                       "購入金額：800円\n当選金額：107,500円\n収支：106,700円\n回収率：13437.5%\n"
+                       "ストレート：0回　ボックス：4回\nセット（ストレート）：0回　セット（ボックス）：0回\n"
+                       "最長連続はずれ：1回\n"),
+                   "bt.csv",
+                   "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
+                   "2,1,0,1,0,0,200,37500,37300\n3,1,0,1,0,0,200,40000,77100\n"
+                   "4,1,0,1,0,0,200,0,76900\n5,1,0,1,0,0,200,30000,106700\n"),
+            // The history before target 2 lacks start draw 2.
+            RunsPrinting({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "patterns",
+                          "--count", "3", "--from", "2", "--exclude-previous", "--seed", "1"},
+                         "検証した回数：3回（対象外 1回）\n購入金額：1,800円\n"),
+            Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "plan"},
+                    "--method plan needs --plan PLAN.krn"),
+            Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "random",
+                     "--from", "9"},
+                    "指定した開催回のデータが見つかりませんでした。"),
+            Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "random",
+                     "--prize-box", "3a"},
+                    "入力された数値は正しくありません。"),
+            Refuses({"backtest", "--db", "n4.dat", "--first", "6", "--last", "9", "--method", "random"},
+                    "検証する開催回がありません。"),
+        },
+    };
+}
+
 Session BadArgumentsSession()
 {
     return {
@@ -894,7 +945,7 @@ std::vector<Session> Sessions()
             RefusalsSession(),      PrintSettingsSession(),    DatabaseSession(),
             HistoryImportSession(), DownloadSession(),         ConfiguredServerSession(),
             AnalysisSession(),      NumberPredictionSession(), PatternPredictionSession(),
-            MarkSheetSession(),     BadArgumentsSession()};
+            MarkSheetSession(),     BackTestSession(),         BadArgumentsSession()};
 }
 
 // The session's texts with the results server's address for "$SERVER".

@@ -140,6 +140,23 @@ TEST(CandidateScoringTest, BoxScoreIgnoresOrderAndBonusNeedsExactlyOnePair)
     EXPECT_EQ(PreviousNumberBonus(P(1567), "1134"), 0);
 }
 
+// Falling score, equal scores in candidate order, cut at the count.
+TEST(CandidateScoringTest, SelectionTakesTheBestEqualScoresInCandidateOrder)
+{
+    const PatternList candidates{P(1000), P(2000), P(3000), P(4000), P(5000), P(6000)};
+    const std::vector<int> scores{5, 9, 5, 9, 1, 5};
+    const std::vector<std::pair<std::size_t, PatternList>> cases{
+        {0, {}},
+        {1, {P(2000)}},
+        {3, {P(2000), P(4000), P(1000)}},
+        {4, {P(2000), P(4000), P(1000), P(3000)}},
+        {10, {P(2000), P(4000), P(1000), P(3000), P(6000), P(5000)}},
+    };
+    for (const auto& [count, expected] : cases) {
+        EXPECT_EQ(SelectBestCandidates(candidates, scores, count), expected) << "count " << count;
+    }
+}
+
 // One stored draw, 1234, and digit 7 the clear favourite at every position:
 // 17 points a cell (cycle 6, rarity 3, class 3, gap 5) against 5 or 6 for the
 // other digits.

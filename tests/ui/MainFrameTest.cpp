@@ -140,10 +140,10 @@ private slots:
         QMenu* print = popups[0]->menu()->actions()[5]->menu();
         QCOMPARE(CommandsOf(frame, *print), (std::vector<int>{id::MarkSheetPrint, id::MarkSheetPreview,
                                                               id::LinesPrint, id::ResultPrint}));
-        QCOMPARE(
-            CommandsOf(frame, *popups[1]->menu()),
-            (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
-                              id::NumberPrediction, id::PatternPrediction, id::PredictionExtract}));
+        QCOMPARE(CommandsOf(frame, *popups[1]->menu()),
+                 (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport,
+                                   id::DataAnalysis, id::NumberPrediction, id::PatternPrediction,
+                                   id::PredictionExtract, id::BackTest}));
         QCOMPARE(frame.Action(id::AppAbout)->text(), QStringLiteral("バージョン情報 Kestrun(&A)..."));
         QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(frame.Action(id::FileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));

@@ -5,6 +5,7 @@
 namespace kestrun {
 
 std::unique_ptr<QObject> MakeAnalysisDialogTest();
+std::unique_ptr<QObject> MakeBackTestDialogTest();
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeHistoryImportTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     using namespace kestrun;
     const std::array classes{
         WindowTestClass{"AnalysisDialogTest", MakeAnalysisDialogTest},
+        WindowTestClass{"BackTestDialogTest", MakeBackTestDialogTest},
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
         WindowTestClass{"HistoryImportTest", MakeHistoryImportTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},

@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "TestData.h"
+#include "backtest/BackTest.h"
+#include "core/file/FileAccess.h"
+#include "database/HistoryImport.h"
+
+namespace kestrun {
+namespace {
+
+struct RealHistory {
+    CNumbersDataBase database;
+    DrawDetailsStore details;
+};
+
+const RealHistory& LoadRealHistory()
+{
+    static const RealHistory history = [] {
+        RealHistory loaded;
+        const auto bytes = ReadWholeFile(TestDataPath("numbers4-history.csv"));
+        const auto table = ReadHistoryTable(*bytes);
+        MergeHistory(loaded.database, loaded.details, *table);
+        return loaded;
+    }();
+    return history;
+}
+
+// Pattern prediction of 20 straight lines at each of the last 1,000 draws of
+// the real history, analysed from its first draw, with the random baseline.
+void BM_BackTestPatternsLast1000RealDraws(benchmark::State& state)
+{
+    const RealHistory& history = LoadRealHistory();
+    const std::int64_t newest = std::stoll(history.database.m_drawNumbers.back());
+    BackTestRequest request;
+    request.firstDraw = newest - 999;
+    request.lastDraw = newest;
+    request.method = PatternMethod{{}, 20, PlayType::Straight};
+    request.standInPrizes = {900000, 37500, 450000, 18700};
+    request.seed = 1;
+    for (auto _ : state) {
+        RunningFlag running{1};
+        const auto result = RunBackTest(history.database, history.details, request, running, [](int) {});
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+BENCHMARK(BM_BackTestPatternsLast1000RealDraws)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrun

@@ -1,0 +1,146 @@
+#include "backtest/BackTestMethod.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "backtest/RandomLines.h"
+#include "core/Extraction.h"
+#include "core/text/Sjis.h"
+#include "prediction/NumberPrediction.h"
+#include "prediction/PatternPrediction.h"
+#include "prediction/PredictionChecks.h"
+
+namespace kestrun {
+
+namespace {
+
+std::unexpected<BackTestError> Invalid(std::string message)
+{
+    return Fail(BackTestErrorCode::InvalidMethod, std::move(message));
+}
+
+std::unexpected<BackTestError> InvalidData()
+{
+    return Invalid(Sjis("入力されたデータは正しくありません。"));
+}
+
+// The prediction's checks on a history with no draw refuse only what no
+// target could pass: a count out of range or nothing asked for.
+std::expected<void, BackTestError> CheckOptions(const std::expected<PredictionStart, PredictionError>& start)
+{
+    if (!start && (start.error().code == PredictionErrorCode::InvalidData ||
+                   start.error().code == PredictionErrorCode::NothingToPredict)) {
+        return Invalid(start.error().message.bytes);
+    }
+    return {};
+}
+
+constexpr std::string_view kAnyTarget = "1";
+
+std::expected<void, BackTestError> Check(const PatternMethod& method)
+{
+    return CheckOptions(CheckPatternPredictionStart({}, kAnyTarget, method.count, method.options));
+}
+
+std::expected<void, BackTestError> Check(const NumbersMethod& method)
+{
+    if (auto checked =
+            CheckOptions(CheckNumberPredictionStart({}, kAnyTarget, method.pickCounts, method.options));
+        !checked) {
+        return checked;
+    }
+    // Creation needs a digit in every position.
+    if (std::ranges::any_of(method.pickCounts, [](int count) { return count < 1; })) {
+        return Invalid(Sjis("数字が正しく選択されていません。"));
+    }
+    return method.extractCount < 0 ? InvalidData() : std::expected<void, BackTestError>{};
+}
+
+std::expected<void, BackTestError> Check(const PlanMethod& method)
+{
+    if (method.lines.Empty()) {
+        return Invalid(ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
+    }
+    return {};
+}
+
+std::expected<void, BackTestError> Check(const RandomMethod& method)
+{
+    if (method.count < 1 || static_cast<std::size_t>(method.count) > PurchasableCount(method.playType)) {
+        return InvalidData();
+    }
+    return {};
+}
+
+std::optional<PatternList> Lines(const PatternMethod& method, const CNumbersDataBase& history,
+                                 std::string_view target, RandomGenerator& random, RunningFlag& running)
+{
+    const auto start = CheckPatternPredictionStart(history, target, method.count, method.options);
+    if (!start) {
+        return std::nullopt;
+    }
+    PatternList lines = PredictPatterns(history, {method.options, method.count, *start, method.playType},
+                                        random, running, [](int) {});
+    return running == 0 ? std::nullopt : std::optional(std::move(lines));
+}
+
+std::optional<PatternList> Lines(const NumbersMethod& method, const CNumbersDataBase& history,
+                                 std::string_view target, RandomGenerator& random, RunningFlag& running)
+{
+    const auto start = CheckNumberPredictionStart(history, target, method.pickCounts, method.options);
+    if (!start) {
+        return std::nullopt;
+    }
+    const CellPicks picks =
+        PredictNumbers(history, {method.options, method.pickCounts, *start}, random, [](int) {});
+    const PatternCreationInput input{GridOfPicks(picks), method.playType,
+                                     EffectiveOptions(method.playType, method.reductions), false};
+    PatternList pool;
+    PatternList lines;
+    int runningTotal = 0;
+    RunningFlag creating{0};
+    if (CreatePatterns(input, {pool, lines}, runningTotal, random, creating, [](int) {}) !=
+            CreationOutcome::Completed ||
+        running == 0) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<std::size_t>(method.extractCount);
+    if (count > 0 && count < lines.Size()) {
+        return ExtractLines(lines, count, random);
+    }
+    return lines;
+}
+
+std::optional<PatternList> Lines(const PlanMethod& method, const CNumbersDataBase&, std::string_view,
+                                 RandomGenerator&, RunningFlag&)
+{
+    return method.lines;
+}
+
+std::optional<PatternList> Lines(const RandomMethod& method, const CNumbersDataBase&, std::string_view,
+                                 RandomGenerator& random, RunningFlag&)
+{
+    return RandomLines(static_cast<std::size_t>(method.count), method.playType, random);
+}
+
+} // namespace
+
+PlayType PlayTypeOf(const BackTestMethod& method)
+{
+    return std::visit([](const auto& m) { return m.playType; }, method);
+}
+
+std::expected<void, BackTestError> CheckMethod(const BackTestMethod& method)
+{
+    return std::visit([](const auto& m) { return Check(m); }, method);
+}
+
+std::optional<PatternList> PlayedLines(const BackTestMethod& method, const CNumbersDataBase& history,
+                                       std::string_view targetDrawNumber, RandomGenerator& random,
+                                       RunningFlag& running)
+{
+    return std::visit([&](const auto& m) { return Lines(m, history, targetDrawNumber, random, running); },
+                      method);
+}
+
+} // namespace kestrun

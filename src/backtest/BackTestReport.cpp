@@ -1,0 +1,106 @@
+#include "backtest/BackTestReport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DecimalText.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+
+namespace {
+
+// The totals are put together in UTF-8 and converted once.
+std::string Line(const std::string& label, const std::string& value)
+{
+    return label + value + "\n";
+}
+
+std::string YenLine(const std::string& label, std::int64_t yen)
+{
+    return Line(label, YenText(yen) + "円");
+}
+
+std::string HitsLine(const PerCategory<int>& hits)
+{
+    return Format("ストレート：%d回　ボックス：%d回\nセット（ストレート）：%d回　セット（ボックス）：%d回\n",
+                  hits[0], hits[1], hits[2], hits[3]);
+}
+
+// The figures of one way of playing.
+std::string FiguresText(const BackTestTotals& totals)
+{
+    return YenLine("購入金額：", totals.cost) + YenLine("当選金額：", totals.payout) +
+           YenLine("収支：", totals.Balance()) +
+           Line("回収率：", ReturnRateText(totals.payout, totals.cost) + "%") + HitsLine(totals.hits);
+}
+
+} // namespace
+
+BackTestTotals TotalsOf(const std::vector<DrawOutcome>& outcomes)
+{
+    BackTestTotals totals;
+    std::size_t run = 0;
+    for (const DrawOutcome& outcome : outcomes) {
+        if (outcome.skipped) {
+            ++totals.skipped;
+            continue;
+        }
+        ++totals.played;
+        totals.lines += outcome.lines;
+        totals.cost += outcome.cost;
+        totals.payout += outcome.payout;
+        for (std::size_t k = 0; k < totals.hits.size(); ++k) {
+            totals.hits[k] += outcome.hits[k];
+        }
+        run = outcome.payout == 0 ? run + 1 : 0;
+        totals.longestRunWithoutWin = std::max(totals.longestRunWithoutWin, run);
+    }
+    return totals;
+}
+
+std::string ReturnRateText(std::int64_t payout, std::int64_t cost)
+{
+    if (cost <= 0) {
+        return "-";
+    }
+    // Tenths of a percent in integers, so no binary fraction decides a rounding.
+    const std::int64_t tenths = (payout * 1000 + cost / 2) / cost;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string YenText(std::int64_t yen)
+{
+    const std::uint64_t magnitude =
+        yen < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(yen) : static_cast<std::uint64_t>(yen);
+    const std::string digits = std::to_string(magnitude);
+    return (yen < 0 ? "-" : "") + InsertThousandsSeparators(digits);
+}
+
+std::string TotalsText(const BackTestResult& result)
+{
+    const BackTestTotals method = TotalsOf(result.method);
+    const BackTestTotals baseline = TotalsOf(result.baseline);
+    const auto expected = static_cast<std::int64_t>(std::llround(result.baselineExpectedPayout));
+    return Sjis(Line("検証した回数：", Format("%zu回（対象外 %zu回）", method.played, method.skipped)) +
+                FiguresText(method) + Line("最長連続はずれ：", Format("%zu回", method.longestRunWithoutWin)) +
+                Line("＜ランダム選択（同じ口数）＞", "") + FiguresText(baseline) +
+                YenLine("当選金額の期待値：", expected) +
+                Line("期待回収率：", ReturnRateText(expected, baseline.cost) + "%") +
+                YenLine("ランダム選択との差：", method.Balance() - baseline.Balance()));
+}
+
+std::string OutcomesCsv(const std::vector<DrawOutcome>& outcomes)
+{
+    std::string csv =
+        "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n";
+    for (const DrawOutcome& o : outcomes) {
+        csv += Format("%s,%zu,%d,%d,%d,%d,%lld,%lld,%lld\n", o.drawNumber.c_str(), o.lines, o.hits[0],
+                      o.hits[1], o.hits[2], o.hits[3], static_cast<long long>(o.cost),
+                      static_cast<long long>(o.payout), static_cast<long long>(o.balance));
+    }
+    return csv;
+}
+
+} // namespace kestrun

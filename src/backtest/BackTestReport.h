@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backtest/BackTest.h"
+
+namespace kestrun {
+
+struct BackTestTotals {
+    std::size_t played = 0;
+    std::size_t skipped = 0;
+    std::size_t lines = 0;
+    std::int64_t cost = 0;
+    std::int64_t payout = 0;
+    PerCategory<int> hits{};
+    // The most played draws in a row that paid nothing; skipped draws
+    // neither count nor end a run.
+    std::size_t longestRunWithoutWin = 0;
+
+    std::int64_t Balance() const { return payout - cost; }
+};
+
+BackTestTotals TotalsOf(const std::vector<DrawOutcome>& outcomes);
+
+// Payout ÷ cost in percent with one decimal, rounded half up ("87.5"); "-"
+// when nothing was bought.
+std::string ReturnRateText(std::int64_t payout, std::int64_t cost);
+
+// Yen with a comma before every third digit, the sign in front: "-12,400".
+std::string YenText(std::int64_t yen);
+
+// The totals of the method and of the random baseline as lines of text
+// (Shift-JIS, "\n" after each): cost, payout, balance, return rate, hits per
+// category, the longest run without a win, then the baseline's figures, its
+// expected payout and the method's balance minus the baseline's.
+std::string TotalsText(const BackTestResult& result);
+
+// One row per target draw in draw order under the header
+// "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance",
+// "\n" after every line.
+std::string OutcomesCsv(const std::vector<DrawOutcome>& outcomes);
+
+} // namespace kestrun

@@ -1,0 +1,186 @@
+#include "cli/BackTestSubcommand.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backtest/BackTest.h"
+#include "backtest/BackTestReport.h"
+#include "cli/CommandFiles.h"
+#include "cli/PlanOptionArguments.h"
+#include "cli/PredictionOptionArguments.h"
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
+#include "database/HistoryImport.h"
+#include "settings/SettingsStore.h"
+
+namespace kestrun {
+
+namespace {
+
+enum class MethodName { Patterns, Numbers, Plan, Random };
+
+const std::map<std::string, MethodName>& MethodNames()
+{
+    static const std::map<std::string, MethodName> names{{"patterns", MethodName::Patterns},
+                                                         {"numbers", MethodName::Numbers},
+                                                         {"plan", MethodName::Plan},
+                                                         {"random", MethodName::Random}};
+    return names;
+}
+
+struct BackTestArguments {
+    std::string databasePath = DefaultDatabasePath();
+    std::int64_t firstDraw = 0;
+    std::int64_t lastDraw = 0;
+    std::optional<int> startDrawNumber;
+    MethodName method = MethodName::Patterns;
+    std::optional<std::string> planPath;
+    std::optional<int> count;
+    std::optional<PlayType> playType; // the plan's for a plan, else straight
+    std::optional<std::uint32_t> seed;
+    PerCategory<std::optional<std::string>> standInPrizes;
+    std::optional<std::string> csvPath;
+    PredictionOptions options;
+    PositionCounts pickCounts{1, 1, 1, 1};
+    ReductionOptions reductions;
+    bool kReduction = false;
+};
+
+// The method's options; a plan comes from its file with its play type.
+std::expected<BackTestMethod, std::string> MethodOf(const BackTestArguments& arguments,
+                                                    const PrintSettingsSource& settings)
+{
+    const PlayType playType = arguments.playType.value_or(PlayType::Straight);
+    switch (arguments.method) {
+    case MethodName::Patterns:
+        return PatternMethod{arguments.options, arguments.count.value_or(20), playType};
+    case MethodName::Numbers: {
+        ReductionOptions reductions = arguments.reductions;
+        reductions.kReductionBox = arguments.kReduction;
+        reductions.kReductionSet = arguments.kReduction;
+        return NumbersMethod{arguments.options, arguments.pickCounts, playType, reductions,
+                             arguments.count.value_or(0)};
+    }
+    case MethodName::Plan: {
+        if (!arguments.planPath) {
+            return std::unexpected(std::string("--method plan needs --plan PLAN.krn"));
+        }
+        auto doc = LoadPlan(*arguments.planPath, settings, MissingPlan::Fails);
+        if (!doc) {
+            return std::unexpected(doc.error());
+        }
+        return PlanMethod{doc->m_lines, arguments.playType.value_or(doc->m_playType)};
+    }
+    case MethodName::Random:
+        return RandomMethod{arguments.count.value_or(20), playType};
+    }
+    return std::unexpected(std::string());
+}
+
+std::expected<PerCategory<std::int64_t>, std::string> StandInPrizes(const BackTestArguments& arguments)
+{
+    PerCategory<std::int64_t> prizes{};
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        const std::optional<std::string>& text = arguments.standInPrizes[k];
+        if (!text) {
+            continue;
+        }
+        // Checked as the judging window checks a typed prize.
+        if (!IsValidPrizeText(*text, kPrizeCategories[k])) {
+            return Failure(Sjis("入力された数値は正しくありません。"));
+        }
+        prizes[k] = PrizeTextValue(*text);
+    }
+    return prizes;
+}
+
+CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
+{
+    auto method = MethodOf(arguments, settings);
+    if (!method) {
+        return std::unexpected(method.error());
+    }
+    const auto prizes = StandInPrizes(arguments);
+    if (!prizes) {
+        return std::unexpected(prizes.error());
+    }
+    const auto database = LoadDatabaseFile(arguments.databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    const auto details = LoadDrawDetails(arguments.databasePath);
+    if (!details) {
+        return Failure(details.error().bytes);
+    }
+    const BackTestRequest request{
+        arguments.firstDraw,   arguments.lastDraw, arguments.startDrawNumber, std::move(*method), *prizes,
+        SeedOf(arguments.seed)};
+    RunningFlag running{1}; // there is no stop button here
+    const auto result = RunBackTest(*database, *details, request, running, [](int) {});
+    if (!result) {
+        return Failure(result.error().message.bytes);
+    }
+    if (arguments.csvPath) {
+        if (const auto written = WriteFileAtomically(*arguments.csvPath, OutcomesCsv(result->method));
+            !written) {
+            return Failure(written.error().message.bytes);
+        }
+    }
+    return ToUtf8(TotalsText(*result));
+}
+
+} // namespace
+
+void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
+{
+    auto arguments = std::make_shared<BackTestArguments>();
+    CLI::App& command =
+        *app.add_subcommand("backtest", "replay a way of playing against the stored draws, in yen, beside "
+                                        "random lines of the same count, as 予想の検証 does")
+             ->group(kAnalysisCommands);
+    command.add_option("--db", arguments->databasePath, "the results database")->capture_default_str();
+    command.add_option("--first", arguments->firstDraw, "the first target draw")
+        ->required()
+        ->transform(DecimalInteger())
+        ->type_name("DRAW");
+    command.add_option("--last", arguments->lastDraw, "the last target draw")
+        ->required()
+        ->transform(DecimalInteger())
+        ->type_name("DRAW");
+    command
+        .add_option_function<std::string>(
+            "--method", [arguments](const std::string& name) { arguments->method = MethodNames().at(name); },
+            "patterns (パターン予想), numbers (数字予想 and パターン作成), plan (the same lines every draw) "
+            "or "
+            "random")
+        ->required()
+        ->check(CLI::IsMember(MethodNames()));
+    command
+        .add_option("--from", arguments->startDrawNumber,
+                    "the first draw of the analysed range; the first stored draw when not given")
+        ->transform(DecimalInteger())
+        ->type_name("DRAW");
+    command.add_option("--plan", arguments->planPath, "the plan whose lines --method plan plays");
+    command
+        .add_option("--count", arguments->count,
+                    "patterns: the patterns to predict (20); random: the lines (20); numbers: the lines to "
+                    "extract (all when not given)")
+        ->transform(DecimalInteger());
+    AddPlayType(command, arguments->playType, "the play type; the plan's for --method plan, else straight");
+    AddSeed(command, arguments->seed);
+    AddPrizeOptions(command, arguments->standInPrizes,
+                    "the prize per line for draws whose prizes are not stored, as typed in the window (0)");
+    command.add_option("--csv", arguments->csvPath, "write one row per target draw to this CSV file");
+    AddPredictionOptions(command, arguments->options);
+    AddPositionCounts(
+        command, "--picks",
+        [&pickCounts = arguments->pickCounts](const PositionCounts& counts) { pickCounts = counts; },
+        "numbers: the digits to pick per position, thousands first (1,1,1,1)");
+    AddFlag(command, "--k-reduce", arguments->kReduction, "numbers: K削減 for the box or set play type");
+    AddClassExclusions(command, arguments->reductions.exclusions);
+    RunsWhenChosen(command, run,
+                   [arguments](const SettingsStore& settings) { return RunFor(*arguments, settings); });
+}
+
+} // namespace kestrun

@@ -1,0 +1,54 @@
+#include "cli/PlanOptionArguments.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "cli/Arguments.h"
+
+namespace kestrun {
+
+namespace {
+
+const std::map<std::string, bool ClassExclusions::*>& ExclusionNames()
+{
+    static const std::map<std::string, bool ClassExclusions::*> names = {
+        {"all", &ClassExclusions::excludeAll},
+        {"triple", &ClassExclusions::excludeTriple},
+        {"doubledouble", &ClassExclusions::excludeDoubleDouble},
+        {"double", &ClassExclusions::excludeDouble},
+        {"single", &ClassExclusions::excludeSingle},
+    };
+    return names;
+}
+
+constexpr std::string_view kPrizeOptions[] = {"--prize-straight", "--prize-box", "--prize-set-straight",
+                                              "--prize-set-box"};
+static_assert(std::size(kPrizeOptions) == kPrizeCategories.size());
+
+} // namespace
+
+CLI::Option* AddClassExclusions(CLI::App& command, ClassExclusions& exclusions)
+{
+    return command
+        .add_option_function<std::vector<std::string>>(
+            "--exclude",
+            [&exclusions](const std::vector<std::string>& names) {
+                for (const std::string& name : names) {
+                    exclusions.*ExclusionNames().at(name) = true;
+                }
+            },
+            "the number classes to exclude, separated by ','")
+        ->delimiter(',')
+        ->check(CLI::IsMember(ExclusionNames()));
+}
+
+void AddPrizeOptions(CLI::App& command, PerCategory<std::optional<std::string>>& prizes,
+                     const std::string& description)
+{
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        command.add_option(std::string(kPrizeOptions[k]), prizes[k], description)->transform(SjisText());
+    }
+}
+
+} // namespace kestrun

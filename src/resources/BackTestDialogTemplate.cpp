@@ -1,0 +1,78 @@
+#include "resources/PredictionOptionRows.h"
+
+namespace kestrun {
+namespace {
+
+using namespace prediction_rows;
+// The prediction rows bring the prediction dialogs' names into scope.
+namespace bt = id::backTest;
+using enum ControlKind;
+
+constexpr auto kMethod = std::to_array<ControlTemplate>({
+    {id::Static, GroupBox, "買い方", 8, 110, 174, 58},
+    {bt::PatternsRadio, RadioButton, "パターン予想", 16, 121, 160, 10, GroupStart},
+    {bt::NumbersRadio, RadioButton, "数字予想からパターン作成", 16, 132, 160, 10},
+    {bt::PlanRadio, RadioButton, "現在の買い目（毎回同じ）", 16, 143, 160, 10},
+    {bt::RandomRadio, RadioButton, "ランダム", 16, 154, 160, 10},
+    {bt::StraightRadio, RadioButton, "ストレート", 16, 174, 50, 10, GroupStart},
+    {bt::BoxRadio, RadioButton, "ボックス", 70, 174, 50, 10},
+    {bt::SetRadio, RadioButton, "セット", 124, 174, 50, 10},
+    {id::Static, Text, "口数（数字予想では抽出数、0 で全部）：", 8, 190, 140, 8},
+    {bt::CountEdit, Edit, "", 148, 188, 26, 12, DigitsOnly | RightAligned},
+    {bt::CountUpDown, UpDown, "", 174, 188, 8, 12},
+    {id::Static, Text, "数字予想の予想数字数：", 8, 206, 120, 8},
+});
+
+constexpr auto kPicks = CountRow(216, {{{bt::FirstPickEdit, bt::FirstPickEdit + 1},
+                                        {bt::FirstPickEdit + 2, bt::FirstPickEdit + 3},
+                                        {bt::FirstPickEdit + 4, bt::FirstPickEdit + 5},
+                                        {bt::FirstPickEdit + 6, bt::FirstPickEdit + 7}}});
+
+constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
+    {id::Static, Text, "対象：第", 192, 10, 32, 8},
+    {bt::FirstDrawEdit, Edit, "", 224, 8, 34, 12, DigitsOnly | RightAligned},
+    {id::Static, Text, "回～第", 260, 10, 26, 8},
+    {bt::LastDrawEdit, Edit, "", 286, 8, 34, 12, DigitsOnly | RightAligned},
+    {id::Static, Text, "回", 322, 10, 10, 8},
+    {id::Static, Text, "分析開始：第", 192, 26, 46, 8},
+    {bt::StartDrawEdit, Edit, "", 240, 24, 34, 12, DigitsOnly | RightAligned},
+    {id::Static, Text, "回", 276, 26, 10, 8},
+    {id::Static, Text, "乱数の種：", 192, 42, 46, 8},
+    {bt::SeedEdit, Edit, "", 240, 40, 50, 12, DigitsOnly | RightAligned},
+    {id::Static, GroupBox, "賞金が分からない回の賞金（1口）", 190, 56, 144, 68},
+    {id::Static, Text, "ストレート", 196, 69, 70, 8},
+    {bt::FirstStandInPrizeEdit, Edit, "", 270, 67, 58, 12, RightAligned},
+    {id::Static, Text, "ボックス", 196, 83, 70, 8},
+    {bt::FirstStandInPrizeEdit + 1, Edit, "", 270, 81, 58, 12, RightAligned},
+    {id::Static, Text, "セット（ストレート）", 196, 97, 70, 8},
+    {bt::FirstStandInPrizeEdit + 2, Edit, "", 270, 95, 58, 12, RightAligned},
+    {id::Static, Text, "セット（ボックス）", 196, 111, 70, 8},
+    {bt::FirstStandInPrizeEdit + 3, Edit, "", 270, 109, 58, 12, RightAligned},
+    {bt::StartButton, DefaultPushButton, "検証開始", 192, 130, 60, 14},
+    {bt::StopButton, PushButton, "停止", 258, 130, 40, 14},
+    {bt::Progress, ProgressBar, "", 192, 148, 142, 10},
+    {id::Static, Text, "結果：", 192, 162, 60, 8},
+    {bt::Totals, RichEdit, "", 192, 172, 142, 74, ReadOnly | VerticalScroll},
+});
+
+constexpr auto kResults = std::to_array<ControlTemplate>({
+    {bt::Chart, Picture, "", 342, 8, 210, 118},
+    {bt::DrawTable, ListView, "", 342, 130, 210, 98},
+    {bt::CsvButton, PushButton, "表をCSVで保存...", 342, 232, 70, 14},
+    {bt::ChartImageButton, PushButton, "グラフを画像で保存...", 416, 232, 86, 14},
+    {id::Cancel, PushButton, "閉じる", 506, 232, 46, 14},
+});
+
+constexpr auto kControls = Concatenate(kExclusionOptions, kMethod, kPicks, kRangeAndRun, kResults);
+
+} // namespace
+
+const DialogTemplate& BackTestDialogTemplate()
+{
+    static const DialogTemplate dialog{
+        id::BackTestDialog, "予想の検証", 560, 252, "MS UI Gothic", 9, kControls,
+    };
+    return dialog;
+}
+
+} // namespace kestrun

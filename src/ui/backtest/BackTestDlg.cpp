@@ -1,0 +1,245 @@
+#include "ui/backtest/BackTestDlg.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "backtest/BackTestReport.h"
+#include "core/DecimalText.h"
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
+#include "database/HistoryImport.h"
+#include "platform/DialogBuilder.h"
+#include "platform/FileFilter.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
+#include "ui/backtest/BackTestTableModel.h"
+#include "ui/backtest/BalanceChart.h"
+
+namespace kestrun {
+
+namespace {
+
+using namespace id::backTest;
+
+// The last thousand draws when the history holds that many.
+constexpr std::int32_t kDefaultTargets = 1000;
+constexpr int kMostLines = 10000;
+constexpr int kMostPicks = 5;
+
+} // namespace
+
+CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, std::string databasePath, PlanSnapshot plan)
+    : QDialog(parent), m_prompter(prompter), m_databasePath(std::move(databasePath)), m_plan(std::move(plan)),
+      m_exchange(*this, prompter), m_playType(static_cast<std::int32_t>(m_plan.playType)),
+      m_outcome(std::unexpected(BackTestError{})),
+      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+{
+    BuildDialog(BackTestDialogTemplate(), *this);
+    SetExclusionCountRanges(*this);
+    Control<UpDownControl>(*this, CountUpDown)->SetRange(0, kMostLines);
+    for (int position = 0; position < kPositionCount; ++position) {
+        Control<UpDownControl>(*this, FirstPickEdit + 2 * position + 1)->SetRange(1, kMostPicks);
+    }
+    auto& bar = *Control<QProgressBar>(*this, Progress);
+    bar.setRange(0, 100);
+    bar.setValue(0);
+    m_jobs.AttachProgressBar(bar);
+
+    // The chart takes the place the template keeps for it.
+    QWidget& chartPlace = *FindControl(*this, Chart);
+    m_chart = new BalanceChart(this);
+    m_chart->setGeometry(chartPlace.geometry());
+    chartPlace.hide();
+
+    m_table = new BackTestTableModel(m_result, this);
+    auto& table = *Control<QTableView>(*this, DrawTable);
+    table.setModel(m_table);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    connect(Control<QPushButton>(*this, StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
+    connect(Control<QPushButton>(*this, StopButton), &QPushButton::clicked, this,
+            [this] { m_jobs.Running() = 0; });
+    connect(Control<QPushButton>(*this, CsvButton), &QPushButton::clicked, this, [this] { OnSaveCsv(); });
+    connect(Control<QPushButton>(*this, ChartImageButton), &QPushButton::clicked, this,
+            [this] { OnSaveChartImage(); });
+    connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+
+    BindFields();
+    SetDefaultRange();
+    m_exchange.UpdateData(false);
+    SetRunning(false);
+}
+
+CBackTestDlg::~CBackTestDlg() = default;
+
+void CBackTestDlg::BindFields()
+{
+    m_exclusions.Bind(m_exchange);
+    m_exchange.BindRadio(PatternsRadio, m_method);
+    m_exchange.BindRadio(StraightRadio, m_playType);
+    m_exchange.BindInt(CountEdit, m_count, 0, kMostLines);
+    for (std::size_t position = 0; position < m_picks.size(); ++position) {
+        m_exchange.BindInt(FirstPickEdit + 2 * static_cast<int>(position), m_picks[position], 1, kMostPicks);
+    }
+    m_exchange.BindInt(FirstDrawEdit, m_firstDraw);
+    m_exchange.BindInt(LastDrawEdit, m_lastDraw);
+    m_exchange.BindInt(StartDrawEdit, m_startDraw);
+    m_exchange.BindInt(SeedEdit, m_seed, 0, std::numeric_limits<std::int32_t>::max());
+    for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
+        m_exchange.BindText(FirstStandInPrizeEdit + static_cast<int>(k), m_standInPrizes[k]);
+    }
+}
+
+// The newest thousand stored draws, analysed from the oldest.
+void CBackTestDlg::SetDefaultRange()
+{
+    CNumbersDataBase database;
+    if (!database.LoadDatabase(m_databasePath) || database.m_drawNumbers.empty()) {
+        return;
+    }
+    const auto& draws = database.m_drawNumbers;
+    m_startDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws.front()));
+    m_lastDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws.back()));
+    const std::size_t first = draws.size() > static_cast<std::size_t>(kDefaultTargets)
+                                  ? draws.size() - static_cast<std::size_t>(kDefaultTargets)
+                                  : std::min<std::size_t>(1, draws.size() - 1);
+    m_firstDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws[first]));
+}
+
+BackTestMethod CBackTestDlg::Method() const
+{
+    const auto playType = static_cast<PlayType>(m_playType);
+    switch (m_method) {
+    case 1:
+        return NumbersMethod{m_exclusions.Options(), m_picks, playType, m_plan.reductions, m_count};
+    case 2:
+        return PlanMethod{m_plan.lines, playType};
+    case 3:
+        return RandomMethod{m_count, playType};
+    default:
+        return PatternMethod{m_exclusions.Options(), m_count, playType};
+    }
+}
+
+std::expected<BackTestRequest, std::string> CBackTestDlg::Request() const
+{
+    BackTestRequest request;
+    request.firstDraw = m_firstDraw;
+    request.lastDraw = m_lastDraw;
+    request.startDrawNumber = m_startDraw;
+    request.method = Method();
+    request.seed = static_cast<std::uint32_t>(m_seed);
+    for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
+        // Checked as the judging fields check a typed prize; empty is 0.
+        if (!IsValidPrizeText(m_standInPrizes[k], kPrizeCategories[k])) {
+            return std::unexpected(Sjis("入力された数値は正しくありません。"));
+        }
+        request.standInPrizes[k] = PrizeTextValue(m_standInPrizes[k]);
+    }
+    return request;
+}
+
+void CBackTestDlg::OnStart()
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    auto request = Request();
+    if (!request) {
+        Warn(request.error());
+        return;
+    }
+    m_database = CNumbersDataBase{};
+    if (const auto loaded = m_database.LoadDatabase(m_databasePath); !loaded) {
+        Warn(loaded.error().message.bytes);
+        return;
+    }
+    auto details = LoadDrawDetails(m_databasePath);
+    if (!details) {
+        Warn(details.error().bytes);
+        return;
+    }
+    m_details = std::move(*details);
+    m_request = std::move(*request);
+    SetRunning(true);
+    m_jobs.Start([this](const JobContext& job) {
+        m_outcome = RunBackTest(m_database, m_details, m_request, job.Running(), job.Progress());
+        job.Post(JobMessage::WM_BACKTEST_DONE);
+    });
+}
+
+void CBackTestDlg::OnJobMessage(JobMessage message)
+{
+    if (message != JobMessage::WM_BACKTEST_DONE) {
+        return;
+    }
+    m_jobs.EndDisplay();
+    SetRunning(false);
+    if (!m_outcome) {
+        Warn(m_outcome.error().message.bytes);
+        return;
+    }
+    m_result = std::move(*m_outcome);
+    m_table->Refill();
+    m_chart->Show(m_result);
+    Control<QPlainTextEdit>(*this, Totals)
+        ->setPlainText(FromSjis(TotalsText(m_result)) +
+                       (m_result.stopped ? QStringLiteral("（途中で停止しました）\n") : QString()));
+}
+
+void CBackTestDlg::OnSaveCsv()
+{
+    const auto chosen = m_prompter.AskSaveFileName(
+        this, QtFileFilter(QStringLiteral("CSVファイル(*.csv)|*.csv||")), QString());
+    if (!chosen) {
+        return;
+    }
+    const std::string path = LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("csv")));
+    if (const auto written = WriteFileAtomically(path, OutcomesCsv(m_result.method)); !written) {
+        Warn(FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error()).bytes);
+    }
+}
+
+void CBackTestDlg::OnSaveChartImage()
+{
+    const auto chosen =
+        m_prompter.AskSaveFileName(this, QtFileFilter(QStringLiteral("PNG画像(*.png)|*.png||")), QString());
+    if (!chosen) {
+        return;
+    }
+    if (!m_chart->grab().save(WithDefaultSuffix(*chosen, QStringLiteral("png")), "PNG")) {
+        Warn(Sjis("ファイルを保存できませんでした。"));
+    }
+}
+
+void CBackTestDlg::SetRunning(bool running)
+{
+    m_running = running;
+    for (const int button : {StartButton, CsvButton, ChartImageButton, static_cast<int>(id::Cancel)}) {
+        Control<QPushButton>(*this, button)->setEnabled(!running);
+    }
+    Control<QPushButton>(*this, StopButton)->setEnabled(running);
+}
+
+void CBackTestDlg::Warn(const std::string& sjisMessage)
+{
+    m_prompter.ShowMessage(this, FromSjis(sjisMessage), MessageIcon::Warning);
+}
+
+void CBackTestDlg::done(int result)
+{
+    if (m_running) {
+        // Hands the job's completion to OnJobMessage at once.
+        m_jobs.StopAndWait();
+    }
+    QDialog::done(result);
+}
+
+} // namespace kestrun

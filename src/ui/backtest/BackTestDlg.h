@@ -1,0 +1,97 @@
+// CBackTestDlg: back-testing a way of playing against the stored draws (32781).
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <string>
+
+#include "backtest/BackTest.h"
+#include "core/PatternCreation.h"
+#include "platform/DataExchange.h"
+#include "platform/JobMessage.h"
+#include "platform/JobRunner.h"
+#include "ui/prediction/ExclusionOptionFields.h"
+
+namespace kestrun {
+
+class BackTestTableModel;
+class BalanceChart;
+class Prompter;
+
+// The current plan: the lines the fixed-plan method plays, and the play type
+// and reductions the window starts from.
+struct PlanSnapshot {
+    PatternList lines;
+    PlayType playType = PlayType::Straight;
+    ReductionOptions reductions;
+};
+
+// "予想の検証": the user picks a way of playing (pattern prediction, number
+// prediction with pattern creation, the current lines, or random lines), its
+// options, the target draws and the stand-in prizes; "検証開始" runs the
+// back-test over the database at `databasePath` as a job that "停止" can end
+// early. The window then shows the running balance of the method and of the
+// random baseline in a chart, one row per draw in a table, and the totals;
+// the table can be saved as CSV and the chart as PNG.
+class CBackTestDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CBackTestDlg(QWidget* parent, Prompter& prompter, std::string databasePath, PlanSnapshot plan);
+    ~CBackTestDlg() override;
+    CBackTestDlg(const CBackTestDlg&) = delete;
+    CBackTestDlg& operator=(const CBackTestDlg&) = delete;
+
+    bool IsRunning() const { return m_running; }
+    const BackTestResult& Result() const { return m_result; }
+
+    // Closing while a back-test runs stops it and waits for the job.
+    void done(int result) override;
+
+private:
+    void BindFields();
+    void SetDefaultRange();
+    void OnStart();
+    void OnJobMessage(JobMessage message);
+    void OnSaveCsv();
+    void OnSaveChartImage();
+    std::expected<BackTestRequest, std::string> Request() const;
+    BackTestMethod Method() const;
+    void SetRunning(bool running);
+    void Warn(const std::string& sjisMessage);
+
+    Prompter& m_prompter;
+    const std::string m_databasePath;
+    const PlanSnapshot m_plan;
+    DataExchange m_exchange;
+
+    ExclusionOptionFields m_exclusions;
+    std::int32_t m_method = 0;
+    std::int32_t m_playType = 0;
+    std::int32_t m_count = 20;
+    std::array<std::int32_t, kPositionCount> m_picks{2, 2, 2, 2};
+    std::int32_t m_firstDraw = 0;
+    std::int32_t m_lastDraw = 0;
+    std::int32_t m_startDraw = 0;
+    std::int32_t m_seed = 1;
+    PerCategory<std::string> m_standInPrizes;
+
+    bool m_running = false;
+    BackTestResult m_result;
+    BackTestTableModel* m_table = nullptr;
+    BalanceChart* m_chart = nullptr;
+    // Handed to the job before it starts, written by it, read when its
+    // completion is handled.
+    CNumbersDataBase m_database;
+    DrawDetailsStore m_details;
+    BackTestRequest m_request;
+    std::expected<BackTestResult, BackTestError> m_outcome;
+    // Last: destroyed first, so a running job stops before the data it uses.
+    JobRunner m_jobs;
+};
+
+} // namespace kestrun

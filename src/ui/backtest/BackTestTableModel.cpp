@@ -1,0 +1,94 @@
+#include "ui/backtest/BackTestTableModel.h"
+
+#include <array>
+
+#include "backtest/BackTestReport.h"
+#include "platform/SjisText.h"
+
+namespace kestrun {
+
+namespace {
+
+QString Yen(std::int64_t yen)
+{
+    return QString::fromStdString(YenText(yen));
+}
+
+} // namespace
+
+BackTestTableModel::BackTestTableModel(const BackTestResult& result, QObject* parent)
+    : QAbstractTableModel(parent), m_result(result)
+{
+}
+
+void BackTestTableModel::Refill()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int BackTestTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_result.method.size());
+}
+
+int BackTestTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant BackTestTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return CellText(static_cast<std::size_t>(index.row()), index.column());
+}
+
+QString BackTestTableModel::CellText(std::size_t row, int column) const
+{
+    const DrawOutcome& outcome = m_result.method[row];
+    switch (column) {
+    case DrawColumn:
+        return FromSjis(outcome.drawNumber);
+    case LinesColumn:
+        return outcome.skipped ? QStringLiteral("対象外") : QString::number(outcome.lines);
+    case StraightColumn:
+    case BoxColumn:
+    case SetStraightColumn:
+    case SetBoxColumn:
+        return QString::number(outcome.hits[static_cast<std::size_t>(column - StraightColumn)]);
+    case CostColumn:
+        return Yen(outcome.cost);
+    case PayoutColumn:
+        return Yen(outcome.payout);
+    case BalanceColumn:
+        return Yen(outcome.balance);
+    case BaselineBalanceColumn:
+        return row < m_result.baseline.size() ? Yen(m_result.baseline[row].balance) : QString();
+    default:
+        return {};
+    }
+}
+
+QVariant BackTestTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const std::array<QString, ColumnCount> titles{
+        QStringLiteral("開催回"),         QStringLiteral("口数"),     QStringLiteral("ストレート"),
+        QStringLiteral("ボックス"),       QStringLiteral("セットS"),  QStringLiteral("セットB"),
+        QStringLiteral("購入金額"),       QStringLiteral("当選金額"), QStringLiteral("収支"),
+        QStringLiteral("ランダムの収支"),
+    };
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) {
+        return {};
+    }
+    return titles[static_cast<std::size_t>(section)];
+}
+
+} // namespace kestrun

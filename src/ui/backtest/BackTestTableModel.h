@@ -1,0 +1,48 @@
+// BackTestTableModel: the rows of the back-test window's per-draw table.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "backtest/BackTest.h"
+
+namespace kestrun {
+
+// One row per target draw: the draw, the lines bought ("対象外" for a draw
+// not played), the hits per category, cost, payout and balance, and the
+// random baseline's balance beside it. It reads the result it is given,
+// converting only the rows on screen; Refill tells the view it changed.
+class BackTestTableModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        DrawColumn,
+        LinesColumn,
+        StraightColumn,
+        BoxColumn,
+        SetStraightColumn,
+        SetBoxColumn,
+        CostColumn,
+        PayoutColumn,
+        BalanceColumn,
+        BaselineBalanceColumn,
+        ColumnCount
+    };
+
+    explicit BackTestTableModel(const BackTestResult& result, QObject* parent = nullptr);
+
+    void Refill();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString CellText(std::size_t row, int column) const;
+
+    const BackTestResult& m_result;
+};
+
+} // namespace kestrun

@@ -1,0 +1,76 @@
+#include "ui/backtest/BalanceChart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+#include "core/DecimalText.h"
+
+namespace kestrun {
+
+namespace {
+
+QLineSeries* BalanceSeries(const QString& name, const std::vector<DrawOutcome>& outcomes)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(outcomes.size()));
+    for (const DrawOutcome& outcome : outcomes) {
+        points.append(QPointF(static_cast<double>(ReadLeadingInteger(outcome.drawNumber)),
+                              static_cast<double>(outcome.balance)));
+    }
+    series->replace(points);
+    return series;
+}
+
+} // namespace
+
+BalanceChart::BalanceChart(QWidget* parent) : QChartView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    Show(BackTestResult{});
+}
+
+void BalanceChart::Show(const BackTestResult& result)
+{
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* xAxis = new QValueAxis;
+    xAxis->setLabelFormat(QStringLiteral("%d"));
+    xAxis->setTitleText(QStringLiteral("開催回"));
+    auto* yAxis = new QValueAxis;
+    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    yAxis->setTitleText(QStringLiteral("収支（円）"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    for (auto* series : {BalanceSeries(QStringLiteral("予想"), result.method),
+                         BalanceSeries(QStringLiteral("ランダム"), result.baseline)}) {
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    if (!result.method.empty()) {
+        xAxis->setRange(static_cast<double>(ReadLeadingInteger(result.method.front().drawNumber)),
+                        static_cast<double>(ReadLeadingInteger(result.method.back().drawNumber)));
+        std::int64_t low = 0;
+        std::int64_t high = 0;
+        for (const auto* outcomes : {&result.method, &result.baseline}) {
+            for (const DrawOutcome& outcome : *outcomes) {
+                low = std::min(low, outcome.balance);
+                high = std::max(high, outcome.balance);
+            }
+        }
+        yAxis->setRange(static_cast<double>(low), static_cast<double>(std::max(high, low + 1)));
+        yAxis->applyNiceNumbers();
+    }
+    // The view owns the chart it shows and deletes the one it replaces.
+    QChart* old = this->chart();
+    setChart(chart);
+    delete old;
+}
+
+} // namespace kestrun

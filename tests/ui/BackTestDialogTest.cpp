@@ -1,0 +1,191 @@
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include "RecordingPrompter.h"
+#include "TemporaryFolder.h"
+#include "Utf8Texts.h"
+#include "backtest/BackTestReport.h"
+#include "core/file/FileAccess.h"
+#include "database/HistoryImport.h"
+#include "platform/DialogBuilder.h"
+#include "resources/ResourceIds.h"
+#include "ui/backtest/BackTestDlg.h"
+
+namespace kestrun {
+namespace {
+
+using namespace id::backTest;
+
+constexpr int kJobTimeout = 60000;
+
+// Draw 4 paid nothing in any category; draw 5 has no prizes stored.
+const char* const kTinyHistory = "draw_no,draw_date,winning_number,"
+                                 "straight_payout,box_payout,set_straight_payout,set_box_payout\n"
+                                 "1,2001-01-01,0000,900000,,,\n"
+                                 "2,2001-01-02,1234,900000,37500,468700,18700\n"
+                                 "3,2001-01-03,4321,1000000,40000,520000,20000\n"
+                                 "4,2001-01-04,3412,0,0,0,0\n"
+                                 "5,2001-01-05,2143,,,,\n";
+
+// A longer history of made-up draws without prizes.
+std::string LongHistory(int draws)
+{
+    std::string text = "draw_no,winning_number\n";
+    for (int k = 1; k <= draws; ++k) {
+        text += std::to_string(k) + "," + std::to_string(1000 + (k * 7919) % 9000) + "\n";
+    }
+    return text;
+}
+
+// The window on a history of its own, the plan's one line 1234 played as box.
+struct BackTestWindow {
+    explicit BackTestWindow(const std::string& history)
+    {
+        [&] { QVERIFY(ImportHistory(path, history)); }();
+        dialog = std::make_unique<CBackTestDlg>(
+            nullptr, prompter, path,
+            PlanSnapshot{PatternList{NumberPattern{{1, 2, 3, 4}}}, PlayType::Box, {}});
+        dialog->show();
+    }
+
+    QLineEdit& Edit(int id) const { return *Control<QLineEdit>(*dialog, id); }
+    void Click(int id) const { Control<QAbstractButton>(*dialog, id)->click(); }
+    bool Run() const
+    {
+        Click(StartButton);
+        return QTest::qWaitFor([this] { return !dialog->IsRunning(); }, kJobTimeout);
+    }
+    QString Totals() const { return Control<QPlainTextEdit>(*dialog, id::backTest::Totals)->toPlainText(); }
+    QAbstractItemModel& Table() const { return *Control<QTableView>(*dialog, DrawTable)->model(); }
+    QChart& Chart() const { return *dialog->findChild<QChartView*>()->chart(); }
+
+    TemporaryFolder folder;
+    RecordingPrompter prompter;
+    std::string path = folder.PathOf("Numbers4DB.dat");
+    std::unique_ptr<CBackTestDlg> dialog;
+};
+
+class BackTestDialogTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The newest thousand draws, or all but the first of a shorter history,
+    // analysed from the oldest; the plan's play type.
+    void opensOnTheNewestDrawsWithThePlansPlayType()
+    {
+        BackTestWindow window(kTinyHistory);
+        QCOMPARE(window.Edit(FirstDrawEdit).text(), QStringLiteral("2"));
+        QCOMPARE(window.Edit(LastDrawEdit).text(), QStringLiteral("5"));
+        QCOMPARE(window.Edit(StartDrawEdit).text(), QStringLiteral("1"));
+        QVERIFY(Control<QAbstractButton>(*window.dialog, BoxRadio)->isChecked());
+        BackTestWindow longer(LongHistory(1200));
+        QCOMPARE(longer.Edit(FirstDrawEdit).text(), QStringLiteral("201"));
+        QCOMPARE(longer.Edit(LastDrawEdit).text(), QStringLiteral("1200"));
+    }
+
+    // 1234 as box wins every draw: 37,500, 40,000, nothing where nobody was
+    // paid, and the stand-in 30,000 where no prize is stored.
+    void theCurrentLinesAreJudgedIntoTableChartAndTotals()
+    {
+        BackTestWindow window(kTinyHistory);
+        window.Click(PlanRadio);
+        window.Edit(FirstStandInPrizeEdit + 1).setText(QStringLiteral("30,000"));
+        QVERIFY(window.Run());
+
+        QAbstractItemModel& table = window.Table();
+        QCOMPARE(table.rowCount(), 4);
+        const auto cell = [&table](int row, int column) {
+            return table.index(row, column).data().toString();
+        };
+        QCOMPARE(cell(0, 0), QStringLiteral("2"));
+        QCOMPARE(cell(2, 7), QStringLiteral("0"));
+        QCOMPARE(cell(3, 7), QStringLiteral("30,000"));
+        QCOMPARE(cell(3, 8), QStringLiteral("106,700"));
+        QVERIFY(window.Totals().contains(Utf8("当選金額：107,500円\n収支：106,700円\n回収率：13437.5%")));
+
+        const auto series = window.Chart().series();
+        QCOMPARE(series.size(), 2);
+        const auto* method = qobject_cast<QLineSeries*>(series[0]);
+        QCOMPARE(method->count(), 4);
+        QCOMPARE(method->at(3), QPointF(5, 106700));
+    }
+
+    void aStandInPrizeThatIsNoAmountIsRefused()
+    {
+        BackTestWindow window(kTinyHistory);
+        window.Edit(FirstStandInPrizeEdit).setText(QStringLiteral("9x"));
+        window.Click(StartButton);
+        QVERIFY(!window.dialog->IsRunning());
+        QCOMPARE(window.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(window.prompter.messages[0].text, Utf8("入力された数値は正しくありません。"));
+    }
+
+    // Whenever the stop comes, the draws done are whole: both ways of
+    // playing cover the same draws and each balance adds up.
+    void stopKeepsAConsistentPartialResult()
+    {
+        BackTestWindow window(LongHistory(1200));
+        window.Click(StartButton);
+        QVERIFY(window.dialog->IsRunning());
+        // Stopped once some draws are done, long before the thousandth.
+        QVERIFY(QTest::qWaitFor(
+            [&window] { return Control<QProgressBar>(*window.dialog, Progress)->value() > 0; }, kJobTimeout));
+        window.Click(StopButton);
+        QVERIFY(QTest::qWaitFor([&window] { return !window.dialog->IsRunning(); }, kJobTimeout));
+        const BackTestResult& result = window.dialog->Result();
+        QVERIFY(result.stopped);
+        QVERIFY(result.method.size() < 1000);
+        QCOMPARE(result.baseline.size(), result.method.size());
+        QCOMPARE(window.Table().rowCount(), static_cast<int>(result.method.size()));
+        for (const auto* outcomes : {&result.method, &result.baseline}) {
+            const std::int64_t sum = std::accumulate(
+                outcomes->begin(), outcomes->end(), std::int64_t{0},
+                [](std::int64_t total, const DrawOutcome& o) { return total + o.payout - o.cost; });
+            QCOMPARE(outcomes->empty() ? 0 : outcomes->back().balance, sum);
+        }
+        QVERIFY(window.Totals().contains(Utf8("途中で停止しました")));
+    }
+
+    void theTableGoesToCsvAndTheChartToPng()
+    {
+        BackTestWindow window(kTinyHistory);
+        window.Click(PlanRadio);
+        QVERIFY(window.Run());
+        window.prompter.fileNames = {QString::fromStdString(window.folder.PathOf("table")),
+                                     QString::fromStdString(window.folder.PathOf("chart"))};
+        window.Click(CsvButton);
+        window.Click(ChartImageButton);
+        const auto csv = ReadWholeFile(window.folder.PathOf("table.csv"));
+        QVERIFY(csv);
+        QCOMPARE(*csv, OutcomesCsv(window.dialog->Result().method));
+        QVERIFY(csv->starts_with("draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,"
+                                 "payout,balance\n2,1,0,1,0,0,200,37500,37300\n"));
+        QImage image(QString::fromStdString(window.folder.PathOf("chart.png")));
+        QVERIFY(!image.isNull());
+        QVERIFY(window.prompter.messages.empty());
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeBackTestDialogTest()
+{
+    return std::make_unique<BackTestDialogTest>();
+}
+
+} // namespace kestrun
+
+#include "BackTestDialogTest.moc"
