@@ -4,13 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "core/DecimalText.h"
+#include "analysis/DrawReading.h"
 #include "core/DigitGrid.h"
 #include "core/text/Sjis.h"
 
@@ -29,24 +28,6 @@ constexpr int kProgressTransitionsRanked = 70;
 std::size_t Cell(int position, int digit)
 {
     return static_cast<std::size_t>(CellIndex(position, digit));
-}
-
-std::int32_t DrawNumberValue(std::string_view drawNumber)
-{
-    using Limits = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(ReadLeadingInteger(drawNumber), Limits::min(), Limits::max()));
-}
-
-// The digit at a position of a winning number, or nothing where a damaged
-// entry holds no digit there; such a place matches no cell.
-std::optional<int> DigitAt(std::string_view winningNumber, int position)
-{
-    const auto index = static_cast<std::size_t>(position);
-    if (index >= winningNumber.size() || !IsAsciiDigit(winningNumber[index])) {
-        return std::nullopt;
-    }
-    return winningNumber[index] - '0';
 }
 
 // How many of the number's four places hold the digit at `position`, itself
