@@ -11,7 +11,8 @@ namespace {
 
 bool HoldsAnalysis(const CNumbersDataBase& db)
 {
-    return db.m_appearanceRate.size() >= kCellCount && db.m_appearanceCount.size() >= kCellCount;
+    return db.m_appearanceRate.size() >= kCellCount && db.m_appearanceCount.size() >= kCellCount &&
+           db.m_cycle.size() >= kCellCount;
 }
 
 // A damaged file can leave fewer winning numbers than draws.

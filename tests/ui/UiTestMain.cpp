@@ -4,6 +4,7 @@
 
 namespace kestrun {
 
+std::unique_ptr<QObject> MakeAnalysisChartsTest();
 std::unique_ptr<QObject> MakeAnalysisDialogTest();
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeHistoryImportTest();
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
 {
     using namespace kestrun;
     const std::array classes{
+        WindowTestClass{"AnalysisChartsTest", MakeAnalysisChartsTest},
         WindowTestClass{"AnalysisDialogTest", MakeAnalysisDialogTest},
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
         WindowTestClass{"HistoryImportTest", MakeHistoryImportTest},
