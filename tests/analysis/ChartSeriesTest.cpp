@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalysedHistory.h"
 #include "analysis/ChartSeries.h"
 #include "analysis/DigitStatistics.h"
 
@@ -14,27 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct Draw {
-    int drawNumber;
-    std::string winningNumber;
-};
-
-CNumbersDataBase Database(const std::vector<Draw>& draws)
-{
-    CNumbersDataBase db;
-    for (const Draw& draw : draws) {
-        db.m_drawNumbers.push_back(std::to_string(draw.drawNumber));
-        db.m_winningNumbers.push_back(draw.winningNumber);
-    }
-    return db;
-}
-
-CNumbersDataBase Analysed(CNumbersDataBase db, std::size_t startIndex)
-{
-    ComputeDigitStatistics(db, startIndex, [](int) {});
-    return db;
-}
 
 // A history with gaps in its draw numbers, so gaps in draws and in indexes
 // differ.

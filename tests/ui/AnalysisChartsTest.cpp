@@ -219,6 +219,22 @@ private slots:
         QTRY_VERIFY(!window);
     }
 
+    // Charts opened while a job rewrites the statistics read nothing from
+    // them until it has finished.
+    void chartsOpenedDuringAnAnalysisWaitForIt()
+    {
+        ChartsWindow charts;
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
+        charts.analysis.TypeStart(QStringLiteral("1051"));
+        charts.analysis.Button(id::analysis::AnalyseButton).click();
+        CAnalysisChartsDlg* window = charts.Open();
+        QVERIFY(!window->HasAnalysis());
+
+        QVERIFY(QTest::qWaitFor([&] { return !charts.analysis.window->IsAnalysing(); }, kJobTimeout));
+        QVERIFY(window->HasAnalysis());
+        QCOMPARE(LinePoints(window->SumChart(), 0).size(), 100);
+    }
+
     // "PNG保存" writes the shown chart at the size it is shown; a file that
     // cannot be written is reported.
     void pngExportWritesTheShownChart_data()

@@ -100,12 +100,13 @@ void CNumbersDBAnalysisDlg::OnDrawTableClosed()
     Button(id::analysis::DrawTableButton).setEnabled(true);
 }
 
-// One charts window at a time: a second "グラフ" brings it forward.
+// One charts window at a time: a second "グラフ" brings it forward. While a
+// job rewrites the statistics the charts wait for its end.
 void CNumbersDBAnalysisDlg::OnCharts()
 {
     if (!m_charts) {
         m_charts = new CAnalysisChartsDlg(this, m_prompter);
-        if (m_analysisShown) {
+        if (m_analysisShown && !m_analysing) {
             ShowChartsAnalysis();
         }
     }

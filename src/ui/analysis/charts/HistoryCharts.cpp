@@ -27,6 +27,7 @@ const QColor kSeriesColor(24, 48, 112);
 const QColor kReferenceColor(200, 40, 40);
 
 constexpr int kLargestDigitSum = 36;
+constexpr std::size_t kMostMarkedPoints = 200;
 
 QFont TitleFont(const QChartView& view)
 {
@@ -63,12 +64,22 @@ void AddAxis(QChart& chart, QAbstractAxis& axis, Qt::Alignment alignment, const 
     }
 }
 
-QValueAxis& DrawAxis(const std::pair<double, double>& range)
+// Counts from 0 up to a round number above the highest.
+QValueAxis& CountAxis(double highest)
 {
     auto* axis = new QValueAxis;
-    axis->setRange(range.first, std::max(range.second, range.first + 1));
+    axis->setRange(0, std::max(highest, 1.0));
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->applyNiceNumbers();
+    return *axis;
+}
+
+// Draw numbers from the first plotted draw to the last, no wider.
+QValueAxis& DrawAxis(double first, double last)
+{
+    auto* axis = new QValueAxis;
+    axis->setRange(first, std::max(last, first + 1));
+    axis->setLabelFormat(QStringLiteral("%d"));
     return *axis;
 }
 
@@ -79,16 +90,18 @@ QLineSeries& ReferenceLine(double value, double from, double to, const QString& 
     line->setName(name);
     line->append(from, value);
     line->append(to, value);
-    line->setPen(QPen(kReferenceColor, 2, Qt::DashLine));
+    line->setPen(QPen(kReferenceColor, 3, Qt::DashLine));
     return *line;
 }
 
-QLineSeries& PointLine(const QString& name)
+// A line through the values, with a marker at each while there are few
+// enough to tell apart.
+QLineSeries& PointLine(const QString& name, std::size_t points)
 {
     auto* line = new QLineSeries;
     line->setName(name);
     line->setPen(QPen(kSeriesColor, 1.5));
-    line->setPointsVisible(true);
+    line->setPointsVisible(points <= kMostMarkedPoints);
     return *line;
 }
 
@@ -102,7 +115,7 @@ void ShowAppearanceBars(QChartView& view, const PositionBars& bars)
     for (std::size_t position = 0; position < bars.size(); ++position) {
         auto* set = new QBarSet(QString::fromUtf8(kPositionNames[position]));
         set->setColor(kPositionColors[position]);
-        set->setBorderColor(Qt::black);
+        set->setPen(QPen(Qt::black, 1));
         for (const std::int32_t count : bars[position]) {
             set->append(count);
             highest = std::max(highest, count);
@@ -117,7 +130,7 @@ void ShowAppearanceBars(QChartView& view, const PositionBars& bars)
     auto* digitAxis = new QBarCategoryAxis;
     digitAxis->append(digits);
     AddAxis(chart, *digitAxis, Qt::AlignBottom, QStringLiteral("数字"), view.font());
-    AddAxis(chart, DrawAxis({0, highest}), Qt::AlignLeft, QStringLiteral("出現回数（回）"), view.font());
+    AddAxis(chart, CountAxis(highest), Qt::AlignLeft, QStringLiteral("出現回数（回）"), view.font());
 }
 
 void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vector<AppearanceGap>& gaps,
@@ -129,7 +142,7 @@ void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vec
     if (gaps.empty()) {
         return;
     }
-    QLineSeries& line = PointLine(QStringLiteral("出現間隔"));
+    QLineSeries& line = PointLine(QStringLiteral("出現間隔"), gaps.size());
     std::int64_t longest = 0;
     for (const AppearanceGap& gap : gaps) {
         line.append(gap.drawNumber, static_cast<double>(gap.gap));
@@ -138,9 +151,9 @@ void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vec
     chart.addSeries(&line);
     chart.addSeries(&ReferenceLine(cycle, gaps.front().drawNumber, gaps.back().drawNumber,
                                    QString::asprintf("周期 %.2f", cycle)));
-    AddAxis(chart, DrawAxis({gaps.front().drawNumber, gaps.back().drawNumber}), Qt::AlignBottom,
+    AddAxis(chart, DrawAxis(gaps.front().drawNumber, gaps.back().drawNumber), Qt::AlignBottom,
             QStringLiteral("開催回"), view.font());
-    AddAxis(chart, DrawAxis({0, static_cast<double>(longest)}), Qt::AlignLeft, QStringLiteral("間隔（回）"),
+    AddAxis(chart, CountAxis(static_cast<double>(longest)), Qt::AlignLeft, QStringLiteral("間隔（回）"),
             view.font());
 }
 
@@ -150,7 +163,7 @@ void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums)
     if (sums.empty()) {
         return;
     }
-    QLineSeries& line = PointLine(QStringLiteral("4桁の合計"));
+    QLineSeries& line = PointLine(QStringLiteral("4桁の合計"), sums.size());
     double total = 0;
     for (const DigitSum& sum : sums) {
         line.append(sum.drawNumber, sum.sum);
@@ -160,7 +173,7 @@ void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums)
     chart.addSeries(&line);
     chart.addSeries(&ReferenceLine(mean, sums.front().drawNumber, sums.back().drawNumber,
                                    QString::asprintf("平均 %.2f", mean)));
-    AddAxis(chart, DrawAxis({sums.front().drawNumber, sums.back().drawNumber}), Qt::AlignBottom,
+    AddAxis(chart, DrawAxis(sums.front().drawNumber, sums.back().drawNumber), Qt::AlignBottom,
             QStringLiteral("開催回"), view.font());
     auto* sumAxis = new QValueAxis;
     sumAxis->setRange(0, kLargestDigitSum);
