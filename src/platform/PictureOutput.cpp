@@ -48,6 +48,9 @@ void SavePicturePng(QWidget& parent, Prompter& prompter, QWidget& picture)
 
 void PrintPicture(QWidget& parent, Prompter& prompter, QWidget& picture)
 {
+    if (picture.width() <= 0 || picture.height() <= 0) {
+        return;
+    }
     PrintOnChosenPrinter(parent, prompter, [&picture](QPrinter& printer) {
         QPainter painter(&printer);
         const QRect page = painter.viewport();

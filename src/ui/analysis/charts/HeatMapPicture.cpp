@@ -101,12 +101,12 @@ void HeatMapPicture::paintEvent(QPaintEvent*)
         return;
     }
     const Layout layout = LayoutOf();
-    PaintCells(painter, layout);
+    PaintCells(painter);
     PaintHeaders(painter, layout);
     PaintLegend(painter, layout);
 }
 
-void HeatMapPicture::PaintCells(QPainter& painter, const Layout&) const
+void HeatMapPicture::PaintCells(QPainter& painter) const
 {
     for (int position = 0; position < kPositionCount; ++position) {
         for (int digit = 0; digit < kDigitCount; ++digit) {

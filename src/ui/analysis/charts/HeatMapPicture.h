@@ -38,7 +38,7 @@ protected:
 private:
     struct Layout;
     Layout LayoutOf() const;
-    void PaintCells(QPainter& painter, const Layout& layout) const;
+    void PaintCells(QPainter& painter) const;
     void PaintHeaders(QPainter& painter, const Layout& layout) const;
     void PaintLegend(QPainter& painter, const Layout& layout) const;
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "resources/PositionNames.h"
@@ -74,12 +75,30 @@ QValueAxis& CountAxis(double highest)
     return *axis;
 }
 
-// Draw numbers from the first plotted draw to the last, no wider.
+// A round step (1, 2 or 5 times a power of ten) that cuts the span into
+// about five parts.
+double RoundStep(double span)
+{
+    const double rough = std::max(span / 5.0, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) {
+            return factor * power;
+        }
+    }
+    return 10.0 * power;
+}
+
+// Draw numbers from the first plotted draw to the last, no wider, with the
+// ticks at round draw numbers.
 QValueAxis& DrawAxis(double first, double last)
 {
     auto* axis = new QValueAxis;
     axis->setRange(first, std::max(last, first + 1));
     axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(RoundStep(last - first));
     return *axis;
 }
 
