@@ -5,7 +5,7 @@ KESTRUN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 KESTRUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-charts-dev qt6-translations-l10n
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libcurl4-openssl-dev
     libcli11-dev
     libcpp-httplib-dev

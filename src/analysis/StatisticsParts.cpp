@@ -38,22 +38,6 @@ double Percentage(std::int32_t count, std::int64_t whole)
 
 } // namespace
 
-std::int32_t DrawNumberValue(std::string_view drawNumber)
-{
-    using Limits = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(ReadLeadingInteger(drawNumber), Limits::min(), Limits::max()));
-}
-
-std::optional<int> DigitAt(std::string_view winningNumber, int position)
-{
-    const auto index = static_cast<std::size_t>(position);
-    if (index >= winningNumber.size() || !IsAsciiDigit(winningNumber[index])) {
-        return std::nullopt;
-    }
-    return winningNumber[index] - '0';
-}
-
 std::vector<std::int32_t>& MultiplicityCounts(CNumbersDataBase& db, std::string_view winningNumber,
                                               int position)
 {

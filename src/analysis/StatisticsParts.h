@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/DrawReading.h"
 #include "database/NumbersDataBase.h"
 
 namespace kestrun {
@@ -17,13 +18,6 @@ namespace kestrun {
 // Gaps from 0 to 99 are ranked; longer ones only count for the cycle.
 inline constexpr std::int64_t kGapBuckets = 100;
 using GapHistogram = std::array<std::int32_t, kGapBuckets>;
-
-// A draw number's leading integer, clamped to the 32-bit range the records hold.
-std::int32_t DrawNumberValue(std::string_view drawNumber);
-
-// The digit at a position of a winning number, or nothing where a damaged
-// entry holds no digit there; such a place matches no cell.
-std::optional<int> DigitAt(std::string_view winningNumber, int position);
 
 // The count member a digit's appearance adds to: all, triple, double or
 // single, by how many of the number's four places hold the digit at

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
@@ -66,6 +67,8 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
     QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
                      [&frame] { frame.UpdateCommandStates(); });
     QObject::connect(&view, &CKestrunView::HistoryChanged, window, &CNumbersDBAnalysisDlg::OnHistoryChanged);
+    window->SetPredictedCellsSource(
+        [&view] { return view.PredictionApplied() ? view.PredictedCells() : std::vector<int>{}; });
     window->show();
     return window;
 }

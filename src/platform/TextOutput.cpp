@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "platform/FileFilter.h"
+#include "platform/PrinterChoice.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 
@@ -36,18 +37,16 @@ void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pie
 // onto the printer.
 void PrintTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces)
 {
-    QPrinter printer;
-    if (!prompter.AskPrinter(&parent, printer)) {
-        return;
-    }
-    std::string report;
-    for (const std::string& piece : pieces) {
-        report += piece;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
-    document.setPlainText(FromSjis(report));
-    document.print(&printer);
+    PrintOnChosenPrinter(parent, prompter, [&pieces](QPrinter& printer) {
+        std::string report;
+        for (const std::string& piece : pieces) {
+            report += piece;
+        }
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
+        document.setPlainText(FromSjis(report));
+        document.print(&printer);
+    });
 }
 
 } // namespace kestrun

@@ -12,6 +12,7 @@ const ControlTemplate kControls[] = {
     {id::analysis::OnesList, ControlKind::ListView, "", 12, 240, 246, 66},
     {id::Static, ControlKind::Text, "当選数字：", 270, 12, 32, 8},
     {id::analysis::DrawList, ControlKind::ListView, "", 270, 24, 90, 144},
+    {id::analysis::ChartsButton, ControlKind::PushButton, "グラフ", 270, 174, 38, 14},
     {id::analysis::DrawTableButton, ControlKind::PushButton, "出目表", 312, 174, 50, 14},
     {id::Static, ControlKind::Text, "分析の対象：", 270, 198, 38, 8},
     {id::Static, ControlKind::Text, "第", 270, 213, 8, 8},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "resources/DialogTemplate.h"
+#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 
 // The parts the number and pattern prediction dialogs (137, 161) share: the
@@ -12,7 +13,6 @@ namespace kestrun::prediction_rows {
 inline constexpr int kPositions = 4;
 inline constexpr int kCountRowSize = 4 * kPositions;
 inline constexpr int kColumnX[kPositions] = {16, 58, 100, 142};
-inline constexpr const char* kPositionNames[kPositions] = {"千の位", "百の位", "十の位", "一の位"};
 
 // An edit and its up-down, one position's count.
 struct CountControls {

@@ -207,6 +207,7 @@ inline constexpr int StartDrawEdit = 1191;
 inline constexpr int StartDrawUpDown = 1192;
 inline constexpr int CsvFileButton = 1200;
 inline constexpr int TextFileButton = 1201;
+inline constexpr int ChartsButton = 2300; // the program's own addition: "グラフ"
 } // namespace analysis
 
 // The draw table dialog: one list per position.

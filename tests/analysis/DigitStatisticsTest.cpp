@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalysedHistory.h"
 #include "analysis/DigitStatistics.h"
 #include "analysis/StatisticsText.h"
 #include "core/DigitGrid.h"
@@ -21,21 +22,6 @@ using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::Pointwise;
 
-struct Draw {
-    int drawNumber;
-    std::string winningNumber;
-};
-
-CNumbersDataBase Database(const std::vector<Draw>& draws)
-{
-    CNumbersDataBase db;
-    for (const Draw& draw : draws) {
-        db.m_drawNumbers.push_back(std::to_string(draw.drawNumber));
-        db.m_winningNumbers.push_back(draw.winningNumber);
-    }
-    return db;
-}
-
 // Draws numbered first, first + 1, ... with the given winning numbers.
 CNumbersDataBase NumberedDatabase(int first, const std::vector<std::string>& winningNumbers)
 {
@@ -44,12 +30,6 @@ CNumbersDataBase NumberedDatabase(int first, const std::vector<std::string>& win
         draws.push_back({first + static_cast<int>(draws.size()), number});
     }
     return Database(draws);
-}
-
-CNumbersDataBase Analysed(CNumbersDataBase db, std::size_t startIndex)
-{
-    ComputeDigitStatistics(db, startIndex, [](int) {});
-    return db;
 }
 
 std::size_t Cell(int position, int digit)

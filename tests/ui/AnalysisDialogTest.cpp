@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalysisWindowFixture.h"
 #include "ModalDialog.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
@@ -38,23 +39,13 @@
 namespace kestrun {
 namespace {
 
-constexpr int kJobTimeout = 60000;
+// The list overload below would hide the fixture's.
+using kestrun::RowsOf;
 
 constexpr std::array kPositionLists{id::analysis::ThousandsList, id::analysis::HundredsList,
                                     id::analysis::TensList, id::analysis::OnesList};
 constexpr std::array kDrawTableLists{id::drawTable::ThousandsList, id::drawTable::HundredsList,
                                      id::drawTable::TensList, id::drawTable::OnesList};
-
-// Draws first, first + 1, ... with winning numbers that vary in every position.
-CNumbersDataBase NumberedDraws(int count, int first = 1)
-{
-    CNumbersDataBase db;
-    for (int k = 0; k < count; ++k) {
-        db.m_drawNumbers.push_back(std::to_string(first + k));
-        db.m_winningNumbers.push_back(Format("%04d", (k * 7919 + 1234) % 10000));
-    }
-    return db;
-}
 
 CNumbersDataBase DrawsOf(std::initializer_list<std::pair<const char*, const char*>> draws)
 {
@@ -71,20 +62,6 @@ CNumbersDataBase Analysed(CNumbersDataBase db, int startDrawNumber)
 {
     [&] { QVERIFY(AnalyseDatabase(db, startDrawNumber, [](int) {})); }();
     return db;
-}
-
-QList<QStringList> RowsOf(const QTableView& list)
-{
-    QList<QStringList> rows;
-    const auto* model = list.model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            cells.append(model->index(row, column).data().toString());
-        }
-        rows.append(cells);
-    }
-    return rows;
 }
 
 QList<QStringList> RowsOf(const std::vector<StatisticsRow>& rows)
@@ -114,84 +91,6 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The application with a history file of its own, and its analysis window
-// as command 150 opens it.
-struct AnalysisWindow {
-    explicit AnalysisWindow(const CNumbersDataBase& history)
-    {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(shell.folder.folder.PathOf("data")));
-        shell.app.InitInstance({});
-        path = DataBasePath(shell.app.MainFrame().StartDirectory().toStdString()).string();
-        [&] { QVERIFY(SaveHistory(history, path)); }();
-        Open();
-    }
-    ~AnalysisWindow() { qunsetenv("XDG_DATA_HOME"); }
-
-    void Open()
-    {
-        Frame().Action(id::DataAnalysis)->trigger();
-        window = Window();
-    }
-    // The open window; one that closed is gone at once from the view's
-    // point of view.
-    CNumbersDBAnalysisDlg* Window() const
-    {
-        CNumbersDBAnalysisDlg* open = nullptr;
-        for (auto* candidate : View().findChildren<CNumbersDBAnalysisDlg*>()) {
-            if (candidate->isVisible()) {
-                open = candidate;
-            }
-        }
-        return open;
-    }
-    int OpenWindows() const
-    {
-        const auto all = View().findChildren<CNumbersDBAnalysisDlg*>();
-        return static_cast<int>(std::ranges::count_if(all, [](auto* w) { return w->isVisible(); }));
-    }
-
-    CMainFrame& Frame() const { return shell.app.MainFrame(); }
-    CKestrunView& View() const { return shell.app.View(); }
-    QAbstractButton& Button(int id) const { return *Control<QAbstractButton>(*window, id); }
-    bool Enabled(int id) const { return Button(id).isEnabled(); }
-    QLineEdit& StartEdit() const { return *Control<QLineEdit>(*window, id::analysis::StartDrawEdit); }
-    QTableView& List(int id) const { return *Control<QTableView>(*window, id); }
-    QList<QStringList> Rows(int id) const { return RowsOf(List(id)); }
-
-    void TypeStart(const QString& text) const
-    {
-        StartEdit().clear();
-        QTest::keyClicks(&StartEdit(), text);
-    }
-    bool Analyse(const QString& start) const
-    {
-        TypeStart(start);
-        Button(id::analysis::AnalyseButton).click();
-        return QTest::qWaitFor([this] { return !window->IsAnalysing(); }, kJobTimeout);
-    }
-    void ClickHeader(int listId, int column) const
-    {
-        QHeaderView* header = List(listId).horizontalHeader();
-        List(listId).scrollTo(List(listId).model()->index(0, column));
-        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                            header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    }
-    void CloseWithButton() const { Button(id::Cancel).click(); }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const auto& message : shell.prompter.messages) {
-            texts.append(message.text);
-        }
-        return texts;
-    }
-
-    mutable TestApplication shell;
-    std::string path;
-    QPointer<CNumbersDBAnalysisDlg> window;
-};
 
 // The thousands list's digits, top to bottom.
 QStringList DigitOrder(const AnalysisWindow& analysis)

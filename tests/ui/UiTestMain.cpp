@@ -4,6 +4,7 @@
 
 namespace kestrun {
 
+std::unique_ptr<QObject> MakeAnalysisChartsTest();
 std::unique_ptr<QObject> MakeAnalysisDialogTest();
 std::unique_ptr<QObject> MakeBackTestDialogTest();
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
 {
     using namespace kestrun;
     const std::array classes{
+        WindowTestClass{"AnalysisChartsTest", MakeAnalysisChartsTest},
         WindowTestClass{"AnalysisDialogTest", MakeAnalysisDialogTest},
         WindowTestClass{"BackTestDialogTest", MakeBackTestDialogTest},
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},

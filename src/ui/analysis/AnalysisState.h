@@ -1,6 +1,8 @@
 // AnalysisState: what the analysis window keeps from one opening to the next.
 #pragma once
 
+#include <cstddef>
+
 #include "analysis/StatisticsSort.h"
 #include "database/NumbersDataBase.h"
 
@@ -15,6 +17,9 @@ struct AnalysisState {
     CNumbersDataBase database;
     // Edit 1191: the first draw of the analysed range.
     int startDrawNumber = 1;
+    // The index of the first draw the last analysis counted from; the charts
+    // take the analysed range from it.
+    std::size_t analysedStartIndex = 0;
     // True while an analysis job writes the statistics members; nothing else
     // reads them then.
     bool running = false;

@@ -24,6 +24,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/analysis/AnalysisState.h"
 #include "ui/analysis/NumbersDemehyouDialog.h"
+#include "ui/analysis/charts/AnalysisChartsDlg.h"
 
 namespace kestrun {
 
@@ -129,6 +130,7 @@ void CNumbersDBAnalysisDlg::ConnectControls()
     }
     connect(&Button(id::analysis::AnalyseButton), &QPushButton::clicked, this, [this] { OnAnalyse(); });
     connect(&Button(id::analysis::DrawTableButton), &QPushButton::clicked, this, [this] { OnDrawTable(); });
+    connect(&Button(id::analysis::ChartsButton), &QPushButton::clicked, this, [this] { OnCharts(); });
     connect(&Button(id::analysis::TextFileButton), &QPushButton::clicked, this, [this] { OnTextExport(); });
     connect(&Button(id::analysis::CsvFileButton), &QPushButton::clicked, this, [this] { OnCsvExport(); });
     connect(&Button(id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
@@ -180,6 +182,9 @@ void CNumbersDBAnalysisDlg::OnHistoryChanged()
     m_analysisShown = false;
     ShowNoStatistics();
     ReadHistory();
+    if (m_charts) {
+        m_charts->ShowNoAnalysis();
+    }
 }
 
 // Every list sorts with the one direction, which flips at each click on any
@@ -212,6 +217,9 @@ void CNumbersDBAnalysisDlg::done(int result)
     }
     if (m_drawTable) {
         m_drawTable->close();
+    }
+    if (m_charts) {
+        m_charts->close();
     }
     QDialog::done(result);
     emit Closed(m_analysisShown);

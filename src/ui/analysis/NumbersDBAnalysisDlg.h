@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/StatisticsText.h"
 #include "core/NumberPattern.h"
@@ -20,6 +22,7 @@ class QTableView;
 
 namespace kestrun {
 
+class CAnalysisChartsDlg;
 class CNumbersDemehyouDialog;
 class Prompter;
 struct AnalysisState;
@@ -27,11 +30,12 @@ struct AnalysisState;
 // The analysis window (149): lists the stored draws, runs the statistics
 // from a chosen start draw on as a job and shows them in one list per
 // position, sorts them, writes them as a text report or a CSV file, and
-// opens the draw table. It is modeless and made anew at each opening; what
+// opens the draw table and the charts. It is modeless and made anew at each opening; what
 // must outlast it (the history with its statistics, the start draw, the sort
 // direction) lives in the AnalysisState it is given. Its code is split over
 // NumbersDBAnalysisDlg*.cpp: opening, lists and closing here, the analysis
-// job, the exports and the draw table in NumbersDBAnalysisDlgCommands.cpp.
+// job, the exports, the draw table and the charts in
+// NumbersDBAnalysisDlgCommands.cpp.
 class CNumbersDBAnalysisDlg final : public QDialog
 {
     Q_OBJECT
@@ -53,6 +57,11 @@ public:
     bool IsAnalysing() const { return m_analysing; }
     // The open draw table, or nullptr.
     CNumbersDemehyouDialog* DrawTable() const;
+    // The open charts window ("グラフ"), or nullptr.
+    CAnalysisChartsDlg* Charts() const;
+    // Where the charts learn the cells the last applied number prediction
+    // picked; without a source they mark none.
+    void SetPredictedCellsSource(std::function<std::vector<int>()> source);
 
     // Every way of closing ("終了", Esc, Enter, the close box) ends here: an
     // analysis under way is waited for (it takes milliseconds), the draw
@@ -78,7 +87,8 @@ private:
     void ReadStartDraw();
     QPushButton& Button(int id) const;
 
-    // The analysis, the exports and the draw table (NumbersDBAnalysisDlgCommands.cpp).
+    // The analysis, the exports, the draw table and the charts
+    // (NumbersDBAnalysisDlgCommands.cpp).
     void OnAnalyse();
     void OnJobMessage(JobMessage message);
     void OnAnalysisDone();
@@ -87,6 +97,8 @@ private:
     void OnCsvExport();
     void OnDrawTable();
     void OnDrawTableClosed();
+    void OnCharts();
+    void ShowChartsAnalysis();
 
     Prompter& m_prompter;
     AnalysisState& m_state;
@@ -97,6 +109,8 @@ private:
     DrawListModel m_drawModel;
     std::array<StatisticsListModel*, kPositionCount> m_positionModels{};
     QPointer<CNumbersDemehyouDialog> m_drawTable;
+    QPointer<CAnalysisChartsDlg> m_charts;
+    std::function<std::vector<int>()> m_predictedCells;
     // Last: destroyed first, so a running job stops before the window goes.
     JobRunner m_jobs;
 };

@@ -1,5 +1,6 @@
 // CNumbersDBAnalysisDlg: the analysis job ("分析", WM_ANALYSIS_DONE), the
-// exports ("テキストファイル", "CSVファイル") and the draw table ("出目表").
+// exports ("テキストファイル", "CSVファイル"), the draw table ("出目表") and the
+// charts ("グラフ").
 #include <QPushButton>
 
 #include "analysis/AnalysisExport.h"
@@ -12,6 +13,7 @@
 #include "ui/analysis/AnalysisState.h"
 #include "ui/analysis/NumbersDBAnalysisDlg.h"
 #include "ui/analysis/NumbersDemehyouDialog.h"
+#include "ui/analysis/charts/AnalysisChartsDlg.h"
 
 namespace kestrun {
 
@@ -29,6 +31,7 @@ void CNumbersDBAnalysisDlg::OnAnalyse()
     Button(id::Cancel).setEnabled(false);
     m_analysing = true;
     m_state.running = true;
+    m_state.analysedStartIndex = *startIndex;
     emit RunningChanged();
     m_jobs.Start([&database = m_state.database, start = *startIndex](const JobContext& job) {
         ComputeDigitStatistics(database, start, job.Progress());
@@ -51,6 +54,7 @@ void CNumbersDBAnalysisDlg::OnAnalysisDone()
     Button(id::analysis::AnalyseButton).setEnabled(true);
     Button(id::Cancel).setEnabled(true);
     m_analysisShown = true;
+    ShowChartsAnalysis();
     m_jobs.EndDisplay();
     emit RunningChanged();
 }
@@ -94,6 +98,40 @@ CNumbersDemehyouDialog* CNumbersDBAnalysisDlg::DrawTable() const
 void CNumbersDBAnalysisDlg::OnDrawTableClosed()
 {
     Button(id::analysis::DrawTableButton).setEnabled(true);
+}
+
+// One charts window at a time: a second "グラフ" brings it forward. While a
+// job rewrites the statistics the charts wait for its end.
+void CNumbersDBAnalysisDlg::OnCharts()
+{
+    if (!m_charts) {
+        m_charts = new CAnalysisChartsDlg(this, m_prompter);
+        if (m_analysisShown && !m_analysing) {
+            ShowChartsAnalysis();
+        }
+    }
+    m_charts->show();
+    m_charts->raise();
+    m_charts->activateWindow();
+}
+
+CAnalysisChartsDlg* CNumbersDBAnalysisDlg::Charts() const
+{
+    return m_charts;
+}
+
+void CNumbersDBAnalysisDlg::SetPredictedCellsSource(std::function<std::vector<int>()> source)
+{
+    m_predictedCells = std::move(source);
+}
+
+// The charts take a copy, so the next analysis job never writes under them.
+void CNumbersDBAnalysisDlg::ShowChartsAnalysis()
+{
+    if (m_charts) {
+        m_charts->ShowAnalysis(m_state.database, m_state.analysedStartIndex,
+                               m_predictedCells ? m_predictedCells() : std::vector<int>{});
+    }
 }
 
 } // namespace kestrun

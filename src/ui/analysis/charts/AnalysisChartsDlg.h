@@ -1,0 +1,81 @@
+// CAnalysisChartsDlg: the charts of the last analysis ("グラフ").
+#pragma once
+
+#include <QDialog>
+
+#include <cstddef>
+#include <vector>
+
+#include "database/NumbersDataBase.h"
+
+class QChartView;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+
+namespace kestrun {
+
+class HeatMapPicture;
+class Prompter;
+
+// The analysis as pictures, one tab each: the heat map of the appearance
+// rates with the last number prediction's cells framed, the appearance
+// counts as bars per position, one digit's gaps between appearances with its
+// cycle, and the digit sums of the newest draws. The shown chart can be saved
+// as a PNG file or printed. The analysis window owns it and hands it each
+// finished analysis; without one it says so.
+class CAnalysisChartsDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CAnalysisChartsDlg(QWidget* owner, Prompter& prompter);
+
+    // Draws the charts from a copy of the analysed history, whose statistics
+    // hold an analysis of the draws from startIndex on.
+    void ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex, std::vector<int> markedCells);
+    void ShowNoAnalysis();
+    bool HasAnalysis() const { return m_hasAnalysis; }
+
+    // The parts a test drives.
+    QTabWidget& Tabs() const { return *m_tabs; }
+    HeatMapPicture& HeatMap() const { return *m_heatMap; }
+    QChartView& BarChart() const { return *m_barChart; }
+    QChartView& GapChart() const { return *m_gapChart; }
+    QChartView& SumChart() const { return *m_sumChart; }
+    QComboBox& GapPosition() const { return *m_gapPosition; }
+    QSpinBox& GapDigit() const { return *m_gapDigit; }
+    QSpinBox& SumCount() const { return *m_sumCount; }
+    QPushButton& SaveButton() const { return *m_saveButton; }
+    QPushButton& PrintButton() const { return *m_printButton; }
+    // The picture of the chosen tab, as it is saved and printed.
+    QWidget& ShownPicture() const;
+
+private:
+    QWidget* MakeGapPage();
+    QWidget* MakeSumPage();
+    QWidget* MakeButtonRow();
+    void DrawGaps();
+    void DrawSums();
+    void EnableOutput();
+
+    Prompter& m_prompter;
+    CNumbersDataBase m_analysed;
+    std::size_t m_startIndex = 0;
+    bool m_hasAnalysis = false;
+    QStackedWidget* m_pages = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    HeatMapPicture* m_heatMap = nullptr;
+    QChartView* m_barChart = nullptr;
+    QChartView* m_gapChart = nullptr;
+    QChartView* m_sumChart = nullptr;
+    QComboBox* m_gapPosition = nullptr;
+    QSpinBox* m_gapDigit = nullptr;
+    QSpinBox* m_sumCount = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+};
+
+} // namespace kestrun

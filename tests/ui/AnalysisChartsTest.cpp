@@ -1,0 +1,310 @@
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "AnalysisWindowFixture.h"
+#include "Utf8Texts.h"
+#include "analysis/ChartSeries.h"
+#include "analysis/DatabaseAnalysis.h"
+#include "platform/PictureOutput.h"
+#include "ui/analysis/charts/AnalysisChartsDlg.h"
+#include "ui/analysis/charts/HeatMapPicture.h"
+
+namespace kestrun {
+namespace {
+
+// The history the windows analyse: 150 draws from draw 1001 on.
+constexpr int kDraws = 150;
+constexpr int kFirstDraw = 1001;
+
+CNumbersDataBase AnalysedHistory(int startDrawNumber)
+{
+    CNumbersDataBase db = NumberedDraws(kDraws, kFirstDraw);
+    [&] { QVERIFY(AnalyseDatabase(db, startDrawNumber, [](int) {})); }();
+    return db;
+}
+
+// The colour the picture shows around a point, away from any text.
+QColor ColorAt(const QImage& image, QPointF point)
+{
+    return image.pixelColor(point.toPoint());
+}
+
+// The black frame of a predicted cell.
+bool IsFrame(const QColor& color)
+{
+    return qGray(color.rgb()) < 20;
+}
+
+// The box of the pixels inside `area` that differ from `fill`: the text.
+QRect InkBox(const QImage& image, const QRect& area, const QColor& fill)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != fill) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QList<qreal> BarValues(const QChartView& view, int set)
+{
+    auto* series = qobject_cast<QBarSeries*>(view.chart()->series().front());
+    QList<qreal> values;
+    for (int index = 0; index < series->barSets()[set]->count(); ++index) {
+        values.append(series->barSets()[set]->at(index));
+    }
+    return values;
+}
+
+QList<QPointF> LinePoints(const QChartView& view, int series)
+{
+    const auto all = view.chart()->series();
+    return series < all.size() ? qobject_cast<QLineSeries*>(all[series])->points() : QList<QPointF>();
+}
+
+// The application's analysis window with its charts window open.
+struct ChartsWindow {
+    ChartsWindow() : analysis(NumberedDraws(kDraws, kFirstDraw)) {}
+
+    CAnalysisChartsDlg* Open()
+    {
+        analysis.Button(id::analysis::ChartsButton).click();
+        return analysis.window->Charts();
+    }
+
+    AnalysisWindow analysis;
+};
+
+class AnalysisChartsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The heat map fills a cell with the colour of its rate on the scale,
+    // writes the rate in its middle, light text on dark cells, and frames
+    // the predicted cells.
+    void heatMapColoursCellsAndCentresTheirRates()
+    {
+        const CNumbersDataBase db = AnalysedHistory(kFirstDraw);
+        const auto map = HeatMapOf(db);
+        QVERIFY(map);
+        const auto highest = static_cast<int>(std::ranges::max_element(map->rates) - map->rates.begin());
+        const auto lowest = static_cast<int>(std::ranges::min_element(map->rates) - map->rates.begin());
+        const int marked = highest == 0 ? 1 : 0;
+        HeatMapPicture picture(nullptr);
+        picture.resize(800, 400);
+        picture.SetMap(map, {marked});
+
+        const QImage image = WidgetPicture(picture);
+
+        struct Case {
+            int cell;
+            QColor fill;
+            QColor text;
+        };
+        for (const Case& shown : {Case{highest, HeatMapPicture::LevelColor(1.0), Qt::white},
+                                  Case{lowest, HeatMapPicture::LevelColor(0.0), Qt::black}}) {
+            const QRectF cell = picture.CellRect(shown.cell / 10, shown.cell % 10);
+            QCOMPARE(ColorAt(image, cell.topLeft() + QPointF(4, 4)), shown.fill);
+            const QRect ink = InkBox(image, cell.toRect().adjusted(3, 3, -3, -3), shown.fill);
+            QVERIFY(!ink.isEmpty());
+            QVERIFY(qAbs(ink.center().x() - cell.center().x()) <= 3);
+            QVERIFY(qAbs(ink.center().y() - cell.center().y()) <= 3);
+            QVERIFY(ink.width() < cell.width() && ink.height() < cell.height());
+            // The darkest pixel of light text, or lightest of dark, is the text colour.
+            bool textColourFound = false;
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                    textColourFound = textColourFound || image.pixelColor(x, y) == shown.text;
+                }
+            }
+            QVERIFY(textColourFound);
+        }
+        const QRectF framed = picture.CellRect(0, marked);
+        QVERIFY(IsFrame(ColorAt(image, framed.topLeft() + QPointF(3, framed.height() / 2))));
+        const QRectF plain = picture.CellRect(0, marked == 0 ? 2 : 3);
+        QVERIFY(!IsFrame(ColorAt(image, plain.topLeft() + QPointF(3, plain.height() / 2))));
+    }
+
+    // Each step up the scale prints a darker grey.
+    void heatMapScaleDarkensFromLowestToHighest()
+    {
+        const auto grey = [](int tenths) { return qGray(HeatMapPicture::LevelColor(tenths / 10.0).rgb()); };
+        for (int tenths = 0; tenths < 10; ++tenths) {
+            QVERIFY2(grey(tenths) > grey(tenths + 1), qPrintable(QString::number(tenths)));
+        }
+    }
+
+    // Before any analysis the charts say so and offer nothing to save; an
+    // analysis fills them, and a changed history empties them again.
+    void chartsFollowTheAnalysis()
+    {
+        ChartsWindow charts;
+        CAnalysisChartsDlg* window = charts.Open();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!window->isModal());
+        QVERIFY(!window->HasAnalysis());
+        QVERIFY(!window->SaveButton().isEnabled());
+        QVERIFY(!window->PrintButton().isEnabled());
+
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1051")));
+
+        const CNumbersDataBase expected = AnalysedHistory(1051);
+        QVERIFY(window->HasAnalysis());
+        QVERIFY(window->SaveButton().isEnabled());
+        const auto bars = AppearanceBarsOf(expected);
+        for (int position = 0; position < kPositionCount; ++position) {
+            QList<qreal> counts;
+            for (const auto count : (*bars)[static_cast<std::size_t>(position)]) {
+                counts.append(count);
+            }
+            QCOMPARE(BarValues(window->BarChart(), position), counts);
+        }
+
+        window->GapPosition().setCurrentIndex(2);
+        window->GapDigit().setValue(7);
+        const auto gaps = AppearanceGaps(expected, 50, CellIndex(2, 7));
+        const QList<QPointF> points = LinePoints(window->GapChart(), 0);
+        QCOMPARE(points.size(), static_cast<qsizetype>(gaps.size()));
+        QCOMPARE(points.front(), QPointF(gaps.front().drawNumber, static_cast<double>(gaps.front().gap)));
+        QCOMPARE(LinePoints(window->GapChart(), 1).front().y(), expected.m_cycle[CellIndex(2, 7)]);
+
+        // 100 draws by default, within the 100 analysed draws; fewer on request.
+        QCOMPARE(window->SumCount().value(), 100);
+        QCOMPARE(LinePoints(window->SumChart(), 0).size(), 100);
+        window->SumCount().setValue(30);
+        const QList<QPointF> sums = LinePoints(window->SumChart(), 0);
+        QCOMPARE(sums.size(), 30);
+        QCOMPARE(sums.back().x(), double{kFirstDraw + kDraws - 1});
+
+        emit charts.analysis.View().HistoryChanged();
+        QVERIFY(!window->HasAnalysis());
+        QVERIFY(!window->SaveButton().isEnabled());
+    }
+
+    // The charts of an analysis shown before they open, with the cells of
+    // the applied number prediction framed; closing the analysis window
+    // closes them.
+    void chartsOpenOnTheShownAnalysisAndCloseWithIt()
+    {
+        ChartsWindow charts;
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
+        charts.analysis.View().SetPredictedCells({CellIndex(1, 4)});
+        charts.analysis.View().SetPredictionApplied(true);
+        QPointer<CAnalysisChartsDlg> window = charts.Open();
+        QVERIFY(window->HasAnalysis());
+        HeatMapPicture& map = window->HeatMap();
+        map.resize(800, 400);
+        const QImage image = WidgetPicture(map);
+        const QRectF framed = map.CellRect(1, 4);
+        QVERIFY(IsFrame(ColorAt(image, framed.topLeft() + QPointF(3, framed.height() / 2))));
+
+        charts.analysis.CloseWithButton();
+        QTRY_VERIFY(!window);
+    }
+
+    // Charts opened while a job rewrites the statistics read nothing from
+    // them until it has finished.
+    void chartsOpenedDuringAnAnalysisWaitForIt()
+    {
+        ChartsWindow charts;
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
+        charts.analysis.TypeStart(QStringLiteral("1051"));
+        charts.analysis.Button(id::analysis::AnalyseButton).click();
+        CAnalysisChartsDlg* window = charts.Open();
+        QVERIFY(!window->HasAnalysis());
+
+        QVERIFY(QTest::qWaitFor([&] { return !charts.analysis.window->IsAnalysing(); }, kJobTimeout));
+        QVERIFY(window->HasAnalysis());
+        QCOMPARE(LinePoints(window->SumChart(), 0).size(), 100);
+    }
+
+    // "PNG保存" writes the shown chart at the size it is shown; a file that
+    // cannot be written is reported.
+    void pngExportWritesTheShownChart_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("heat map") << 0;
+        QTest::newRow("bars") << 1;
+        QTest::newRow("gaps") << 2;
+        QTest::newRow("sums") << 3;
+    }
+    void pngExportWritesTheShownChart()
+    {
+        QFETCH(int, tab);
+        ChartsWindow charts;
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
+        CAnalysisChartsDlg* window = charts.Open();
+        window->Tabs().setCurrentIndex(tab);
+        window->resize(900, 600);
+        QCoreApplication::processEvents();
+        const QString path = QString::fromStdString(charts.analysis.shell.folder.folder.PathOf("chart"));
+        charts.analysis.shell.prompter.fileNames.push_back(path);
+
+        window->SaveButton().click();
+
+        const QImage saved(path + QStringLiteral(".png"));
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved.size(), window->ShownPicture().size());
+        QVERIFY(window->ShownPicture().width() > 400);
+        QCOMPARE(charts.analysis.shell.prompter.filters.back(), QStringLiteral("PNGファイル(*.png)"));
+        QVERIFY(charts.analysis.Messages().isEmpty());
+    }
+
+    void pngExportReportsAFailedWrite()
+    {
+        ChartsWindow charts;
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
+        CAnalysisChartsDlg* window = charts.Open();
+        charts.analysis.shell.prompter.fileNames.push_back(
+            QString::fromStdString(charts.analysis.shell.folder.folder.PathOf("missing/chart.png")));
+
+        window->SaveButton().click();
+
+        QCOMPARE(charts.analysis.Messages(), Utf8List({"エラーが発生しました。"}));
+    }
+
+    // "印刷" goes through the print dialog; a PDF printer gets one page.
+    void printingPutsTheChartOnThePrinterTheDialogChose()
+    {
+        ChartsWindow charts;
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
+        CAnalysisChartsDlg* window = charts.Open();
+        const QString pdf = QString::fromStdString(charts.analysis.shell.folder.folder.PathOf("chart.pdf"));
+
+        window->PrintButton().click();
+        QVERIFY(!QFileInfo::exists(pdf));
+        charts.analysis.shell.prompter.printToPdf = pdf;
+        window->PrintButton().click();
+
+        QCOMPARE(charts.analysis.shell.prompter.printerQuestions, 2);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeAnalysisChartsTest()
+{
+    return std::make_unique<AnalysisChartsTest>();
+}
+
+} // namespace kestrun
+
+#include "AnalysisChartsTest.moc"
