@@ -119,6 +119,21 @@ void ShowExtractedLines(CKestrunDoc& doc)
     ShowLines(doc);
 }
 
+std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
+                                                       std::span<const std::string> winningNumbers)
+{
+    if (doc.m_lines.Empty()) {
+        return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
+    }
+    FilterResult result = FilterLines(doc.m_lines, filters, winningNumbers);
+    if (result.kept.Empty()) {
+        return Fail(PlanErrorCode::NoLinesLeft, Sjis("フィルターの条件に合う買い目がありません。"));
+    }
+    doc.m_lines = result.kept;
+    ShowExtractedLines(doc);
+    return result;
+}
+
 std::expected<void, ExtractionError> DeleteLine(CKestrunDoc& doc, int lineNumber)
 {
     const auto index = CheckLineToDelete(doc.m_lines.Size(), lineNumber);
