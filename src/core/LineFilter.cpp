@@ -4,6 +4,7 @@
 #include <bitset>
 #include <functional>
 
+#include "core/text/Format.h"
 #include "core/text/Sjis.h"
 
 namespace kestrun {
@@ -156,6 +157,18 @@ std::string FilterConditionTitle(FilterCondition condition)
         return Sjis("除外する数字");
     }
     return {};
+}
+
+std::string RemovalText(const ConditionRemoval& removal)
+{
+    return Format(Sjis("%s: 単独で%d口、順に%d口を除外").c_str(),
+                  FilterConditionTitle(removal.condition).c_str(), static_cast<int>(removal.alone),
+                  static_cast<int>(removal.inSequence));
+}
+
+std::string FilterDoneText(std::size_t keptLines)
+{
+    return Format(Sjis("%d口フィルター適用").c_str(), static_cast<int>(keptLines));
 }
 
 bool LineFilterSet::IsActive(FilterCondition condition) const

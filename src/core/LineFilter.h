@@ -74,6 +74,13 @@ struct ConditionRemoval {
     friend bool operator==(const ConditionRemoval&, const ConditionRemoval&) = default;
 };
 
+// "数字の合計: 単独で9330口、順に9330口を除外" (Shift-JIS), as the window and
+// the command line report one condition.
+std::string RemovalText(const ConditionRemoval& removal);
+
+// The status once the filters are applied: "%d口フィルター適用" (Shift-JIS).
+std::string FilterDoneText(std::size_t keptLines);
+
 struct FilterResult {
     PatternList kept;                       // in the order of the lines given
     std::vector<ConditionRemoval> removals; // the active conditions, in order
