@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHistory.h"
+#include "NumberLists.h"
 #include "core/LineFilter.h"
 
 namespace kestrun {
@@ -10,10 +11,7 @@ namespace {
 // condition reading the whole of a 10,000-draw history.
 void BM_FilterFullGridEveryCondition(benchmark::State& state)
 {
-    PatternList lines;
-    for (int value = 0; value < 10000; ++value) {
-        lines.Append(PatternFromValue(value));
-    }
+    const PatternList lines = EveryNumber();
     const CNumbersDataBase history = RandomHistory(10000);
     LineFilterSet filters;
     filters.digitSum = FilterRange{10, 26};

@@ -113,7 +113,7 @@ void AddFilterSubcommand(CLI::App& app, CommandRun& run)
         .add_option("--not-won-within", filters.notWonWithin,
                     "remove the winning numbers of the last N draws of the database")
         ->transform(DecimalInteger())
-        ->check(CLI::Range(1, 1000000))
+        ->check(CLI::Range(kRecentDrawLimits.low, kRecentDrawLimits.high))
         ->type_name("N");
     command.add_option("--db", arguments->databasePath, "the results database for --not-won-within")
         ->capture_default_str();

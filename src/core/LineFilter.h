@@ -46,6 +46,8 @@ struct FilterRange {
 
 inline constexpr FilterRange kDigitSumLimits{0, 36};
 inline constexpr FilterRange kDigitCountLimits{0, 4};
+// How many of the most recent draws the recent-winner condition may read.
+inline constexpr FilterRange kRecentDrawLimits{1, 99999};
 
 // Which conditions are on and what each keeps; a condition that is not set
 // keeps every line.

@@ -119,18 +119,28 @@ void ShowExtractedLines(CKestrunDoc& doc)
     ShowLines(doc);
 }
 
-std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
-                                                       std::span<const std::string> winningNumbers)
+std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lines,
+                                                          const LineFilterSet& filters,
+                                                          std::span<const std::string> winningNumbers)
 {
-    if (doc.m_lines.Empty()) {
+    if (lines.Empty()) {
         return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
     }
-    FilterResult result = FilterLines(doc.m_lines, filters, winningNumbers);
+    FilterResult result = FilterLines(lines, filters, winningNumbers);
     if (result.kept.Empty()) {
         return Fail(PlanErrorCode::NoLinesLeft, Sjis("フィルターの条件に合う買い目がありません。"));
     }
-    doc.m_lines = result.kept;
-    ShowExtractedLines(doc);
+    return result;
+}
+
+std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
+                                                       std::span<const std::string> winningNumbers)
+{
+    auto result = CheckedFilterLines(doc.m_lines, filters, winningNumbers);
+    if (result) {
+        doc.m_lines = result->kept;
+        ShowExtractedLines(doc);
+    }
     return result;
 }
 

@@ -68,9 +68,14 @@ void ShowCreatedLines(CKestrunDoc& doc, int runningTotal);
 // cleared and the lines' text and count describe the new lines.
 void ShowExtractedLines(CKestrunDoc& doc);
 
-// "適用" of the filters, with the history's winning numbers oldest first:
-// the lines that pass stay in their order, and the plan shows them as after
-// an extraction. Without lines, or when no line would pass, nothing changes.
+// The filters on `lines`, with the history's winning numbers oldest first,
+// refused without lines or when no line would pass.
+std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lines,
+                                                          const LineFilterSet& filters,
+                                                          std::span<const std::string> winningNumbers);
+
+// "適用" of the filters: the lines that pass stay in their order, and the
+// plan shows them as after an extraction. A refused filter changes nothing.
 std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
                                                        std::span<const std::string> winningNumbers);
 

@@ -20,6 +20,7 @@ constexpr CommandString kCommandStrings[] = {
     {id::HistoryExport, "データベースの抽選結果を履歴ファイルに書き出します。", "エクスポート"},
     {id::PatternPrediction, "パターン予想", "パターン予想"},
     {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
+    {id::LineFilter, "数字の合計や連番などの条件で買い目を絞り込みます。", "フィルター"},
     {id::NumberPrediction, "数字予想", "数字予想"},
     {id::ResultPrint, "結果印刷", "結果印刷"},
     {id::LinesTextOutput, "テキストファイルに出力", "テキストファイルに出力"},

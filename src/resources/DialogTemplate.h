@@ -80,6 +80,7 @@ const DialogTemplate& DataBaseDialogTemplate();
 const DialogTemplate& AnalysisDialogTemplate();
 const DialogTemplate& DrawTableDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
+const DialogTemplate& LineFilterDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();
 const DialogTemplate& PatternPredictionDialogTemplate();
 const DialogTemplate& PredictionExtractDialogTemplate();

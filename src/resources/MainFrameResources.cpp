@@ -43,6 +43,8 @@ constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::NumberPrediction, "数字予想(&N)"},
     {Command, id::PatternPrediction, "パターン予想(&P)"},
     {Command, id::PredictionExtract, "予想データによる抽出(&S)"},
+    kSeparator,
+    {Command, id::LineFilter, "フィルター..."},
 };
 
 constexpr MenuEntry kDownloadMenu[] = {
@@ -68,8 +70,8 @@ constexpr int kToolbar[] = {
     id::FileNew,          id::FileOpen,           id::FileSave,
     kToolbarSeparator,    id::DataBaseManagement, id::DataAnalysis,
     id::NumberPrediction, id::PatternPrediction,  id::PredictionExtract,
-    kToolbarSeparator,    id::ResultDownload,     kToolbarSeparator,
-    id::MarkSheetPrint,   id::AppAbout,
+    id::LineFilter,       kToolbarSeparator,      id::ResultDownload,
+    kToolbarSeparator,    id::MarkSheetPrint,     id::AppAbout,
 };
 
 constexpr Accelerator kAccelerators[] = {

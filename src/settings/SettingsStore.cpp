@@ -131,7 +131,7 @@ LineFilterSet SettingsStore::ReadLineFilters() const
     }
     filters.excludeEqualNeighbours = m_settings.value(kNoEqualNeighboursKey, 0).toInt() != 0;
     filters.excludeRuns = m_settings.value(kNoRunsKey, 0).toInt() != 0;
-    if (const int draws = m_settings.value(kNotWonWithinKey, 0).toInt(); draws > 0) {
+    if (const int draws = m_settings.value(kNotWonWithinKey, 0).toInt(); kRecentDrawLimits.Holds(draws)) {
         filters.notWonWithin = draws;
     }
     filters.excludedNumbers = ParseNumberList(m_settings.value(kExcludeKey).toString().toStdString())

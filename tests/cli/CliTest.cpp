@@ -364,7 +364,7 @@ Session FilterSession()
             Misuses({"filter", "plan.krn", "--exclude", "12a4"},
                     "--exclude takes four-digit numbers separated by ',': --exclude 1234,0056"),
             Misuses({"filter", "plan.krn", "--not-won-within", "0"},
-                    "--not-won-within: Value 0 not in range 1 to 1000000"),
+                    "--not-won-within: Value 0 not in range 1 to 99999"),
         },
     };
 }

@@ -4,30 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "NumberLists.h"
 #include "core/LineFilter.h"
 #include "core/NumberPattern.h"
 #include "core/PatternList.h"
 
 namespace kestrun {
 namespace {
-
-PatternList FullGrid()
-{
-    PatternList lines;
-    for (int value = 0; value < 10000; ++value) {
-        lines.Append(PatternFromValue(value));
-    }
-    return lines;
-}
-
-PatternList LinesOf(std::initializer_list<int> values)
-{
-    PatternList lines;
-    for (const int value : values) {
-        lines.Append(PatternFromValue(value));
-    }
-    return lines;
-}
 
 struct FullGridCase {
     const char* name;
@@ -143,7 +126,7 @@ class FullGridFilter : public testing::TestWithParam<FullGridCase>
 TEST_P(FullGridFilter, KeepsAndRemovesTheHandWorkedCounts)
 {
     const FullGridCase& c = GetParam();
-    const FilterResult result = FilterLines(FullGrid(), c.filters, {});
+    const FilterResult result = FilterLines(EveryNumber(), c.filters, {});
     EXPECT_EQ(result.kept.Size(), c.kept);
     ASSERT_EQ(result.removals.size(), c.removed.size());
     for (std::size_t k = 0; k < c.removed.size(); ++k) {

@@ -7,6 +7,7 @@ namespace kestrun {
 std::unique_ptr<QObject> MakeAnalysisDialogTest();
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeHistoryImportTest();
+std::unique_ptr<QObject> MakeLineFilterTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
 std::unique_ptr<QObject> MakePredictionDialogsTest();
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
         WindowTestClass{"AnalysisDialogTest", MakeAnalysisDialogTest},
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
         WindowTestClass{"HistoryImportTest", MakeHistoryImportTest},
+        WindowTestClass{"LineFilterTest", MakeLineFilterTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},
         WindowTestClass{"PredictionDialogsTest", MakePredictionDialogsTest},
