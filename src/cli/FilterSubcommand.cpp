@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/CommandFiles.h"
 #include "core/LineFilter.h"

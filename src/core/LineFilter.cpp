@@ -4,6 +4,7 @@
 #include <bitset>
 #include <functional>
 
+#include "core/DecimalText.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 
@@ -28,8 +29,7 @@ std::optional<int> ValueOf(const NumberPattern& line)
 
 std::optional<int> ValueOfText(std::string_view text)
 {
-    if (text.size() != kPositionCount ||
-        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (text.size() != kPositionCount || !std::ranges::all_of(text, IsAsciiDigit)) {
         return std::nullopt;
     }
     int value = 0;

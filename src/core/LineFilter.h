@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -23,12 +22,6 @@ enum class FilterCondition {
     Runs,            // no three neighbouring positions rise or fall by one each
     RecentWinners,   // not the winning number of one of the last N draws
     ExcludedNumbers, // none of the numbers the user listed
-};
-
-inline constexpr std::array kFilterConditions{
-    FilterCondition::DigitSum,        FilterCondition::OddDigits, FilterCondition::HighDigits,
-    FilterCondition::EqualNeighbours, FilterCondition::Runs,      FilterCondition::RecentWinners,
-    FilterCondition::ExcludedNumbers,
 };
 
 // The condition's name as the window and the command line report it
