@@ -21,6 +21,7 @@
 #include "ui/backtest/BackTestDlg.h"
 #include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/filter/FilterCommands.h"
 #include "ui/prediction/PredictionCommands.h"
 #include "ui/printing/MarkSheetPrinting.h"
 #include "ui/printing/PrintSettingDlg.h"
@@ -136,6 +137,10 @@ void BindWindowCommands(const WindowContext& context)
     frame.BindCommand(
         id::PredictionExtract, [context] { RunPredictionExtraction(context.view, context.prompter); },
         predictionsEnabled);
+    frame.BindCommand(
+        id::LineFilter,
+        [context] { RunLineFilter(context.view, context.prompter, context.settings, HistoryPath(context)); },
+        [&view = context.view] { return LineFilterEnabled(view); });
     // One analysis window at a time: the command brings an open one forward.
     frame.BindCommand(id::DataAnalysis,
                       [context, open = std::make_shared<QPointer<CNumbersDBAnalysisDlg>>()] {

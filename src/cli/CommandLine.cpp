@@ -3,6 +3,7 @@
 #include "cli/AnalysisSubcommand.h"
 #include "cli/BackTestSubcommand.h"
 #include "cli/DatabaseSubcommands.h"
+#include "cli/FilterSubcommand.h"
 #include "cli/MarkSheetSubcommand.h"
 #include "cli/PlanSubcommands.h"
 #include "cli/PlanTextSubcommands.h"
@@ -37,6 +38,7 @@ std::unique_ptr<CLI::App> BuildCommandLine(CommandRun& run)
     app->formatter(UsageFormatter());
     app->require_subcommand(1);
     AddPlanSubcommands(*app, run);
+    AddFilterSubcommand(*app, run);
     AddPlanTextSubcommands(*app, run);
     AddMarkSheetSubcommand(*app, run);
     AddDatabaseSubcommands(*app, run);

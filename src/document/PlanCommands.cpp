@@ -127,6 +127,31 @@ void ShowExtractedLines(CKestrunDoc& doc)
     ShowLines(doc);
 }
 
+std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lines,
+                                                          const LineFilterSet& filters,
+                                                          std::span<const std::string> winningNumbers)
+{
+    if (lines.Empty()) {
+        return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
+    }
+    FilterResult result = FilterLines(lines, filters, winningNumbers);
+    if (result.kept.Empty()) {
+        return Fail(PlanErrorCode::NoLinesLeft, Sjis("フィルターの条件に合う買い目がありません。"));
+    }
+    return result;
+}
+
+std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
+                                                       std::span<const std::string> winningNumbers)
+{
+    auto result = CheckedFilterLines(doc.m_lines, filters, winningNumbers);
+    if (result) {
+        doc.m_lines = result->kept;
+        ShowExtractedLines(doc);
+    }
+    return result;
+}
+
 std::expected<void, ExtractionError> DeleteLine(CKestrunDoc& doc, int lineNumber)
 {
     const auto index = CheckLineToDelete(doc.m_lines.Size(), lineNumber);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/Error.h"
 #include "core/Extraction.h"
 #include "core/Judging.h"
+#include "core/LineFilter.h"
 #include "core/PatternCreation.h"
 #include "document/KestrunDoc.h"
 
@@ -20,6 +22,7 @@ enum class PlanErrorCode {
     GridIncomplete,       // a position has no ticked digit
     NoLines,              // there are no purchase lines to judge
     InvalidWinningNumber, // not four characters of value 0..9999
+    NoLinesLeft,          // the filters would remove every line
 };
 
 using PlanError = Error<PlanErrorCode>;
@@ -67,6 +70,17 @@ void ShowCreatedLines(CKestrunDoc& doc, int runningTotal);
 // After an extraction (random or around the axis): the judging result is
 // cleared and the lines' text and count describe the new lines.
 void ShowExtractedLines(CKestrunDoc& doc);
+
+// The filters on `lines`, with the history's winning numbers oldest first,
+// refused without lines or when no line would pass.
+std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lines,
+                                                          const LineFilterSet& filters,
+                                                          std::span<const std::string> winningNumbers);
+
+// "適用" of the filters: the lines that pass stay in their order, and the
+// plan shows them as after an extraction. A refused filter changes nothing.
+std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
+                                                       std::span<const std::string> winningNumbers);
 
 // Deletes line lineNumber (1-based) with the checks of "削除".
 std::expected<void, ExtractionError> DeleteLine(CKestrunDoc& doc, int lineNumber);

@@ -107,6 +107,22 @@ void PaintFunnel(QPainter& p)
     p.drawPolygon(QPolygonF({{1.5, 2.5}, {14.5, 2.5}, {9.5, 8.5}, {9.5, 13.5}, {6.5, 13.5}, {6.5, 8.5}}));
 }
 
+// A sieve: a bowl with a mesh of holes.
+void PaintSieve(QPainter& p)
+{
+    p.setPen(QColor(96, 48, 0));
+    p.setBrush(QColor(240, 200, 120));
+    p.drawChord(QRectF(1.5, -3.5, 13, 15), 180 * 16, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(96, 48, 0));
+    for (const QPointF hole :
+         {QPointF(5, 6), QPointF(8, 6), QPointF(11, 6), QPointF(6.5, 8.5), QPointF(9.5, 8.5)}) {
+        p.drawEllipse(hole, 0.9, 0.9);
+    }
+    p.setBrush(QColor(220, 60, 60));
+    p.drawEllipse(QPointF(8, 13.5), 1.2, 1.2);
+}
+
 void PaintDownload(QPainter& p)
 {
     p.setPen(QColor(0, 80, 0));
@@ -147,6 +163,8 @@ std::function<void(QPainter&)> ButtonPainter(int commandId)
         return PaintPatternGrid;
     case id::PredictionExtract:
         return PaintFunnel;
+    case id::LineFilter:
+        return PaintSieve;
     case id::ResultDownload:
         return PaintDownload;
     case id::MarkSheetPrint:

@@ -21,6 +21,7 @@ constexpr CommandString kCommandStrings[] = {
     {id::BackTest, "予想の買い方を過去の抽選で試し、収支をランダム選択と比べます。", "予想の検証"},
     {id::PatternPrediction, "パターン予想", "パターン予想"},
     {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
+    {id::LineFilter, "数字の合計や連番などの条件で買い目を絞り込みます。", "フィルター"},
     {id::NumberPrediction, "数字予想", "数字予想"},
     {id::ResultPrint, "結果印刷", "結果印刷"},
     {id::LinesTextOutput, "テキストファイルに出力", "テキストファイルに出力"},

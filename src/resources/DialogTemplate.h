@@ -81,6 +81,7 @@ const DialogTemplate& AnalysisDialogTemplate();
 const DialogTemplate& BackTestDialogTemplate();
 const DialogTemplate& DrawTableDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
+const DialogTemplate& LineFilterDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();
 const DialogTemplate& PatternPredictionDialogTemplate();
 const DialogTemplate& PredictionExtractDialogTemplate();

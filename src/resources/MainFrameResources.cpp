@@ -44,6 +44,8 @@ constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::PatternPrediction, "パターン予想(&P)"},
     {Command, id::PredictionExtract, "予想データによる抽出(&S)"},
     {Command, id::BackTest, "予想の検証(&V)..."},
+    kSeparator,
+    {Command, id::LineFilter, "フィルター..."},
 };
 
 constexpr MenuEntry kDownloadMenu[] = {
@@ -69,8 +71,8 @@ constexpr int kToolbar[] = {
     id::FileNew,          id::FileOpen,           id::FileSave,
     kToolbarSeparator,    id::DataBaseManagement, id::DataAnalysis,
     id::NumberPrediction, id::PatternPrediction,  id::PredictionExtract,
-    kToolbarSeparator,    id::ResultDownload,     kToolbarSeparator,
-    id::MarkSheetPrint,   id::AppAbout,
+    id::LineFilter,       kToolbarSeparator,      id::ResultDownload,
+    kToolbarSeparator,    id::MarkSheetPrint,     id::AppAbout,
 };
 
 constexpr Accelerator kAccelerators[] = {

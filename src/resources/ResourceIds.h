@@ -32,6 +32,8 @@ inline constexpr int ResultsServerDialog = 201;
 inline constexpr int HistoryImportDialog = 202;
 // The program's own addition: back-testing a way of playing.
 inline constexpr int BackTestDialog = 32781;
+// The program's own addition: the filters on the lines.
+inline constexpr int LineFilterDialog = 32801;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -58,6 +60,7 @@ inline constexpr int HistoryImport = 32772;        // the program's own addition
 inline constexpr int HistoryExport = 32773;        // the program's own addition
 inline constexpr int MarkSheetPreview = 32774;     // the program's own addition
 inline constexpr int BackTest = 32780;             // the program's own addition
+inline constexpr int LineFilter = 32800;           // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -277,5 +280,37 @@ inline constexpr int DefaultsButton = 1102;
 namespace resultsServer {
 inline constexpr int AddressEdit = 2001;
 } // namespace resultsServer
+
+// The filter dialog (32801), the program's own addition. Each range
+// condition has its check box, then the low and the high end, each an edit
+// with its up-down.
+namespace lineFilter {
+inline constexpr int DigitSumCheck = 2200;
+inline constexpr int DigitSumLowEdit = 2201;
+inline constexpr int DigitSumLowUpDown = 2202;
+inline constexpr int DigitSumHighEdit = 2203;
+inline constexpr int DigitSumHighUpDown = 2204;
+inline constexpr int OddDigitsCheck = 2205;
+inline constexpr int OddDigitsLowEdit = 2206;
+inline constexpr int OddDigitsLowUpDown = 2207;
+inline constexpr int OddDigitsHighEdit = 2208;
+inline constexpr int OddDigitsHighUpDown = 2209;
+inline constexpr int HighDigitsCheck = 2210;
+inline constexpr int HighDigitsLowEdit = 2211;
+inline constexpr int HighDigitsLowUpDown = 2212;
+inline constexpr int HighDigitsHighEdit = 2213;
+inline constexpr int HighDigitsHighUpDown = 2214;
+inline constexpr int EqualNeighboursCheck = 2215;
+inline constexpr int RunsCheck = 2216;
+inline constexpr int RecentWinnersCheck = 2217;
+inline constexpr int RecentDrawsEdit = 2218;
+inline constexpr int RecentDrawsUpDown = 2219;
+inline constexpr int ExcludedNumbersCheck = 2220;
+inline constexpr int ExcludedNumbersEdit = 2221;
+inline constexpr int RemovalsBox = 2222;
+inline constexpr int KeptCountEdit = 2223;
+inline constexpr int ResetButton = 2224;
+inline constexpr int LineCountEdit = 2225;
+} // namespace lineFilter
 
 } // namespace kestrun::id

@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace kestrun {
 
@@ -9,6 +10,46 @@ namespace {
 const QString kFileName = QStringLiteral("3uvnkrnsys.ini");
 const QString kResultsServerKey = QStringLiteral("Download/Server");
 const QString kHistoryAddressKey = QStringLiteral("Download/HistoryAddress");
+
+const QString kFilterSection = QStringLiteral("Filter");
+const QString kNoEqualNeighboursKey = QStringLiteral("Filter/NoEqualNeighbours");
+const QString kNoRunsKey = QStringLiteral("Filter/NoRuns");
+const QString kNotWonWithinKey = QStringLiteral("Filter/NotWonWithin");
+const QString kExcludeKey = QStringLiteral("Filter/Exclude");
+
+// The range conditions, each kept as "A-B" under its key.
+struct RangeKey {
+    QString key;
+    std::optional<FilterRange> LineFilterSet::*member;
+    FilterRange limits;
+};
+
+const RangeKey kRangeKeys[] = {
+    {QStringLiteral("Filter/DigitSum"), &LineFilterSet::digitSum, kDigitSumLimits},
+    {QStringLiteral("Filter/OddDigits"), &LineFilterSet::oddDigits, kDigitCountLimits},
+    {QStringLiteral("Filter/HighDigits"), &LineFilterSet::highDigits, kDigitCountLimits},
+};
+
+std::optional<FilterRange> RangeOfText(const QString& text, FilterRange limits)
+{
+    const QStringList ends = text.split(QLatin1Char('-'));
+    bool lowRead = false;
+    bool highRead = false;
+    if (ends.size() != 2) {
+        return std::nullopt;
+    }
+    const FilterRange range{ends[0].toInt(&lowRead), ends[1].toInt(&highRead)};
+    if (!lowRead || !highRead || range.low > range.high || !limits.Holds(range.low) ||
+        !limits.Holds(range.high)) {
+        return std::nullopt;
+    }
+    return range;
+}
+
+QString TextOfRange(FilterRange range)
+{
+    return QStringLiteral("%1-%2").arg(range.low).arg(range.high);
+}
 
 // The section "PS" keys with the PrintSettings member each one holds, in the
 // order the print settings are written.
@@ -79,6 +120,41 @@ std::string SettingsStore::ReadHistoryAddress() const
 void SettingsStore::WriteHistoryAddress(const std::string& address)
 {
     m_settings.setValue(kHistoryAddressKey, QString::fromStdString(address));
+    m_settings.sync();
+}
+
+LineFilterSet SettingsStore::ReadLineFilters() const
+{
+    LineFilterSet filters;
+    for (const RangeKey& entry : kRangeKeys) {
+        filters.*entry.member = RangeOfText(m_settings.value(entry.key).toString(), entry.limits);
+    }
+    filters.excludeEqualNeighbours = m_settings.value(kNoEqualNeighboursKey, 0).toInt() != 0;
+    filters.excludeRuns = m_settings.value(kNoRunsKey, 0).toInt() != 0;
+    if (const int draws = m_settings.value(kNotWonWithinKey, 0).toInt(); kRecentDrawLimits.Holds(draws)) {
+        filters.notWonWithin = draws;
+    }
+    filters.excludedNumbers = ParseNumberList(m_settings.value(kExcludeKey).toString().toStdString())
+                                  .value_or(std::vector<NumberPattern>{});
+    return filters;
+}
+
+void SettingsStore::WriteLineFilters(const LineFilterSet& filters)
+{
+    for (const RangeKey& entry : kRangeKeys) {
+        const std::optional<FilterRange>& range = filters.*entry.member;
+        m_settings.setValue(entry.key, range ? TextOfRange(*range) : QString());
+    }
+    m_settings.setValue(kNoEqualNeighboursKey, filters.excludeEqualNeighbours ? 1 : 0);
+    m_settings.setValue(kNoRunsKey, filters.excludeRuns ? 1 : 0);
+    m_settings.setValue(kNotWonWithinKey, filters.notWonWithin.value_or(0));
+    m_settings.setValue(kExcludeKey, QString::fromStdString(NumberListText(filters.excludedNumbers)));
+    m_settings.sync();
+}
+
+void SettingsStore::ClearLineFilters()
+{
+    m_settings.remove(kFilterSection);
     m_settings.sync();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/LineFilter.h"
 #include "document/PrintSettings.h"
 
 namespace kestrun {
@@ -36,6 +37,13 @@ public:
     // import came from, offered again by the next one; empty when none.
     std::string ReadHistoryAddress() const;
     void WriteHistoryAddress(const std::string& address);
+
+    // Section "Filter": the filter set the filter window last applied. A
+    // missing or unreadable key leaves its condition off.
+    LineFilterSet ReadLineFilters() const;
+    void WriteLineFilters(const LineFilterSet& filters);
+    // Forgets the filter set: every condition off.
+    void ClearLineFilters();
 
 private:
     QSettings m_settings;

@@ -322,6 +322,53 @@ Session EffectiveOptionsSession()
     };
 }
 
+Session FilterSession()
+{
+    const auto shownAfter = [](std::string count, std::string lines) {
+        return ShowFields({{"m_digitGrid", kFullGrid},
+                           {"m_countBeforeReduction", "10000"},
+                           {"m_countAfterReduction", count}}) +
+               "m_linesText:\n" + lines;
+    };
+    return {
+        "FilterRemovesAndReportsPerCondition",
+        {},
+        {
+            Runs({"new", "empty.krn"}),
+            Refuses({"filter", "empty.krn", "--no-runs"}, "パターンを作成してください。"),
+            Runs({"create", "plan.krn", "--grid", kFullGrid}, "パターン作成終了\n"),
+            // Odd digits never stand next to each other in a run, so the runs
+            // remove none of the 80 numbers of odd digits summing to 18.
+            Runs({"filter", "plan.krn", "--sum", "18", "--odd", "4-4", "--no-runs"},
+                 "数字の合計: 単独で9330口、順に9330口を除外\n"
+                 "奇数の個数: 単独で9375口、順に590口を除外\n"
+                 "連番: 単独で306口、順に0口を除外\n"
+                 "80口フィルター適用\n"),
+            RunsPrinting({"show", "plan.krn"}, shownAfter("80", "00001:   [ 1179 ]\n00002:   [ 1197 ]\n"
+                                                                "00003:   [ 1359 ]\n")),
+            Runs({"db", "--file", "n4.dat", "add", "1", "1359"}),
+            Runs({"db", "--file", "n4.dat", "add", "2", "1197"}),
+            // Only the last draw counts; 9999 is not among the lines.
+            Runs({"filter", "plan.krn", "--not-won-within", "1", "--db", "n4.dat", "--exclude", "9999,1179"},
+                 "最近の当選数字: 単独で1口、順に1口を除外\n"
+                 "除外する数字: 単独で1口、順に1口を除外\n"
+                 "78口フィルター適用\n"),
+            RunsPrinting({"show", "plan.krn"}, shownAfter("78", "00001:   [ 1359 ]\n00002:   [ 1377 ]\n")),
+            Refuses({"filter", "plan.krn", "--sum", "0-17"}, "フィルターの条件に合う買い目がありません。"),
+            Misuses({"filter", "plan.krn", "--sum", "37"},
+                    "--sum takes A-B or A with 0 <= A <= B <= 36, not 37"),
+            Misuses({"filter", "plan.krn", "--odd", "3-1"},
+                    "--odd takes A-B or A with 0 <= A <= B <= 4, not 3-1"),
+            Misuses({"filter", "plan.krn", "--high", "1-"},
+                    "--high takes A-B or A with 0 <= A <= B <= 4, not 1-"),
+            Misuses({"filter", "plan.krn", "--exclude", "12a4"},
+                    "--exclude takes four-digit numbers separated by ',': --exclude 1234,0056"),
+            Misuses({"filter", "plan.krn", "--not-won-within", "0"},
+                    "--not-won-within: Value 0 not in range 1 to 99999"),
+        },
+    };
+}
+
 Session RefusalsSession()
 {
     return {
@@ -941,11 +988,22 @@ Session MarkSheetSession()
 
 std::vector<Session> Sessions()
 {
-    return {PlanSession(),          AxisAddAndDeleteSession(), EffectiveOptionsSession(),
-            RefusalsSession(),      PrintSettingsSession(),    DatabaseSession(),
-            HistoryImportSession(), DownloadSession(),         ConfiguredServerSession(),
-            AnalysisSession(),      NumberPredictionSession(), PatternPredictionSession(),
-            MarkSheetSession(),     BackTestSession(),         BadArgumentsSession()};
+    return {PlanSession(),
+            AxisAddAndDeleteSession(),
+            EffectiveOptionsSession(),
+            FilterSession(),
+            RefusalsSession(),
+            PrintSettingsSession(),
+            DatabaseSession(),
+            HistoryImportSession(),
+            DownloadSession(),
+            ConfiguredServerSession(),
+            AnalysisSession(),
+            NumberPredictionSession(),
+            PatternPredictionSession(),
+            MarkSheetSession(),
+            BackTestSession(),
+            BadArgumentsSession()};
 }
 
 // The session's texts with the results server's address for "$SERVER".

@@ -140,5 +140,42 @@ TEST(PlanCommandsTest, DeletingRenumbersAndClearsTheResult)
     EXPECT_EQ(doc.m_lines.Size(), 2u);
 }
 
+TEST(PlanCommandsTest, FilteringKeepsTheCountBeforeReductionAndClearsTheResult)
+{
+    CKestrunDoc doc = JudgedPlan();
+    doc.m_countBeforeReduction = 10000;
+    doc.SetModifiedFlag(false);
+    LineFilterSet filters;
+    filters.digitSum = FilterRange{20, 36};
+    const auto filtered = FilterPlanLines(doc, filters, {});
+    ASSERT_TRUE(filtered);
+    EXPECT_EQ(filtered->removals, (std::vector{ConditionRemoval{FilterCondition::DigitSum, 2, 2}}));
+    EXPECT_EQ(doc.m_lines, PatternList{PatternFromValue(5678)});
+    EXPECT_EQ(doc.m_linesText, "00001:   [ 5678 ]\r\n");
+    EXPECT_EQ(doc.m_countBeforeReduction, 10000);
+    EXPECT_EQ(doc.m_countAfterReduction, 1);
+    EXPECT_TRUE(doc.m_hitKinds.empty());
+    EXPECT_EQ(doc.m_winningNumber, "");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(PlanCommandsTest, FilteringThatLeavesNoLineChangesNothing)
+{
+    const CKestrunDoc judged = JudgedPlan();
+    CKestrunDoc doc = JudgedPlan();
+    doc.SetModifiedFlag(false);
+    LineFilterSet filters;
+    filters.digitSum = FilterRange{0, 9};
+    const auto filtered = FilterPlanLines(doc, filters, {});
+    ASSERT_FALSE(filtered);
+    EXPECT_EQ(filtered.error().code, PlanErrorCode::NoLinesLeft);
+    EXPECT_EQ(filtered.error().message.bytes, Sjis("フィルターの条件に合う買い目がありません。"));
+    EXPECT_EQ(doc.Serialize(), judged.Serialize());
+    EXPECT_FALSE(doc.IsModified());
+
+    CKestrunDoc empty;
+    EXPECT_EQ(FilterPlanLines(empty, {}, {}).error().code, PlanErrorCode::NoLines);
+}
+
 } // namespace
 } // namespace kestrun

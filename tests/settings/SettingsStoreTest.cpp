@@ -127,5 +127,52 @@ TEST(SettingsStorePathTest, TheConfigurationFolderVariableWinsOverTheUserFolder)
     EXPECT_EQ(SettingsStore::DefaultFilePath().toStdString(), "/tmp/kestrun-xdg/kestrun/3uvnkrnsys.ini");
 }
 
+LineFilterSet EveryFilter()
+{
+    LineFilterSet filters;
+    filters.digitSum = FilterRange{10, 26};
+    filters.oddDigits = FilterRange{0, 4};
+    filters.highDigits = FilterRange{2, 2};
+    filters.excludeEqualNeighbours = true;
+    filters.excludeRuns = true;
+    filters.notWonWithin = 30;
+    filters.excludedNumbers = {PatternFromValue(12), PatternFromValue(9876)};
+    return filters;
+}
+
+TEST_F(SettingsStoreTest, TheFilterSetIsKeptInItsOwnSection)
+{
+    LineFilterSet oneCondition;
+    oneCondition.excludeRuns = true;
+    for (const LineFilterSet& filters : {EveryFilter(), oneCondition, LineFilterSet{}}) {
+        SettingsStore(PathOf("3uvnkrnsys.ini")).WriteLineFilters(filters);
+        EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadLineFilters(), filters);
+    }
+    SettingsStore store(PathOf("3uvnkrnsys.ini"));
+    store.WritePrintSettings(PrintSettings{});
+    store.WriteLineFilters(EveryFilter());
+    const std::string text = ReadText(m_folder / "3uvnkrnsys.ini");
+    EXPECT_NE(text.find("[Filter]\nDigitSum=10-26\nExclude=\"0012,9876\"\nHighDigits=2-2\n"
+                        "NoEqualNeighbours=1\nNoRuns=1\nNotWonWithin=30\nOddDigits=0-4\n"),
+              std::string::npos)
+        << text;
+
+    // Reset forgets the filters and keeps the print settings.
+    store.ClearLineFilters();
+    EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadLineFilters(), LineFilterSet{});
+    EXPECT_EQ(ReadText(m_folder / "3uvnkrnsys.ini").find("Filter"), std::string::npos);
+    EXPECT_NE(ReadText(m_folder / "3uvnkrnsys.ini").find("[PS]"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, AFilterKeyThatCannotBeReadLeavesItsConditionOff)
+{
+    WriteText(m_folder / "3uvnkrnsys.ini", "[Filter]\r\nDigitSum=20-10\r\nOddDigits=0-5\r\n"
+                                           "HighDigits=3\r\nNotWonWithin=-4\r\nExclude=12345\r\n"
+                                           "NoRuns=1\r\n");
+    LineFilterSet expected;
+    expected.excludeRuns = true;
+    EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadLineFilters(), expected);
+}
+
 } // namespace
 } // namespace kestrun

@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(CommandsOf(frame, *popups[1]->menu()),
                  (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport,
                                    id::DataAnalysis, id::NumberPrediction, id::PatternPrediction,
-                                   id::PredictionExtract, id::BackTest}));
+                                   id::PredictionExtract, id::BackTest, 0, id::LineFilter}));
+        QCOMPARE(frame.Action(id::LineFilter)->text(), QStringLiteral("フィルター..."));
         QCOMPARE(frame.Action(id::AppAbout)->text(), QStringLiteral("バージョン情報 Kestrun(&A)..."));
         QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(frame.Action(id::FileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
@@ -162,16 +163,17 @@ private slots:
             buttons.push_back(0);
             for (const int id :
                  {id::FileNew, id::FileOpen, id::FileSave, id::DataBaseManagement, id::DataAnalysis,
-                  id::NumberPrediction, id::PatternPrediction, id::PredictionExtract, id::ResultDownload,
-                  id::MarkSheetPrint, id::AppAbout}) {
+                  id::NumberPrediction, id::PatternPrediction, id::PredictionExtract, id::LineFilter,
+                  id::ResultDownload, id::MarkSheetPrint, id::AppAbout}) {
                 if (frame.Action(id) == action) {
                     buttons.back() = id;
                     QVERIFY(!action->icon().isNull());
                 }
             }
         }
-        QCOMPARE(buttons,
-                 (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 0, 136, 0, 130, 57664}));
+        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 32800, 0, 136, 0,
+                                            130, 57664}));
+        QCOMPARE(frame.Action(id::LineFilter)->toolTip(), QStringLiteral("フィルター"));
         QCOMPARE(frame.Action(id::DataAnalysis)->statusTip(), QStringLiteral("データ分析"));
         QCOMPARE(frame.Action(id::DataAnalysis)->toolTip(), QStringLiteral("データの分析"));
         QCOMPARE(frame.Action(id::FileSaveAs)->toolTip(), QStringLiteral("名前をつけて保存"));

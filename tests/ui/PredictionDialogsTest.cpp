@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "ControlInput.h"
 #include "ModalDialog.h"
 #include "RecordingPrompter.h"
 #include "TestApplication.h"
@@ -77,18 +78,6 @@ QStringList TextsOf(const RecordingPrompter& prompter)
         texts.append(message.text);
     }
     return texts;
-}
-
-void Type(const QWidget& dialog, int id, const QString& text)
-{
-    auto* edit = Control<QLineEdit>(dialog, id);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void Click(const QWidget& dialog, int id)
-{
-    Control<QAbstractButton>(dialog, id)->click();
 }
 
 bool WaitForJob(const PredictionDialog& dialog)

@@ -9,6 +9,7 @@ std::unique_ptr<QObject> MakeAnalysisDialogTest();
 std::unique_ptr<QObject> MakeBackTestDialogTest();
 std::unique_ptr<QObject> MakeDataBaseDialogTest();
 std::unique_ptr<QObject> MakeHistoryImportTest();
+std::unique_ptr<QObject> MakeLineFilterTest();
 std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
 std::unique_ptr<QObject> MakePredictionDialogsTest();
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
         WindowTestClass{"BackTestDialogTest", MakeBackTestDialogTest},
         WindowTestClass{"DataBaseDialogTest", MakeDataBaseDialogTest},
         WindowTestClass{"HistoryImportTest", MakeHistoryImportTest},
+        WindowTestClass{"LineFilterTest", MakeLineFilterTest},
         WindowTestClass{"MainFrameTest", MakeMainFrameTest},
         WindowTestClass{"MainViewTest", MakeMainViewTest},
         WindowTestClass{"PredictionDialogsTest", MakePredictionDialogsTest},

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NumberPattern.h"
+#include "core/PatternList.h"
+
+namespace kestrun {
+
+// The conditions a filter set may hold, in the order they are applied and
+// reported.
+enum class FilterCondition {
+    DigitSum,        // the sum of the four digits lies in a range
+    OddDigits,       // how many digits are odd lies in a range
+    HighDigits,      // how many digits are 5..9 lies in a range
+    EqualNeighbours, // no two neighbouring positions hold the same digit
+    Runs,            // no three neighbouring positions rise or fall by one each
+    RecentWinners,   // not the winning number of one of the last N draws
+    ExcludedNumbers, // none of the numbers the user listed
+};
+
+// The condition's name as the window and the command line report it
+// (Shift-JIS).
+std::string FilterConditionTitle(FilterCondition condition);
+
+// Both ends included.
+struct FilterRange {
+    int low = 0;
+    int high = 0;
+
+    bool Holds(int value) const { return low <= value && value <= high; }
+    friend bool operator==(const FilterRange&, const FilterRange&) = default;
+};
+
+inline constexpr FilterRange kDigitSumLimits{0, 36};
+inline constexpr FilterRange kDigitCountLimits{0, 4};
+// How many of the most recent draws the recent-winner condition may read.
+inline constexpr FilterRange kRecentDrawLimits{1, 99999};
+
+// Which conditions are on and what each keeps; a condition that is not set
+// keeps every line.
+struct LineFilterSet {
+    std::optional<FilterRange> digitSum;
+    std::optional<FilterRange> oddDigits;
+    std::optional<FilterRange> highDigits;
+    bool excludeEqualNeighbours = false;
+    bool excludeRuns = false;
+    // The number of the most recent draws whose winning numbers are removed.
+    std::optional<int> notWonWithin;
+    // Removed as they stand, digit for digit; none listed is no condition.
+    std::vector<NumberPattern> excludedNumbers;
+
+    bool IsActive(FilterCondition condition) const;
+    friend bool operator==(const LineFilterSet&, const LineFilterSet&) = default;
+};
+
+// How many lines one condition removed: of all the lines given, and of those
+// the conditions before it had left.
+struct ConditionRemoval {
+    FilterCondition condition;
+    std::size_t alone = 0;
+    std::size_t inSequence = 0;
+
+    friend bool operator==(const ConditionRemoval&, const ConditionRemoval&) = default;
+};
+
+// "数字の合計: 単独で9330口、順に9330口を除外" (Shift-JIS), as the window and
+// the command line report one condition.
+std::string RemovalText(const ConditionRemoval& removal);
+
+// The status once the filters are applied: "%d口フィルター適用" (Shift-JIS).
+std::string FilterDoneText(std::size_t keptLines);
+
+struct FilterResult {
+    PatternList kept;                       // in the order of the lines given
+    std::vector<ConditionRemoval> removals; // the active conditions, in order
+};
+
+// Applies the filter set to `lines`. `winningNumbers` is the history of
+// draws, oldest first, as the results database keeps it; the recent-winner
+// condition reads its last entries. A winning number that is not four digit
+// characters matches no line.
+FilterResult FilterLines(const PatternList& lines, const LineFilterSet& filters,
+                         std::span<const std::string> winningNumbers);
+
+// Whether three neighbouring positions of the line rise or fall by one each
+// (1236, 5987); 9 to 0 is no step.
+bool HoldsRun(const NumberPattern& line);
+bool HoldsEqualNeighbours(const NumberPattern& line);
+
+// "1234,0056": numbers of four digits separated by ',' or white space, as a
+// user types a list; nullopt when a part is anything else. An empty text is
+// an empty list.
+std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text);
+std::string NumberListText(std::span<const NumberPattern> numbers);
+
+} // namespace kestrun

@@ -1,0 +1,250 @@
+#include "ui/filter/LineFilterDlg.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <utility>
+
+#include "core/text/Sjis.h"
+#include "document/PlanCommands.h"
+#include "platform/Colors.h"
+#include "platform/DialogBuilder.h"
+#include "platform/Prompter.h"
+#include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
+#include "resources/DialogTemplate.h"
+#include "resources/Palette.h"
+#include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
+
+namespace kestrun {
+namespace {
+
+using namespace id::lineFilter;
+
+// One range condition's controls and where its range goes in the set.
+struct RangeRow {
+    int check;
+    int lowEdit;
+    int lowUpDown;
+    int highEdit;
+    int highUpDown;
+    std::optional<FilterRange> LineFilterSet::*member;
+    FilterRange limits;
+};
+
+const RangeRow kRangeRows[] = {
+    {DigitSumCheck, DigitSumLowEdit, DigitSumLowUpDown, DigitSumHighEdit, DigitSumHighUpDown,
+     &LineFilterSet::digitSum, kDigitSumLimits},
+    {OddDigitsCheck, OddDigitsLowEdit, OddDigitsLowUpDown, OddDigitsHighEdit, OddDigitsHighUpDown,
+     &LineFilterSet::oddDigits, kDigitCountLimits},
+    {HighDigitsCheck, HighDigitsLowEdit, HighDigitsLowUpDown, HighDigitsHighEdit, HighDigitsHighUpDown,
+     &LineFilterSet::highDigits, kDigitCountLimits},
+};
+
+// What the recent-winner edit shows while its condition is off.
+constexpr int kShownRecentDraws = 10;
+
+QCheckBox& Check(const QWidget& dialog, int id)
+{
+    return *Control<QCheckBox>(dialog, id);
+}
+
+QLineEdit& Edit(const QWidget& dialog, int id)
+{
+    return *Control<QLineEdit>(dialog, id);
+}
+
+std::optional<int> NumberIn(const QWidget& dialog, int id, FilterRange limits)
+{
+    bool read = false;
+    const int value = Edit(dialog, id).text().toInt(&read);
+    if (!read || !limits.Holds(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void SetNumber(const QWidget& dialog, int id, int value)
+{
+    Edit(dialog, id).setText(QString::number(value));
+}
+
+std::string InvalidInputText()
+{
+    return Sjis("入力された数値は正しくありません。");
+}
+
+} // namespace
+
+CLineFilterDlg::CLineFilterDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
+                               PatternList lines, std::optional<std::vector<std::string>> winningNumbers)
+    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_lines(std::move(lines)),
+      m_winningNumbers(winningNumbers.value_or(std::vector<std::string>{})),
+      m_historyAvailable(winningNumbers.has_value())
+{
+    BuildDialog(LineFilterDialogTemplate(), *this);
+    // The texts draw transparently on the dialog's own background.
+    FillBackground(*this, kTextBackground);
+    for (const RangeRow& row : kRangeRows) {
+        for (const int upDown : {row.lowUpDown, row.highUpDown}) {
+            Control<UpDownControl>(*this, upDown)->SetRange(row.limits.low, row.limits.high);
+        }
+    }
+    Control<UpDownControl>(*this, RecentDrawsUpDown)->SetRange(kRecentDrawLimits.low, kRecentDrawLimits.high);
+    Edit(*this, LineCountEdit).setText(QString::number(m_lines.Size()));
+    LineFilterSet remembered = m_settings.ReadLineFilters();
+    if (!m_historyAvailable) {
+        remembered.notWonWithin.reset();
+    }
+    WriteControls(remembered);
+    ConnectControls();
+    Recount();
+}
+
+void CLineFilterDlg::ConnectControls()
+{
+    for (const int check : {DigitSumCheck, OddDigitsCheck, HighDigitsCheck, EqualNeighboursCheck, RunsCheck,
+                            RecentWinnersCheck, ExcludedNumbersCheck}) {
+        connect(&Check(*this, check), &QCheckBox::toggled, this, [this] { Recount(); });
+    }
+    for (const RangeRow& row : kRangeRows) {
+        for (const int edit : {row.lowEdit, row.highEdit}) {
+            connect(&Edit(*this, edit), &QLineEdit::textChanged, this, [this] { Recount(); });
+        }
+    }
+    for (const int edit : {RecentDrawsEdit, ExcludedNumbersEdit}) {
+        connect(&Edit(*this, edit), &QLineEdit::textChanged, this, [this] { Recount(); });
+    }
+    connect(Control<QAbstractButton>(*this, ResetButton), &QAbstractButton::clicked, this,
+            [this] { OnReset(); });
+    connect(Control<QAbstractButton>(*this, id::Ok), &QAbstractButton::clicked, this, [this] { OnApply(); });
+    connect(Control<QAbstractButton>(*this, id::Cancel), &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+// A condition that is off shows the widest range, which keeps every line.
+void CLineFilterDlg::WriteControls(const LineFilterSet& filters)
+{
+    m_writing = true;
+    for (const RangeRow& row : kRangeRows) {
+        const std::optional<FilterRange>& range = filters.*row.member;
+        Check(*this, row.check).setChecked(range.has_value());
+        SetNumber(*this, row.lowEdit, range.value_or(row.limits).low);
+        SetNumber(*this, row.highEdit, range.value_or(row.limits).high);
+    }
+    Check(*this, EqualNeighboursCheck).setChecked(filters.excludeEqualNeighbours);
+    Check(*this, RunsCheck).setChecked(filters.excludeRuns);
+    Check(*this, RecentWinnersCheck).setChecked(filters.notWonWithin.has_value());
+    SetNumber(*this, RecentDrawsEdit, filters.notWonWithin.value_or(kShownRecentDraws));
+    Check(*this, ExcludedNumbersCheck).setChecked(!filters.excludedNumbers.empty());
+    Edit(*this, ExcludedNumbersEdit).setText(FromSjis(NumberListText(filters.excludedNumbers)));
+    m_writing = false;
+}
+
+// The set the controls describe, read without a word: nullopt while a
+// condition that is on holds something it cannot take.
+std::optional<LineFilterSet> CLineFilterDlg::ReadControls() const
+{
+    LineFilterSet filters;
+    for (const RangeRow& row : kRangeRows) {
+        if (!Check(*this, row.check).isChecked()) {
+            continue;
+        }
+        const auto low = NumberIn(*this, row.lowEdit, row.limits);
+        const auto high = NumberIn(*this, row.highEdit, row.limits);
+        if (!low || !high || *low > *high) {
+            return std::nullopt;
+        }
+        filters.*row.member = FilterRange{*low, *high};
+    }
+    filters.excludeEqualNeighbours = Check(*this, EqualNeighboursCheck).isChecked();
+    filters.excludeRuns = Check(*this, RunsCheck).isChecked();
+    if (Check(*this, RecentWinnersCheck).isChecked()) {
+        filters.notWonWithin = NumberIn(*this, RecentDrawsEdit, kRecentDrawLimits);
+        if (!filters.notWonWithin) {
+            return std::nullopt;
+        }
+    }
+    if (Check(*this, ExcludedNumbersCheck).isChecked()) {
+        auto numbers = ParseNumberList(ToSjis(Edit(*this, ExcludedNumbersEdit).text()));
+        if (!numbers) {
+            return std::nullopt;
+        }
+        filters.excludedNumbers = std::move(*numbers);
+    }
+    return filters;
+}
+
+void CLineFilterDlg::EnableValueControls()
+{
+    for (const RangeRow& row : kRangeRows) {
+        const bool on = Check(*this, row.check).isChecked();
+        for (const int id : {row.lowEdit, row.lowUpDown, row.highEdit, row.highUpDown}) {
+            FindControl(*this, id)->setEnabled(on);
+        }
+    }
+    Check(*this, RecentWinnersCheck).setEnabled(m_historyAvailable);
+    const bool recentOn = Check(*this, RecentWinnersCheck).isChecked();
+    FindControl(*this, RecentDrawsEdit)->setEnabled(recentOn);
+    FindControl(*this, RecentDrawsUpDown)->setEnabled(recentOn);
+    FindControl(*this, ExcludedNumbersEdit)->setEnabled(Check(*this, ExcludedNumbersCheck).isChecked());
+}
+
+// Counting the full grid's 10,000 lines takes well under a frame, so the
+// count is made here on the window's thread.
+void CLineFilterDlg::Recount()
+{
+    if (m_writing) {
+        return;
+    }
+    EnableValueControls();
+    auto& kept = Edit(*this, KeptCountEdit);
+    auto& removals = *Control<QPlainTextEdit>(*this, RemovalsBox);
+    const auto filters = ReadControls();
+    if (!filters) {
+        kept.clear();
+        removals.setPlainText(FromSjis(InvalidInputText()));
+        return;
+    }
+    const FilterResult result = FilterLines(m_lines, *filters, m_winningNumbers);
+    kept.setText(QString::number(result.kept.Size()));
+    QStringList texts;
+    for (const ConditionRemoval& removal : result.removals) {
+        texts.append(FromSjis(RemovalText(removal)));
+    }
+    removals.setPlainText(texts.join(QLatin1Char('\n')));
+}
+
+void CLineFilterDlg::OnApply()
+{
+    const auto filters = ReadControls();
+    if (!filters) {
+        Warn(InvalidInputText());
+        return;
+    }
+    const auto checked = CheckedFilterLines(m_lines, *filters, m_winningNumbers);
+    if (!checked) {
+        Warn(checked.error().message.bytes);
+        return;
+    }
+    m_filters = *filters;
+    m_keptLines = checked->kept.Size();
+    m_settings.WriteLineFilters(m_filters);
+    accept();
+}
+
+void CLineFilterDlg::OnReset()
+{
+    m_settings.ClearLineFilters();
+    WriteControls(LineFilterSet{});
+    Recount();
+}
+
+void CLineFilterDlg::Warn(const std::string& sjisText)
+{
+    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
+}
+
+} // namespace kestrun
