@@ -145,8 +145,14 @@ struct Application : TestApplication {
     // Runs the command and drives its modal dialog with `drive`.
     void Run(int command, std::function<void(QDialog&)> drive)
     {
+        // A job's completion handler runs while its worker is still ending,
+        // so the command may be enabled only by the frame's next idle
+        // update; the user, too, can only choose it once it is enabled.
+        CMainFrame& frame = app.MainFrame();
+        QVERIFY(
+            QTest::qWaitFor([&frame, command] { return frame.Action(command)->isEnabled(); }, kJobTimeout));
         AnswerModalDialog(*view, std::move(drive));
-        app.MainFrame().Action(command)->trigger();
+        frame.Action(command)->trigger();
     }
     // Lines 1000..1009 and a judging result to go with them.
     void JudgedTenLines()
