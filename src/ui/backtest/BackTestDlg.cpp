@@ -77,7 +77,13 @@ CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, std::string data
     SetRunning(false);
 }
 
-CBackTestDlg::~CBackTestDlg() = default;
+// Hidden here, while the result its table and chart show still exists: the
+// base class would hide it, asking the table for its cells, only after the
+// members are gone.
+CBackTestDlg::~CBackTestDlg()
+{
+    hide();
+}
 
 void CBackTestDlg::BindFields()
 {
