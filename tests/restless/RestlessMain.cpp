@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #include "RestlessPrompter.h"
@@ -25,6 +24,7 @@
 #include "TestData.h"
 #include "Watchdog.h"
 #include "app/KestrunApp.h"
+#include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
 #include "document/DocumentFile.h"
 #include "document/KestrunDoc.h"
@@ -57,12 +57,6 @@ SessionChoice ChooseSession(int argc, char* argv[])
     return choice;
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The start-up folder: the whole real history as its database, a plan, a
 // damaged file and the history file to import, with the paths the file
 // dialogs answer (these and new files to write). The database is not among
@@ -73,7 +67,9 @@ QStringList PrepareFolder(const TemporaryFolder& folder)
     // A copy: the session may write over any file it is offered.
     const std::string history = folder.PathOf("history.csv");
     std::filesystem::copy_file(TestDataPath("numbers4-history.csv"), history);
-    if (const auto imported = ImportHistory(folder.PathOf("Numbers4DB.dat"), ReadAll(history)); !imported) {
+    if (const auto imported =
+            ImportHistory(folder.PathOf("Numbers4DB.dat"), ReadWholeFile(history).value_or(std::string()));
+        !imported) {
         std::fprintf(stderr, "restless user: the history could not be imported: %s\n",
                      FromSjis(imported.error().bytes).toUtf8().constData());
         std::exit(1);
