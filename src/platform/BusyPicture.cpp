@@ -36,7 +36,7 @@ int BusyPicture::CurrentBitmapId() const
 
 void BusyPicture::Show()
 {
-    m_picture.setPixmap(BusyFrame(CurrentBitmapId()));
+    m_picture.setPixmap(BusyFrame(CurrentBitmapId(), m_picture.devicePixelRatioF()));
 }
 
 } // namespace kestrun

@@ -1,5 +1,6 @@
 #include "platform/DialogBuilder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -32,6 +33,17 @@ constexpr int kVerticalUnitsPerChar = 8;
 // The average character width is measured over the Latin letters, as the
 // templates' original platform measures it.
 const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// The desktop font size the templates' texts were laid out beside.
+constexpr qreal kUsualDesktopPoints = 9.0;
+
+// How much larger than usual the user's desktop font is. A smaller one
+// leaves the windows as laid out: their 9-point texts are small enough.
+qreal DesktopFontGrowth()
+{
+    const qreal desktopPoints = QApplication::font().pointSizeF();
+    return desktopPoints > kUsualDesktopPoints ? desktopPoints / kUsualDesktopPoints : 1.0;
+}
 
 int RoundedScale(int units, int base, int divisor)
 {
@@ -163,7 +175,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         return new QLabel(&dialog);
     case ControlKind::Icon: {
         auto* label = new QLabel(&dialog);
-        label->setPixmap(ProgramIcon().pixmap(32, 32));
+        label->setPixmap(ProgramIcon().pixmap(QSize(32, 32), dialog.devicePixelRatioF()));
         return label;
     }
     case ControlKind::RichEdit:
@@ -232,11 +244,23 @@ QRect DialogUnits::ToPixels(int x, int y, int width, int height) const
     return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
 }
 
+QRect DialogUnits::Rescale(const QRect& pixels, const DialogUnits& layoutUnits) const
+{
+    const auto x = [&](int value) {
+        return RoundedScale(value, m_averageCharWidth, layoutUnits.m_averageCharWidth);
+    };
+    const auto y = [&](int value) { return RoundedScale(value, m_charHeight, layoutUnits.m_charHeight); };
+    // The far edges scale as edges, so that neighbouring rectangles stay
+    // neighbours.
+    return QRect(QPoint(x(pixels.left()), y(pixels.top())),
+                 QPoint(x(pixels.right() + 1) - 1, y(pixels.bottom() + 1) - 1));
+}
+
 QFont DialogFont(const DialogTemplate& dialogTemplate)
 {
     QFont font;
     font.setFamilies({QString::fromUtf8(dialogTemplate.fontFamily), QStringLiteral("Noto Sans CJK JP")});
-    font.setPointSize(dialogTemplate.fontPoints);
+    font.setPointSizeF(dialogTemplate.fontPoints * DesktopFontGrowth());
     return font;
 }
 

@@ -20,6 +20,9 @@ public:
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QRect ToPixels(int x, int y, int width, int height) const;
+    // A rectangle laid out in pixels for `layoutUnits`, moved and sized in
+    // proportion to these units: for what a form paints beside its controls.
+    QRect Rescale(const QRect& pixels, const DialogUnits& layoutUnits) const;
 
 private:
     int m_averageCharWidth;
@@ -27,7 +30,8 @@ private:
 };
 
 // The template's font, falling back to a Japanese font where its own family
-// is missing.
+// is missing, grown with the desktop's font when the user chose a larger one
+// than the templates' usual 9 points.
 QFont DialogFont(const DialogTemplate& dialogTemplate);
 
 // Makes the template's controls as children of `dialog`, sizes the dialog

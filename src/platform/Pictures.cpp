@@ -4,27 +4,18 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <functional>
-
 #include "platform/Colors.h"
+#include "platform/PaintedIconEngine.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
 namespace {
 
+// The design grids the pictures are drawn on.
 constexpr QSize kButtonSize(16, 15);
+constexpr QSize kProgramIconSize(32, 32);
 constexpr int kBusySize = 24;
-
-QPixmap Draw(QSize size, const std::function<void(QPainter&)>& paint)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter);
-    return pixmap;
-}
 
 void PaintPage(QPainter& p)
 {
@@ -144,7 +135,7 @@ void PaintPrinter(QPainter& p)
     p.drawRect(QRectF(4.5, 10.5, 7, 3));
 }
 
-std::function<void(QPainter&)> ButtonPainter(int commandId)
+PicturePainter ButtonPainter(int commandId)
 {
     switch (commandId) {
     case id::FileNew:
@@ -177,10 +168,8 @@ std::function<void(QPainter&)> ButtonPainter(int commandId)
 }
 
 // An orange card with a row of mark-sheet marks and the digit 4.
-void PaintProgramIcon(QPainter& p, int size)
+void PaintProgramIcon(QPainter& p)
 {
-    const qreal unit = size / 32.0;
-    p.scale(unit, unit);
     p.setPen(QPen(QColor(128, 64, 0), 1.5));
     p.setBrush(ColorOf(kMainViewBackground));
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
@@ -214,26 +203,24 @@ void PaintBusyFrame(QPainter& p, int lit)
 
 QIcon ToolbarIcon(int commandId)
 {
-    const auto painter = ButtonPainter(commandId);
+    auto painter = ButtonPainter(commandId);
     if (!painter) {
         return {};
     }
-    return QIcon(Draw(kButtonSize, painter));
+    return QIcon(new PaintedIconEngine(kButtonSize, std::move(painter)));
 }
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addPixmap(Draw(QSize(size, size), [size](QPainter& p) { PaintProgramIcon(p, size); }));
-    }
-    return icon;
+    return QIcon(new PaintedIconEngine(kProgramIconSize, PaintProgramIcon));
 }
 
-QPixmap BusyFrame(int bitmapId)
+QPixmap BusyFrame(int bitmapId, qreal devicePixelRatio)
 {
     const int lit = bitmapId == id::BusyFrame0 ? 0 : bitmapId == id::BusyFrame1 ? 1 : 2;
-    return Draw(QSize(kBusySize, kBusySize), [lit](QPainter& p) { PaintBusyFrame(p, lit); });
+    const QSize design(kBusySize, kBusySize);
+    return PaintPicture(
+        design, [lit](QPainter& p) { PaintBusyFrame(p, lit); }, design * devicePixelRatio, devicePixelRatio);
 }
 
 } // namespace kestrun

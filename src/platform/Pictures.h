@@ -5,13 +5,15 @@
 
 namespace kestrun {
 
-// The program's own pictures, drawn rather than loaded: the toolbar button
-// images (16 × 15), the program icon and the busy-picture frames (24 × 24).
+// The program's own pictures, drawn rather than loaded, at whatever size and
+// screen scale they are shown: the toolbar button images (designed on
+// 16 × 15), the program icon (32 × 32) and the busy-picture frames (24 × 24).
 
 // The button image of a toolbar command; a null icon for any other id.
 QIcon ToolbarIcon(int commandId);
 QIcon ProgramIcon();
-// Bitmap 133, 147 or 148.
-QPixmap BusyFrame(int bitmapId);
+// Bitmap 133, 147 or 148, 24 × 24 logical pixels drawn for a screen of the
+// given pixel ratio.
+QPixmap BusyFrame(int bitmapId, qreal devicePixelRatio);
 
 } // namespace kestrun

@@ -45,13 +45,28 @@ namespace {
 
 constexpr int kLineCountLimit = 10000;
 
-// The painted panels and their header strips, in device pixels.
-constexpr std::array kPanels{QRect(QPoint(12, 12), QPoint(540, 338)),
-                             QRect(QPoint(545, 12), QPoint(695, 338)),
-                             QRect(QPoint(12, 356), QPoint(695, 490))};
-constexpr std::array kHeaderStrips{QRect(QPoint(12, 7), QPoint(540, 24)),
-                                   QRect(QPoint(545, 7), QPoint(695, 24)),
-                                   QRect(QPoint(12, 343), QPoint(695, 360))};
+// The painted panels and their header strips in pixels, laid out for the
+// units of the form's font at its usual size.
+constexpr int kLayoutCharWidth = 7;
+constexpr int kLayoutCharHeight = 12;
+constexpr std::array kPanelLayout{
+    CKestrunView::Panel{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoint(12, 7), QPoint(540, 24))},
+    CKestrunView::Panel{QRect(QPoint(545, 12), QPoint(695, 338)), QRect(QPoint(545, 7), QPoint(695, 24))},
+    CKestrunView::Panel{QRect(QPoint(12, 356), QPoint(695, 490)), QRect(QPoint(12, 343), QPoint(695, 360))},
+};
+
+// The panels follow the form when a larger font widens it.
+std::array<CKestrunView::Panel, 3> PanelsFor(const QFont& font)
+{
+    const DialogUnits units(font);
+    const DialogUnits layoutUnits(kLayoutCharWidth, kLayoutCharHeight);
+    std::array<CKestrunView::Panel, 3> panels;
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        panels[k] = {units.Rescale(kPanelLayout[k].outline, layoutUnits),
+                     units.Rescale(kPanelLayout[k].headerStrip, layoutUnits)};
+    }
+    return panels;
+}
 
 // The controls that draw on the text colour: labels, read-only edits, the
 // option check boxes and radios and the group boxes (the grid's push-like
@@ -82,6 +97,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
       m_downloads([this](JobMessage message) { OnJobMessage(message); })
 {
     BuildDialog(MainFormTemplate(), *this);
+    m_panels = PanelsFor(font());
     m_textBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     auto* busy = Control<QLabel>(*this, id::BusyPicture);
     m_busyPicture = std::make_unique<BusyPicture>(*busy);
@@ -180,10 +196,10 @@ void CKestrunView::KeepLabelsInsidePanels()
     constexpr int kOutlineClearance = 2;
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QRect box = label->geometry();
-        for (const QRect& panel : kPanels) {
+        for (const Panel& panel : m_panels) {
             const int lastInside =
-                panel.right() - 1 - kOutlineClearance; // the outline is drawn at right() - 1
-            if (panel.contains(box.topLeft()) && box.right() > lastInside) {
+                panel.outline.right() - 1 - kOutlineClearance; // the outline is drawn at right() - 1
+            if (panel.outline.contains(box.topLeft()) && box.right() > lastInside) {
                 label->resize(lastInside - box.left() + 1, box.height());
                 CondenseToFit(*label);
             }
@@ -500,13 +516,13 @@ void CKestrunView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.setBrush(ColorOf(kTextBackground));
-    for (const QRect& panel : kPanels) {
-        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+    for (const Panel& panel : m_panels) {
+        painter.drawRect(panel.outline.adjusted(0, 0, -1, -1));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorOf(kCaptionBackground));
-    for (const QRect& strip : kHeaderStrips) {
-        painter.drawRect(strip);
+    for (const Panel& panel : m_panels) {
+        painter.drawRect(panel.headerStrip);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -117,6 +118,15 @@ signals:
     // statistics drops them.
     void HistoryChanged();
 
+public:
+    // A panel the form paints under a part of its controls: the outline and
+    // the header strip over its top, placed for the form's font.
+    struct Panel {
+        QRect outline;
+        QRect headerStrip;
+    };
+    const std::array<Panel, 3>& Panels() const { return m_panels; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -212,6 +222,7 @@ private:
     QAction* m_selectAllAction = nullptr;
     QPointer<QWidget> m_focusBeforeJob; // the pressed button, while "中止" holds the focus
     std::unique_ptr<BusyPicture> m_busyPicture;
+    std::array<Panel, 3> m_panels;
     RandomGenerator m_random;
     int m_runningTotal = 0; // creation's count before reduction, written by the job
     Judgement m_judgement;  // written by the judging job, read when it is done

@@ -14,6 +14,7 @@ std::unique_ptr<QObject> MakeMainFrameTest();
 std::unique_ptr<QObject> MakeMainViewTest();
 std::unique_ptr<QObject> MakePredictionDialogsTest();
 std::unique_ptr<QObject> MakePrintingTest();
+std::unique_ptr<QObject> MakeScaleTest();
 
 } // namespace kestrun
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
         WindowTestClass{"MainViewTest", MakeMainViewTest},
         WindowTestClass{"PredictionDialogsTest", MakePredictionDialogsTest},
         WindowTestClass{"PrintingTest", MakePrintingTest},
+        WindowTestClass{"ScaleTest", MakeScaleTest},
     };
     return RunWindowTests(argc, argv, classes);
 }
