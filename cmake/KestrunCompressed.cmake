@@ -1,10 +1,12 @@
-# kestrun_compressed(OUTPUT_VARIABLE SOURCE): builds SOURCE.gz in the current
-# build folder and names it in OUTPUT_VARIABLE. Manual pages and the
+# kestrun_compressed(OUTPUT_VARIABLE SOURCE): builds SOURCE.gz under the
+# current build folder and names it in OUTPUT_VARIABLE. Manual pages and the
 # changelog are installed so, as Debian wants them: the highest level,
 # without the file's name and time, so the same text gives the same bytes.
+# The copy gzip replaces goes to a folder of its own: a source in the build
+# folder itself (the changelog) would otherwise be the copy, and vanish.
 function(kestrun_compressed output_variable source)
   get_filename_component(name ${source} NAME)
-  set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
   add_custom_command(OUTPUT ${copy}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     COMMAND gzip -9nf ${copy}

@@ -289,6 +289,9 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
         if (control.kind == ControlKind::UpDown && (control.style & RightAligned) != 0) {
             AttachToBuddysRightEnd(*widget, *state.lastEdit);
         }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            KeepTextInsideField(*edit);
+        }
         FitText(*widget);
     }
 }

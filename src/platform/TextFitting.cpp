@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -21,6 +22,10 @@ constexpr int kLineEditTextMargin = 2;
 // A narrowed label keeps this gap to the control beside it, which often
 // starts right where the label's box ends.
 constexpr int kLabelClearance = 2;
+
+// Glyphs reaching furthest above and below the line: ideographs, kana,
+// brackets, Latin capitals and descenders.
+const QString kInkSample = QStringLiteral("漢あ（）[]/|HÅgjpqy");
 
 int TextWidth(const QFont& font, const QString& text)
 {
@@ -79,7 +84,45 @@ private:
     QLineEdit& m_edit;
 };
 
+QRect LineEditContents(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+}
+
+// Where QLineEdit puts the baseline when its text area starts `topMargin`
+// below the contents' top: the line centred in what is left.
+int BaselineFor(const QRect& contents, const QFontMetrics& metrics, int topMargin)
+{
+    const int top = contents.top() + topMargin;
+    const int height = contents.height() - topMargin;
+    return top + (height - metrics.height() + 1) / 2 + metrics.ascent();
+}
+
 } // namespace
+
+void KeepTextInsideField(QLineEdit& edit)
+{
+    const QRect contents = LineEditContents(edit);
+    const QFontMetrics metrics(edit.font());
+    const QRect ink = metrics.tightBoundingRect(kInkSample); // about the baseline
+    // A negative top margin lets the text area grow upwards, which raises
+    // the centred line by half as much; the area's bottom stays the field's.
+    int topMargin = 0;
+    for (int baseline = BaselineFor(contents, metrics, 0); baseline + ink.bottom() > contents.bottom();) {
+        const int raised = BaselineFor(contents, metrics, topMargin - 1);
+        if (raised + ink.top() < contents.top()) {
+            break;
+        }
+        --topMargin;
+        baseline = raised;
+    }
+    const QMargins margins = edit.textMargins();
+    edit.setTextMargins(margins.left(), topMargin, margins.right(), margins.bottom());
+}
 
 void CondenseToFit(QLabel& label)
 {

@@ -16,6 +16,11 @@ void CondenseToFit(QLabel& label);
 void CondenseToFit(QAbstractButton& button);
 // Push buttons: their text stands between the style's button margins.
 void CondensePushButtonToFit(QPushButton& button);
+// The stand-in font's line is taller than the templates' fields; centred in
+// a field, as QLineEdit centres it, its descenders (g, p, /) fall under the
+// field's bottom. This raises the text, as far as the room above its tallest
+// glyphs allows, until they clear it.
+void KeepTextInsideField(QLineEdit& edit);
 // Read-only edits show texts the program sets, such as the status texts;
 // the font follows every change of text.
 void KeepCondensedToFit(QLineEdit& edit);

@@ -94,10 +94,10 @@ void CMainFrame::UpdateCommandStates()
     }
 }
 
-void CMainFrame::ShrinkToFitView()
+void CMainFrame::FitToView()
 {
     layout()->activate();
-    setFixedSize(kFrameSize.boundedTo(layout()->totalMinimumSize()));
+    setFixedSize(layout()->totalMinimumSize());
 }
 
 void CMainFrame::SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait)

@@ -43,8 +43,9 @@ public:
     // waits for it, keeping what it made.
     void SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait);
 
-    // Shrinks the frame, where it is larger, to fit its view.
-    void ShrinkToFitView();
+    // Sizes the frame to fit its view: smaller than the window it opens as
+    // at the usual font, larger where a larger desktop font grew the form.
+    void FitToView();
 
     // The process's current directory when the frame was created.
     const QString& StartDirectory() const { return m_startDirectory; }

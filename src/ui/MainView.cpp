@@ -299,7 +299,7 @@ void CKestrunView::contextMenuEvent(QContextMenuEvent* event)
 
 void CKestrunView::OnInitialUpdate()
 {
-    m_frame.ShrinkToFitView();
+    m_frame.FitToView();
     m_random.Seed(SeedFromClock());
     for (const int upDown : kRandomUpDowns) {
         Control<UpDownControl>(*this, upDown)->SetRange(0, 9);

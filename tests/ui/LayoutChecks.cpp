@@ -1,6 +1,9 @@
 #include "LayoutChecks.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -115,11 +118,11 @@ std::optional<ShownText> ReadOnlyEditText(const QLineEdit& edit)
     option.lineWidth =
         edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
     const QMargins margins = edit.textMargins();
-    const QRect area = edit.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-                           .adjusted(margins.left() + kLineEditTextMargin, margins.top(),
-                                     -margins.right() - kLineEditTextMargin, -margins.bottom());
-    return ShownText{edit.text(), area, static_cast<int>(edit.alignment()), area, {}};
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QRect area = contents.adjusted(margins.left() + kLineEditTextMargin, margins.top(),
+                                         -margins.right() - kLineEditTextMargin, -margins.bottom());
+    // The text may not reach over the field's frame, whatever its margins.
+    return ShownText{edit.text(), area, static_cast<int>(edit.alignment()), area.intersected(contents), {}};
 }
 
 QStyleOptionGroupBox GroupOption(const QGroupBox& group)
@@ -235,6 +238,30 @@ QStringList TextsOverflowing(const QWidget& form)
         if (!ink.isEmpty() && !shown->bounds.contains(ink)) {
             findings.append(Name(form, *control, shown->text) + QStringLiteral(": text drawn at ") +
                             Describe(ink) + QStringLiteral(", room ") + Describe(shown->bounds));
+        }
+    }
+    return findings;
+}
+
+QStringList ChartTitlesCut(const QWidget& form)
+{
+    QStringList findings;
+    for (const QChartView* view : form.findChildren<QChartView*>()) {
+        if (!view->isVisibleTo(&form)) {
+            continue;
+        }
+        const QChart& chart = *view->chart();
+        for (const QAbstractAxis* axis : chart.axes()) {
+            const QString title = axis->titleText();
+            const int length = QFontMetrics(axis->titleFont()).horizontalAdvance(title);
+            const qreal side =
+                axis->orientation() == Qt::Vertical ? chart.plotArea().height() : chart.plotArea().width();
+            if (axis->isVisible() && axis->isTitleVisible() && length > side) {
+                findings.append(QStringLiteral("%1 / axis title \"%2\": %3 px along a plot side of %4 px")
+                                    .arg(form.windowTitle(), title)
+                                    .arg(length)
+                                    .arg(side));
+            }
         }
     }
     return findings;

@@ -7,15 +7,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 
+#include "AnalysisWindowFixture.h"
 #include "LayoutChecks.h"
+#include "ModalDialog.h"
 #include "TestApplication.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Pictures.h"
@@ -31,7 +35,6 @@ namespace {
 // each with the usual desktop font and a larger one.
 constexpr int kUsualDesktopPoints = 9;
 constexpr int kLargeDesktopPoints = 12;
-constexpr int kJobTimeout = 60000;
 
 // The desktop font for the life of a test, as the platform theme sets it.
 class DesktopFont
@@ -63,14 +66,66 @@ QString Findings(const QStringList& findings)
     return findings.join(QLatin1Char('\n'));
 }
 
-// The form's group frames and the outlines it paints itself.
-void VerifyLayout(const QWidget& form, QList<Outline> outlines = {})
+// Texts cut and controls across the form's group frames and the outlines
+// it paints itself.
+QStringList LayoutFaults(const QWidget& form, QList<Outline> outlines = {})
 {
     outlines.append(GroupFrames(form));
-    const QStringList overflowing = TextsOverflowing(form);
-    QVERIFY2(overflowing.isEmpty(), qPrintable(Findings(overflowing)));
-    const QStringList crossing = ControlsCrossing(form, outlines);
-    QVERIFY2(crossing.isEmpty(), qPrintable(Findings(crossing)));
+    QStringList faults = TextsOverflowing(form) + ControlsCrossing(form, outlines) + ChartTitlesCut(form);
+    // The charts on the other pages are laid out once shown.
+    for (QTabWidget* pages : form.findChildren<QTabWidget*>()) {
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            faults += ChartTitlesCut(form);
+        }
+    }
+    return faults;
+}
+
+void VerifyLayout(const QWidget& form, const QList<Outline>& outlines = {})
+{
+    const QStringList faults = LayoutFaults(form, outlines);
+    QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
+}
+
+QList<QDialog*> ShownDialogs()
+{
+    QList<QDialog*> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+            dialogs.append(dialog);
+        }
+    }
+    return dialogs;
+}
+
+// Opens a window as `open` does and checks its layout: a modal one as it
+// runs, a modeless one once shown; then closes it. The window's caption
+// and the faults found, or an empty list.
+QStringList FaultsOfWindowOpenedBy(QObject& context, const std::function<void()>& open)
+{
+    QStringList faults;
+    bool modal = false;
+    AnswerModalDialog(context, [&](QDialog& dialog) {
+        modal = true;
+        faults = LayoutFaults(dialog);
+        dialog.reject();
+    });
+    const QList<QDialog*> before = ShownDialogs();
+    open();
+    if (modal) {
+        return faults;
+    }
+    for (QDialog* dialog : ShownDialogs()) {
+        if (!before.contains(dialog)) {
+            faults = QTest::qWaitForWindowExposed(dialog) ? LayoutFaults(*dialog)
+                                                          : QStringList{QStringLiteral("never shown")};
+            dialog->close();
+            return faults;
+        }
+    }
+    return {QStringLiteral("no window opened")};
 }
 
 // A painted panel shows its sides and bottom; its header strip hides the
@@ -190,6 +245,26 @@ private slots:
         }
     }
 
+    // A field as short as the templates make them still shows the bottoms of
+    // g, p, y and / and the tops of ideographs.
+    void aFieldShowsItsTextsDescendersAndAscenders()
+    {
+        static constexpr ControlTemplate kControls[] = {
+            {1, ControlKind::Edit, "", 10, 10, 120, 12, ReadOnly},
+            {2, ControlKind::Edit, "", 10, 30, 120, 12},
+        };
+        const DialogTemplate form{0, "", 140, 50, "MS UI Gothic", 9, kControls};
+        QDialog dialog;
+        BuildDialog(form, dialog);
+        for (const int id : {1, 2}) {
+            Control<QLineEdit>(dialog, id)->setText(QStringLiteral("gjpqy/_ 漢字（かな）"));
+            Control<QLineEdit>(dialog, id)->setReadOnly(true); // the checks read read-only fields
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        VerifyLayout(dialog);
+    }
+
     void runsAtTheScaleItWasGiven()
     {
         const QByteArray given = qgetenv("QT_SCALE_FACTOR");
@@ -252,6 +327,8 @@ private slots:
         CKestrunView& view = form.app.View();
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        // The frame shows the whole form, however large the font made it.
+        QCOMPARE(frame.centralWidget()->size(), view.size());
         VerifyLayout(view, PanelOutlines(view));
         // The texts the form shows once it has lines.
         for (int cell = 0; cell < 40; ++cell) {
@@ -262,6 +339,47 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] { return !view.IsJobRunning() && count->text() == QStringLiteral("10000"); }, kJobTimeout));
         VerifyLayout(view, PanelOutlines(view));
+    }
+
+    // The windows as the program opens them, with the texts they show once
+    // the history is analysed and the plan has lines.
+    void everyWindowKeepsItsTextsWholeAsTheProgramOpensIt_data()
+    {
+        QTest::addColumn<int>("points");
+        AddFontRows("windows");
+    }
+
+    void everyWindowKeepsItsTextsWholeAsTheProgramOpensIt()
+    {
+        QFETCH(int, points);
+        const DesktopFont desktop(points);
+        AnalysisWindow analysis(NumberedDraws(120));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        VerifyLayout(*analysis.window);
+        CKestrunView& view = analysis.View();
+        for (int cell = 0; cell < 40; ++cell) {
+            Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
+        }
+        Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
+        QVERIFY(QTest::qWaitFor([&] { return view.LinesIdle() && !view.IsJobRunning(); }, kJobTimeout));
+
+        for (const int button : {id::analysis::DrawTableButton, id::analysis::ChartsButton}) {
+            const QStringList faults =
+                FaultsOfWindowOpenedBy(*analysis.window, [&] { analysis.Button(button).click(); });
+            QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
+        }
+        // Closing the analysis hands its statistics to the predictions.
+        analysis.CloseWithButton();
+        CMainFrame& frame = analysis.Frame();
+        for (const int command : {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport,
+                                  id::DataBaseManagement, id::NumberPrediction, id::PatternPrediction,
+                                  id::PredictionExtract, id::LineFilter, id::BackTest}) {
+            QAction* action = frame.Action(command);
+            frame.UpdateCommandStates();
+            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+            const QStringList faults = FaultsOfWindowOpenedBy(view, [action] { action->trigger(); });
+            QVERIFY2(faults.isEmpty(), qPrintable(action->text() + QLatin1Char('\n') + Findings(faults)));
+        }
     }
 
     void thePanelsGrowWithTheForm()

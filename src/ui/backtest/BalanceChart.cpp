@@ -38,7 +38,9 @@ void BalanceChart::Show(const BackTestResult& result)
 {
     auto* chart = new QChart;
     chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot rather than under it: the window's chart is low, and
+    // the upright axis title needs the height.
+    chart->legend()->setAlignment(Qt::AlignRight);
     auto* xAxis = new QValueAxis;
     xAxis->setLabelFormat(QStringLiteral("%d"));
     xAxis->setTitleText(QStringLiteral("開催回"));
