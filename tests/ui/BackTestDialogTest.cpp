@@ -13,6 +13,7 @@
 #include <numeric>
 #include <string>
 
+#include "LayoutChecks.h"
 #include "RecordingPrompter.h"
 #include "TemporaryFolder.h"
 #include "Utf8Texts.h"
@@ -118,6 +119,7 @@ private slots:
 
         const auto series = window.Chart().series();
         QCOMPARE(series.size(), 2);
+        QCOMPARE(ChartTextsCut(*window.dialog), QStringList{});
         const auto* method = qobject_cast<QLineSeries*>(series[0]);
         QCOMPARE(method->count(), 4);
         QCOMPARE(method->at(3), QPointF(5, 106700));

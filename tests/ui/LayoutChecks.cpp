@@ -1,10 +1,9 @@
 #include "LayoutChecks.h"
 
-#include <QAbstractAxis>
 #include <QAbstractButton>
-#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +26,8 @@ namespace {
 constexpr int kCanvasPad = 120;
 // Fainter edge pixels of antialiased glyphs do not show as cut.
 constexpr int kVisibleAlpha = 64;
+// What the charts put in place of the part of a text they leave out.
+const QString kChartEllipsis = QStringLiteral("...");
 // QLineEdit keeps this margin either side of its text.
 constexpr int kLineEditTextMargin = 2;
 
@@ -243,24 +244,18 @@ QStringList TextsOverflowing(const QWidget& form)
     return findings;
 }
 
-QStringList ChartTitlesCut(const QWidget& form)
+QStringList ChartTextsCut(const QWidget& form)
 {
     QStringList findings;
     for (const QChartView* view : form.findChildren<QChartView*>()) {
-        if (!view->isVisibleTo(&form)) {
+        if (!view->isVisibleTo(&form) || view->scene() == nullptr) {
             continue;
         }
-        const QChart& chart = *view->chart();
-        for (const QAbstractAxis* axis : chart.axes()) {
-            const QString title = axis->titleText();
-            const int length = QFontMetrics(axis->titleFont()).horizontalAdvance(title);
-            const qreal side =
-                axis->orientation() == Qt::Vertical ? chart.plotArea().height() : chart.plotArea().width();
-            if (axis->isVisible() && axis->isTitleVisible() && length > side) {
-                findings.append(QStringLiteral("%1 / axis title \"%2\": %3 px along a plot side of %4 px")
-                                    .arg(form.windowTitle(), title)
-                                    .arg(length)
-                                    .arg(side));
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text != nullptr && text->isVisible() && text->toPlainText().endsWith(kChartEllipsis)) {
+                findings.append(QStringLiteral("%1 / chart text \"%2\" cut short")
+                                    .arg(form.windowTitle(), text->toPlainText()));
             }
         }
     }

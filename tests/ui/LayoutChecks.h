@@ -17,9 +17,9 @@ namespace kestrun {
 // the part of it the style gives the text).
 QStringList TextsOverflowing(const QWidget& form);
 
-// Every axis title of the charts shown in `form` (at any depth) longer than the
-// plot's side it stands along, which the chart would cut short.
-QStringList ChartTitlesCut(const QWidget& form);
+// Every title and label the charts shown in `form` (at any depth) cut
+// short for want of room.
+QStringList ChartTextsCut(const QWidget& form);
 
 // A rectangle the form draws an outline round, in the form's coordinates;
 // the edges given are those visible (a header strip may hide the top).

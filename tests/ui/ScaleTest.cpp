@@ -71,13 +71,13 @@ QString Findings(const QStringList& findings)
 QStringList LayoutFaults(const QWidget& form, QList<Outline> outlines = {})
 {
     outlines.append(GroupFrames(form));
-    QStringList faults = TextsOverflowing(form) + ControlsCrossing(form, outlines) + ChartTitlesCut(form);
+    QStringList faults = TextsOverflowing(form) + ControlsCrossing(form, outlines) + ChartTextsCut(form);
     // The charts on the other pages are laid out once shown.
     for (QTabWidget* pages : form.findChildren<QTabWidget*>()) {
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            faults += ChartTitlesCut(form);
+            faults += ChartTextsCut(form);
         }
     }
     return faults;
@@ -371,9 +371,10 @@ private slots:
         // Closing the analysis hands its statistics to the predictions.
         analysis.CloseWithButton();
         CMainFrame& frame = analysis.Frame();
-        for (const int command : {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport,
-                                  id::DataBaseManagement, id::NumberPrediction, id::PatternPrediction,
-                                  id::PredictionExtract, id::LineFilter, id::BackTest}) {
+        for (const int command :
+             {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport,
+              id::DataBaseManagement, id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
+              id::LineFilter, id::BackTest, id::MarkSheetPreview}) {
             QAction* action = frame.Action(command);
             frame.UpdateCommandStates();
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));

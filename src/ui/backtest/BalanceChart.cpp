@@ -12,6 +12,8 @@ namespace kestrun {
 
 namespace {
 
+constexpr double kEmptyScaleTop = 1000.0;
+
 QLineSeries* BalanceSeries(const QString& name, const std::vector<DrawOutcome>& outcomes)
 {
     auto* series = new QLineSeries;
@@ -55,7 +57,14 @@ void BalanceChart::Show(const BackTestResult& result)
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    if (!result.method.empty()) {
+    if (result.method.empty()) {
+        // Before a run: a plain scale. The chart leaves the upright title
+        // only the room its widest label takes, and "0" and "1" take less
+        // than the title's line.
+        xAxis->setTickCount(2);
+        yAxis->setRange(0.0, kEmptyScaleTop);
+        yAxis->setTickCount(3);
+    } else {
         xAxis->setRange(static_cast<double>(ReadLeadingInteger(result.method.front().drawNumber)),
                         static_cast<double>(ReadLeadingInteger(result.method.back().drawNumber)));
         std::int64_t low = 0;
