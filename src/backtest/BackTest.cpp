@@ -114,7 +114,7 @@ private:
 std::optional<PatternList> PassingLines(std::optional<PatternList> lines, const LineFilterSet& filters,
                                         const CNumbersDataBase& history)
 {
-    if (!lines || lines->Empty()) {
+    if (!lines || lines->Empty() || filters == LineFilterSet{}) {
         return lines;
     }
     PatternList kept = FilterLines(*lines, filters, history.m_winningNumbers).kept;
