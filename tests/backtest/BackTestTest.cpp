@@ -185,35 +185,6 @@ TEST(BackTestFilters, TheFiltersNarrowTheLinesBeforeTheyAreJudged)
     EXPECT_DOUBLE_EQ(result.baselineExpectedPayout, (4 * 900000.0 + 3 * 1000000.0 + 1 * 800000.0) / 10000.0);
 }
 
-// The lines for a target stay the same whatever the target and the draws
-// after it hold; the next target does see the change.
-TEST(BackTestFilters, TheRecentWinnersAreNeverTheTargetOrLaterDraws)
-{
-    const CNumbersDataBase original = RandomHistory(80, 11);
-    CNumbersDataBase changed = original;
-    for (std::size_t k = 59; k < changed.DrawCount(); ++k) {
-        changed.m_winningNumbers[k] = k % 2 == 0 ? "9999" : "0000";
-    }
-    PatternList everyNumber;
-    for (int value = 0; value < 10000; ++value) {
-        everyNumber.Append(Pattern(value));
-    }
-    BackTestRequest request;
-    request.firstDraw = 50;
-    request.lastDraw = 61;
-    request.method = PlanMethod{everyNumber, PlayType::Straight};
-    request.filters.notWonWithin = 30;
-    const BackTestResult before = Completed(original, {}, request);
-    const BackTestResult after = Completed(changed, {}, request);
-
-    ASSERT_EQ(after.method.size(), 12u);
-    for (std::size_t k = 0; k < 11; ++k) {
-        EXPECT_EQ(after.method[k].played, before.method[k].played)
-            << "target " << before.method[k].drawNumber;
-    }
-    EXPECT_NE(after.method[11].played, before.method[11].played);
-}
-
 // Every target removes the number of the draw just before it, so the only
 // line, which that draw won, is not bought at draw 4: the draw is skipped by
 // both ways of playing, costs nothing and does not end the run without a win
@@ -293,9 +264,19 @@ TEST(BackTestPatterns, PredictsEachTargetFromAFullAnalysisOfTheDrawsBeforeIt)
     }
 }
 
-// Whatever draw t and the draws after it hold, the lines for t and before
-// stay the same; the draw after t does see the change.
-TEST(BackTestPatterns, NeverLooksAtTheTargetOrLaterDraws)
+struct LookAheadCase {
+    const char* name;
+    BackTestMethod method;
+    LineFilterSet filters;
+};
+
+class LookAheadTest : public testing::TestWithParam<LookAheadCase>
+{
+};
+
+// Whatever target draw 60 and the draws after it hold, the lines for 60 and
+// before stay the same; the draw after 60 does see the change.
+TEST_P(LookAheadTest, NeverLooksAtTheTargetOrLaterDraws)
 {
     const CNumbersDataBase original = RandomHistory(80, 11);
     CNumbersDataBase changed = original;
@@ -305,19 +286,44 @@ TEST(BackTestPatterns, NeverLooksAtTheTargetOrLaterDraws)
     BackTestRequest request;
     request.firstDraw = 50;
     request.lastDraw = 61;
-    request.method = PatternMethod{{}, 20, PlayType::Straight};
+    request.method = GetParam().method;
+    request.filters = GetParam().filters;
     request.seed = 9;
     const BackTestResult before = Completed(original, {}, request);
     const BackTestResult after = Completed(changed, {}, request);
 
     ASSERT_EQ(before.method.size(), 12u);
     ASSERT_EQ(after.method.size(), 12u);
-    for (std::size_t k = 0; k < 10; ++k) {
+    for (std::size_t k = 0; k < 11; ++k) {
         EXPECT_EQ(after.method[k].played, before.method[k].played)
             << "target " << before.method[k].drawNumber;
     }
     EXPECT_NE(after.method[11].played, before.method[11].played);
 }
+
+PatternList EveryNumber()
+{
+    PatternList lines;
+    for (int value = 0; value < 10000; ++value) {
+        lines.Append(Pattern(value));
+    }
+    return lines;
+}
+
+LineFilterSet NotWonWithin(int draws)
+{
+    LineFilterSet filters;
+    filters.notWonWithin = draws;
+    return filters;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, LookAheadTest,
+    testing::Values(LookAheadCase{"Patterns", PatternMethod{{}, 20, PlayType::Straight}, {}},
+                    // Every number but the winners of the 30 draws before the target.
+                    LookAheadCase{"RecentWinners", PlanMethod{EveryNumber(), PlayType::Straight},
+                                  NotWonWithin(30)}),
+    [](const testing::TestParamInfo<LookAheadCase>& param) { return std::string(param.param.name); });
 
 TEST(BackTestTargets, SkipsTargetsWithoutTheStartDrawOrThePreviousDraw)
 {
