@@ -156,7 +156,7 @@ void BindWindowCommands(const WindowContext& context)
         id::BackTest,
         [context] {
             const CKestrunDoc& doc = context.document;
-            CBackTestDlg dialog(&context.view, context.prompter, HistoryPath(context),
+            CBackTestDlg dialog(&context.view, context.prompter, context.settings, HistoryPath(context),
                                 {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
             dialog.exec();
         },

@@ -107,6 +107,23 @@ private:
     std::size_t m_added = 0;
 };
 
+// The method's lines that pass the filters, which read only the draws before
+// the target, as the prediction does. Filters that remove every line made
+// leave nothing to buy: the target is skipped like one whose prediction
+// could not start.
+std::optional<PatternList> PassingLines(std::optional<PatternList> lines, const LineFilterSet& filters,
+                                        const CNumbersDataBase& history)
+{
+    if (!lines || lines->Empty() || filters == LineFilterSet{}) {
+        return lines;
+    }
+    PatternList kept = FilterLines(*lines, filters, history.m_winningNumbers).kept;
+    if (kept.Empty()) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
 } // namespace
 
 PerCategory<std::int64_t> PrizesOfDraw(const DrawDetailsStore& details, std::string_view drawNumber,
@@ -153,7 +170,9 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
         // Without the start draw in its history the target has no analysis.
         std::optional<PatternList> lines;
         if (k > *startIndex) {
-            lines = PlayedLines(request.method, history.Before(k), drawNumber, methodRandom, running);
+            const CNumbersDataBase& before = history.Before(k);
+            lines = PassingLines(PlayedLines(request.method, before, drawNumber, methodRandom, running),
+                                 request.filters, before);
         }
         if (running == 0) {
             result.stopped = true;

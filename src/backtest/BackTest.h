@@ -11,6 +11,7 @@
 #include "backtest/BackTestMethod.h"
 #include "core/JobControl.h"
 #include "core/Judging.h"
+#include "core/LineFilter.h"
 #include "core/PatternList.h"
 #include "database/DrawDetails.h"
 #include "database/NumbersDataBase.h"
@@ -38,6 +39,10 @@ struct BackTestRequest {
     // The analysis start draw; the oldest stored draw when not given.
     std::optional<int> startDrawNumber;
     BackTestMethod method;
+    // The conditions the method's lines must pass at every target, as the
+    // filter window applies them to a plan; with none set the lines are
+    // played as made.
+    LineFilterSet filters;
     // The prizes per line of a draw whose prizes are not known.
     PerCategory<std::int64_t> standInPrizes{};
     std::uint32_t seed = 0;
@@ -60,8 +65,10 @@ PerCategory<std::int64_t> PrizesOfDraw(const DrawDetailsStore& details, std::str
 
 // Replays the method at every stored draw in the range, in database order.
 // Each target sees only the draws stored before it, analysed from the start
-// draw; a target whose history lacks the start draw, or that the
-// prediction's start checks refuse, is skipped. The random generators are
+// draw; a target whose history lacks the start draw, that the prediction's
+// start checks refuse, or whose lines the filters all remove, is skipped.
+// The filters' recent-winner condition reads the same draws as the
+// prediction: those before the target. The random generators are
 // seeded from the request, so a seed gives the same result every time. The
 // running flag is polled at every target; progress goes out in percent of the
 // targets done.

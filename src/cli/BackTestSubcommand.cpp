@@ -7,6 +7,7 @@
 #include "backtest/BackTest.h"
 #include "backtest/BackTestReport.h"
 #include "cli/CommandFiles.h"
+#include "cli/FilterOptionArguments.h"
 #include "cli/PlanOptionArguments.h"
 #include "cli/PredictionOptionArguments.h"
 #include "core/file/FileAccess.h"
@@ -45,6 +46,7 @@ struct BackTestArguments {
     PositionCounts pickCounts{1, 1, 1, 1};
     ReductionOptions reductions;
     bool kReduction = false;
+    LineFilterSet filters;
 };
 
 // The method's options; a plan comes from its file with its play type.
@@ -113,9 +115,13 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     if (!details) {
         return Failure(details.error().bytes);
     }
-    const BackTestRequest request{
-        arguments.firstDraw,   arguments.lastDraw, arguments.startDrawNumber, std::move(*method), *prizes,
-        SeedOf(arguments.seed)};
+    const BackTestRequest request{.firstDraw = arguments.firstDraw,
+                                  .lastDraw = arguments.lastDraw,
+                                  .startDrawNumber = arguments.startDrawNumber,
+                                  .method = std::move(*method),
+                                  .filters = arguments.filters,
+                                  .standInPrizes = *prizes,
+                                  .seed = SeedOf(arguments.seed)};
     RunningFlag running{1}; // there is no stop button here
     const auto result = RunBackTest(*database, *details, request, running, [](int) {});
     if (!result) {
@@ -179,6 +185,9 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
         "numbers: the digits to pick per position, thousands first (1,1,1,1)");
     AddFlag(command, "--k-reduce", arguments->kReduction, "numbers: K削減 for the box or set play type");
     AddClassExclusions(command, arguments->reductions.exclusions);
+    AddFilterOptions(command, arguments->filters, "--exclude-numbers");
+    command.get_option("--not-won-within")
+        ->description("remove the winning numbers of the last N draws before each target");
     RunsWhenChosen(command, run,
                    [arguments](const SettingsStore& settings) { return RunFor(*arguments, settings); });
 }

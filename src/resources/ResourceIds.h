@@ -195,6 +195,7 @@ inline constexpr int ChartImageButton = 2144;
 inline constexpr int Chart = 2150;
 inline constexpr int DrawTable = 2151;
 inline constexpr int Totals = 2152;
+inline constexpr int ApplyFilterCheck = 2153; // the filter set the filter window remembers
 } // namespace backTest
 
 // The analysis dialog (149).

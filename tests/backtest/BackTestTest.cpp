@@ -135,6 +135,90 @@ INSTANTIATE_TEST_SUITE_P(
         HandWorkedCase{
             PlayType::Set, {468700 + 18700, 520000 + 20000, 0, 30000}, {0, 0, 2, 6}, "66087.5", 1}));
 
+PatternList Lines(std::initializer_list<int> values)
+{
+    PatternList lines;
+    for (const int value : values) {
+        lines.Append(Pattern(value));
+    }
+    return lines;
+}
+
+std::vector<std::size_t> LinesPerDraw(const std::vector<DrawOutcome>& outcomes)
+{
+    std::vector<std::size_t> lines;
+    for (const DrawOutcome& outcome : outcomes) {
+        lines.push_back(outcome.lines);
+    }
+    return lines;
+}
+
+// The five winning numbers as straight lines, every winner so far removed:
+// each target plays the winners still to come, so it wins with its own
+// number, which the filters must not see yet.
+TEST(BackTestFilters, TheFiltersNarrowTheLinesBeforeTheyAreJudged)
+{
+    const TinyHistory tiny;
+    BackTestRequest request = PlanRequest(PlayType::Straight);
+    request.method = PlanMethod{Lines({0, 1234, 4321, 3412, 2143}), PlayType::Straight};
+    request.filters.notWonWithin = kRecentDrawLimits.high;
+    const BackTestResult result = Completed(tiny.database, tiny.details, request);
+
+    ASSERT_EQ(result.method.size(), 4u);
+    EXPECT_EQ(result.method[0].played, Lines({1234, 4321, 3412, 2143}));
+    EXPECT_EQ(result.method[1].played, Lines({4321, 3412, 2143}));
+    EXPECT_EQ(result.method[2].played, Lines({3412, 2143}));
+    EXPECT_EQ(result.method[3].played, Lines({2143}));
+    // Draw 4 paid nothing; draw 5 pays the stand-in 800,000.
+    const std::vector<std::int64_t> balances{900000 - 800, 1900000 - 1400, 1900000 - 1800, 2700000 - 2000};
+    for (std::size_t k = 0; k < balances.size(); ++k) {
+        EXPECT_EQ(result.method[k].hits, (PerCategory<int>{1, 0, 0, 0})) << "draw " << k + 2;
+        EXPECT_EQ(result.method[k].balance, balances[k]) << "draw " << k + 2;
+    }
+    const BackTestTotals totals = TotalsOf(result.method);
+    EXPECT_EQ(totals.lines, 10u);
+    EXPECT_EQ(totals.cost, 2000);
+    EXPECT_EQ(totals.payout, 2700000);
+    // The random lines follow the count the filters left; one straight line
+    // in 10,000 wins.
+    EXPECT_EQ(LinesPerDraw(result.baseline), (std::vector<std::size_t>{4, 3, 2, 1}));
+    EXPECT_DOUBLE_EQ(result.baselineExpectedPayout, (4 * 900000.0 + 3 * 1000000.0 + 1 * 800000.0) / 10000.0);
+}
+
+// Every target removes the number of the draw just before it, so the only
+// line, which that draw won, is not bought at draw 4: the draw is skipped by
+// both ways of playing, costs nothing and does not end the run without a win
+// (draw 3 was won where nobody was paid).
+TEST(BackTestFilters, ATargetWhoseLinesTheFiltersAllRemoveIsSkipped)
+{
+    const CNumbersDataBase database =
+        History({{1, "0000"}, {2, "1111"}, {3, "2222"}, {4, "3333"}, {5, "4444"}});
+    DrawDetailsStore details;
+    details.At("3").prizes = {0, 0, 0, 0};
+    BackTestRequest request;
+    request.firstDraw = 2;
+    request.lastDraw = 5;
+    request.method = PlanMethod{Lines({2222}), PlayType::Straight};
+    request.standInPrizes = kStandIn;
+    request.filters.notWonWithin = 1;
+    const BackTestResult result = Completed(database, details, request);
+
+    ASSERT_EQ(result.method.size(), 4u);
+    for (const auto* outcomes : {&result.method, &result.baseline}) {
+        EXPECT_EQ(LinesPerDraw(*outcomes), (std::vector<std::size_t>{1, 1, 0, 1}));
+        EXPECT_TRUE((*outcomes)[2].skipped);
+        EXPECT_EQ((*outcomes)[2].balance, (*outcomes)[1].balance);
+    }
+    const BackTestTotals totals = TotalsOf(result.method);
+    EXPECT_EQ(totals.played, 3u);
+    EXPECT_EQ(totals.skipped, 1u);
+    EXPECT_EQ(totals.cost, 600);
+    EXPECT_EQ(totals.payout, 0);
+    EXPECT_EQ(totals.hits, (PerCategory<int>{1, 0, 0, 0}));
+    EXPECT_EQ(totals.longestRunWithoutWin, 3u);
+    EXPECT_EQ(TotalsOf(result.baseline).skipped, 1u);
+}
+
 TEST(BackTestPrizes, KnownPrizesFirstTheStandInForTheCategoriesNotKnown)
 {
     DrawDetailsStore details;
@@ -180,9 +264,19 @@ TEST(BackTestPatterns, PredictsEachTargetFromAFullAnalysisOfTheDrawsBeforeIt)
     }
 }
 
-// Whatever draw t and the draws after it hold, the lines for t and before
-// stay the same; the draw after t does see the change.
-TEST(BackTestPatterns, NeverLooksAtTheTargetOrLaterDraws)
+struct LookAheadCase {
+    const char* name;
+    BackTestMethod method;
+    LineFilterSet filters;
+};
+
+class LookAheadTest : public testing::TestWithParam<LookAheadCase>
+{
+};
+
+// Whatever target draw 60 and the draws after it hold, the lines for 60 and
+// before stay the same; the draw after 60 does see the change.
+TEST_P(LookAheadTest, NeverLooksAtTheTargetOrLaterDraws)
 {
     const CNumbersDataBase original = RandomHistory(80, 11);
     CNumbersDataBase changed = original;
@@ -192,19 +286,44 @@ TEST(BackTestPatterns, NeverLooksAtTheTargetOrLaterDraws)
     BackTestRequest request;
     request.firstDraw = 50;
     request.lastDraw = 61;
-    request.method = PatternMethod{{}, 20, PlayType::Straight};
+    request.method = GetParam().method;
+    request.filters = GetParam().filters;
     request.seed = 9;
     const BackTestResult before = Completed(original, {}, request);
     const BackTestResult after = Completed(changed, {}, request);
 
     ASSERT_EQ(before.method.size(), 12u);
     ASSERT_EQ(after.method.size(), 12u);
-    for (std::size_t k = 0; k < 10; ++k) {
+    for (std::size_t k = 0; k < 11; ++k) {
         EXPECT_EQ(after.method[k].played, before.method[k].played)
             << "target " << before.method[k].drawNumber;
     }
     EXPECT_NE(after.method[11].played, before.method[11].played);
 }
+
+PatternList EveryNumber()
+{
+    PatternList lines;
+    for (int value = 0; value < 10000; ++value) {
+        lines.Append(Pattern(value));
+    }
+    return lines;
+}
+
+LineFilterSet NotWonWithin(int draws)
+{
+    LineFilterSet filters;
+    filters.notWonWithin = draws;
+    return filters;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, LookAheadTest,
+    testing::Values(LookAheadCase{"Patterns", PatternMethod{{}, 20, PlayType::Straight}, {}},
+                    // Every number but the winners of the 30 draws before the target.
+                    LookAheadCase{"RecentWinners", PlanMethod{EveryNumber(), PlayType::Straight},
+                                  NotWonWithin(30)}),
+    [](const testing::TestParamInfo<LookAheadCase>& param) { return std::string(param.param.name); });
 
 TEST(BackTestTargets, SkipsTargetsWithoutTheStartDrawOrThePreviousDraw)
 {

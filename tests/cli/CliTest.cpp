@@ -354,6 +354,9 @@ Session FilterSession()
                  "除外する数字: 単独で1口、順に1口を除外\n"
                  "78口フィルター適用\n"),
             RunsPrinting({"show", "plan.krn"}, shownAfter("78", "00001:   [ 1359 ]\n00002:   [ 1377 ]\n")),
+            // The name the back-test knows the option by.
+            Runs({"filter", "plan.krn", "--exclude-numbers", "1359"},
+                 "除外する数字: 単独で1口、順に1口を除外\n77口フィルター適用\n"),
             Refuses({"filter", "plan.krn", "--sum", "0-17"}, "フィルターの条件に合う買い目がありません。"),
             Misuses({"filter", "plan.krn", "--sum", "37"},
                     "--sum takes A-B or A with 0 <= A <= B <= 36, not 37"),
@@ -552,8 +555,11 @@ Session BackTestSession()
     const std::vector<std::string> planBox{
         "backtest", "--db",     "n4.dat", "--first", "2",      "--last", "5",           "--method", "plan",
         "--plan",   "plan.krn", "--type", "box",     "--seed", "1",      "--prize-box", "30,000"};
-    std::vector<std::string> withCsv = planBox;
-    withCsv.insert(withCsv.end(), {"--csv", "bt.csv"});
+    const auto WithArguments = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    const std::vector<std::string> withCsv = WithArguments(planBox, {"--csv", "bt.csv"});
     return {
         "BackTest",
         {{"work/history.csv", history}},
@@ -571,6 +577,25 @@ Session BackTestSession()
                    "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
                    "2,1,0,1,0,0,200,37500,37300\n3,1,0,1,0,0,200,40000,77100\n"
                    "4,1,0,1,0,0,200,0,76900\n5,1,0,1,0,0,200,30000,106700\n"),
+            // Each target removes the previous draw's winner: draw 2's 1234 is
+            // not bought at draw 3, which is not played, but is at draw 2.
+            Writes(RunsPrinting(
+                       WithArguments(planBox, {"--not-won-within", "1", "--csv", "filtered.csv"}),
+                       "検証した回数：3回（対象外 1回）\n"
+                       "購入金額：600円\n当選金額：67,500円\n収支：66,900円\n回収率：11250.0%\n"
+                       "ストレート：0回　ボックス：3回\nセット（ストレート）：0回　セット（ボックス）：0回\n"
+                       "最長連続はずれ：1回\n"),
+                   "filtered.csv",
+                   "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
+                   "2,1,0,1,0,0,200,37500,37300\n3,0,0,0,0,0,0,0,37300\n"
+                   "4,1,0,1,0,0,200,0,37100\n5,1,0,1,0,0,200,30000,66900\n"),
+            RunsPrinting(WithArguments(planBox, {"--exclude-numbers", "1234", "--sum", "10"}),
+                         "検証した回数：0回（対象外 4回）\n購入金額：0円\n"),
+            Misuses(WithArguments(planBox, {"--sum", "40"}),
+                    "--sum takes A-B or A with 0 <= A <= B <= 36, not 40"),
+            Misuses(
+                WithArguments(planBox, {"--exclude-numbers", "1234,99"}),
+                "--exclude-numbers takes four-digit numbers separated by ',': --exclude-numbers 1234,0056"),
             // The history before target 2 lacks start draw 2.
             RunsPrinting({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "patterns",
                           "--count", "3", "--from", "2", "--exclude-previous", "--seed", "1"},

@@ -22,6 +22,7 @@
 #include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
 #include "ui/backtest/BackTestDlg.h"
 
 namespace kestrun {
@@ -56,7 +57,7 @@ struct BackTestWindow {
     {
         [&] { QVERIFY(ImportHistory(path, history)); }();
         dialog = std::make_unique<CBackTestDlg>(
-            nullptr, prompter, path,
+            nullptr, prompter, settings, path,
             PlanSnapshot{PatternList{NumberPattern{{1, 2, 3, 4}}}, PlayType::Box, {}});
         dialog->show();
     }
@@ -74,6 +75,7 @@ struct BackTestWindow {
 
     TemporaryFolder folder;
     RecordingPrompter prompter;
+    SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
     std::string path = folder.PathOf("Numbers4DB.dat");
     std::unique_ptr<CBackTestDlg> dialog;
 };
@@ -123,6 +125,28 @@ private slots:
         const auto* method = qobject_cast<QLineSeries*>(series[0]);
         QCOMPARE(method->count(), 4);
         QCOMPARE(method->at(3), QPointF(5, 106700));
+    }
+
+    // The remembered set removes the previous draw's winner: the one line
+    // 1234, which draw 2 won, is not bought at draw 3. Unticked, the set is
+    // left alone.
+    void theFilterCheckBoxAppliesTheRememberedFilterSet()
+    {
+        BackTestWindow window(kTinyHistory);
+        LineFilterSet remembered;
+        remembered.notWonWithin = 1;
+        window.settings.WriteLineFilters(remembered);
+        window.Click(PlanRadio);
+        window.Edit(FirstStandInPrizeEdit + 1).setText(QStringLiteral("30,000"));
+        window.Click(ApplyFilterCheck);
+        QVERIFY(window.Run());
+        QVERIFY(window.Totals().startsWith(Utf8("検証した回数：3回（対象外 1回）\n購入金額：600円\n"
+                                                "当選金額：67,500円\n")));
+        QVERIFY(window.dialog->Result().method[1].skipped);
+
+        window.Click(ApplyFilterCheck);
+        QVERIFY(window.Run());
+        QVERIFY(window.Totals().startsWith(Utf8("検証した回数：4回（対象外 0回）\n")));
     }
 
     void aStandInPrizeThatIsNoAmountIsRefused()

@@ -19,6 +19,7 @@
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
 #include "ui/backtest/BackTestTableModel.h"
 #include "ui/backtest/BalanceChart.h"
 
@@ -35,10 +36,11 @@ constexpr int kMostPicks = 5;
 
 } // namespace
 
-CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, std::string databasePath, PlanSnapshot plan)
-    : QDialog(parent), m_prompter(prompter), m_databasePath(std::move(databasePath)), m_plan(std::move(plan)),
-      m_exchange(*this, prompter), m_playType(static_cast<std::int32_t>(m_plan.playType)),
-      m_outcome(std::unexpected(BackTestError{})),
+CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
+                           std::string databasePath, PlanSnapshot plan)
+    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_databasePath(std::move(databasePath)),
+      m_plan(std::move(plan)), m_exchange(*this, prompter),
+      m_playType(static_cast<std::int32_t>(m_plan.playType)), m_outcome(std::unexpected(BackTestError{})),
       m_jobs([this](JobMessage message) { OnJobMessage(message); })
 {
     BuildDialog(BackTestDialogTemplate(), *this);
@@ -98,6 +100,7 @@ void CBackTestDlg::BindFields()
     m_exchange.BindInt(LastDrawEdit, m_lastDraw);
     m_exchange.BindInt(StartDrawEdit, m_startDraw);
     m_exchange.BindInt(SeedEdit, m_seed, 0, std::numeric_limits<std::int32_t>::max());
+    m_exchange.BindCheck(ApplyFilterCheck, m_applyFilter);
     for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
         m_exchange.BindText(FirstStandInPrizeEdit + static_cast<int>(k), m_standInPrizes[k]);
     }
@@ -141,6 +144,9 @@ std::expected<BackTestRequest, std::string> CBackTestDlg::Request() const
     request.lastDraw = m_lastDraw;
     request.startDrawNumber = m_startDraw;
     request.method = Method();
+    if (m_applyFilter != 0) {
+        request.filters = m_settings.ReadLineFilters();
+    }
     request.seed = static_cast<std::uint32_t>(m_seed);
     for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
         // Checked as the judging fields check a typed prize; empty is 0.

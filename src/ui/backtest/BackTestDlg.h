@@ -20,6 +20,7 @@ namespace kestrun {
 class BackTestTableModel;
 class BalanceChart;
 class Prompter;
+class SettingsStore;
 
 // The current plan: the lines the fixed-plan method plays, and the play type
 // and reductions the window starts from.
@@ -31,7 +32,9 @@ struct PlanSnapshot {
 
 // "予想の検証": the user picks a way of playing (pattern prediction, number
 // prediction with pattern creation, the current lines, or random lines), its
-// options, the target draws and the stand-in prizes; "検証開始" runs the
+// options, the target draws and the stand-in prizes, and whether the lines
+// pass the filter set the filter window remembers ("フィルターを適用") before
+// they are judged; "検証開始" runs the
 // back-test over the database at `databasePath` as a job that "停止" can end
 // early. The window then shows the running balance of the method and of the
 // random baseline in a chart, one row per draw in a table, and the totals;
@@ -41,7 +44,8 @@ class CBackTestDlg final : public QDialog
     Q_OBJECT
 
 public:
-    CBackTestDlg(QWidget* parent, Prompter& prompter, std::string databasePath, PlanSnapshot plan);
+    CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsStore& settings, std::string databasePath,
+                 PlanSnapshot plan);
     ~CBackTestDlg() override;
     CBackTestDlg(const CBackTestDlg&) = delete;
     CBackTestDlg& operator=(const CBackTestDlg&) = delete;
@@ -65,6 +69,7 @@ private:
     void Warn(const std::string& sjisMessage);
 
     Prompter& m_prompter;
+    const SettingsStore& m_settings;
     const std::string m_databasePath;
     const PlanSnapshot m_plan;
     DataExchange m_exchange;
@@ -78,6 +83,7 @@ private:
     std::int32_t m_lastDraw = 0;
     std::int32_t m_startDraw = 0;
     std::int32_t m_seed = 1;
+    std::int32_t m_applyFilter = 0;
     PerCategory<std::string> m_standInPrizes;
 
     bool m_running = false;

@@ -1,0 +1,99 @@
+#include "cli/FilterOptionArguments.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cli/Arguments.h"
+
+namespace kestrun {
+
+namespace {
+
+std::optional<int> DecimalOf(std::string_view text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "A-B", or "A" for A-A, inside the condition's limits.
+FilterRange RangeArgument(const std::string& option, const std::string& text, FilterRange limits)
+{
+    const std::size_t dash = text.find('-');
+    const auto low = DecimalOf(std::string_view(text).substr(0, dash));
+    const auto high = dash == std::string::npos ? low : DecimalOf(std::string_view(text).substr(dash + 1));
+    if (!low || !high || *low > *high || !limits.Holds(*low) || !limits.Holds(*high)) {
+        throw CLI::ValidationError(option + " takes A-B or A with " + std::to_string(limits.low) +
+                                   " <= A <= B <= " + std::to_string(limits.high) + ", not " + text);
+    }
+    return {*low, *high};
+}
+
+using RangeCondition = std::optional<FilterRange> LineFilterSet::*;
+
+void AddRange(CLI::App& command, const std::string& option, LineFilterSet& filters, RangeCondition condition,
+              FilterRange limits, const std::string& description)
+{
+    command
+        .add_option_function<std::string>(
+            option,
+            [option, &filters, condition, limits](const std::string& text) {
+                filters.*condition = RangeArgument(option, text, limits);
+            },
+            description)
+        ->type_name("A-B");
+}
+
+std::vector<NumberPattern> NumbersArgument(const std::string& option, const std::string& text)
+{
+    const auto numbers = ParseNumberList(text);
+    if (!numbers || numbers->empty()) {
+        throw CLI::ValidationError(option + " takes four-digit numbers separated by ',': " + option +
+                                   " 1234,0056");
+    }
+    return *numbers;
+}
+
+void AddExcludedNumbers(CLI::App& command, LineFilterSet& filters, const std::string& names)
+{
+    const std::string option = names.substr(0, names.find(','));
+    command
+        .add_option_function<std::string>(
+            names,
+            [option, &filters](const std::string& text) {
+                filters.excludedNumbers = NumbersArgument(option, text);
+            },
+            "numbers to remove, separated by ','")
+        ->type_name("DDDD,...");
+}
+
+} // namespace
+
+void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::string& excludedNumbersNames)
+{
+    AddRange(command, "--sum", filters, &LineFilterSet::digitSum, kDigitSumLimits,
+             "the sum of the four digits, 0-36");
+    AddRange(command, "--odd", filters, &LineFilterSet::oddDigits, kDigitCountLimits,
+             "how many digits are odd, 0-4");
+    AddRange(command, "--high", filters, &LineFilterSet::highDigits, kDigitCountLimits,
+             "how many digits are 5-9, 0-4");
+    AddFlag(command, "--no-equal-neighbours", filters.excludeEqualNeighbours,
+            "remove lines with the same digit at two neighbouring positions");
+    AddFlag(command, "--no-runs", filters.excludeRuns,
+            "remove lines with three neighbouring digits rising or falling by one (123, 987)");
+    command
+        .add_option("--not-won-within", filters.notWonWithin,
+                    "remove the winning numbers of the last N draws of the database")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(kRecentDrawLimits.low, kRecentDrawLimits.high))
+        ->type_name("N");
+    AddExcludedNumbers(command, filters, excludedNumbersNames);
+}
+
+} // namespace kestrun

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "core/LineFilter.h"
+
+namespace kestrun {
+
+// The filter conditions as every command that filters lines takes them:
+// --sum A-B, --odd A-B, --high A-B, --no-equal-neighbours, --no-runs,
+// --not-won-within N and the numbers to remove, DDDD,..., under
+// `excludedNumbersNames` (CLI11's comma-separated option names: the first
+// names the option in messages). "--exclude" is the number classes' option
+// where a command creates patterns, so not every command can use it here.
+void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::string& excludedNumbersNames);
+
+} // namespace kestrun
