@@ -142,6 +142,19 @@ QList<Outline> PanelOutlines(const CKestrunView& view)
     return outlines;
 }
 
+// Ticks the whole grid and creates its 10,000 lines; true once they stand.
+bool CreateEveryNumber(CKestrunView& view)
+{
+    for (int cell = 0; cell < 40; ++cell) {
+        Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
+    }
+    Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
+    const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
+    return QTest::qWaitFor(
+        [&] { return view.LinesIdle() && !view.IsJobRunning() && count->text() == QStringLiteral("10000"); },
+        kJobTimeout);
+}
+
 // How many pixels of two images of one size differ.
 int DifferingPixels(const QImage& a, const QImage& b)
 {
@@ -331,13 +344,7 @@ private slots:
         QCOMPARE(frame.centralWidget()->size(), view.size());
         VerifyLayout(view, PanelOutlines(view));
         // The texts the form shows once it has lines.
-        for (int cell = 0; cell < 40; ++cell) {
-            Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
-        }
-        Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
-        const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !view.IsJobRunning() && count->text() == QStringLiteral("10000"); }, kJobTimeout));
+        QVERIFY(CreateEveryNumber(view));
         VerifyLayout(view, PanelOutlines(view));
     }
 
@@ -357,11 +364,7 @@ private slots:
         QVERIFY(analysis.Analyse(QStringLiteral("1")));
         VerifyLayout(*analysis.window);
         CKestrunView& view = analysis.View();
-        for (int cell = 0; cell < 40; ++cell) {
-            Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
-        }
-        Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
-        QVERIFY(QTest::qWaitFor([&] { return view.LinesIdle() && !view.IsJobRunning(); }, kJobTimeout));
+        QVERIFY(CreateEveryNumber(view));
 
         for (const int button : {id::analysis::DrawTableButton, id::analysis::ChartsButton}) {
             const QStringList faults =
