@@ -53,13 +53,20 @@ void NarrowFontToFit(QWidget& widget, const QString& text, int textAreaWidth)
     }
 }
 
+// Inside the frame, as QLineEdit lays out its text.
+QRect LineEditContents(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+}
+
 int LineEditTextAreaWidth(const QLineEdit& edit)
 {
-    const int frame =
-        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
     const QMargins margins = edit.textMargins();
-    return edit.contentsRect().width() - 2 * frame - margins.left() - margins.right() -
-           2 * kLineEditTextMargin;
+    return LineEditContents(edit).width() - margins.left() - margins.right() - 2 * kLineEditTextMargin;
 }
 
 // Refits before every paint: the control exchange writes texts with the
@@ -84,15 +91,6 @@ private:
     QLineEdit& m_edit;
 };
 
-QRect LineEditContents(const QLineEdit& edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.lineWidth =
-        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-}
-
 // Where QLineEdit puts the baseline when its text area starts `topMargin`
 // below the contents' top: the line centred in what is left.
 int BaselineFor(const QRect& contents, const QFontMetrics& metrics, int topMargin)
@@ -111,14 +109,13 @@ void KeepTextInsideField(QLineEdit& edit)
     const QRect ink = metrics.tightBoundingRect(kInkSample); // about the baseline
     // A negative top margin lets the text area grow upwards, which raises
     // the centred line by half as much; the area's bottom stays the field's.
+    const auto inkBottom = [&](int topMargin) {
+        return BaselineFor(contents, metrics, topMargin) + ink.bottom();
+    };
+    const auto inkTop = [&](int topMargin) { return BaselineFor(contents, metrics, topMargin) + ink.top(); };
     int topMargin = 0;
-    for (int baseline = BaselineFor(contents, metrics, 0); baseline + ink.bottom() > contents.bottom();) {
-        const int raised = BaselineFor(contents, metrics, topMargin - 1);
-        if (raised + ink.top() < contents.top()) {
-            break;
-        }
+    while (inkBottom(topMargin) > contents.bottom() && inkTop(topMargin - 1) >= contents.top()) {
         --topMargin;
-        baseline = raised;
     }
     const QMargins margins = edit.textMargins();
     edit.setTextMargins(margins.left(), topMargin, margins.right(), margins.bottom());
