@@ -17,7 +17,7 @@ const RealHistory& LoadRealHistory()
 {
     static const RealHistory history = [] {
         RealHistory loaded;
-        const auto bytes = ReadWholeFile(TestDataPath("numbers4-history.csv"));
+        const auto bytes = ReadWholeFile(BundledHistoryPath());
         const auto table = ReadHistoryTable(*bytes);
         MergeHistory(loaded.database, loaded.details, *table);
         return loaded;

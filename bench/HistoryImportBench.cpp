@@ -20,7 +20,7 @@ void BM_ImportRealHistory(benchmark::State& state)
         std::filesystem::remove(databasePath);
         std::filesystem::remove(DrawDetailsPath(databasePath));
         state.ResumeTiming();
-        const auto bytes = ReadWholeFile(TestDataPath("numbers4-history.csv"));
+        const auto bytes = ReadWholeFile(BundledHistoryPath());
         const auto report = ImportHistory(databasePath, *bytes);
         benchmark::DoNotOptimize(report);
     }

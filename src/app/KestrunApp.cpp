@@ -1,8 +1,15 @@
 #include "app/KestrunApp.h"
 
+#include <QStatusBar>
+
+#include <chrono>
+
 #include "app/WindowCommands.h"
+#include "database/DataBaseLocation.h"
+#include "platform/FileFilter.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/database/StartupResultsCheck.h"
 
 namespace kestrun {
 namespace {
@@ -34,7 +41,14 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter);
     m_frame->setCentralWidget(m_view);
-    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document});
+    m_resultsCheck = std::make_unique<StartupResultsCheck>(
+        m_settings, DataBasePath(LocalPath(m_frame->StartDirectory())).string(),
+        [] { return std::chrono::system_clock::now(); });
+    QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::Reported, m_frame.get(),
+                     [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
+    QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::HistoryChanged, m_view,
+                     &CKestrunView::DataBaseChanged);
+    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck});
     // The view sets itself up whenever the document is replaced, the first
     // new or opened document included.
     const QString document = DocumentArgument(arguments);
@@ -42,6 +56,11 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
         return m_documents.NewDocument();
     }
     return m_documents.OpenDocumentFile(document);
+}
+
+void CKestrunApp::CheckForNewResults()
+{
+    m_resultsCheck->Start();
 }
 
 } // namespace kestrun

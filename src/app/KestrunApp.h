@@ -15,6 +15,7 @@ namespace kestrun {
 class CKestrunView;
 class CMainFrame;
 class Prompter;
+class StartupResultsCheck;
 
 // CKestrunApp: the application object and the program's one composition
 // root. It owns the settings store, the recent-file list, the single
@@ -34,12 +35,16 @@ public:
     // empty document, or the named one. False when the named document cannot
     // be opened: start-up then ends.
     bool InitInstance(const QStringList& arguments);
+    // Once the main window shows: the look for new results, when the player
+    // asked for it.
+    void CheckForNewResults();
 
     CMainFrame& MainFrame() { return *m_frame; }
     CKestrunView& View() { return *m_view; }
     DocumentManager& Documents() { return m_documents; }
     CKestrunDoc& Document() { return m_document; }
     SettingsStore& Settings() { return m_settings; }
+    StartupResultsCheck& ResultsCheck() { return *m_resultsCheck; }
 
 private:
     Prompter& m_prompter;
@@ -49,6 +54,9 @@ private:
     DocumentManager m_documents;
     std::unique_ptr<CMainFrame> m_frame;
     CKestrunView* m_view = nullptr; // owned by the frame
+    // After the frame: it goes first, ending its job while the frame it
+    // reports to is still there.
+    std::unique_ptr<StartupResultsCheck> m_resultsCheck;
 };
 
 } // namespace kestrun

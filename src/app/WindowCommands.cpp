@@ -1,10 +1,12 @@
 #include "app/WindowCommands.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
 #include <vector>
 
+#include "database/BundledHistory.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
 #include "document/KestrunDoc.h"
@@ -21,6 +23,7 @@
 #include "ui/backtest/BackTestDlg.h"
 #include "ui/database/HistoryImportDlg.h"
 #include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/database/StartupResultsCheck.h"
 #include "ui/filter/FilterCommands.h"
 #include "ui/prediction/PredictionCommands.h"
 #include "ui/printing/MarkSheetPrinting.h"
@@ -108,10 +111,12 @@ void BindWindowCommands(const WindowContext& context)
         dialog.exec();
     });
     frame.BindCommand(id::DataBaseManagement, [context] {
+        context.resultsCheck.StopAndWait();
         CKestrunView& view = context.view;
         const std::string path = HistoryPath(context);
+        const auto bundled = FindBundledHistory(LocalPath(QCoreApplication::applicationDirPath()));
         CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, path, view.DrawNumberText(),
-                                   view.WinningNumberText());
+                                   view.WinningNumberText(), bundled ? bundled->string() : std::string());
         dialog.exec();
         // However the dialog was closed, a changed history makes the
         // statistics and predictions of the old one stale.
@@ -120,6 +125,7 @@ void BindWindowCommands(const WindowContext& context)
         }
     });
     frame.BindCommand(id::HistoryImport, [context] {
+        context.resultsCheck.StopAndWait();
         CHistoryImportDlg dialog(&context.view, context.prompter, context.settings, HistoryPath(context));
         dialog.exec();
         if (dialog.Changed()) {

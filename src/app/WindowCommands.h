@@ -7,6 +7,7 @@ class CKestrunView;
 class CMainFrame;
 class Prompter;
 class SettingsStore;
+class StartupResultsCheck;
 
 // What a window opened from the menu may be given.
 struct WindowContext {
@@ -15,6 +16,9 @@ struct WindowContext {
     SettingsStore& settings;
     Prompter& prompter;
     CKestrunDoc& document;
+    // Writes the history in the background at start-up: the windows that
+    // write it wait for it first.
+    StartupResultsCheck& resultsCheck;
 };
 
 // Binds every menu and toolbar command that opens a window of its own; the

@@ -27,5 +27,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     kestrun.MainFrame().show();
+    kestrun.CheckForNewResults();
     return QApplication::exec();
 }

@@ -9,26 +9,52 @@
 #include "core/Judging.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
+#include "database/BundledHistory.h"
 #include "database/DrawChecks.h"
 #include "database/DrawEdits.h"
 #include "database/HistoryFetch.h"
 #include "database/HistoryImport.h"
 #include "database/ResultDownload.h"
+#include "database/ResultsUpdate.h"
 #include "settings/SettingsStore.h"
 
 namespace kestrun {
 
 namespace {
 
-const std::string kServerHelp = "the results server, http://host[:port]; without it, key Server of section "
-                                "[Download] of 3uvnkrnsys.ini";
+const std::string kServerHelp = "the month pages of the results server, http://host[:port]";
+const std::string kFilesHelp =
+    "the folder of the operator's results files, https://host/path/; without it or "
+    "--server, section [Download] of 3uvnkrnsys.ini decides";
 
-// The server given on the command line, else the one of the settings file.
-DownloadOptions OptionsFor(const std::string& givenServer, const SettingsStore& settings)
+// Where the results come from, as the command line chose it.
+struct SourceArguments {
+    std::string server; // the month pages; empty when not given
+    std::string files;  // the results files; empty when not given
+};
+
+// The files or the month pages given on the command line, else the source
+// of the settings file.
+DownloadOptions OptionsFor(const SourceArguments& given, const SettingsStore& settings)
 {
+    if (given.files.empty() && given.server.empty()) {
+        return settings.ReadDownloadOptions();
+    }
     DownloadOptions options;
-    options.server = givenServer.empty() ? settings.ReadResultsServer() : givenServer;
+    options.source = given.files.empty() ? ResultSourceKind::MonthPages : ResultSourceKind::Files;
+    options.server = given.server;
+    options.filesAddress = given.files;
     return options;
+}
+
+// --server and --files, each excluding the other.
+std::vector<CLI::Option*> AddSourceOptions(CLI::App& command, SourceArguments& source,
+                                           const std::string& scope)
+{
+    CLI::Option* server = command.add_option("--server", source.server, kServerHelp + scope);
+    CLI::Option* files = command.add_option("--files", source.files, kFilesHelp + scope);
+    server->excludes(files);
+    return {server, files};
 }
 
 // The message with the transfer library's words in parentheses.
@@ -60,10 +86,11 @@ enum class DrawEdit { Add, Change };
 
 struct DatabaseArguments {
     std::string databasePath = DefaultDatabasePath();
-    std::string server;        // update only; empty when not given
+    SourceArguments source;    // update only
     std::string drawNumber;    // add and change only
     std::string winningNumber; // add and change only
     std::string historyFile;   // import and export only
+    bool bundled = false;      // import only: the history that comes with the program
 };
 
 // The add and change buttons of the management dialog, with its checks in
@@ -114,22 +141,19 @@ CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
 // "自動更新" of the management dialog: "更新完了。" and the draws added. An
 // update ended by an error the job describes fails with that description;
 // the draws added before it are saved all the same, as the dialog does. An
-// update without a usable server is refused before the file is touched, as
+// update without a usable address is refused before the file is touched, as
 // it could add nothing.
 CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsStore& settings)
 {
-    const DownloadOptions options = OptionsFor(arguments.server, settings);
-    if (const auto server = ServerBaseAddress(options.server); !server) {
-        return DownloadFailure(server.error());
+    const DownloadOptions options = OptionsFor(arguments.source, settings);
+    if (const auto usable = CheckSourceAddress(options); !usable) {
+        return DownloadFailure(usable.error());
     }
     auto database = LoadDatabaseFile(arguments.databasePath);
     if (!database) {
         return std::unexpected(database.error());
     }
-    const AutomaticUpdateReport report =
-        RunAutomaticUpdate(*database, arguments.databasePath, [&options](const std::string& drawNumber) {
-            return DownloadWinningNumber(drawNumber, options);
-        });
+    const AutomaticUpdateReport report = UpdateResults(*database, arguments.databasePath, options);
     if (!report.saved) {
         return Failure(report.saved.error().message.bytes);
     }
@@ -143,11 +167,28 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     return text;
 }
 
+// The history file named, or the one that comes with the program.
+std::expected<std::string, std::string> ImportSource(const DatabaseArguments& arguments)
+{
+    if (!arguments.bundled) {
+        return arguments.historyFile;
+    }
+    const auto bundled = FindBundledHistory(ExecutableFolder());
+    if (!bundled) {
+        return Failure(Sjis("同梱の履歴が見つかりません。"));
+    }
+    return bundled->string();
+}
+
 // "インポート...": the summary on standard output; a source that is no
 // history, or holds no readable row, leaves the database untouched.
 CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
 {
-    const auto bytes = ReadHistorySource(arguments.historyFile);
+    const auto source = ImportSource(arguments);
+    if (!source) {
+        return std::unexpected(source.error());
+    }
+    const auto bytes = ReadHistorySource(*source);
     if (!bytes) {
         return FailureWithDetail(bytes.error().message, bytes.error().detail);
     }
@@ -174,10 +215,21 @@ CLI::App& AddHistoryTransfer(CLI::App& db, CommandRun& run, bool imports,
                                                    : "write every draw with its date and prizes as CSV")
                              ->group(kActions);
     command.fallthrough();
-    command
-        .add_option("FILE", arguments->historyFile,
-                    imports ? "the history file, or its http:// or https:// address" : "the history file")
-        ->required();
+    CLI::Option* file = command.add_option("FILE", arguments->historyFile,
+                                           imports ? "the history file, or its http:// or https:// address"
+                                                   : "the history file");
+    if (imports) {
+        AddFlag(command, "--bundled", arguments->bundled,
+                "the history of every draw that comes with the program")
+            ->excludes(file);
+        command.parse_complete_callback([file, arguments] {
+            if (file->count() == 0 && !arguments->bundled) {
+                throw CLI::RequiredError("FILE or --bundled");
+            }
+        });
+    } else {
+        file->required();
+    }
     RunsWhenChosen(command, run, [imports, arguments](const SettingsStore&) {
         return imports ? ImportHistoryFile(*arguments) : ExportHistoryFile(*arguments);
     });
@@ -209,7 +261,7 @@ void AddDatabase(CLI::App& app, CommandRun& run)
                         ->group(kDatabaseCommands);
     db.require_subcommand(1);
     db.add_option("--file", arguments->databasePath, "the database file")->capture_default_str();
-    CLI::Option* server = db.add_option("--server", arguments->server, kServerHelp + " (update only)");
+    const std::vector<CLI::Option*> sources = AddSourceOptions(db, arguments->source, " (update only)");
 
     CLI::App& list =
         *db.add_subcommand("list", "print every draw and its winning number, oldest first")->group(kActions);
@@ -226,8 +278,10 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     });
     CLI::App& import = AddHistoryTransfer(db, run, true, arguments);
     CLI::App& exportCommand = AddHistoryTransfer(db, run, false, arguments);
-    for (CLI::App* withoutServer : {&list, &add, &change, &import, &exportCommand}) {
-        withoutServer->excludes(server);
+    for (CLI::App* withoutSource : {&list, &add, &change, &import, &exportCommand}) {
+        for (CLI::Option* source : sources) {
+            withoutSource->excludes(source);
+        }
     }
 }
 
@@ -236,8 +290,8 @@ static_assert(std::size(kPrizeLabels) == kPrizeCategories.size());
 
 struct DownloadArguments {
     std::string drawNumber;
-    bool full = false;  // the four prizes too
-    std::string server; // empty when not given
+    bool full = false; // the four prizes too
+    SourceArguments source;
 };
 
 // The main view's download, with its checks of the draw number.
@@ -252,7 +306,7 @@ CommandResult Download(const DownloadArguments& arguments, const SettingsStore& 
     DrawResult result;
     const ResultVariant variant = arguments.full ? ResultVariant::Full : ResultVariant::WinningNumber;
     if (const auto downloaded =
-            DownloadResult(arguments.drawNumber, variant, OptionsFor(arguments.server, settings), result);
+            DownloadResult(arguments.drawNumber, variant, OptionsFor(arguments.source, settings), result);
         !downloaded) {
         return DownloadFailure(downloaded.error());
     }
@@ -269,10 +323,10 @@ void AddDownload(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<DownloadArguments>();
     CLI::App& command =
-        *app.add_subcommand("download", "fetch a draw's winning number from the results server's month pages")
+        *app.add_subcommand("download", "fetch a draw's winning number from the results files or month pages")
              ->group(kDatabaseCommands);
     command.add_option("DRAW", arguments->drawNumber, "the draw number")->required()->transform(SjisText());
-    command.add_option("--server", arguments->server, kServerHelp);
+    AddSourceOptions(command, arguments->source, "");
     AddFlag(command, "--full", arguments->full, "the four prizes per line too");
     RunsWhenChosen(command, run,
                    [arguments](const SettingsStore& settings) { return Download(*arguments, settings); });

@@ -11,14 +11,17 @@ enum class DownloadErrorCode {
     ReadFailed,       // the response began but its body could not be read whole
     StatusRefused,    // a status 301, 302, 303 or 401 ended the month scan
     PageCutShort,     // the draw's row was found, but the page ended before its results
-    DrawNotFound,     // no page searched holds the draw
+    DrawNotFound,     // no page searched holds the draw, or the server has no file of it
+    AccessDenied,     // the server refused the file (403)
+    BadStatus,        // the server answered a file with a status other than 200, 403 or 404
+    NotResultsFile,   // what the server gave for a results file is none
     Stopped,          // the window stopped the transfer: it is closing
 };
 
 // Why a download failed. The job shows nothing itself: the message is the
 // description the window shows, and it is empty for the failures the job
-// reports silently (StatusRefused, DrawNotFound, Stopped), where only the
-// caller's own failure text is shown.
+// reports silently (StatusRefused, Stopped, and DrawNotFound from the month
+// pages), where only the caller's own failure text is shown.
 using DownloadError = Error<DownloadErrorCode>;
 
 } // namespace kestrun

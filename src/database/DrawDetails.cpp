@@ -6,9 +6,39 @@
 
 namespace kestrun {
 
+namespace {
+
+using Amount = std::optional<std::int64_t>;
+
+bool NoneKnown(const PerCategory<Amount>& amounts)
+{
+    return std::ranges::none_of(amounts, [](const Amount& amount) { return amount.has_value(); });
+}
+
+void FillMissing(Amount& amount, const Amount& other)
+{
+    if (!amount) {
+        amount = other;
+    }
+}
+
+void FillMissing(PerCategory<Amount>& amounts, const PerCategory<Amount>& other)
+{
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        FillMissing(amounts[k], other[k]);
+    }
+}
+
+} // namespace
+
 bool DrawDetails::IsEmpty() const
 {
-    return date.empty() && std::ranges::none_of(prizes, [](const auto& prize) { return prize.has_value(); });
+    return date.empty() && NoneKnown(prizes) && !HasWinnersOrSales();
+}
+
+bool DrawDetails::HasWinnersOrSales() const
+{
+    return !NoneKnown(winners) || sales.has_value();
 }
 
 void DrawDetails::FillMissingFrom(const DrawDetails& other)
@@ -16,11 +46,9 @@ void DrawDetails::FillMissingFrom(const DrawDetails& other)
     if (date.empty()) {
         date = other.date;
     }
-    for (std::size_t k = 0; k < prizes.size(); ++k) {
-        if (!prizes[k]) {
-            prizes[k] = other.prizes[k];
-        }
-    }
+    FillMissing(prizes, other.prizes);
+    FillMissing(winners, other.winners);
+    FillMissing(sales, other.sales);
 }
 
 const DrawDetails* DrawDetailsStore::Find(std::string_view drawNumber) const

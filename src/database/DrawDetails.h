@@ -10,15 +10,19 @@
 
 namespace kestrun {
 
-// What the database file has no room for: the day of a draw and the prize
-// per line of each category, as a history file or the results download
-// gives them.
+// What the database file has no room for: the day of a draw, the prize per
+// line and the number of winning lines of each category and the sales, as a
+// history file or the results download gives them.
 struct DrawDetails {
     std::string date; // "YYYY-MM-DD"; empty when not known
     // Yen per line, straight first; 0 when nobody won; nullopt when not known.
     PerCategory<std::optional<std::int64_t>> prizes{};
+    // Winning lines, straight first; nullopt when not known.
+    PerCategory<std::optional<std::int64_t>> winners{};
+    std::optional<std::int64_t> sales{}; // yen; nullopt when not known
 
     bool IsEmpty() const;
+    bool HasWinnersOrSales() const;
     // Takes from `other` each field this one does not know.
     void FillMissingFrom(const DrawDetails& other);
 

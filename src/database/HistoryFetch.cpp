@@ -8,7 +8,7 @@ namespace kestrun {
 
 bool IsHistoryAddress(std::string_view source)
 {
-    return source.starts_with("http://") || source.starts_with("https://");
+    return IsWebAddress(source);
 }
 
 std::expected<std::string, DownloadError> FetchHistory(const std::string& address, const HttpLimits& limits,

@@ -174,8 +174,6 @@ std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& 
     return store;
 }
 
-namespace {
-
 std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& database,
                                                  const DrawDetailsStore& details,
                                                  const std::string& databasePath)
@@ -186,8 +184,6 @@ std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& databas
     }
     return {};
 }
-
-} // namespace
 
 std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& database,
                                                    const std::string& databasePath,
@@ -218,13 +214,19 @@ std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& datab
         database.m_winningNumbers[*index] != result.winningNumber) {
         return {};
     }
-    DrawDetails& known = stored->details.At(drawNumber);
-    for (std::size_t k = 0; k < known.prizes.size(); ++k) {
+    // What the download read wins over what was kept; the month pages give
+    // the prizes as texts only.
+    DrawDetails downloaded = result.details;
+    for (std::size_t k = 0; k < downloaded.prizes.size(); ++k) {
         const auto utf8 = SjisToUtf8(result.prizes[k]);
-        if (const auto prize = utf8 ? ReadPrizeText(*utf8) : std::nullopt; prize && *prize) {
-            known.prizes[k] = *prize;
+        if (const auto prize = utf8 ? ReadPrizeText(*utf8) : std::nullopt;
+            prize && *prize && !downloaded.prizes[k]) {
+            downloaded.prizes[k] = *prize;
         }
     }
+    DrawDetails& known = stored->details.At(drawNumber);
+    downloaded.FillMissingFrom(known);
+    known = std::move(downloaded);
     return SaveDrawDetails(database, stored->details, databasePath);
 }
 

@@ -44,6 +44,12 @@ std::string DrawDetailsPath(const std::string& databasePath);
 // Reads the companion file; a missing one is a store without details.
 std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath);
 
+// Writes the companion file of the database at databasePath: the details
+// of the draws `database` holds.
+std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& database,
+                                                 const DrawDetailsStore& details,
+                                                 const std::string& databasePath);
+
 // A draw changed by hand: its date and prizes, which belonged to what it
 // was, are dropped from the companion file of the database at databasePath,
 // now holding `database`. Without a companion file there is nothing to do.
@@ -51,9 +57,10 @@ std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& datab
                                                    const std::string& databasePath,
                                                    std::string_view drawNumber);
 
-// The prizes the results download read for a draw go to the companion file
-// of the database at databasePath, when the database holds the draw with
-// the same winning number; a draw it does not hold is left alone.
+// What the results download read for a draw (its prizes, and from the
+// results files its date, winners and sales) goes to the companion file of
+// the database at databasePath, when the database holds the draw with the
+// same winning number; a draw it does not hold is left alone.
 std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& databasePath,
                                                         const std::string& drawNumber,
                                                         const DrawResult& result);

@@ -20,12 +20,16 @@ enum Column {
     kWinningColumn,
     kDigit1Column,
     kPrize1Column = kDigit1Column + 4,
-    kColumnCount = kPrize1Column + 4,
+    kWinners1Column = kPrize1Column + 4,
+    kSalesColumn = kWinners1Column + 4,
+    kColumnCount,
 };
 
 constexpr std::array<std::string_view, kColumnCount> kEnglishNames = {
-    "draw_no",         "draw_date",  "winning_number",      "digit1",        "digit2", "digit3", "digit4",
-    "straight_payout", "box_payout", "set_straight_payout", "set_box_payout"};
+    "draw_no", "draw_date", "winning_number", "digit1", "digit2", "digit3", "digit4", "straight_payout",
+    "box_payout", "set_straight_payout", "set_box_payout",
+    // The older layout ends with the prizes.
+    "straight_winners", "box_winners", "set_straight_winners", "set_box_winners", "sales"};
 
 // The prize columns of Japanese files: the play type, then one of these.
 constexpr std::array<std::string_view, 4> kJapanesePrizeLabels = {"ストレート", "ボックス",
@@ -112,6 +116,45 @@ bool HasDigitColumns(const ColumnIndexes& columns)
                        [](const auto& index) { return index.has_value(); });
 }
 
+using Amount = std::optional<std::int64_t>;
+using AmountReader = std::optional<Amount> (*)(std::string_view);
+
+// Digits with or without thousands separators and a trailing unit; empty
+// for not known; nothing when it is none of these.
+std::optional<Amount> ReadAmountText(std::string_view text, std::string_view unit)
+{
+    text = Trimmed(text);
+    if (text.empty()) {
+        return Amount();
+    }
+    text = WithoutSuffix(text, unit);
+    std::string digits;
+    for (char c : text) {
+        if (c != ',') {
+            digits += c;
+        }
+    }
+    // More digits than any amount has would not fit the number.
+    if (!AllDigits(digits) || digits.size() > 15) {
+        return std::nullopt;
+    }
+    return Amount(ReadLeadingInteger(digits));
+}
+
+// A category nobody won is written "該当なし".
+std::optional<Amount> ReadCategoryAmountText(std::string_view text, std::string_view unit)
+{
+    if (Trimmed(text) == "該当なし") {
+        return Amount(0);
+    }
+    return ReadAmountText(text, unit);
+}
+
+std::optional<Amount> ReadWinnersText(std::string_view text)
+{
+    return ReadCategoryAmountText(text, "口");
+}
+
 // Reads one row's fields; the first failure names the reason.
 class RowReader
 {
@@ -134,18 +177,11 @@ public:
             return std::unexpected(std::move(winning.error()));
         }
         row.winningNumber = std::move(*winning);
-        auto date = Date();
-        if (!date) {
-            return Refused("抽せん日が正しくありません。");
+        auto details = Details();
+        if (!details) {
+            return std::unexpected(std::move(details.error()));
         }
-        row.details.date = std::move(*date);
-        for (std::size_t k = 0; k < row.details.prizes.size(); ++k) {
-            auto prize = ReadPrizeText(Field(static_cast<Column>(kPrize1Column + static_cast<int>(k))));
-            if (!prize) {
-                return Refused("賞金が正しくありません。");
-            }
-            row.details.prizes[k] = *prize;
-        }
+        row.details = std::move(*details);
         return row;
     }
 
@@ -153,6 +189,41 @@ private:
     static std::unexpected<SjisMessage> Refused(std::string_view reason)
     {
         return std::unexpected(SjisMessage{Sjis(reason)});
+    }
+
+    std::expected<DrawDetails, SjisMessage> Details() const
+    {
+        DrawDetails details;
+        auto date = Date();
+        if (!date) {
+            return Refused("抽せん日が正しくありません。");
+        }
+        details.date = std::move(*date);
+        if (!ReadPerCategory(kPrize1Column, ReadPrizeText, details.prizes)) {
+            return Refused("賞金が正しくありません。");
+        }
+        if (!ReadPerCategory(kWinners1Column, ReadWinnersText, details.winners)) {
+            return Refused("口数が正しくありません。");
+        }
+        const auto sales = ReadAmountText(Field(kSalesColumn), "円");
+        if (!sales) {
+            return Refused("販売実績額が正しくありません。");
+        }
+        details.sales = *sales;
+        return details;
+    }
+
+    // The four columns of the categories from `first` on.
+    bool ReadPerCategory(Column first, AmountReader read, PerCategory<Amount>& amounts) const
+    {
+        for (std::size_t k = 0; k < amounts.size(); ++k) {
+            const auto amount = read(Field(static_cast<Column>(first + static_cast<int>(k))));
+            if (!amount) {
+                return false;
+            }
+            amounts[k] = *amount;
+        }
+        return true;
     }
 
     std::string_view Field(Column column) const
@@ -255,34 +326,35 @@ std::string_view FirstLine(std::string_view text)
     return text.substr(0, text.find('\n'));
 }
 
-std::string PrizeText(const std::optional<std::int64_t>& prize)
+std::string AmountText(const Amount& amount)
 {
-    return prize ? std::to_string(*prize) : std::string();
+    return amount ? std::to_string(*amount) : std::string();
+}
+
+std::string RowText(const HistoryRow& row, bool withWinnersAndSales)
+{
+    std::string text = row.drawNumber + ',' + row.details.date + ',' + row.winningNumber;
+    for (char digit : row.winningNumber) {
+        text += ',';
+        text += digit;
+    }
+    for (const Amount& prize : row.details.prizes) {
+        text += ',' + AmountText(prize);
+    }
+    if (withWinnersAndSales) {
+        for (const Amount& winners : row.details.winners) {
+            text += ',' + AmountText(winners);
+        }
+        text += ',' + AmountText(row.details.sales);
+    }
+    return text + '\n';
 }
 
 } // namespace
 
 std::optional<std::optional<std::int64_t>> ReadPrizeText(std::string_view text)
 {
-    text = Trimmed(text);
-    if (text.empty()) {
-        return std::optional<std::int64_t>();
-    }
-    if (text == "該当なし") {
-        return std::optional<std::int64_t>(0);
-    }
-    text = WithoutSuffix(text, "円");
-    std::string digits;
-    for (char c : text) {
-        if (c != ',') {
-            digits += c;
-        }
-    }
-    // More digits than any prize has would not fit the number.
-    if (!AllDigits(digits) || digits.size() > 15) {
-        return std::nullopt;
-    }
-    return std::optional<std::int64_t>(ReadLeadingInteger(digits));
+    return ReadCategoryAmountText(text, "円");
 }
 
 std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes)
@@ -314,21 +386,18 @@ std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes
 
 std::string HistoryFileText(const std::vector<HistoryRow>& rows)
 {
+    // Files of the older layout, and the readers that expect it, stay as
+    // they were: the winners and sales columns come only with some value.
+    const bool withWinnersAndSales =
+        std::ranges::any_of(rows, [](const HistoryRow& row) { return row.details.HasWinnersOrSales(); });
+    const std::size_t columnCount = withWinnersAndSales ? kColumnCount : kWinners1Column;
     std::string text = "\xEF\xBB\xBF";
-    for (std::size_t k = 0; k < kEnglishNames.size(); ++k) {
+    for (std::size_t k = 0; k < columnCount; ++k) {
         text += (k == 0 ? "" : ",") + std::string(kEnglishNames[k]);
     }
     text += '\n';
     for (const HistoryRow& row : rows) {
-        text += row.drawNumber + ',' + row.details.date + ',' + row.winningNumber;
-        for (char digit : row.winningNumber) {
-            text += ',';
-            text += digit;
-        }
-        for (const auto& prize : row.details.prizes) {
-            text += ',' + PrizeText(prize);
-        }
-        text += '\n';
+        text += RowText(row, withWinnersAndSales);
     }
     return text;
 }

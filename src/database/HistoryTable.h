@@ -44,7 +44,8 @@ std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes
 std::optional<std::optional<std::int64_t>> ReadPrizeText(std::string_view text);
 
 // The rows as a history file in the common English layout: UTF-8 with a
-// byte-order mark, comma-separated, LF line ends, unknown fields empty.
+// byte-order mark, comma-separated, LF line ends, unknown fields empty; the
+// winners and sales columns follow the prizes only when a row knows one.
 std::string HistoryFileText(const std::vector<HistoryRow>& rows);
 
 } // namespace kestrun

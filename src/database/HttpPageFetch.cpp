@@ -85,7 +85,26 @@ void SetOptions(const CurlLibrary& curl, CURL* handle, const std::string& url, c
     curl.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
+{
+    if (text.size() < lowerPrefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsWebAddress(std::string_view address)
+{
+    return StartsWithIgnoringCase(address, "http://") || StartsWithIgnoringCase(address, "https://");
+}
 
 std::expected<FetchedPage, DownloadError> FetchPage(const std::string& url, std::string_view agentName,
                                                     const HttpLimits& limits, const RunningFlag* running)

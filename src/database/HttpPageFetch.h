@@ -19,6 +19,10 @@ struct HttpLimits {
     std::size_t maxBodyBytes = 4 * 1024 * 1024;     // a month page is some ten KiB
 };
 
+// Whether an address starts with http:// or https://, in any case: the only
+// schemes a download may use.
+bool IsWebAddress(std::string_view address);
+
 // A response as far as it came: its status, and its body or why the body
 // could not be read whole (cut off, too large, too slow).
 struct FetchedPage {

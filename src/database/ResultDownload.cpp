@@ -4,27 +4,13 @@
 
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
+#include "database/ResultFilesDownload.h"
 
 namespace kestrun {
 
 namespace {
 
 constexpr int kHeiseiYearZero = 1988;
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Moved permanently or temporarily, see other, unauthorised: the server
 // will not give the pages, so asking for older months is pointless.
@@ -40,7 +26,7 @@ std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view ser
     if (server.empty()) {
         return Fail(DownloadErrorCode::ServerNotSet, Sjis("抽選結果サーバーが設定されていません。"));
     }
-    if (!StartsWithIgnoringCase(server, "http://") && !StartsWithIgnoringCase(server, "https://")) {
+    if (!IsWebAddress(server)) {
         return Fail(DownloadErrorCode::BadServer, Sjis("抽選結果サーバーのアドレスが正しくありません。"));
     }
     // A user may type the "/" the page path starts with.
@@ -48,6 +34,16 @@ std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view ser
         server.remove_suffix(1);
     }
     return std::string(server);
+}
+
+std::expected<void, DownloadError> CheckSourceAddress(const DownloadOptions& options)
+{
+    const auto base = options.source == ResultSourceKind::Files ? FilesBaseAddress(options.filesAddress)
+                                                                : ServerBaseAddress(options.server);
+    if (!base) {
+        return std::unexpected(base.error());
+    }
+    return {};
 }
 
 LocalMonth CurrentLocalMonth()
@@ -75,8 +71,10 @@ std::vector<std::string> MonthPagePaths(LocalMonth today)
     return paths;
 }
 
-std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
-                                                  const DownloadOptions& options, DrawResult& result)
+namespace {
+
+std::expected<void, DownloadError> DownloadFromMonthPages(std::string_view drawNumber, ResultVariant variant,
+                                                          const DownloadOptions& options, DrawResult& result)
 {
     const auto base = ServerBaseAddress(options.server);
     if (!base) {
@@ -106,6 +104,18 @@ std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, R
         }
     }
     return Fail(DownloadErrorCode::DrawNotFound, {});
+}
+
+} // namespace
+
+// A file holds the whole draw: both variants read it.
+std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
+                                                  const DownloadOptions& options, DrawResult& result)
+{
+    if (options.source == ResultSourceKind::Files) {
+        return DownloadResultFile(drawNumber, options, result);
+    }
+    return DownloadFromMonthPages(drawNumber, variant, options, result);
 }
 
 std::expected<std::string, DownloadError> DownloadWinningNumber(std::string_view drawNumber,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <expected>
 #include <functional>
 #include <string>
@@ -26,11 +27,22 @@ LocalMonth CurrentLocalMonth();
 
 inline constexpr std::string_view kResultAgentName = "ResultDL";
 
+// Where the results come from: the operator's current files, one CSV file
+// per draw and an index of recent draws, or its former month pages.
+enum class ResultSourceKind { Files, MonthPages };
+
 // Where and how the results are fetched.
 struct DownloadOptions {
-    // The results server's base address, "http://host[:port]" or
-    // "https://host[:port]"; empty when none is set.
+    ResultSourceKind source = ResultSourceKind::MonthPages;
+    // The month pages' server, "http://host[:port]" or "https://host[:port]";
+    // empty when none is set.
     std::string server;
+    // The folder that holds the results files, "https://host/path/"; empty
+    // when none is set.
+    std::string filesAddress;
+    // The least time between two requests of one update from the files, so
+    // the operator's site is asked at most twice a second.
+    std::chrono::milliseconds requestInterval{500};
     LocalMonthClock clock = CurrentLocalMonth;
     HttpLimits limits;
     // The job's running flag, when a window can stop the download: 0 ends
@@ -43,17 +55,24 @@ struct DownloadOptions {
 // "/" is dropped. A window can check the setting so before starting a job.
 std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view server);
 
+// The chosen source's address checked as the download would check it (see
+// ServerBaseAddress and FilesBaseAddress), so a window can refuse to start a
+// job that could fetch nothing.
+std::expected<void, DownloadError> CheckSourceAddress(const DownloadOptions& options);
+
 // The month pages to search from `today`, newest first: the current month
 // back to January of its year, then December to January of the previous
 // year, month + 12 paths of the form "/numbers/num4-h1603.html", where 16
 // is the Heisei year (calendar year - 1988) and 03 the month.
 std::vector<std::string> MonthPagePaths(LocalMonth today);
 
-// The download job: searches the month pages one request at a time until
-// one holds the draw whose number text is drawNumber, writing into `result`
-// as the page scan reads (see ScanResultPage). A status 301, 302, 303 or 401
-// ends the search; any other status is scanned like a page. Fails at once,
-// with nothing requested, when no server is set.
+// The download job, from the chosen source. From the month pages: searches
+// them one request at a time until one holds the draw whose number text is
+// drawNumber, writing into `result` as the page scan reads (see
+// ScanResultPage); a status 301, 302, 303 or 401 ends the search, any other
+// status is scanned like a page. From the files: reads the draw's file (see
+// DownloadResultFile). Fails at once, with nothing requested, when the
+// source's address is not set.
 std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
                                                   const DownloadOptions& options, DrawResult& result);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Judging.h"
+#include "database/DrawDetails.h"
 
 namespace kestrun {
 
@@ -17,6 +18,9 @@ enum class ResultVariant { WinningNumber, Full };
 struct DrawResult {
     std::string winningNumber;       // the four bytes of the winning number
     PerCategory<std::string> prizes; // per line: "905,900" or "該当なし", straight first
+    // What a results file tells beyond them (date, prizes, winners, sales);
+    // the month pages tell none of it.
+    DrawDetails details;
 };
 
 enum class PageScan {

@@ -18,6 +18,7 @@ enum class JobMessage {
     WM_DB_DOWNLOAD_DONE = 0x41E,
     WM_HISTORY_IMPORT_DONE = 0x41F, // the program's own addition
     WM_BACKTEST_DONE = 0x420,       // the program's own addition
+    WM_RESULTS_CHECK_DONE = 0x421,  // the program's own addition
 };
 
 } // namespace kestrun

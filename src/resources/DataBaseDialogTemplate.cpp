@@ -18,13 +18,15 @@ const ControlTemplate kControls[] = {
     {id::database::AutoUpdateButton, ControlKind::PushButton, "自動更新", 191, 78, 33, 14},
     {id::database::ImportHint, ControlKind::Text,
      "履歴ファイルがあれば、「データベース」の「インポート...」で過去の抽選結果を取り込めます。", 155, 100,
-     69, 72, WordWrap},
+     69, 48, WordWrap},
+    {id::database::BundledImportButton, ControlKind::PushButton, "同梱の履歴を取り込む", 155, 152, 69, 20},
     {id::Ok, ControlKind::DefaultPushButton, "終了", 191, 180, 33, 14},
-    {id::database::PathText, ControlKind::Edit, "", 7, 197, 217, 12, ReadOnly},
+    {id::database::StandingText, ControlKind::Text, "", 7, 198, 217, 8},
+    {id::database::PathText, ControlKind::Edit, "", 7, 209, 217, 12, ReadOnly},
 };
 
 const DialogTemplate kTemplate{
-    id::DataBaseDialog, "データベースの管理", 232, 214, "MS UI Gothic", 9, kControls,
+    id::DataBaseDialog, "データベースの管理", 232, 226, "MS UI Gothic", 9, kControls,
 };
 
 } // namespace

@@ -159,6 +159,10 @@ inline constexpr int AutoUpdateButton = 1190;
 inline constexpr int PathText = 2002;
 // The program's own addition: shown while the history is empty.
 inline constexpr int ImportHint = 2003;
+// The program's own additions: the newest draw and the last update, and the
+// import of the history that comes with the program (while it is empty).
+inline constexpr int StandingText = 2004;
+inline constexpr int BundledImportButton = 2005;
 } // namespace database
 
 // The history import dialog (202), the program's own addition.
@@ -279,7 +283,11 @@ inline constexpr int DefaultsButton = 1102;
 
 // The results server dialog (201).
 namespace resultsServer {
-inline constexpr int AddressEdit = 2001;
+inline constexpr int AddressEdit = 2001; // the month pages' server
+inline constexpr int FilesRadio = 2004;  // the source: two radios from here
+inline constexpr int PagesRadio = 2005;
+inline constexpr int FilesAddressEdit = 2006;
+inline constexpr int CheckAtStartCheck = 2007;
 } // namespace resultsServer
 
 // The filter dialog (32801), the program's own addition. Each range

@@ -10,6 +10,11 @@ namespace {
 const QString kFileName = QStringLiteral("3uvnkrnsys.ini");
 const QString kResultsServerKey = QStringLiteral("Download/Server");
 const QString kHistoryAddressKey = QStringLiteral("Download/HistoryAddress");
+const QString kSourceKey = QStringLiteral("Download/Source");
+const QString kFilesAddressKey = QStringLiteral("Download/FilesAddress");
+const QString kCheckAtStartKey = QStringLiteral("Download/CheckAtStart");
+const QString kFilesSource = QStringLiteral("files");
+const QString kPagesSource = QStringLiteral("pages");
 
 const QString kFilterSection = QStringLiteral("Filter");
 const QString kNoEqualNeighboursKey = QStringLiteral("Filter/NoEqualNeighbours");
@@ -110,6 +115,39 @@ void SettingsStore::WriteResultsServer(const std::string& server)
 {
     m_settings.setValue(kResultsServerKey, QString::fromStdString(server));
     m_settings.sync();
+}
+
+ResultsSourceSettings SettingsStore::ReadResultsSource() const
+{
+    ResultsSourceSettings source;
+    source.filesAddress = m_settings.value(kFilesAddressKey).toString().trimmed().toStdString();
+    source.server = ReadResultsServer();
+    const QString chosen = m_settings.value(kSourceKey).toString().trimmed();
+    const bool keepsPages = chosen.isEmpty() && !source.server.empty() && source.filesAddress.empty();
+    source.source =
+        chosen == kPagesSource || keepsPages ? ResultSourceKind::MonthPages : ResultSourceKind::Files;
+    source.checkAtStart = m_settings.value(kCheckAtStartKey, 0).toInt() != 0;
+    return source;
+}
+
+void SettingsStore::WriteResultsSource(const ResultsSourceSettings& source)
+{
+    m_settings.setValue(kSourceKey,
+                        source.source == ResultSourceKind::MonthPages ? kPagesSource : kFilesSource);
+    m_settings.setValue(kFilesAddressKey, QString::fromStdString(source.filesAddress));
+    m_settings.setValue(kResultsServerKey, QString::fromStdString(source.server));
+    m_settings.setValue(kCheckAtStartKey, source.checkAtStart ? 1 : 0);
+    m_settings.sync();
+}
+
+DownloadOptions SettingsStore::ReadDownloadOptions() const
+{
+    const ResultsSourceSettings chosen = ReadResultsSource();
+    DownloadOptions options;
+    options.source = chosen.source;
+    options.filesAddress = chosen.filesAddress;
+    options.server = chosen.server;
+    return options;
 }
 
 std::string SettingsStore::ReadHistoryAddress() const

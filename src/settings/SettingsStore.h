@@ -6,9 +6,20 @@
 #include <string>
 
 #include "core/LineFilter.h"
+#include "database/ResultDownload.h"
 #include "document/PrintSettings.h"
 
 namespace kestrun {
+
+// Section "Download": where the results come from.
+struct ResultsSourceSettings {
+    ResultSourceKind source = ResultSourceKind::Files;
+    std::string filesAddress;  // the folder of the results files; empty when none is set
+    std::string server;        // the month pages' server; empty when none is set
+    bool checkAtStart = false; // look for new results when the program starts
+
+    friend bool operator==(const ResultsSourceSettings&, const ResultsSourceSettings&) = default;
+};
 
 // The program's settings file, 3uvnkrnsys.ini, in INI form. Reads of a
 // missing file or key give the key's default; the file is created by the
@@ -27,11 +38,20 @@ public:
     PrintSettings ReadPrintSettings() const override;
     void WritePrintSettings(const PrintSettings& settings);
 
-    // Section "Download", key "Server": the results server's base address,
+    // Section "Download", key "Server": the month pages' server,
     // "http://host[:port]" or "https://host[:port]"; empty when none is set,
     // as there is no built-in one.
     std::string ReadResultsServer() const;
     void WriteResultsServer(const std::string& server);
+
+    // Section "Download", keys "Source" ("files" or "pages"), "FilesAddress",
+    // "Server" and "CheckAtStart". Without a "Source" key the files are the
+    // source, unless a server is set and no files address, as a set-up made
+    // before the files existed reads: it keeps its month pages.
+    ResultsSourceSettings ReadResultsSource() const;
+    void WriteResultsSource(const ResultsSourceSettings& source);
+    // The download options the chosen source gives.
+    DownloadOptions ReadDownloadOptions() const;
 
     // Section "Download", key "HistoryAddress": the address the last history
     // import came from, offered again by the next one; empty when none.

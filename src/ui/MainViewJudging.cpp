@@ -88,8 +88,7 @@ void CKestrunView::OnResultDownload()
     // prizes and compute winnings from them.
     m_download = DrawResult{};
     m_downloading = true;
-    DownloadOptions options;
-    options.server = m_settings.ReadResultsServer();
+    DownloadOptions options = m_settings.ReadDownloadOptions();
     const std::string databasePath = DataBasePath(LocalPath(m_frame.StartDirectory())).string();
     m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options),
                        databasePath](const JobContext& job) {

@@ -3,16 +3,19 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/DataExchange.h"
+#include "settings/SettingsStore.h"
 
 namespace kestrun {
 
 class Prompter;
-class SettingsStore;
 
-// The results server setting (201): the address the result downloads use,
+// The results server setting (201): where the result downloads go, the
+// operator's results files or its former month pages, each with its
+// address, and whether the program looks for new results when it starts;
 // read from the settings file when the dialog opens and written back by OK.
 // An address the download could not use is refused before it is kept.
 class CResultsServerDlg final : public QDialog
@@ -24,10 +27,13 @@ public:
 
 private:
     void OnOk();
+    bool CheckAddress(int editId, const std::string& address, bool filesFolder);
 
     Prompter& m_prompter;
     SettingsStore& m_settings;
-    std::string m_address;
+    ResultsSourceSettings m_source;
+    std::int32_t m_sourceIndex = 0; // the radio checked: 0 the files, 1 the month pages
+    std::int32_t m_checkAtStart = 0;
     DataExchange m_exchange;
 };
 

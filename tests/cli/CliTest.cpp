@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MonthPageBuilder.h"
+#include "OperatorSite.h"
 #include "RenderedSheets.h"
 #include "ResultsServer.h"
 #include "TemporaryFolder.h"
@@ -175,6 +176,9 @@ const std::string kUserDatabase = "../data/kestrun/Numbers4DB.dat";
 
 // Stands for the loopback results server's address in a step's arguments.
 const std::string kServer = "$SERVER";
+
+const std::string kFilesAddressUnset = "結果ファイルのアドレスが設定されていません。「結果サーバー設定」の「"
+                                       "結果ファイル（現行）」に入力してください。";
 
 const std::string kFullGrid = "0123456789/0123456789/0123456789/0123456789";
 
@@ -710,7 +714,8 @@ Session DownloadSession()
         "DownloadAndUpdateFromTheResultsServer",
         {},
         {
-            Refuses({"download", "6180"}, "抽選結果サーバーが設定されていません。"),
+            // The files are the source when nothing is set.
+            Refuses({"download", "6180"}, kFilesAddressUnset),
             Runs({"download", "6180", "--server", kServer}, "1234\n"),
             Runs({"download", "--full", "1032", "--server", kServer},
                  "2222\nストレート 該当なし\nボックス 37,700\nセットストレート 該当なし\nセットボックス "
@@ -719,11 +724,81 @@ Session DownloadSession()
             Refuses({"download", "0", "--server", kServer}, "入力された値は正しくありません。"),
             Refuses({"download", "6180", "--server", "results.example.jp"},
                     "抽選結果サーバーのアドレスが正しくありません。"),
-            Refuses({"db", "--file", "n4.dat", "update"}, "抽選結果サーバーが設定されていません。"),
+            Refuses({"db", "--file", "n4.dat", "update"}, kFilesAddressUnset),
             Writes(Runs({"db", "--file", "n4.dat", "update", "--server", kServer},
                         "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"),
                    "n4.dat", kUpdatedDatabase),
             Runs({"db", "--file", "n4.dat", "update", "--server", kServer}, "更新完了。\n"),
+        },
+    };
+}
+
+// The stand-in of the operator's folder publishes draws 7120 to 7123.
+std::string PublishedLines()
+{
+    std::string text;
+    for (std::int64_t draw = 7120; draw <= 7123; ++draw) {
+        text += std::to_string(draw) + " " + WinningNumberOf(draw) + "\n";
+    }
+    return text;
+}
+
+// The export of draws 7120 to 7123 as the files gave them.
+std::string ExportedFromTheFiles()
+{
+    std::string text =
+        "\xEF\xBB\xBF"
+        "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,straight_payout,box_payout,"
+        "set_straight_payout,set_box_payout,straight_winners,box_winners,set_straight_winners,"
+        "set_box_winners,sales\n";
+    for (std::int64_t draw = 7120; draw <= 7123; ++draw) {
+        const std::string winning = WinningNumberOf(draw);
+        text += std::to_string(draw) + "," + DateOf(draw) + "," + winning;
+        for (const char digit : winning) {
+            text += "," + std::string(1, digit);
+        }
+        text += ",1008000,84000,546000,42000,9,203,52,745,190686200\n";
+    }
+    return text;
+}
+
+Session FilesSession()
+{
+    const std::string files = kServer + std::string(kResultsFolder);
+    return {
+        "DownloadAndUpdateFromTheResultsFiles",
+        {},
+        {
+            Runs({"download", "--full", "7123", "--files", files},
+                 WinningNumberOf(7123) + "\nストレート 1,008,000\nボックス 84,000\nセットストレート "
+                                         "546,000\nセットボックス 42,000\n"),
+            Refuses({"download", "7124", "--files", files},
+                    "サーバーにファイルがありません（404）。\n" + kServer + FileTarget(7124)),
+            Misuses({"download", "7123", "--files", files, "--server", kServer}, "--server excludes --files"),
+            Misuses({"db", "--file", "n4.dat", "import"}, "FILE or --bundled is required"),
+            Runs({"db", "--file", "n4.dat", "import", "--bundled"},
+                 "追加: 7054件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Refuses(
+                {"db", "--file", "n4.dat", "update", "--files", files},
+                "履歴は第7054回までで、結果ファイルは第7120回からしかありません。第7055回から第7119回までは"
+                "「インポート...」（または同梱の履歴）で取り込んでください。"),
+            Runs({"db", "--file", "new.dat", "update", "--files", files}, "更新完了。\n" + PublishedLines()),
+            Runs({"db", "--file", "new.dat", "update", "--files", files}, "更新完了。\n"),
+            Writes(Runs({"db", "--file", "new.dat", "export", "new.csv"}), "new.csv", ExportedFromTheFiles()),
+        },
+    };
+}
+
+// Without --files or --server, the settings choose the files.
+Session ConfiguredFilesSession()
+{
+    return {
+        "TheFilesComeFromTheSettingsFile",
+        {{"config/3uvnkrnsys.ini", "[Download]\nSource=files\nServer=" + kServer +
+                                       "\nFilesAddress=" + kServer + std::string(kResultsFolder) + "\n"}},
+        {
+            Runs({"download", "7123"}, WinningNumberOf(7123) + "\n"),
+            Runs({"download", "6180", "--server", kServer}, "1234\n"),
         },
     };
 }
@@ -1023,6 +1098,8 @@ std::vector<Session> Sessions()
             HistoryImportSession(),
             DownloadSession(),
             ConfiguredServerSession(),
+            FilesSession(),
+            ConfiguredFilesSession(),
             AnalysisSession(),
             NumberPredictionSession(),
             PatternPredictionSession(),
@@ -1129,13 +1206,18 @@ protected:
 
     TemporaryFolder m_temporary;
     const fs::path& m_folder = m_temporary.Path();
-    // Month pages everywhere, and a history file to import from an address.
-    const ResultsServer m_server{[page = ServedMonthPage()](const std::string& target) {
-        if (target.ends_with("/history.csv")) {
-            return ServedPage{200, kServedHistory};
-        }
-        return target.ends_with(".csv") ? ServedPage{404, "not found"} : ServedPage{200, page};
-    }};
+    // Month pages everywhere, the operator's results files in their folder,
+    // and a history file to import from an address.
+    const ResultsServer m_server{
+        [page = ServedMonthPage(), files = PublishedDraws(7120, 7123).Pages()](const std::string& target) {
+            if (target.starts_with(kResultsFolder)) {
+                return files(target);
+            }
+            if (target.ends_with("/history.csv")) {
+                return ServedPage{200, kServedHistory};
+            }
+            return target.ends_with(".csv") ? ServedPage{404, "not found"} : ServedPage{200, page};
+        }};
 };
 
 class CliSessionTest : public CliFixture, public ::testing::WithParamInterface<Session>
@@ -1161,16 +1243,18 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
         const Outcome outcome = Run(step.args);
 
         EXPECT_EQ(outcome.exitCode, step.exitCode);
+        const std::string out = WithServer(step.out, m_server.Address());
+        const std::string err = WithServer(step.err, m_server.Address());
         if (step.outIsPrefix) {
-            EXPECT_EQ(outcome.out.substr(0, step.out.size()), step.out);
+            EXPECT_EQ(outcome.out.substr(0, out.size()), out);
         } else {
-            EXPECT_EQ(outcome.out, step.out);
+            EXPECT_EQ(outcome.out, out);
         }
         if (step.exitCode == 2) {
-            EXPECT_EQ(outcome.err.substr(0, step.err.size()), step.err);
+            EXPECT_EQ(outcome.err.substr(0, err.size()), err);
             EXPECT_NE(outcome.err.find("usage: kestrun-cli"), std::string::npos) << outcome.err;
         } else {
-            EXPECT_EQ(outcome.err, step.err);
+            EXPECT_EQ(outcome.err, err);
         }
         if (step.exitCode != 0 || step.changesNoFile) {
             EXPECT_EQ(SessionFiles(), before) << "the command changed a file";

@@ -148,7 +148,7 @@ TEST_F(KilledSaveTest, ADatabaseAndItsDetailsAreTheOldOrTheNewOnes)
 {
     const fs::path database = m_folder.Path() / "n4.dat";
     const fs::path details = m_folder.Path() / "n4.details.csv";
-    const std::string history = TestDataPath("numbers4-history.csv");
+    const std::string history = BundledHistoryPath();
     ASSERT_TRUE(WriteFileAtomically(m_folder.PathOf("few.csv"), "draw_no,draw_date,winning_number\n"
                                                                 "7053,2026-08-20,1234\n"));
     ASSERT_EQ(Finish(Start(m_folder.Path(), {"db", "--file", "few.dat", "import", "few.csv"})), 0);

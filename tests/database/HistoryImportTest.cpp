@@ -13,9 +13,27 @@ namespace kestrun {
 namespace {
 
 using Prizes = PerCategory<std::optional<std::int64_t>>;
+using Winners = PerCategory<std::optional<std::int64_t>>;
 
 // Draw 97 of 1994 with all four prizes, as every layout below writes it.
 const DrawDetails kDraw97{"1994-10-21", Prizes{1516600, 126300, 821400, 63100}};
+
+DrawDetails WithWinnersAndSales(DrawDetails details, const Winners& winners,
+                                std::optional<std::int64_t> sales)
+{
+    details.winners = winners;
+    details.sales = sales;
+    return details;
+}
+
+const std::string kOldHeader = "\xEF\xBB\xBF"
+                               "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,straight_payout,"
+                               "box_payout,set_straight_payout,set_box_payout\n";
+const std::string kHeaderWithWinnersAndSales =
+    "\xEF\xBB\xBF"
+    "draw_no,draw_date,winning_number,digit1,digit2,digit3,digit4,straight_payout,box_payout,"
+    "set_straight_payout,set_box_payout,straight_winners,box_winners,set_straight_winners,set_box_winners,"
+    "sales\n";
 
 struct Layout {
     std::string name;
@@ -109,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadDate", "draw_no,draw_date,winning_number\n1,1994-13-07,1149\n",
                 "抽せん日が正しくありません。"},
         Refusal{"BadPrize", "draw_no,winning_number,straight_payout\n1,1149,12x\n",
-                "賞金が正しくありません。"}),
+                "賞金が正しくありません。"},
+        Refusal{"BadWinners", "draw_no,winning_number,set_box_winners\n1,1149,3x\n",
+                "口数が正しくありません。"},
+        Refusal{"WinnersInYen", "draw_no,winning_number,straight_winners\n1,1149,5円\n",
+                "口数が正しくありません。"},
+        Refusal{"BadSales", "draw_no,winning_number,sales\n1,1149,12.5\n", "販売実績額が正しくありません。"},
+        Refusal{"SalesOfNobody", "draw_no,winning_number,sales\n1,1149,該当なし\n",
+                "販売実績額が正しくありません。"}),
     [](const auto& param) { return param.param.name; });
 
 TEST(HistoryTableTest, NoWinnersIsZeroYenAndAnEmptyPrizeIsUnknown)
@@ -122,6 +147,72 @@ TEST(HistoryTableTest, NoWinnersIsZeroYenAndAnEmptyPrizeIsUnknown)
     EXPECT_EQ(table->rows[0].details.prizes, (Prizes{279700, 0, std::nullopt, std::nullopt}));
     EXPECT_TRUE(table->rows[1].details.IsEmpty());
 }
+
+struct WinnersAndSalesText {
+    std::string name;
+    std::string winners; // the box column's
+    std::string sales;
+    std::optional<std::int64_t> expectedWinners;
+    std::optional<std::int64_t> expectedSales;
+};
+
+class WinnersAndSalesTextTest : public ::testing::TestWithParam<WinnersAndSalesText>
+{
+};
+
+TEST_P(WinnersAndSalesTextTest, ReadsLikeThePrizes)
+{
+    const auto table = ReadHistoryTable("draw_no,winning_number,box_winners,sales\n1,1149,\"" +
+                                        GetParam().winners + "\",\"" + GetParam().sales + "\"\n");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows.size(), 1U);
+    const DrawDetails& details = table->rows[0].details;
+    EXPECT_EQ(details.winners,
+              (Winners{std::nullopt, GetParam().expectedWinners, std::nullopt, std::nullopt}));
+    EXPECT_EQ(details.sales, GetParam().expectedSales);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WinnersAndSalesTextTest,
+    ::testing::Values(WinnersAndSalesText{"Digits", "12", "123456800", 12, 123456800},
+                      WinnersAndSalesText{"SeparatorsAndUnits", "1,234口", "1,234,567,800円", 1234,
+                                          1234567800},
+                      WinnersAndSalesText{"NobodyWon", "該当なし", "98765400", 0, 98765400},
+                      WinnersAndSalesText{"NotKnown", "", "", std::nullopt, std::nullopt}),
+    [](const auto& param) { return param.param.name; });
+
+struct ExportedText {
+    std::string name;
+    std::vector<HistoryRow> rows;
+    std::string text;
+};
+
+class HistoryFileTextTest : public ::testing::TestWithParam<ExportedText>
+{
+};
+
+TEST_P(HistoryFileTextTest, AddsTheWinnersAndSalesColumnsOnlyWhenARowHasOne)
+{
+    EXPECT_EQ(HistoryFileText(GetParam().rows), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HistoryFileTextTest,
+    ::testing::Values(ExportedText{"PrizesOnly",
+                                   {{0, "97", "0097", kDraw97}, {0, "98", "0171", {}}},
+                                   kOldHeader + "97,1994-10-21,0097,0,0,9,7,1516600,126300,821400,63100\n"
+                                                "98,,0171,0,1,7,1,,,,\n"},
+                      ExportedText{"OneRowWithSales",
+                                   {{0, "97", "0097", kDraw97},
+                                    {0, "98", "0171", WithWinnersAndSales({}, {}, 123456800)}},
+                                   kHeaderWithWinnersAndSales +
+                                       "97,1994-10-21,0097,0,0,9,7,1516600,126300,821400,63100,,,,,\n"
+                                       "98,,0171,0,1,7,1,,,,,,,,,123456800\n"},
+                      ExportedText{"OneRowWithWinners",
+                                   {{0, "98", "0171",
+                                     WithWinnersAndSales({}, Winners{0, 12, std::nullopt, 3}, std::nullopt)}},
+                                   kHeaderWithWinnersAndSales + "98,,0171,0,1,7,1,,,,,0,12,,3,\n"}),
+    [](const auto& param) { return param.param.name; });
 
 CNumbersDataBase Database(std::vector<std::string> draws, std::vector<std::string> winning)
 {
@@ -168,12 +259,62 @@ TEST(MergeHistoryTest, AddsInOrderSkipsTheSameAndListsConflictsAndDuplicates)
                                               "8行目: 当選番号が正しくありません。\n"));
 }
 
+struct DetailsMerge {
+    std::string name;
+    std::optional<DrawDetails> stored;
+    DrawDetails imported;
+    DrawDetails merged;
+    bool detailsAdded = false;
+};
+
+class DetailsMergeTest : public ::testing::TestWithParam<DetailsMerge>
+{
+};
+
+TEST_P(DetailsMergeTest, TakesOnlyWhatTheStoredDrawLacks)
+{
+    CNumbersDataBase database = Database({"97"}, {"0097"});
+    DrawDetailsStore details;
+    if (GetParam().stored) {
+        details.At("97") = *GetParam().stored;
+    }
+    const HistoryTable table{{HistoryRow{2, "97", "0097", GetParam().imported}}, {}};
+
+    const ImportReport report = MergeHistory(database, details, table);
+
+    EXPECT_EQ(report.alreadyPresent, 1U);
+    EXPECT_EQ(report.detailsAdded, GetParam().detailsAdded);
+    ASSERT_NE(details.Find("97"), nullptr);
+    EXPECT_EQ(*details.Find("97"), GetParam().merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, DetailsMergeTest,
+    ::testing::Values(
+        DetailsMerge{"MissingWinnersAndSalesAreTaken", kDraw97,
+                     WithWinnersAndSales({}, Winners{1, 2, 3, 4}, 5),
+                     WithWinnersAndSales(kDraw97, Winners{1, 2, 3, 4}, 5), true},
+        DetailsMerge{"KnownOnesAreKept", WithWinnersAndSales({}, Winners{1, std::nullopt, 3, 4}, 5),
+                     WithWinnersAndSales({}, Winners{9, 2, 9, 9}, 9),
+                     WithWinnersAndSales({}, Winners{1, 2, 3, 4}, 5), true},
+        DetailsMerge{"NothingNew", WithWinnersAndSales({}, Winners{1, 2, 3, 4}, 5),
+                     WithWinnersAndSales({}, Winners{9, 9, 9, 9}, 9),
+                     WithWinnersAndSales({}, Winners{1, 2, 3, 4}, 5), false},
+        DetailsMerge{"SalesAloneAreKept", std::nullopt, WithWinnersAndSales({}, {}, 5),
+                     WithWinnersAndSales({}, {}, 5), true},
+        DetailsMerge{
+            "WinnersOfTheLastCategoryAloneAreKept", std::nullopt,
+            WithWinnersAndSales({}, Winners{std::nullopt, std::nullopt, std::nullopt, 7}, std::nullopt),
+            WithWinnersAndSales({}, Winners{std::nullopt, std::nullopt, std::nullopt, 7}, std::nullopt),
+            true}),
+    [](const auto& param) { return param.param.name; });
+
 class HistoryImportTest : public ::testing::Test
 {
 protected:
     std::string DatabasePath() const { return m_folder.PathOf("Numbers4DB.dat"); }
 
-    static std::string RealHistory() { return *ReadWholeFile(TestDataPath("numbers4-history.csv")); }
+    static std::string RealHistory() { return *ReadWholeFile(BundledHistoryPath()); }
 
     TemporaryFolder m_folder;
 };
@@ -216,6 +357,30 @@ TEST_F(HistoryImportTest, ExportThenImportGivesTheSameDatabaseAndDetails)
     EXPECT_EQ(*LoadDrawDetails(again)->Find("97"), kDraw97);
 }
 
+TEST_F(HistoryImportTest, WinnersAndSalesSurviveExportAndImport)
+{
+    ASSERT_TRUE(ImportHistory(
+        DatabasePath(), "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,"
+                        "set_box_payout,straight_winners,box_winners,set_straight_winners,"
+                        "set_box_winners,sales\n"
+                        "97,1994-10-21,0097,1516600,126300,821400,63100,\"1,234口\",該当なし,,56,"
+                        "\"123,456,800円\"\n"
+                        "98,,0171,,,,,,,,,\n"));
+    const DrawDetails expected = WithWinnersAndSales(kDraw97, Winners{1234, 0, std::nullopt, 56}, 123456800);
+    ASSERT_EQ(*LoadDrawDetails(DatabasePath())->Find("97"), expected);
+    const std::string exported = m_folder.PathOf("export.csv");
+    ASSERT_TRUE(ExportHistory(DatabasePath(), exported));
+    EXPECT_EQ(*ReadWholeFile(exported),
+              kHeaderWithWinnersAndSales +
+                  "97,1994-10-21,0097,0,0,9,7,1516600,126300,821400,63100,1234,0,,56,"
+                  "123456800\n98,,0171,0,1,7,1,,,,,,,,,\n");
+
+    const std::string again = m_folder.PathOf("again.dat");
+    ASSERT_TRUE(ImportHistory(again, *ReadWholeFile(exported)));
+    EXPECT_EQ(*LoadDrawDetails(again), *LoadDrawDetails(DatabasePath()));
+    EXPECT_EQ(*LoadDrawDetails(again)->Find("97"), expected);
+}
+
 TEST_F(HistoryImportTest, AFileWithoutReadableRowsWritesNothing)
 {
     const auto report = ImportHistory(DatabasePath(), "draw_no,winning_number\n1,12\n");
@@ -240,7 +405,7 @@ TEST_F(HistoryImportTest, AFailedSaveKeepsTheOldFiles)
 TEST_F(HistoryImportTest, DownloadedPrizesOfAStoredDrawAreKept)
 {
     ASSERT_TRUE(ImportHistory(DatabasePath(), "draw_no,winning_number\n1032,2222\n1033,3333\n"));
-    const DrawResult downloaded{"2222", {Sjis("該当なし"), "37,700", Sjis("該当なし"), Sjis("18,800円")}};
+    const DrawResult downloaded{"2222", {Sjis("該当なし"), "37,700", Sjis("該当なし"), Sjis("18,800円")}, {}};
 
     ASSERT_TRUE(RecordDownloadedPrizes(DatabasePath(), "1032", downloaded));
     // Neither a draw the history lacks nor one it holds with another number.

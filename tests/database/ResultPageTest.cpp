@@ -169,7 +169,7 @@ class ScanResultPageTest : public ::testing::TestWithParam<ScanCase>
 TEST_P(ScanResultPageTest, ReadsTheDrawsRow)
 {
     const ScanCase& scanCase = GetParam();
-    DrawResult result{kEarlierWinning, kEarlierPrizes};
+    DrawResult result{kEarlierWinning, kEarlierPrizes, {}};
 
     EXPECT_EQ(ScanResultPage(scanCase.page, scanCase.drawNumber, scanCase.variant, result),
               scanCase.expected);
@@ -193,7 +193,7 @@ TEST(ScanResultPageTest, BinaryGarbageHoldsNoDraw)
         state = state * 214013 + 2531011;
         garbage += static_cast<char>(state >> 16);
     }
-    DrawResult result{kEarlierWinning, kEarlierPrizes};
+    DrawResult result{kEarlierWinning, kEarlierPrizes, {}};
     EXPECT_EQ(ScanResultPage(garbage + Sjis(">第6180"), "6180", ResultVariant::Full, result),
               PageScan::NotOnPage);
     EXPECT_EQ(result.winningNumber, kEarlierWinning);

@@ -66,7 +66,7 @@ QStringList PrepareFolder(const TemporaryFolder& folder)
 {
     // A copy: the session may write over any file it is offered.
     const std::string history = folder.PathOf("history.csv");
-    std::filesystem::copy_file(TestDataPath("numbers4-history.csv"), history);
+    std::filesystem::copy_file(BundledHistoryPath(), history);
     if (const auto imported =
             ImportHistory(folder.PathOf("Numbers4DB.dat"), ReadWholeFile(history).value_or(std::string()));
         !imported) {

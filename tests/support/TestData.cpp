@@ -7,4 +7,9 @@ std::string TestDataPath(std::string_view name)
     return std::string(KESTRUN_TEST_DATA_DIR) + "/" + std::string(name);
 }
 
+std::string BundledHistoryPath()
+{
+    return std::string(KESTRUN_BUNDLED_HISTORY);
+}
+
 } // namespace kestrun

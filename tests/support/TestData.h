@@ -8,4 +8,8 @@ namespace kestrun {
 // The path of a fixture file kept in tests/data, wherever the tests run.
 std::string TestDataPath(std::string_view name);
 
+// The public history of every draw that comes with the program (draw 1 to
+// 7054, with dates and prizes): real data for imports and benchmarks.
+std::string BundledHistoryPath();
+
 } // namespace kestrun

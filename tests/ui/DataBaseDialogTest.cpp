@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -16,8 +17,10 @@
 
 #include "ModalDialog.h"
 #include "MonthPageBuilder.h"
+#include "OperatorSite.h"
 #include "ResultsServer.h"
 #include "TestApplication.h"
+#include "TestData.h"
 #include "Utf8Texts.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
@@ -69,11 +72,17 @@ struct DataBaseWindow {
     }
     DataBaseWindow() { Open({}); }
 
-    void Open(std::string drawNumber)
+    void Open(std::string drawNumber, std::string bundledHistory = {})
     {
-        dialog = std::make_unique<CNumbersDataBaseDlg>(nullptr, prompter, settings, path,
-                                                       std::move(drawNumber), std::string());
+        dialog =
+            std::make_unique<CNumbersDataBaseDlg>(nullptr, prompter, settings, path, std::move(drawNumber),
+                                                  std::string(), std::move(bundledHistory));
         dialog->show();
+    }
+    // The results come from the stand-in's files.
+    void UseFilesOf(const ResultsServer& server)
+    {
+        settings.WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
     }
 
     QString Text(int id) const { return Control<QLineEdit>(*dialog, id)->text(); }
@@ -346,7 +355,11 @@ private slots:
         QTest::addColumn<bool>("withServer");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("not published") << true << Utf8List({"ダウンロードに失敗しました。"});
-        QTest::newRow("no server") << false << Utf8List({"抽選結果サーバーが設定されていません。"});
+        // The files are the source when nothing is set.
+        QTest::newRow("no address")
+            << false
+            << Utf8List({"結果ファイルのアドレスが設定されていません。「結果サーバー設定」の"
+                         "「結果ファイル（現行）」に入力してください。"});
     }
 
     void downloadFailureSaysSo()
@@ -475,6 +488,99 @@ private slots:
 
     // However the dialog closes, a changed history clears what the view
     // knew from the old one; an unchanged one leaves it.
+    // The update goes to the newest listed draw and says where the history
+    // stands now.
+    void automaticUpdateFromTheFilesCatchesUp()
+    {
+        const ResultsServer server(PublishedDraws(7118, 7123).Pages());
+        DataBaseWindow window;
+        QVERIFY(ImportHistory(window.path, "draw_no,draw_date,winning_number\n7118,2026-11-19," +
+                                               WinningNumberOf(7118) + "\n7119,2026-11-20," +
+                                               WinningNumberOf(7119) + "\n"));
+        window.UseFilesOf(server);
+        window.Open({});
+        const QString standing = Control<QLabel>(*window.dialog, id::database::StandingText)->text();
+        QCOMPARE(standing, Utf8("最新: 第7119回（2026-11-20）／最終更新: なし"));
+
+        window.Click(id::database::AutoUpdateButton);
+        QVERIFY(window.WaitForTheJob());
+
+        QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
+        QCOMPARE(window.Rows().size(), 6);
+        QCOMPARE(window.Rows().back(), QString::fromStdString("7123 " + WinningNumberOf(7123)));
+        QVERIFY(window.dialog->Changed());
+        const QString updated = Control<QLabel>(*window.dialog, id::database::StandingText)->text();
+        QVERIFY2(updated.startsWith(
+                     QString::fromStdString("最新: 第7123回（" + DateOf(7123) + "）／最終更新: 20")),
+                 qPrintable(updated));
+        const auto details = LoadDrawDetails(window.path);
+        QVERIFY(details && details->Find("7123") != nullptr);
+        QCOMPARE(details->Find("7123")->sales, std::optional<std::int64_t>(190686200));
+    }
+
+    void automaticUpdateFromTheFilesSaysWhichDrawFailed()
+    {
+        OperatorSite site = PublishedDraws(7120, 7123);
+        site.files[7121] = {403, "Forbidden"};
+        const ResultsServer server(site.Pages());
+        DataBaseWindow window(DatabaseOf({"7119"}));
+        window.UseFilesOf(server);
+
+        window.Click(id::database::AutoUpdateButton);
+        QVERIFY(window.WaitForTheJob());
+
+        const QStringList messages = window.Messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].startsWith(Utf8("第7121回の結果を取得できないため、更新を終えました。\n"
+                                             "サーバーにアクセスを拒否されました")),
+                 qPrintable(messages[0]));
+        QCOMPARE(messages[1], Utf8("更新完了。"));
+        QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"7119", "7120"}));
+        // A failed update is no update: the time stays unset.
+        QVERIFY(Control<QLabel>(*window.dialog, id::database::StandingText)->text().endsWith(Utf8("なし")));
+    }
+
+    void downloadFromTheFilesFillsTheEdits()
+    {
+        const ResultsServer server(PublishedDraws(7123, 7123).Pages());
+        DataBaseWindow window;
+        window.UseFilesOf(server);
+        window.Type(id::DrawNumberEdit, QStringLiteral("7123"));
+        window.Click(id::database::DownloadButton);
+        QVERIFY(window.WaitForTheJob());
+        QCOMPARE(window.Messages(), Utf8List({"ダウンロード完了。"}));
+        QCOMPARE(window.Text(id::WinningNumberEdit), QString::fromStdString(WinningNumberOf(7123)));
+        QCOMPARE(server.RequestedTargets(), std::vector<std::string>{FileTarget(7123)});
+    }
+
+    // A new player's empty history offers the history that comes with the
+    // program, imported in the import window.
+    void anEmptyHistoryOffersTheBundledHistory()
+    {
+        DataBaseWindow window;
+        QVERIFY(window.Button(id::database::BundledImportButton).isHidden());
+        window.Open({}, BundledHistoryPath());
+        QVERIFY(!window.Button(id::database::BundledImportButton).isHidden());
+        QString summary;
+        AnswerModalDialog(*window.dialog, [&summary](QDialog& import) {
+            auto* text = Control<QPlainTextEdit>(import, id::historyImport::Summary);
+            if (QTest::qWaitFor(
+                    [text] { return text->toPlainText().startsWith(Utf8("インポートしました。")); },
+                    kJobTimeout)) {
+                summary = text->toPlainText();
+            }
+            import.accept();
+        });
+        window.Click(id::database::BundledImportButton);
+        QVERIFY2(summary.startsWith(Utf8("インポートしました。\n追加: 7054件")), qPrintable(summary));
+        QCOMPARE(window.Rows().size(), 7054);
+        QVERIFY(window.dialog->Changed());
+        QVERIFY(window.Button(id::database::BundledImportButton).isHidden());
+        QVERIFY(Control<QLabel>(*window.dialog, id::database::ImportHint)->isHidden());
+        QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
+                 Utf8("最新: 第7054回（2026-08-21）／最終更新: なし"));
+    }
+
     void closingAfterAChangeClearsTheViewsAnalysisFlags_data()
     {
         QTest::addColumn<bool>("change");

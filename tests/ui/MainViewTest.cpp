@@ -1021,6 +1021,37 @@ private slots:
         QVERIFY(keptOpen);
         QCOMPARE(form.Messages(), Utf8List({"抽選結果サーバーのアドレスが正しくありません。"}));
         QCOMPARE(form.app.Settings().ReadResultsServer(), std::string("http://127.0.0.1:8080"));
+        // A set-up made before the files existed keeps its month pages.
+        QCOMPARE(form.app.Settings().ReadResultsSource().source, ResultSourceKind::MonthPages);
+    }
+
+    // The source, both addresses and the check at start are kept together;
+    // a files address the download could not use is refused first.
+    void resultsServerDialogChoosesTheSource()
+    {
+        Application form;
+        QCOMPARE(form.app.Settings().ReadResultsSource(), ResultsSourceSettings{});
+        bool filesChosen = false;
+        bool checkedAtStart = true;
+        AnswerModalDialog(*form.view, [&](QDialog& dialog) {
+            filesChosen = Control<QAbstractButton>(dialog, id::resultsServer::FilesRadio)->isChecked();
+            checkedAtStart =
+                Control<QAbstractButton>(dialog, id::resultsServer::CheckAtStartCheck)->isChecked();
+            auto* files = Control<QLineEdit>(dialog, id::resultsServer::FilesAddressEdit);
+            files->setText(QStringLiteral("example.jp/csv/"));
+            Control<QAbstractButton>(dialog, id::Ok)->click();
+            files->setText(QStringLiteral("https://example.jp/numbers/csv/"));
+            Control<QAbstractButton>(dialog, id::resultsServer::PagesRadio)->click();
+            Control<QAbstractButton>(dialog, id::resultsServer::CheckAtStartCheck)->click();
+            Control<QAbstractButton>(dialog, id::Ok)->click();
+        });
+        form.app.MainFrame().Action(id::ResultsServerSetting)->trigger();
+        QVERIFY(filesChosen);
+        QVERIFY(!checkedAtStart);
+        QCOMPARE(form.Messages(), Utf8List({"結果ファイルのアドレスが正しくありません。"}));
+        QCOMPARE(form.app.Settings().ReadResultsSource(),
+                 (ResultsSourceSettings{ResultSourceKind::MonthPages, "https://example.jp/numbers/csv/", "",
+                                        true}));
     }
 
     void downloadChecksTheDrawNumber_data()
@@ -1132,7 +1163,10 @@ private slots:
         form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
         form.app.MainFrame().Action(id::ResultDownload)->trigger();
         QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード失敗"); }, kJobTimeout));
-        QCOMPARE(form.Messages(), Utf8List({"抽選結果サーバーが設定されていません。"}));
+        // The files are the source when nothing is set.
+        QCOMPARE(form.Messages(),
+                 Utf8List({"結果ファイルのアドレスが設定されていません。「結果サーバー設定」の"
+                           "「結果ファイル（現行）」に入力してください。"}));
     }
 
     void exportToAMissingFolderIsAnError()

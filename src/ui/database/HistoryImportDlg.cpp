@@ -55,6 +55,12 @@ void CHistoryImportDlg::OnBrowse()
     }
 }
 
+void CHistoryImportDlg::ImportFrom(const std::string& source)
+{
+    SourceEdit().setText(QString::fromStdString(source));
+    OnImport();
+}
+
 void CHistoryImportDlg::OnImport()
 {
     const QString typed = SourceEdit().text().trimmed();

@@ -32,6 +32,9 @@ public:
     CHistoryImportDlg(const CHistoryImportDlg&) = delete;
     CHistoryImportDlg& operator=(const CHistoryImportDlg&) = delete;
 
+    // Puts the file or address into the source field and starts its import.
+    void ImportFrom(const std::string& source);
+
     // True once an import added draws: the history changed.
     bool Changed() const { return m_changed; }
     // True from the start of an import until its end is handled.

@@ -12,6 +12,8 @@
 #include "database/DrawEdits.h"
 #include "database/HistoryFile.h"
 #include "database/HistoryImport.h"
+#include "database/NewestDraw.h"
+#include "database/UpdateStamp.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
@@ -19,6 +21,8 @@
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
+#include "ui/database/HistoryImportDlg.h"
 
 namespace kestrun {
 
@@ -31,10 +35,11 @@ constexpr int kWinningNumberWidth = 70;
 } // namespace
 
 CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                                         std::string path, std::string drawNumber, std::string winningNumber)
+                                         std::string path, std::string drawNumber, std::string winningNumber,
+                                         std::string bundledHistory)
     : QDialog(parent), m_prompter(prompter), m_settings(settings), m_path(std::move(path)),
-      m_model(m_database), m_drawNumber(std::move(drawNumber)), m_winningNumber(std::move(winningNumber)),
-      m_exchange(*this, prompter), m_downloaded(std::string()),
+      m_bundledHistory(std::move(bundledHistory)), m_model(m_database), m_drawNumber(std::move(drawNumber)),
+      m_winningNumber(std::move(winningNumber)), m_exchange(*this, prompter), m_downloaded(std::string()),
       m_jobs([this](JobMessage message) { OnJobMessage(message); })
 {
     BuildDialog(DataBaseDialogTemplate(), *this);
@@ -62,6 +67,8 @@ void CNumbersDataBaseDlg::ConnectControls()
     connect(&Button(id::database::DownloadButton), &QPushButton::clicked, this, [this] { OnDownload(); });
     connect(&Button(id::database::AutoUpdateButton), &QPushButton::clicked, this,
             [this] { OnAutoUpdateButton(); });
+    connect(&Button(id::database::BundledImportButton), &QPushButton::clicked, this,
+            [this] { OnImportBundled(); });
     connect(&Button(id::Ok), &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -72,6 +79,15 @@ void CNumbersDataBaseDlg::ShowPath()
     auto* pathText = Control<QLineEdit>(*this, id::database::PathText);
     pathText->setText(QString::fromStdString(m_path));
     pathText->setCursorPosition(0);
+}
+
+// The newest draw with its date, and when the history was last updated.
+void CNumbersDataBaseDlg::ShowStanding()
+{
+    const auto details = LoadDrawDetails(m_path);
+    const auto newest = FindNewestDraw(m_database, details ? *details : DrawDetailsStore());
+    Control<QLabel>(*this, id::database::StandingText)
+        ->setText(FromSjis(HistoryStandingText(newest, ReadUpdateStamp(m_path))));
 }
 
 void CNumbersDataBaseDlg::LoadAtOpening()
@@ -90,7 +106,27 @@ void CNumbersDataBaseDlg::FillList()
 {
     m_model.Refill();
     m_selected.reset();
-    Control<QLabel>(*this, id::database::ImportHint)->setVisible(m_database.DrawCount() == 0);
+    const bool empty = m_database.DrawCount() == 0;
+    Control<QLabel>(*this, id::database::ImportHint)->setVisible(empty);
+    Button(id::database::BundledImportButton).setVisible(empty && !m_bundledHistory.empty());
+    ShowStanding();
+}
+
+// The history that comes with the program, imported as the import window
+// imports a file, in that window.
+void CNumbersDataBaseDlg::OnImportBundled()
+{
+    CHistoryImportDlg import(this, m_prompter, m_settings, m_path);
+    import.ImportFrom(m_bundledHistory);
+    import.exec();
+    if (!import.Changed()) {
+        return;
+    }
+    if (const auto loaded = LoadHistory(m_database, m_path); !loaded) {
+        Warn(loaded.error().message.bytes);
+    }
+    FillList();
+    m_changed = true;
 }
 
 void CNumbersDataBaseDlg::OnSelectionChanged()

@@ -39,8 +39,10 @@ public:
     // Loads the database from `path` (a missing or empty file is an empty
     // history) and opens with the main view's draw number and winning
     // number in the edits.
+    // `bundledHistory` is the history that comes with the program, offered
+    // while the history is empty; empty when there is none.
     CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings, std::string path,
-                        std::string drawNumber, std::string winningNumber);
+                        std::string drawNumber, std::string winningNumber, std::string bundledHistory = {});
     ~CNumbersDataBaseDlg() override;
     CNumbersDataBaseDlg(const CNumbersDataBaseDlg&) = delete;
     CNumbersDataBaseDlg& operator=(const CNumbersDataBaseDlg&) = delete;
@@ -60,8 +62,10 @@ private:
     // The list and the edits by hand (NumbersDataBaseDlg.cpp).
     void ConnectControls();
     void ShowPath();
+    void ShowStanding();
     void LoadAtOpening();
     void FillList();
+    void OnImportBundled();
     void OnSelectionChanged();
     void OnAdd();
     void OnChange();
@@ -83,6 +87,7 @@ private:
     Prompter& m_prompter;
     SettingsStore& m_settings;
     const std::string m_path;
+    const std::string m_bundledHistory;
     CNumbersDataBase m_database;
     DrawListModel m_model;
     QTableView* m_list = nullptr;

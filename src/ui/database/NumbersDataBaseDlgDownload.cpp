@@ -6,6 +6,7 @@
 
 #include "core/text/Sjis.h"
 #include "database/HistoryFile.h"
+#include "database/ResultsUpdate.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
@@ -28,14 +29,13 @@ DownloadOptions StoppableBy(DownloadOptions options, const JobContext& job)
 
 } // namespace
 
-// The results server the main view uses too; without a usable one the
+// The source the main view uses too; without a usable address the
 // download library's own message says why, and no job starts.
 std::optional<DownloadOptions> CNumbersDataBaseDlg::OptionsFromSettings()
 {
-    DownloadOptions options;
-    options.server = m_settings.ReadResultsServer();
-    if (const auto base = ServerBaseAddress(options.server); !base) {
-        Warn(base.error().message.bytes);
+    DownloadOptions options = m_settings.ReadDownloadOptions();
+    if (const auto usable = CheckSourceAddress(options); !usable) {
+        Warn(usable.error().message.bytes);
         return std::nullopt;
     }
     return options;
@@ -108,12 +108,7 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
     m_updateGoingOn.store(1);
     m_jobs.Start([this, options = std::move(*options)](const JobContext& job) {
         const DownloadOptions stoppable = StoppableBy(options, job);
-        m_updateReport = RunAutomaticUpdate(
-            m_updating, m_path,
-            [&stoppable](const std::string& drawNumber) {
-                return DownloadWinningNumber(drawNumber, stoppable);
-            },
-            &m_updateGoingOn);
+        m_updateReport = UpdateResults(m_updating, m_path, stoppable, &m_updateGoingOn);
         job.Post(JobMessage::WM_DB_DOWNLOAD_DONE);
     });
     m_exchange.UpdateData(false);
@@ -170,6 +165,7 @@ void CNumbersDataBaseDlg::OnUpdateDone()
     m_winningNumber.clear();
     m_exchange.UpdateData(false);
     Button(id::database::AutoUpdateButton).setText(QStringLiteral("自動更新"));
+    ShowStanding();
     if (!m_updateReport.saved) {
         Warn(m_updateReport.saved.error().message.bytes);
     }

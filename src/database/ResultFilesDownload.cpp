@@ -1,0 +1,170 @@
+#include "database/ResultFilesDownload.h"
+
+#include "core/DecimalText.h"
+#include "core/text/Format.h"
+#include "core/text/Sjis.h"
+#include "database/HttpPageFetch.h"
+
+namespace kestrun {
+
+namespace {
+
+constexpr std::string_view kFilesAgentName = "Kestrun";
+constexpr std::string_view kIndexName = "numbers.csv";
+// The index lists some weeks of draws in some hundred bytes each.
+constexpr HttpLimits kFilesLimits{std::chrono::milliseconds(10'000), std::chrono::milliseconds(30'000),
+                                  1024 * 1024};
+
+// The reason, then the address it concerns on a line of its own.
+DownloadError WithAddress(DownloadError error, const std::string& address)
+{
+    error.message.bytes += "\n" + Utf8ToSjisReplacing(address);
+    return error;
+}
+
+std::unexpected<DownloadError> Failed(DownloadErrorCode code, const std::string& reason,
+                                      const std::string& address)
+{
+    return std::unexpected(WithAddress(DownloadError{code, SjisMessage{reason}}, address));
+}
+
+std::unexpected<DownloadError> StatusFailure(int status, const std::string& address)
+{
+    if (status == 403) {
+        return Failed(DownloadErrorCode::AccessDenied,
+                      Sjis("サーバーにアクセスを拒否されました（403）。しばらくしてから試すか、"
+                           "アドレスを確かめてください。"),
+                      address);
+    }
+    if (status == 404) {
+        return Failed(DownloadErrorCode::DrawNotFound, Sjis("サーバーにファイルがありません（404）。"),
+                      address);
+    }
+    return Failed(DownloadErrorCode::BadStatus,
+                  Format(Sjis("サーバーがエラーを返しました（%d）。").c_str(), status), address);
+}
+
+// One file's bytes; only a status 200 gives them.
+std::expected<std::string, DownloadError> FetchFile(const std::string& address,
+                                                    const DownloadOptions& options)
+{
+    HttpLimits limits = options.limits;
+    limits.maxBodyBytes = kFilesLimits.maxBodyBytes;
+    auto fetched = FetchPage(address, kFilesAgentName, limits, options.running);
+    if (!fetched) {
+        if (fetched.error().code == DownloadErrorCode::Stopped) {
+            return std::unexpected(fetched.error());
+        }
+        return std::unexpected(WithAddress(std::move(fetched.error()), address));
+    }
+    if (fetched->status != 200) {
+        return StatusFailure(fetched->status, address);
+    }
+    if (!fetched->body) {
+        return std::unexpected(WithAddress(std::move(fetched->body.error()), address));
+    }
+    return std::move(*fetched->body);
+}
+
+std::string PrizeTextOf(const CategoryResult& category)
+{
+    if (!category.prize) {
+        return {};
+    }
+    if (*category.prize == 0 || category.winners == 0) {
+        return Sjis("該当なし");
+    }
+    return InsertThousandsSeparators(std::to_string(*category.prize));
+}
+
+} // namespace
+
+std::expected<std::string, DownloadError> FilesBaseAddress(std::string_view address)
+{
+    if (address.empty()) {
+        return Fail(DownloadErrorCode::ServerNotSet,
+                    Sjis("結果ファイルのアドレスが設定されていません。"
+                         "「結果サーバー設定」の「結果ファイル（現行）」に入力してください。"));
+    }
+    if (!IsWebAddress(address)) {
+        return Fail(DownloadErrorCode::BadServer, Sjis("結果ファイルのアドレスが正しくありません。"));
+    }
+    std::string base(address);
+    if (!base.ends_with('/')) {
+        base += '/';
+    }
+    return base;
+}
+
+std::string ResultFileName(std::int64_t drawNumber)
+{
+    return Format("A100%04lld.CSV", static_cast<long long>(drawNumber));
+}
+
+std::expected<std::vector<IndexedDraw>, DownloadError> DownloadResultIndex(const DownloadOptions& options)
+{
+    const auto base = FilesBaseAddress(options.filesAddress);
+    if (!base) {
+        return std::unexpected(base.error());
+    }
+    const std::string address = *base + std::string(kIndexName);
+    const auto bytes = FetchFile(address, options);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    auto index = ReadResultIndex(*bytes);
+    if (!index) {
+        return Failed(DownloadErrorCode::NotResultsFile, index.error().bytes, address);
+    }
+    return std::move(*index);
+}
+
+std::expected<PublishedDraw, DownloadError> DownloadPublishedDraw(std::int64_t drawNumber,
+                                                                  const DownloadOptions& options)
+{
+    const auto base = FilesBaseAddress(options.filesAddress);
+    if (!base) {
+        return std::unexpected(base.error());
+    }
+    const std::string address = *base + ResultFileName(drawNumber);
+    const auto bytes = FetchFile(address, options);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    auto draw = ReadResultFile(*bytes, drawNumber);
+    if (!draw) {
+        return Failed(DownloadErrorCode::NotResultsFile, draw.error().bytes, address);
+    }
+    return std::move(*draw);
+}
+
+DrawResult DrawResultOf(const PublishedDraw& draw)
+{
+    DrawResult result;
+    result.winningNumber = draw.winningNumber;
+    result.details.date = draw.date;
+    result.details.sales = draw.sales;
+    for (std::size_t k = 0; k < draw.categories.size(); ++k) {
+        result.prizes[k] = PrizeTextOf(draw.categories[k]);
+        result.details.prizes[k] = draw.categories[k].prize;
+        result.details.winners[k] = draw.categories[k].winners;
+    }
+    return result;
+}
+
+std::expected<void, DownloadError> DownloadResultFile(std::string_view drawNumber,
+                                                      const DownloadOptions& options, DrawResult& result)
+{
+    const std::int64_t number = ReadLeadingInteger(drawNumber);
+    if (number <= 0) {
+        return Fail(DownloadErrorCode::DrawNotFound, Sjis("入力された値は正しくありません。"));
+    }
+    const auto draw = DownloadPublishedDraw(number, options);
+    if (!draw) {
+        return std::unexpected(draw.error());
+    }
+    result = DrawResultOf(*draw);
+    return {};
+}
+
+} // namespace kestrun

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <expected>
+#include <string>
+
+#include "core/Error.h"
+
+namespace kestrun {
+
+// When the history was last brought up to date, kept beside the database
+// ("Numbers4DB.dat" has "Numbers4DB.updated"), so the window and the command
+// line, and every database, tell their own.
+std::string UpdateStampPath(const std::string& databasePath);
+
+// "YYYY-MM-DD hh:mm" local time; empty when no update has completed.
+std::string ReadUpdateStamp(const std::string& databasePath);
+std::expected<void, SjisMessage> WriteUpdateStamp(const std::string& databasePath,
+                                                  std::chrono::system_clock::time_point time);
+
+} // namespace kestrun
