@@ -200,7 +200,7 @@ std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& datab
     return SaveDrawDetails(database, *details, databasePath);
 }
 
-std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& databasePath,
+std::expected<void, SjisMessage> RecordDownloadedDetails(const std::string& databasePath,
                                                         const std::string& drawNumber,
                                                         const DrawResult& result)
 {

@@ -61,7 +61,7 @@ std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& datab
 // results files its date, winners and sales) goes to the companion file of
 // the database at databasePath, when the database holds the draw with the
 // same winning number; a draw it does not hold is left alone.
-std::expected<void, SjisMessage> RecordDownloadedPrizes(const std::string& databasePath,
+std::expected<void, SjisMessage> RecordDownloadedDetails(const std::string& databasePath,
                                                         const std::string& drawNumber,
                                                         const DrawResult& result);
 

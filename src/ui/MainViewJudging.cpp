@@ -96,7 +96,7 @@ void CKestrunView::OnResultDownload()
         // The prizes of a stored draw are kept with the history; the
         // player's judging does not depend on that succeeding.
         if (m_downloadOutcome) {
-            if (const auto recorded = RecordDownloadedPrizes(databasePath, drawNumber, m_download);
+            if (const auto recorded = RecordDownloadedDetails(databasePath, drawNumber, m_download);
                 !recorded) {
                 qWarning() << FromSjis(recorded.error().bytes);
             }

@@ -407,10 +407,10 @@ TEST_F(HistoryImportTest, DownloadedPrizesOfAStoredDrawAreKept)
     ASSERT_TRUE(ImportHistory(DatabasePath(), "draw_no,winning_number\n1032,2222\n1033,3333\n"));
     const DrawResult downloaded{"2222", {Sjis("該当なし"), "37,700", Sjis("該当なし"), Sjis("18,800円")}, {}};
 
-    ASSERT_TRUE(RecordDownloadedPrizes(DatabasePath(), "1032", downloaded));
+    ASSERT_TRUE(RecordDownloadedDetails(DatabasePath(), "1032", downloaded));
     // Neither a draw the history lacks nor one it holds with another number.
-    ASSERT_TRUE(RecordDownloadedPrizes(DatabasePath(), "1034", downloaded));
-    ASSERT_TRUE(RecordDownloadedPrizes(DatabasePath(), "1033", downloaded));
+    ASSERT_TRUE(RecordDownloadedDetails(DatabasePath(), "1034", downloaded));
+    ASSERT_TRUE(RecordDownloadedDetails(DatabasePath(), "1033", downloaded));
 
     const auto details = LoadDrawDetails(DatabasePath());
     ASSERT_TRUE(details);

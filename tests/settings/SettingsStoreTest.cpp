@@ -85,6 +85,46 @@ TEST_F(SettingsStoreTest, TheResultsServerHasNoBuiltInValueAndReadsBackAsWritten
     EXPECT_EQ(store.ReadPrintSettings().offsetX, 5);
 }
 
+// The files are the source unless the file says otherwise, or a set-up
+// made before them has a server and no files address.
+TEST_F(SettingsStoreTest, TheResultsSourceDefaultsToTheFilesAndKeepsAnOldSetUpOnTheMonthPages)
+{
+    const struct {
+        const char* download; // the lines of section [Download]
+        ResultsSourceSettings expected;
+    } cases[] = {
+        {"", {ResultSourceKind::Files, "", "", false}},
+        {"Server=http://old.example\r\n", {ResultSourceKind::MonthPages, "", "http://old.example", false}},
+        {"Server=http://old.example\r\nFilesAddress=https://new.example/csv/\r\n",
+         {ResultSourceKind::Files, "https://new.example/csv/", "http://old.example", false}},
+        {"Source=files\r\nServer=http://old.example\r\n",
+         {ResultSourceKind::Files, "", "http://old.example", false}},
+        {"Source=pages\r\nCheckAtStart=1\r\n", {ResultSourceKind::MonthPages, "", "", true}},
+    };
+    for (const auto& check : cases) {
+        WriteText(m_folder / "3uvnkrnsys.ini", std::string("[Download]\r\n") + check.download);
+        EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadResultsSource(), check.expected)
+            << check.download;
+    }
+}
+
+TEST_F(SettingsStoreTest, TheResultsSourceReadsBackAsWrittenAndGivesTheDownloadOptions)
+{
+    const ResultsSourceSettings chosen{ResultSourceKind::Files, "https://example.jp/numbers/csv/",
+                                       "http://pages.example", true};
+    SettingsStore(PathOf("3uvnkrnsys.ini")).WriteResultsSource(chosen);
+
+    const SettingsStore store(PathOf("3uvnkrnsys.ini"));
+    EXPECT_EQ(store.ReadResultsSource(), chosen);
+    const DownloadOptions options = store.ReadDownloadOptions();
+    EXPECT_EQ(options.source, ResultSourceKind::Files);
+    EXPECT_EQ(options.filesAddress, chosen.filesAddress);
+    EXPECT_EQ(options.server, chosen.server);
+    const std::string text = ReadText(m_folder / "3uvnkrnsys.ini");
+    EXPECT_NE(text.find("Source=files"), std::string::npos) << text;
+    EXPECT_NE(text.find("FilesAddress=https://example.jp/numbers/csv/"), std::string::npos) << text;
+}
+
 // Sets an environment variable for one test and restores it afterwards.
 class ScopedVariable
 {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -32,6 +33,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/database/StartupResultsCheck.h"
 
 namespace kestrun {
 namespace {
@@ -161,6 +163,34 @@ struct EndlessServer {
         return ServedPage{200, page};
     }};
     static constexpr int kPublished = 1000;
+};
+
+// The program as it starts with the check for new results on: a history
+// ending at 7121, and a stand-in publishing up to 7123.
+struct StartingProgram {
+    explicit StartingProgram(const ResultsServer& server, bool checkAtStart = true,
+                             std::string newestDate = DateOf(7121))
+    {
+        [&] {
+            QVERIFY(ImportHistory(History(), "draw_no,draw_date,winning_number\n7121," + newestDate + "," +
+                                                 WinningNumberOf(7121) + "\n"));
+        }();
+        shell.app.Settings().WriteResultsSource(
+            {ResultSourceKind::Files, FilesAddress(server), {}, checkAtStart});
+        shell.app.InitInstance({});
+        shell.app.View().SetAnalysisAvailable(true);
+        shell.app.MainFrame().show();
+        shell.app.CheckForNewResults();
+    }
+    std::string History() const { return shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat"); }
+    bool WaitForTheCheck()
+    {
+        return QTest::qWaitFor([this] { return !shell.app.ResultsCheck().IsRunning(); }, kJobTimeout);
+    }
+    QString StatusLine() { return shell.app.MainFrame().statusBar()->currentMessage(); }
+
+    TestApplication shell;
+    const UserDataFolder userData{shell.folder.folder.PathOf("data")};
 };
 
 class DataBaseDialogTest final : public QObject
@@ -579,6 +609,58 @@ private slots:
         QVERIFY(Control<QLabel>(*window.dialog, id::database::ImportHint)->isHidden());
         QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
                  Utf8("最新: 第7054回（2026-08-21）／最終更新: なし"));
+    }
+
+    void theCheckAtStartAddsNewResultsAndSaysSo()
+    {
+        const ResultsServer server(PublishedDraws(7120, 7123).Pages());
+        StartingProgram program(server);
+        QVERIFY(program.WaitForTheCheck());
+        QCOMPARE(program.StatusLine(), Utf8("第7122〜7123回の結果を追加しました。"));
+        CNumbersDataBase saved;
+        QVERIFY(saved.LoadDatabase(program.History()));
+        QCOMPARE(saved.m_drawNumbers, (std::vector<std::string>{"7121", "7122", "7123"}));
+        // The statistics of the shorter history are stale.
+        QVERIFY(!program.shell.app.View().AnalysisAvailable());
+        QVERIFY(program.shell.prompter.messages.empty());
+    }
+
+    void theCheckAtStartReportsAFailureInTheStatusLineOnly()
+    {
+        OperatorSite site = PublishedDraws(7120, 7123);
+        site.index = {403, "Forbidden"};
+        const ResultsServer server(site.Pages());
+        StartingProgram program(server);
+        QVERIFY(program.WaitForTheCheck());
+        QVERIFY2(program.StatusLine().startsWith(
+                     Utf8("新しい結果を確認できませんでした: 結果の一覧を取得できませんでした。 "
+                          "サーバーにアクセスを拒否されました")),
+                 qPrintable(program.StatusLine()));
+        QVERIFY(program.shell.prompter.messages.empty());
+        QVERIFY(program.shell.app.View().AnalysisAvailable());
+    }
+
+    // Off, or with a history as new as the latest draw, the check asks the
+    // operator nothing and says nothing.
+    void theCheckAtStartIsSilentWhenOffOrNotDue_data()
+    {
+        QTest::addColumn<bool>("checkAtStart");
+        QTest::addColumn<QString>("newestDate");
+        QTest::newRow("off") << false << QString::fromStdString(DateOf(7121));
+        QTest::newRow("not due") << true << QStringLiteral("2999-12-31");
+    }
+
+    void theCheckAtStartIsSilentWhenOffOrNotDue()
+    {
+        QFETCH(bool, checkAtStart);
+        QFETCH(QString, newestDate);
+        const ResultsServer server(PublishedDraws(7120, 7123).Pages());
+        StartingProgram program(server, checkAtStart, newestDate.toStdString());
+        QVERIFY(program.WaitForTheCheck());
+        QTest::qWait(50);
+        QVERIFY(server.Requests().empty());
+        QCOMPARE(program.StatusLine(), QString());
+        QVERIFY(program.shell.prompter.messages.empty());
     }
 
     void closingAfterAChangeClearsTheViewsAnalysisFlags_data()

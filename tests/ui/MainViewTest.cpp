@@ -25,13 +25,17 @@
 
 #include "ModalDialog.h"
 #include "MonthPageBuilder.h"
+#include "OperatorSite.h"
 #include "ResultsServer.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
 #include "core/text/Sjis.h"
+#include "database/DataBaseLocation.h"
+#include "database/HistoryImport.h"
 #include "document/DocumentFile.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DocumentManager.h"
+#include "platform/FileFilter.h"
 #include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
 #include "resources/ResourceIds.h"
@@ -1106,6 +1110,31 @@ private slots:
         QCOMPARE(form.app.Document().m_winningNumber, std::string("0003"));
         QVERIFY(form.prompter.messages.empty());
         QVERIFY(frame.Action(id::ResultDownload)->isEnabled());
+    }
+
+    // From the files: the prizes with their separators, and the draw's
+    // details kept with the history when it holds the draw.
+    void judgingFromTheFilesDownloadsFirstAndKeepsTheDetails()
+    {
+        const ResultsServer server(PublishedDraws(7123, 7123).Pages());
+        const TemporaryFolder data;
+        const UserDataFolder userData(data.Path().string());
+        Application form;
+        form.app.Settings().WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
+        const std::string history = DataBasePath(LocalPath(form.app.MainFrame().StartDirectory())).string();
+        QVERIFY(ImportHistory(history, "draw_no,winning_number\n7123," + WinningNumberOf(7123) + "\n"));
+        form.CreateTenLines();
+        form.Type(id::DrawNumberEdit, QStringLiteral("7123"));
+        form.Click(id::JudgeButton);
+        QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("結果判定終了"); }, kJobTimeout));
+        QCOMPARE(form.Text(id::WinningNumberEdit), QString::fromStdString(WinningNumberOf(7123)));
+        QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("1,008,000"));
+        QCOMPARE(form.Text(id::SetBoxPrizeEdit), QStringLiteral("42,000"));
+        QVERIFY(form.prompter.messages.empty());
+        const auto details = LoadDrawDetails(history);
+        QVERIFY(details && details->Find("7123") != nullptr);
+        QCOMPARE(details->Find("7123")->date, DateOf(7123));
+        QCOMPARE(details->Find("7123")->winners[0], std::optional<std::int64_t>(9));
     }
 
     void judgingWithOnlyADrawNumberDownloadsFirst()

@@ -14,14 +14,16 @@ namespace kestrun {
 
 namespace {
 
-// "第7122〜7123回の結果を追加しました。", or one draw alone.
+// "第7122〜7123回の結果を追加しました。", or one draw alone. Written as a QString
+// at once: through Shift-JIS the wave dash would come back as a full-width
+// tilde.
 QString AddedText(const std::vector<AddedDraw>& added)
 {
-    std::string draws = added.front().drawNumber;
+    QString draws = QString::fromStdString(added.front().drawNumber);
     if (added.size() > 1) {
-        draws += Sjis("〜") + added.back().drawNumber;
+        draws += QStringLiteral("〜") + QString::fromStdString(added.back().drawNumber);
     }
-    return FromSjis(Sjis("第") + draws + Sjis("回の結果を追加しました。"));
+    return QStringLiteral("第%1回の結果を追加しました。").arg(draws);
 }
 
 // A status line holds one line.
