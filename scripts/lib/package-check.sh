@@ -18,6 +18,7 @@ KESTRUN_PACKAGE_FILES=(
     /usr/share/icons/hicolor/128x128/apps/kestrun.png
     /usr/share/icons/hicolor/256x256/apps/kestrun.png
     /usr/share/icons/hicolor/scalable/apps/kestrun.svg
+    /usr/share/kestrun/numbers4-history.csv
     /usr/share/man/man1/kestrun-cli.1.gz
     /usr/share/man/man1/kestrun.1.gz
     /usr/share/mime/packages/kestrun-document.xml
@@ -170,6 +171,18 @@ kestrun_check_mime() {
     echo "MIME: *.krn is $KESTRUN_MIME_TYPE, opened by kestrun.desktop"
 }
 
+# The history that comes with the program imports whole into a new
+# player's empty history.
+kestrun_check_bundled_history() {
+    local database="$KESTRUN_CHECK_WORK/bundled/Numbers4DB.dat" summary
+    summary=$(kestrun_session kestrun-cli db --file "$database" import --bundled 2>&1) ||
+        kestrun_package_fail "db import --bundled failed: $summary"
+    if ! grep -q '^追加: 7054件$' <<<"$summary"; then
+        kestrun_package_fail "db import --bundled did not add the 7054 draws: $summary"
+    fi
+    echo "Bundled history: the installed history imports its 7054 draws"
+}
+
 # After removal: no file of the package, and neither the MIME database nor
 # the desktop database still knows it.
 kestrun_check_removed() {
@@ -219,6 +232,7 @@ kestrun_check_installed() {
     kestrun_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
     kestrun_check_start
     kestrun_check_mime
+    kestrun_check_bundled_history
     kestrun_stop_check_processes
     kestrun_as_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y kestrun
     kestrun_check_removed

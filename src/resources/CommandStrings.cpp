@@ -12,7 +12,7 @@ constexpr CommandString kCommandStrings[] = {
     {id::MarkSheetPrint, "マークシート印刷", "マークシート印刷"},
     {id::ResultDownload, "抽選結果のダウンロード", "抽選結果のダウンロード"},
     {id::PrintSetting, "印刷設定", "印刷設定"},
-    {id::ResultsServerSetting, "抽選結果をダウンロードするサーバーを設定します。", "結果サーバー設定"},
+    {id::ResultsServerSetting, "抽選結果の取得元とそのアドレスを設定します。", "結果サーバー設定"},
     {id::MarkSheetPreview, "マークシートに印刷される位置を確かめます。", "マークシート印刷プレビュー"},
     {id::DataAnalysis, "データ分析", "データの分析"},
     {id::DataBaseManagement, "データベースの管理", "データベースの管理"},
