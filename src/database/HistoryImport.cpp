@@ -201,8 +201,8 @@ std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& datab
 }
 
 std::expected<void, SjisMessage> RecordDownloadedDetails(const std::string& databasePath,
-                                                        const std::string& drawNumber,
-                                                        const DrawResult& result)
+                                                         const std::string& drawNumber,
+                                                         const DrawResult& result)
 {
     auto stored = LoadStoredHistory(databasePath);
     if (!stored) {

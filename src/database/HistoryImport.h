@@ -62,8 +62,8 @@ std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& datab
 // the database at databasePath, when the database holds the draw with the
 // same winning number; a draw it does not hold is left alone.
 std::expected<void, SjisMessage> RecordDownloadedDetails(const std::string& databasePath,
-                                                        const std::string& drawNumber,
-                                                        const DrawResult& result);
+                                                         const std::string& drawNumber,
+                                                         const DrawResult& result);
 
 // The history as a history file: every draw with the details known, in the
 // database's order.

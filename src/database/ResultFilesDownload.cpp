@@ -32,8 +32,8 @@ std::unexpected<DownloadError> StatusFailure(int status, const std::string& addr
 {
     if (status == 403) {
         return Failed(DownloadErrorCode::AccessDenied,
-                      Sjis("サーバーにアクセスを拒否されました（403）。しばらくしてから試すか、"
-                           "アドレスを確かめてください。"),
+                      Sjis("サーバーにアクセスを拒否されました。時間をおいて試すか、"
+                           "アドレスを確かめてください（403）。"),
                       address);
     }
     if (status == 404) {

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ResultFileFailureTest,
                          ::testing::Values(FailureCase{"Forbidden",
                                                        {403, "Forbidden"},
                                                        DownloadErrorCode::AccessDenied,
-                                                       "サーバーにアクセスを拒否されました"},
+                                                       "サーバーにアクセスを拒否されました。"},
                                            FailureCase{"ServerError",
                                                        {500, "oops"},
                                                        DownloadErrorCode::BadStatus,
@@ -290,7 +290,7 @@ TEST_F(ResultFilesUpdateTest, StopsAtTheFirstBadFileKeepingWhatCameBefore)
         {"damaged", {200, "\x82\xa0garbage"}, "結果ファイルではありません"},
         {"another draw's", {200, ResultFileOf(7120, "5555", 3)}, "結果ファイルではありません"},
         {"missing", {404, "Not Found"}, "サーバーにファイルがありません"},
-        {"refused", {403, "Forbidden"}, "サーバーにアクセスを拒否されました"},
+        {"refused", {403, "Forbidden"}, "サーバーにアクセスを拒否されました。"},
         {"failing", {500, "Internal Server Error"}, "サーバーがエラーを返しました（500）"},
     };
     for (const auto& bad : cases) {

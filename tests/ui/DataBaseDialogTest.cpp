@@ -562,7 +562,7 @@ private slots:
         const QStringList messages = window.Messages();
         QCOMPARE(messages.size(), 2);
         QVERIFY2(messages[0].startsWith(Utf8("第7121回の結果を取得できないため、更新を終えました。\n"
-                                             "サーバーにアクセスを拒否されました")),
+                                             "サーバーにアクセスを拒否されました。")),
                  qPrintable(messages[0]));
         QCOMPARE(messages[1], Utf8("更新完了。"));
         QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"7119", "7120"}));
@@ -634,7 +634,7 @@ private slots:
         QVERIFY(program.WaitForTheCheck());
         QVERIFY2(program.StatusLine().startsWith(
                      Utf8("新しい結果を確認できませんでした: 結果の一覧を取得できませんでした。 "
-                          "サーバーにアクセスを拒否されました")),
+                          "サーバーにアクセスを拒否されました。")),
                  qPrintable(program.StatusLine()));
         QVERIFY(program.shell.prompter.messages.empty());
         QVERIFY(program.shell.app.View().AnalysisAvailable());
