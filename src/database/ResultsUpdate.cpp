@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "database/HistoryFile.h"
 #include "database/HistoryImport.h"

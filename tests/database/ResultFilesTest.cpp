@@ -50,6 +50,18 @@ TEST(ResultFilesDownloadTest, TheRealFileGivesTheWinningNumberPrizeTextsAndDetai
     EXPECT_EQ(result.details.sales, 190686200);
 }
 
+// A file served in UTF-8 reads as the Shift-JIS one does.
+TEST(ResultFilesDownloadTest, AFileInUtf8ReadsTheSame)
+{
+    OperatorSite site;
+    site.files[7123] = {200, RealResultFileText()};
+    const ResultsServer server(site.Pages());
+    DrawResult result;
+    ASSERT_TRUE(DownloadResult("7123", ResultVariant::Full, FilesOptions(FilesAddress(server)), result));
+    EXPECT_EQ(result.winningNumber, "9822");
+    EXPECT_EQ(result.details.sales, 190686200);
+}
+
 TEST(ResultFilesDownloadTest, TheFolderAddressMayLackItsSlash)
 {
     const ResultsServer server(PublishedDraws(7123, 7123).Pages());
@@ -105,30 +117,33 @@ TEST_P(ResultFileFailureTest, SaysWhyAndWhere)
     EXPECT_TRUE(result.winningNumber.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ResultFileFailureTest,
-                         ::testing::Values(FailureCase{"Forbidden",
-                                                       {403, "Forbidden"},
-                                                       DownloadErrorCode::AccessDenied,
-                                                       "サーバーにアクセスを拒否されました。"},
-                                           FailureCase{"ServerError",
-                                                       {500, "oops"},
-                                                       DownloadErrorCode::BadStatus,
-                                                       "サーバーがエラーを返しました（500）"},
-                                           FailureCase{"Missing",
-                                                       {404, "Not Found"},
-                                                       DownloadErrorCode::DrawNotFound,
-                                                       "サーバーにファイルがありません（404）"},
-                                           FailureCase{"Garbage",
-                                                       {200, "<html>maintenance</html>"},
-                                                       DownloadErrorCode::NotResultsFile,
-                                                       "結果ファイルではありません"},
-                                           FailureCase{"AnotherDraw",
-                                                       {200, ResultFileOf(7122, "1234", 25)},
-                                                       DownloadErrorCode::NotResultsFile,
-                                                       "結果ファイルではありません"}),
-                         [](const ::testing::TestParamInfo<FailureCase>& paramInfo) {
-                             return paramInfo.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResultFileFailureTest,
+    ::testing::Values(FailureCase{"Forbidden",
+                                  {403, "Forbidden"},
+                                  DownloadErrorCode::AccessDenied,
+                                  "サーバーにアクセスを拒否されました。"},
+                      FailureCase{"ServerError",
+                                  {500, "oops"},
+                                  DownloadErrorCode::BadStatus,
+                                  "サーバーがエラーを返しました（500）"},
+                      FailureCase{"Missing",
+                                  {404, "Not Found"},
+                                  DownloadErrorCode::DrawNotFound,
+                                  "サーバーにファイルがありません（404）"},
+                      FailureCase{"Garbage",
+                                  {200, "<html>maintenance</html>"},
+                                  DownloadErrorCode::NotResultsFile,
+                                  "結果ファイルではありません"},
+                      FailureCase{"AnotherDraw",
+                                  {200, ResultFileOf(7122, "1234", 25)},
+                                  DownloadErrorCode::NotResultsFile,
+                                  "結果ファイルではありません"},
+                      FailureCase{"Oversized",
+                                  {200, ResultFileOf(7123, "9822", 26) + std::string(64 * 1024, ' ')},
+                                  DownloadErrorCode::NotResultsFile,
+                                  "結果ファイルではありません"}),
+    [](const ::testing::TestParamInfo<FailureCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(ResultFilesDownloadTest, AClosedPortAndATimeoutNameTheAddress)
 {
