@@ -331,6 +331,9 @@ private slots:
         QVERIFY(details);
         QVERIFY(details->Find("1031") == nullptr);
         QVERIFY(details->Find("1030") != nullptr);
+        // The newest draw no longer has a date to show.
+        QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
+                 Utf8("最新: 第1031回／最終更新: なし"));
     }
 
     void changeToItsOwnNumberIsAcceptedToAnotherStoredOneRefused()

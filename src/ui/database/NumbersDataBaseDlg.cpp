@@ -84,17 +84,30 @@ void CNumbersDataBaseDlg::ShowPath()
 // The newest draw with its date, and when the history was last updated.
 void CNumbersDataBaseDlg::ShowStanding()
 {
-    const auto details = LoadDrawDetails(m_path);
-    const auto newest = FindNewestDraw(m_database, details ? *details : DrawDetailsStore());
     Control<QLabel>(*this, id::database::StandingText)
-        ->setText(FromSjis(HistoryStandingText(newest, ReadUpdateStamp(m_path))));
+        ->setText(
+            FromSjis(HistoryStandingText(FindNewestDraw(m_database, m_details), ReadUpdateStamp(m_path))));
 }
 
-void CNumbersDataBaseDlg::LoadAtOpening()
+// The dates the standing shows are read once, not at every change by hand:
+// the companion file holds thousands of rows. One that cannot be read shows
+// no dates; the windows that write it report it.
+void CNumbersDataBaseDlg::LoadDetails()
+{
+    m_details = LoadDrawDetails(m_path).value_or(DrawDetailsStore());
+}
+
+void CNumbersDataBaseDlg::LoadFromFile()
 {
     if (const auto loaded = LoadHistory(m_database, m_path); !loaded) {
         Warn(loaded.error().message.bytes);
     }
+    LoadDetails();
+}
+
+void CNumbersDataBaseDlg::LoadAtOpening()
+{
+    LoadFromFile();
     FillList();
     if (m_drawNumber.empty() && !m_database.m_drawNumbers.empty()) {
         m_drawNumber = std::to_string(ReadLeadingInteger(m_database.m_drawNumbers.back()) + 1);
@@ -122,9 +135,7 @@ void CNumbersDataBaseDlg::OnImportBundled()
     if (!import.Changed()) {
         return;
     }
-    if (const auto loaded = LoadHistory(m_database, m_path); !loaded) {
-        Warn(loaded.error().message.bytes);
-    }
+    LoadFromFile();
     FillList();
     m_changed = true;
 }
@@ -170,6 +181,8 @@ void CNumbersDataBaseDlg::OnChange()
     if (const auto forgotten = ForgetDrawDetails(m_database, m_path, before); !forgotten) {
         Warn(forgotten.error().bytes);
     }
+    m_details.Erase(before);
+    ShowStanding();
 }
 
 void CNumbersDataBaseDlg::ClearEditsAndSave()

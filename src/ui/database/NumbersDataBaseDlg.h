@@ -10,6 +10,7 @@
 #include "core/JobControl.h"
 #include "database/AutomaticUpdate.h"
 #include "database/DownloadError.h"
+#include "database/DrawDetails.h"
 #include "database/NumbersDataBase.h"
 #include "database/ResultDownload.h"
 #include "platform/DataExchange.h"
@@ -63,6 +64,8 @@ private:
     void ConnectControls();
     void ShowPath();
     void ShowStanding();
+    void LoadDetails();
+    void LoadFromFile();
     void LoadAtOpening();
     void FillList();
     void OnImportBundled();
@@ -89,6 +92,7 @@ private:
     const std::string m_path;
     const std::string m_bundledHistory;
     CNumbersDataBase m_database;
+    DrawDetailsStore m_details; // the standing's dates
     DrawListModel m_model;
     QTableView* m_list = nullptr;
     std::string m_drawNumber;

@@ -159,13 +159,13 @@ void CNumbersDataBaseDlg::OnUpdateDone()
     m_updating = CNumbersDataBase();
     if (!m_updateReport.added.empty()) {
         m_changed = true;
+        LoadDetails();
     }
     FillList();
     m_drawNumber.clear();
     m_winningNumber.clear();
     m_exchange.UpdateData(false);
     Button(id::database::AutoUpdateButton).setText(QStringLiteral("自動更新"));
-    ShowStanding();
     if (!m_updateReport.saved) {
         Warn(m_updateReport.saved.error().message.bytes);
     }
