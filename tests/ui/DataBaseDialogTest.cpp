@@ -607,6 +607,7 @@ private slots:
         window.Click(id::database::BundledImportButton);
         QVERIFY2(summary.startsWith(Utf8("インポートしました。\n追加: 7054件")), qPrintable(summary));
         QCOMPARE(window.Rows().size(), 7054);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("7055"));
         QVERIFY(window.dialog->Changed());
         QVERIFY(window.Button(id::database::BundledImportButton).isHidden());
         QVERIFY(Control<QLabel>(*window.dialog, id::database::ImportHint)->isHidden());

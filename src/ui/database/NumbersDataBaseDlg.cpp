@@ -105,6 +105,8 @@ void CNumbersDataBaseDlg::LoadFromFile()
     LoadDetails();
 }
 
+// The history as the file holds it, with the draw after the last one
+// stored in an empty draw number edit.
 void CNumbersDataBaseDlg::LoadAtOpening()
 {
     LoadFromFile();
@@ -135,8 +137,8 @@ void CNumbersDataBaseDlg::OnImportBundled()
     if (!import.Changed()) {
         return;
     }
-    LoadFromFile();
-    FillList();
+    m_exchange.UpdateData(true);
+    LoadAtOpening();
     m_changed = true;
 }
 
