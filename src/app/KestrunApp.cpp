@@ -2,8 +2,6 @@
 
 #include <QStatusBar>
 
-#include <chrono>
-
 #include "app/WindowCommands.h"
 #include "database/DataBaseLocation.h"
 #include "platform/FileFilter.h"
@@ -42,8 +40,7 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter);
     m_frame->setCentralWidget(m_view);
     m_resultsCheck = std::make_unique<StartupResultsCheck>(
-        m_settings, DataBasePath(LocalPath(m_frame->StartDirectory())).string(),
-        [] { return std::chrono::system_clock::now(); });
+        m_settings, DataBasePath(LocalPath(m_frame->StartDirectory())).string());
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::Reported, m_frame.get(),
                      [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::HistoryChanged, m_view,

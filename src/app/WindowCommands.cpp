@@ -1,6 +1,5 @@
 #include "app/WindowCommands.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -114,7 +113,7 @@ void BindWindowCommands(const WindowContext& context)
         context.resultsCheck.StopAndWait();
         CKestrunView& view = context.view;
         const std::string path = HistoryPath(context);
-        const auto bundled = FindBundledHistory(LocalPath(QCoreApplication::applicationDirPath()));
+        const auto bundled = FindBundledHistory(ExecutableFolder());
         CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, path, view.DrawNumberText(),
                                    view.WinningNumberText(), bundled ? bundled->string() : std::string());
         dialog.exec();

@@ -1,5 +1,7 @@
 #include "ui/database/StartupResultsCheck.h"
 
+#include <chrono>
+
 #include "core/text/Sjis.h"
 #include "database/DrawCalendar.h"
 #include "database/HistoryFile.h"
@@ -35,8 +37,8 @@ QString FailureText(const std::string& sjisMessage)
 
 } // namespace
 
-StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, std::string historyPath, Clock clock)
-    : m_settings(settings), m_historyPath(std::move(historyPath)), m_clock(std::move(clock)),
+StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, std::string historyPath)
+    : m_settings(settings), m_historyPath(std::move(historyPath)),
       m_jobs([this](JobMessage message) { OnJobMessage(message); })
 {
 }
@@ -53,7 +55,8 @@ void StartupResultsCheck::Start()
         return;
     }
     m_pending = true;
-    m_jobs.Start([this, options = std::move(options), now = m_clock()](const JobContext& job) mutable {
+    m_jobs.Start([this, options = std::move(options),
+                  now = std::chrono::system_clock::now()](const JobContext& job) mutable {
         options.running = &job.Running();
         CNumbersDataBase database;
         m_updated = false;

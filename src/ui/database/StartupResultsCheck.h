@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <chrono>
-#include <functional>
 #include <string>
 
 #include "database/AutomaticUpdate.h"
@@ -26,9 +24,7 @@ class StartupResultsCheck final : public QObject
     Q_OBJECT
 
 public:
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
-
-    StartupResultsCheck(SettingsStore& settings, std::string historyPath, Clock clock);
+    StartupResultsCheck(SettingsStore& settings, std::string historyPath);
     ~StartupResultsCheck() override;
     StartupResultsCheck(const StartupResultsCheck&) = delete;
     StartupResultsCheck& operator=(const StartupResultsCheck&) = delete;
@@ -51,7 +47,6 @@ private:
 
     SettingsStore& m_settings;
     const std::string m_historyPath;
-    Clock m_clock;
     bool m_pending = false;
     // Written by the job, read when its completion is handled; no update
     // ran when the history was current.
