@@ -35,8 +35,3 @@ if(KESTRUN_FUZZ)
     -D__cpp_concepts=202002L -Wno-macro-redefined -Wno-error)
   target_link_options(kestrun_options INTERFACE -fsanitize=address,undefined)
 endif()
-
-if(KESTRUN_SANITIZE_THREADS)
-  target_compile_options(kestrun_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
-  target_link_options(kestrun_options INTERFACE -fsanitize=thread)
-endif()
