@@ -93,8 +93,9 @@ void CKestrunView::OnResultDownload()
     m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options),
                        databasePath](const JobContext& job) {
         m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
-        // The prizes of a stored draw are kept with the history; the
-        // player's judging does not depend on that succeeding.
+        // What the download read of a stored draw (its prizes, and from the
+        // results files its date, winners and sales) is kept with the
+        // history; the player's judging does not depend on that succeeding.
         if (m_downloadOutcome) {
             if (const auto recorded = RecordDownloadedDetails(databasePath, drawNumber, m_download);
                 !recorded) {
