@@ -26,7 +26,7 @@ AutomaticUpdateReport RunAutomaticUpdate(CNumbersDataBase& database, const std::
     AutomaticUpdateReport report{{}, {DownloadErrorCode::DrawNotFound, {}}, {}};
     std::string candidate = SkipListedDraws(kFirstUpdateDraw, listed);
     for (;;) {
-        if (running != nullptr && running->load() == 0) {
+        if (IsStopped(running)) {
             report.endedBy = DownloadError{DownloadErrorCode::Stopped, {}};
             break;
         }

@@ -81,7 +81,7 @@ std::expected<void, DownloadError> DownloadFromMonthPages(std::string_view drawN
         return std::unexpected(base.error());
     }
     for (const std::string& path : MonthPagePaths(options.clock())) {
-        if (options.running != nullptr && options.running->load() == 0) {
+        if (IsStopped(options.running)) {
             return std::unexpected(DownloadError{DownloadErrorCode::Stopped, {}});
         }
         const auto fetched = FetchPage(*base + path, kResultAgentName, options.limits, options.running);

@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::string_view kFilesAgentName = "Kestrun";
 constexpr std::string_view kIndexName = "numbers.csv";
-// The index lists some weeks of draws in some hundred bytes each.
-constexpr HttpLimits kFilesLimits{std::chrono::milliseconds(10'000), std::chrono::milliseconds(30'000),
-                                  1024 * 1024};
+// The index lists some weeks of draws in some hundred bytes each; a draw's
+// file is smaller still.
+constexpr std::size_t kLargestFilesBody = 1024 * 1024;
 
 // The reason, then the address it concerns on a line of its own.
 DownloadError WithAddress(DownloadError error, const std::string& address)
@@ -49,7 +49,7 @@ std::expected<std::string, DownloadError> FetchFile(const std::string& address,
                                                     const DownloadOptions& options)
 {
     HttpLimits limits = options.limits;
-    limits.maxBodyBytes = kFilesLimits.maxBodyBytes;
+    limits.maxBodyBytes = kLargestFilesBody;
     auto fetched = FetchPage(address, kFilesAgentName, limits, options.running);
     if (!fetched) {
         if (fetched.error().code == DownloadErrorCode::Stopped) {

@@ -14,18 +14,13 @@ namespace kestrun {
 
 namespace {
 
-bool Stopped(const RunningFlag* flag)
-{
-    return flag != nullptr && flag->load() == 0;
-}
-
 // The pause between two requests, cut short by either flag.
 void WaitBetweenRequests(std::chrono::milliseconds interval, const RunningFlag* goingOn,
                          const RunningFlag* running)
 {
     constexpr std::chrono::milliseconds kSlice{20};
     const auto end = std::chrono::steady_clock::now() + interval;
-    while (!Stopped(goingOn) && !Stopped(running)) {
+    while (!IsStopped(goingOn) && !IsStopped(running)) {
         const auto left = end - std::chrono::steady_clock::now();
         if (left <= std::chrono::milliseconds::zero()) {
             return;
@@ -122,7 +117,7 @@ AutomaticUpdateReport UpdateFromResultFiles(CNumbersDataBase& database, const st
     const std::int64_t first = database.m_drawNumbers.empty() ? oldest.drawNumber : newestStored + 1;
     for (std::int64_t drawNumber = first; drawNumber <= newest.drawNumber; ++drawNumber) {
         WaitBetweenRequests(options.requestInterval, goingOn, options.running);
-        if (Stopped(goingOn) || Stopped(options.running)) {
+        if (IsStopped(goingOn) || IsStopped(options.running)) {
             report.endedBy = {DownloadErrorCode::Stopped, {}};
             break;
         }
