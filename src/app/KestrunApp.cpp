@@ -7,6 +7,7 @@
 #include "platform/FileFilter.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/database/StartupResultsCheck.h"
 
 namespace kestrun {
@@ -28,7 +29,8 @@ QString DocumentArgument(const QStringList& arguments)
 
 CKestrunApp::CKestrunApp(Prompter& prompter, const QString& settingsPath)
     : m_prompter(prompter), m_settings(settingsPath), m_recentFiles(settingsPath),
-      m_documents(m_document, m_settings, m_recentFiles, prompter)
+      m_documents(m_document, m_settings, m_recentFiles, prompter),
+      m_session(std::make_unique<PlayerSession>())
 {
 }
 
@@ -37,15 +39,18 @@ CKestrunApp::~CKestrunApp() = default;
 bool CKestrunApp::InitInstance(const QStringList& arguments)
 {
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
-    m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter);
+    m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
     m_resultsCheck = std::make_unique<StartupResultsCheck>(
         m_settings, DataBasePath(LocalPath(m_frame->StartDirectory())).string());
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::Reported, m_frame.get(),
                      [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
-    QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::HistoryChanged, m_view,
-                     &CKestrunView::DataBaseChanged);
-    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck});
+    QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::HistoryChanged, m_session.get(),
+                     &PlayerSession::ForgetHistory);
+    QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(),
+                     [frame = m_frame.get()] { frame->UpdateCommandStates(); });
+    BindWindowCommands(
+        WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck, *m_session});
     // The view sets itself up whenever the document is replaced, the first
     // new or opened document included.
     const QString document = DocumentArgument(arguments);

@@ -14,12 +14,13 @@ namespace kestrun {
 
 class CKestrunView;
 class CMainFrame;
+class PlayerSession;
 class Prompter;
 class StartupResultsCheck;
 
 // CKestrunApp: the application object and the program's one composition
 // root. It owns the settings store, the recent-file list, the single
-// document and its manager, and builds the main frame with the main view in
+// document and its manager, the session the windows share, and builds the main frame with the main view in
 // it and the commands that open the other windows. The program, the window
 // tests and the benchmarks all build the application through it.
 class CKestrunApp
@@ -45,6 +46,7 @@ public:
     CKestrunDoc& Document() { return m_document; }
     SettingsStore& Settings() { return m_settings; }
     StartupResultsCheck& ResultsCheck() { return *m_resultsCheck; }
+    PlayerSession& Session() { return *m_session; }
 
 private:
     Prompter& m_prompter;
@@ -52,6 +54,8 @@ private:
     RecentFileList m_recentFiles;
     CKestrunDoc m_document;
     DocumentManager m_documents;
+    // Before the frame: the windows over the view work on it until they go.
+    std::unique_ptr<PlayerSession> m_session;
     std::unique_ptr<CMainFrame> m_frame;
     CKestrunView* m_view = nullptr; // owned by the frame
     // After the frame: it goes first, ending its job while the frame it

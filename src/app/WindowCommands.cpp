@@ -17,6 +17,7 @@
 #include "ui/AboutBox.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/ResultsServerDialog.h"
 #include "ui/analysis/NumbersDBAnalysisDlg.h"
 #include "ui/backtest/BackTestDlg.h"
@@ -48,30 +49,31 @@ void ExportHistoryFile(const WindowContext& context)
     const auto exported =
         ExportHistory(HistoryPath(context), LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("csv"))));
     if (!exported) {
-        context.prompter.ShowMessage(&context.frame, FromSjis(exported.error().bytes), MessageIcon::Warning);
+        context.prompter.Warn(&context.frame, exported.error().bytes);
     }
 }
 
-// The analysis window over the view's lasting analysis state. Closing it
-// hands its shown flag to the view, which enables the predictions; while its
-// job rewrites the statistics the commands that read them are disabled.
+// The analysis window over the session's lasting analysis state. Closing it
+// hands its shown flag to the session, which enables the predictions; while
+// its job runs the commands that read the statistics are disabled.
 CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
                                           const std::shared_ptr<QPointer<CNumbersDBAnalysisDlg>>& open)
 {
-    CKestrunView& view = context.view;
+    PlayerSession& session = context.session;
     CMainFrame& frame = context.frame;
-    auto* window = new CNumbersDBAnalysisDlg(&view, context.prompter, view.Analysis(), HistoryPath(context),
-                                             view.AnalysisAvailable());
-    QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &view, [&view, &frame, open](bool shown) {
+    auto* window = new CNumbersDBAnalysisDlg(&context.view, context.prompter, session.Analysis(),
+                                             HistoryPath(context), session.AnalysisAvailable());
+    QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &session, [&session, &frame, open](bool shown) {
         open->clear();
-        view.SetAnalysisAvailable(shown);
+        session.SetAnalysisAvailable(shown);
         frame.UpdateCommandStates();
     });
     QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
                      [&frame] { frame.UpdateCommandStates(); });
-    QObject::connect(&view, &CKestrunView::HistoryChanged, window, &CNumbersDBAnalysisDlg::OnHistoryChanged);
+    QObject::connect(&session, &PlayerSession::HistoryChanged, window,
+                     &CNumbersDBAnalysisDlg::OnHistoryChanged);
     window->SetPredictedCellsSource(
-        [&view] { return view.PredictionApplied() ? view.PredictedCells() : std::vector<int>{}; });
+        [&session] { return session.PredictionApplied() ? session.PredictedCells() : std::vector<int>{}; });
     window->show();
     return window;
 }
@@ -120,7 +122,7 @@ void BindWindowCommands(const WindowContext& context)
         // However the dialog was closed, a changed history makes the
         // statistics and predictions of the old one stale.
         if (dialog.Changed()) {
-            view.DataBaseChanged();
+            context.session.ForgetHistory();
         }
     });
     frame.BindCommand(id::HistoryImport, [context] {
@@ -128,19 +130,24 @@ void BindWindowCommands(const WindowContext& context)
         CHistoryImportDlg dialog(&context.view, context.prompter, context.settings, HistoryPath(context));
         dialog.exec();
         if (dialog.Changed()) {
-            context.view.DataBaseChanged();
+            context.session.ForgetHistory();
         }
     });
     frame.BindCommand(id::HistoryExport, [context] { ExportHistoryFile(context); });
-    const auto predictionsEnabled = [&view = context.view] { return PredictionsEnabled(view); };
+    const auto predictionsEnabled = [&view = context.view, &session = context.session] {
+        return PredictionsEnabled(view, session);
+    };
     frame.BindCommand(
-        id::NumberPrediction, [context] { RunNumberPrediction(context.view, context.prompter); },
+        id::NumberPrediction,
+        [context] { RunNumberPrediction(context.view, context.session, context.prompter); },
         predictionsEnabled);
     frame.BindCommand(
-        id::PatternPrediction, [context] { RunPatternPrediction(context.view, context.prompter); },
+        id::PatternPrediction,
+        [context] { RunPatternPrediction(context.view, context.session, context.prompter); },
         predictionsEnabled);
     frame.BindCommand(
-        id::PredictionExtract, [context] { RunPredictionExtraction(context.view, context.prompter); },
+        id::PredictionExtract,
+        [context] { RunPredictionExtraction(context.view, context.session, context.prompter); },
         predictionsEnabled);
     frame.BindCommand(
         id::LineFilter,

@@ -5,6 +5,7 @@ namespace kestrun {
 class CKestrunDoc;
 class CKestrunView;
 class CMainFrame;
+class PlayerSession;
 class Prompter;
 class SettingsStore;
 class StartupResultsCheck;
@@ -19,6 +20,7 @@ struct WindowContext {
     // Writes the history in the background at start-up: the windows that
     // write it wait for it first.
     StartupResultsCheck& resultsCheck;
+    PlayerSession& session;
 };
 
 // Binds every menu and toolbar command that opens a window of its own; the

@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QProgressBar>
 
-#include <utility>
-
 #include "platform/BusyPicture.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -15,16 +13,23 @@
 namespace kestrun {
 namespace {
 
-const QEvent::Type kJobMessageEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+constexpr int kProgressInterval = 100;
+constexpr int kBusyInterval = 1000;
 
-class JobMessageEvent final : public QEvent
+const QEvent::Type kJobDoneEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Carries the handler, bound to the job's result, to the window's thread.
+class JobDoneEvent final : public QEvent
 {
 public:
-    explicit JobMessageEvent(JobMessage message) : QEvent(kJobMessageEvent), m_message(message) {}
-    JobMessage Message() const { return m_message; }
+    explicit JobDoneEvent(std::move_only_function<void()> completion)
+        : QEvent(kJobDoneEvent), m_completion(std::move(completion))
+    {
+    }
+    std::move_only_function<void()> TakeCompletion() { return std::move(m_completion); }
 
 private:
-    JobMessage m_message;
+    std::move_only_function<void()> m_completion;
 };
 
 // Qt's event queue orders what a worker wrote before posting ahead of what
@@ -46,8 +51,8 @@ void AcquireFromWorker([[maybe_unused]] const QObject& receiver)
 
 } // namespace
 
-JobContext::JobContext(QObject& receiver, RunningFlag& running, std::atomic<int>& progress)
-    : m_receiver(receiver), m_running(running), m_progress(progress)
+JobContext::JobContext(RunningFlag& running, std::atomic<int>& progress)
+    : m_running(running), m_progress(progress)
 {
 }
 
@@ -56,14 +61,7 @@ ProgressSink JobContext::Progress() const
     return [&progress = m_progress](int percent) { progress.store(percent); };
 }
 
-void JobContext::Post(JobMessage message) const
-{
-    auto* event = new JobMessageEvent(message);
-    ReleaseToWindowThread(m_receiver);
-    QCoreApplication::postEvent(&m_receiver, event);
-}
-
-JobRunner::JobRunner(Handler handler) : m_handler(std::move(handler))
+JobRunner::JobRunner()
 {
     m_progressTimer.setInterval(kProgressInterval);
     m_busyTimer.setInterval(kBusyInterval);
@@ -75,6 +73,8 @@ JobRunner::JobRunner(Handler handler) : m_handler(std::move(handler))
     connect(&m_busyTimer, &QTimer::timeout, this, [this] { m_busyPicture->Advance(); });
 }
 
+// The result posted by a job that ended meanwhile goes with the runner's
+// posted events.
 JobRunner::~JobRunner()
 {
     m_running.store(0);
@@ -91,7 +91,7 @@ void JobRunner::AttachBusyPicture(BusyPicture& picture)
     m_busyPicture = &picture;
 }
 
-void JobRunner::Start(Work work, int startProgress)
+void JobRunner::StartWorker(ErasedWork work, int startProgress)
 {
     Join();
     m_running.store(1);
@@ -103,11 +103,27 @@ void JobRunner::Start(Work work, int startProgress)
     if (m_busyPicture != nullptr) {
         m_busyTimer.start();
     }
-    m_active.store(true);
-    m_worker = std::jthread([this, job = std::move(work)] {
-        job(JobContext(*this, m_running, m_progress));
-        m_active.store(false);
+    m_pending = true;
+    m_worker = std::jthread([this, job = std::move(work)]() mutable {
+        Completion completion = job(JobContext(m_running, m_progress));
+        ReleaseToWindowThread(*this);
+        QCoreApplication::postEvent(this, new JobDoneEvent(std::move(completion)));
     });
+}
+
+void JobRunner::StopAndWait(StoppedResult result)
+{
+    m_running.store(0);
+    Join();
+    if (result == StoppedResult::Deliver) {
+        QCoreApplication::sendPostedEvents(this, kJobDoneEvent);
+        return;
+    }
+    QCoreApplication::removePostedEvents(this, kJobDoneEvent);
+    if (m_pending) {
+        m_pending = false;
+        EndDisplay();
+    }
 }
 
 void JobRunner::EndDisplay()
@@ -117,22 +133,23 @@ void JobRunner::EndDisplay()
     if (m_progressBar != nullptr) {
         m_progressBar->setValue(0);
     }
+    if (m_busyPicture != nullptr) {
+        m_busyPicture->Reset();
+    }
 }
 
-void JobRunner::StopAndWait()
-{
-    m_running.store(0);
-    Join();
-    QCoreApplication::sendPostedEvents(this, kJobMessageEvent);
-}
-
+// The worker has posted its last event and is ending: joined here, so the
+// handler may start the next job at once.
 bool JobRunner::event(QEvent* event)
 {
-    AcquireFromWorker(*this);
-    if (event->type() != kJobMessageEvent) {
+    if (event->type() != kJobDoneEvent) {
         return QObject::event(event);
     }
-    m_handler(static_cast<JobMessageEvent*>(event)->Message());
+    AcquireFromWorker(*this);
+    Join();
+    m_pending = false;
+    EndDisplay();
+    static_cast<JobDoneEvent*>(event)->TakeCompletion()();
     return true;
 }
 

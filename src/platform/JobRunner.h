@@ -6,9 +6,10 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "core/JobControl.h"
-#include "platform/JobMessage.h"
 
 class QProgressBar;
 
@@ -16,46 +17,44 @@ namespace kestrun {
 
 class BusyPicture;
 
-// What a job's function gets on its worker thread: the running flag to poll,
-// the progress to write, and the one way to report, posting a message to the
-// window that started it.
+// What a job's function gets on its worker thread: the running flag to poll
+// and the progress to write.
 class JobContext
 {
 public:
-    JobContext(QObject& receiver, RunningFlag& running, std::atomic<int>& progress);
+    JobContext(RunningFlag& running, std::atomic<int>& progress);
 
     RunningFlag& Running() const { return m_running; }
-    // A sink writing the progress value timer 1 copies to the bar.
+    // A sink writing the progress value the window's timer copies to the bar.
     ProgressSink Progress() const;
-    void Post(JobMessage message) const;
 
 private:
-    QObject& m_receiver;
     RunningFlag& m_running;
     std::atomic<int>& m_progress;
 };
 
-// Runs a window's background jobs one at a time. The job is a plain function
-// taking its inputs as they were handed over before the start; it runs on a
-// worker thread and reports only by posting messages, which reach the
-// window's handler on the window's thread. Timer 1 (100 ms) copies the
-// progress to the progress bar, timer 2 (1000 ms) steps the busy picture.
+// Runs a window's background jobs one at a time. A job is a work function
+// and a completion handler: the work runs on a worker thread with the inputs
+// it captured and returns its result; the handler receives that result on
+// the window's thread. Every 100 ms the progress goes to the progress bar,
+// every second the busy picture steps; both end before the handler runs.
 //
-// Declare the runner after the data its jobs write: it is then destroyed
-// first, and its destructor stops and joins the worker, so the data never
-// goes while a job still writes it.
+// The work takes its inputs by value and touches nothing of the window but
+// what outlives the runner: the window may go while the work still runs,
+// and the runner's destructor then stops the job, waits for it and drops its
+// result.
 class JobRunner final : public QObject
 {
     Q_OBJECT
 
 public:
-    using Handler = std::function<void(JobMessage)>;
-    using Work = std::function<void(const JobContext&)>;
+    // What StopAndWait does with the result of the job it stopped.
+    enum class StoppedResult {
+        Discard, // the handler is not called
+        Deliver, // the handler receives it at once
+    };
 
-    static constexpr int kProgressInterval = 100;
-    static constexpr int kBusyInterval = 1000;
-
-    explicit JobRunner(Handler handler);
+    JobRunner();
     ~JobRunner() override;
     JobRunner(const JobRunner&) = delete;
     JobRunner& operator=(const JobRunner&) = delete;
@@ -64,42 +63,56 @@ public:
     void AttachBusyPicture(BusyPicture& picture);
 
     // Sets the running flag to 1 and the progress bar to `startProgress`,
-    // starts the timers and the worker. A window starts a job when none runs,
-    // or from the completion handler of the previous one, whose worker is
-    // then ending: Start joins it first.
-    void Start(Work work, int startProgress = 0);
-    // For the completion handler: stops the timers and empties the bar.
-    void EndDisplay();
+    // starts the timers and runs `work` (Result(const JobContext&)) on the
+    // worker; `done` (void(Result), or void() for work returning nothing)
+    // follows on this thread. A window starts a job when none is pending, or
+    // from the handler of the previous one.
+    template <typename Work, typename Done> void Start(Work work, Done done, int startProgress = 0);
 
-    // True from Start until the job's function has returned.
-    bool IsRunning() const { return m_active.load(); }
-    // The stop button writes 0 here.
-    RunningFlag& Running() { return m_running; }
+    // True from Start until the handler has been called or the result
+    // dropped.
+    bool IsPending() const { return m_pending; }
+    // Asks the job to end at its next step; its handler still follows.
+    void Stop() { m_running.store(0); }
+    // True once Stop was called for the job under way or just ended.
+    bool StopRequested() const { return m_running.load() == 0; }
     int Progress() const { return m_progress.load(); }
 
-    // Clears the running flag, waits for the worker and hands the messages it
-    // posted to the handler at once, so a closing window keeps the job's
-    // results.
-    void StopAndWait();
-
-    const QTimer& ProgressTimer() const { return m_progressTimer; }
-    const QTimer& BusyTimer() const { return m_busyTimer; }
-
-protected:
-    bool event(QEvent* event) override;
+    // Stops the job under way and waits for it.
+    void StopAndWait(StoppedResult result);
 
 private:
-    void Join();
+    using Completion = std::move_only_function<void()>;
+    using ErasedWork = std::move_only_function<Completion(const JobContext&)>;
 
-    Handler m_handler;
+    void StartWorker(ErasedWork work, int startProgress);
+    void EndDisplay();
+    void Join();
+    bool event(QEvent* event) override;
+
     QProgressBar* m_progressBar = nullptr;
     BusyPicture* m_busyPicture = nullptr;
     QTimer m_progressTimer;
     QTimer m_busyTimer;
     RunningFlag m_running{0};
     std::atomic<int> m_progress{0};
-    std::atomic<bool> m_active{false};
+    bool m_pending = false;
     std::jthread m_worker;
 };
+
+template <typename Work, typename Done> void JobRunner::Start(Work work, Done done, int startProgress)
+{
+    using Result = std::invoke_result_t<Work&, const JobContext&>;
+    StartWorker(
+        [work = std::move(work), done = std::move(done)](const JobContext& job) mutable -> Completion {
+            if constexpr (std::is_void_v<Result>) {
+                work(job);
+                return [done = std::move(done)]() mutable { done(); };
+            } else {
+                return [done = std::move(done), result = work(job)]() mutable { done(std::move(result)); };
+            }
+        },
+        startProgress);
+}
 
 } // namespace kestrun

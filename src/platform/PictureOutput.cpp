@@ -42,7 +42,7 @@ void SavePicturePng(QWidget& parent, Prompter& prompter, QWidget& picture)
         return;
     }
     if (!WritePng(WidgetPicture(picture), WithDefaultSuffix(*chosen, QStringLiteral("png")))) {
-        prompter.ShowMessage(&parent, FromSjis(Sjis("エラーが発生しました。")), MessageIcon::Warning);
+        prompter.Warn(&parent, Sjis("エラーが発生しました。"));
     }
 }
 

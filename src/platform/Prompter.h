@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QPrinter;
 class QWidget;
@@ -35,6 +36,10 @@ public:
     // `lastPage` is preselected and a selection cannot be chosen. The chosen
     // range is the printer's print range and from and to pages.
     virtual bool AskPrinterPages(QWidget* parent, QPrinter& printer, int lastPage) = 0;
+
+    // The program's own warnings and notices, written in Shift-JIS.
+    void Warn(QWidget* parent, const std::string& sjisText);
+    void Inform(QWidget* parent, const std::string& sjisText);
 };
 
 } // namespace kestrun

@@ -29,7 +29,7 @@ void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pie
     }
     const auto written = WriteReport(LocalPath(WithDefaultSuffix(*chosen, type.defaultSuffix)), pieces);
     if (!written) {
-        prompter.ShowMessage(&parent, FromSjis(written.error().message.bytes), MessageIcon::Warning);
+        prompter.Warn(&parent, written.error().message.bytes);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -18,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-
-#include <algorithm>
 
 #include "core/text/Sjis.h"
 #include "document/KestrunDoc.h"
@@ -36,6 +33,7 @@
 #include "resources/Palette.h"
 #include "ui/MainFrame.h"
 #include "ui/MainViewControls.h"
+#include "ui/PlayerSession.h"
 
 namespace kestrun {
 
@@ -90,11 +88,9 @@ std::int32_t Flag(bool value)
 } // namespace
 
 CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings,
-                           Prompter& prompter)
+                           Prompter& prompter, PlayerSession& session)
     : QWidget(&frame), m_documents(documents), m_doc(documents.Document()), m_frame(frame),
-      m_settings(settings), m_prompter(prompter), m_exchange(*this, prompter),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); }),
-      m_downloads([this](JobMessage message) { OnJobMessage(message); })
+      m_settings(settings), m_prompter(prompter), m_session(session), m_exchange(*this, prompter)
 {
     BuildDialog(MainFormTemplate(), *this);
     m_panels = PanelsFor(font());
@@ -103,6 +99,12 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     m_busyPicture = std::make_unique<BusyPicture>(*busy);
     m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     m_jobs.AttachBusyPicture(*m_busyPicture);
+    std::vector<QWidget*> jobButtons;
+    for (const int button : kJobButtons) {
+        jobButtons.push_back(FindControl(*this, button));
+    }
+    m_jobControls = JobControls(std::move(jobButtons), FindControl(*this, id::StopButton),
+                                JobControls::StopWhenIdle::Enabled);
     BindFields();
     ApplyColours();
     MarkTickedDigits();
@@ -111,12 +113,12 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     CreateContextMenu();
     BindReportCommands();
     BindDownloadCommand();
-    frame.SetDocumentJobs([this] { return m_jobs.IsRunning(); }, [this] { m_jobs.StopAndWait(); });
+    frame.SetDocumentJobs([this] { return m_jobs.IsPending(); },
+                          [this] { m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver); });
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
 
-// The modeless windows opened over the view work on its state (the analysis
-// window's job writes m_analysis): they go first, each waiting for its own
+// The modeless windows opened over the view go first, each ending its own
 // job. The modal ones live on their opener's stack.
 CKestrunView::~CKestrunView()
 {
@@ -213,7 +215,7 @@ void CKestrunView::ConnectControls()
         connect(Control<QAbstractButton>(*this, id), &QAbstractButton::clicked, this, handler);
     };
     onClick(id::CreatePatternsButton, [this] { OnCreatePatterns(); });
-    onClick(id::StopButton, [this] { m_jobs.Running().store(0); });
+    onClick(id::StopButton, [this] { m_jobs.Stop(); });
     onClick(id::PatternResetButton, [this] { OnPatternReset(); });
     onClick(id::JudgingResetButton, [this] { OnJudgingReset(); });
     onClick(id::ExtractButton, [this] { OnExtract(); });
@@ -275,14 +277,6 @@ std::string CKestrunView::DrawNumberText() const
 std::string CKestrunView::WinningNumberText() const
 {
     return ToSjis(Control<QLineEdit>(*this, id::WinningNumberEdit)->text());
-}
-
-void CKestrunView::DataBaseChanged()
-{
-    m_analysisAvailable = false;
-    m_predictionApplied = false;
-    emit HistoryChanged();
-    m_frame.UpdateCommandStates();
 }
 
 void CKestrunView::contextMenuEvent(QContextMenuEvent* event)
@@ -383,55 +377,6 @@ void CKestrunView::EnablePlayTypeOptions()
     FindControl(*this, id::ExcludeAllCheck)->setEnabled(playType == PlayType::Straight);
 }
 
-// A disabled button gives its focus to the next control, which would leave
-// the caret in a prize field after every job; "中止", the one button that
-// acts during the job, holds the focus instead and hands it back.
-void CKestrunView::SetJobButtonsEnabled(bool enabled)
-{
-    QWidget* stop = FindControl(*this, id::StopButton);
-    if (!enabled) {
-        m_focusBeforeJob = QApplication::focusWidget();
-        if (m_focusBeforeJob != nullptr &&
-            std::ranges::find(kJobButtons, ControlIdOf(*m_focusBeforeJob)) != kJobButtons.end()) {
-            stop->setFocus();
-        }
-    }
-    for (const int button : kJobButtons) {
-        FindControl(*this, button)->setEnabled(enabled);
-    }
-    if (enabled && stop->hasFocus() && m_focusBeforeJob != nullptr) {
-        m_focusBeforeJob->setFocus();
-    }
-}
-
-void CKestrunView::Warn(const std::string& sjisText)
-{
-    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
-}
-
-void CKestrunView::OnJobMessage(JobMessage message)
-{
-    switch (message) {
-    case JobMessage::WM_PATTERNS_READY:
-        OnPatternsReady();
-        break;
-    case JobMessage::WM_PATTERNS_DONE:
-        OnPatternsDone();
-        break;
-    case JobMessage::WM_EXTRACT_DONE:
-        OnExtractDone();
-        break;
-    case JobMessage::WM_JUDGE_DONE:
-        OnJudgeDone();
-        break;
-    case JobMessage::WM_RESULT_DOWNLOADED:
-        OnResultDownloaded();
-        break;
-    default:
-        break;
-    }
-}
-
 void CKestrunView::OnPlayType()
 {
     m_exchange.UpdateData(true);
@@ -505,7 +450,7 @@ void CKestrunView::OnWinningNumberChanged()
         m_frame.UpdateCommandStates();
         return;
     }
-    Warn(Sjis("数字が正しく入力されていません。"));
+    m_prompter.Warn(this, Sjis("数字が正しく入力されていません。"));
     m_fields.winningNumber.clear();
     WriteFields();
 }

@@ -2,7 +2,6 @@
 // split by concern over MainView*.cpp.
 #pragma once
 
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -18,14 +17,14 @@
 #include "core/AxisExtraction.h"
 #include "core/DigitGrid.h"
 #include "core/Judging.h"
+#include "core/PatternCreation.h"
 #include "core/PatternList.h"
 #include "core/RandomGenerator.h"
 #include "database/ResultDownload.h"
 #include "document/TextReports.h"
 #include "platform/DataExchange.h"
-#include "platform/JobMessage.h"
+#include "platform/JobControls.h"
 #include "platform/JobRunner.h"
-#include "ui/analysis/AnalysisState.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -36,8 +35,16 @@ class BusyPicture;
 class CKestrunDoc;
 class CMainFrame;
 class DocumentManager;
+class PlayerSession;
 class Prompter;
 class SettingsStore;
+
+// What a download of a draw's result hands back: what it read, kept even
+// when it failed part way, and how it ended.
+struct DownloadedResult {
+    DrawResult result;
+    std::expected<void, DownloadError> outcome;
+};
 
 // CKestrunView, the main view. The main form: the digit grid, the play type and reduction options, the
 // random digit selection, the purchase lines and the judging area. It
@@ -50,7 +57,8 @@ class CKestrunView final : public QWidget
 public:
     // Builds the form as a child of the frame; the caller makes it the
     // frame's central widget and sets it up with OnInitialUpdate.
-    CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings, Prompter& prompter);
+    CKestrunView(DocumentManager& documents, CMainFrame& frame, SettingsStore& settings, Prompter& prompter,
+                 PlayerSession& session);
     ~CKestrunView() override;
     CKestrunView(const CKestrunView&) = delete;
     CKestrunView& operator=(const CKestrunView&) = delete;
@@ -58,42 +66,21 @@ public:
     // Setting up for a new or opened document: ranges, colours, the
     // document's fields in the controls.
     void OnInitialUpdate();
-    // True while a job writes the plan's lines.
-    bool IsJobRunning() const { return m_jobs.IsRunning(); }
+    // True from the start of a job on the plan's lines until its end is shown.
+    bool IsJobPending() const { return m_jobs.IsPending(); }
     // The running job's progress, 0..100.
     int JobProgress() const { return m_jobs.Progress(); }
-    // The texts the axis-digit dialog opens with; number prediction sets
-    // them when its prediction is applied.
-    void SetAxisTexts(const AxisTexts& texts) { m_axisText = texts; }
-    const AxisTexts& CurrentAxisTexts() const { return m_axisText; }
     // The context menu's commands, "コピー" (143) and "すべて選択" (144).
     QAction* ContextAction(int commandId) const;
     // The draw number and winning number as typed, for the windows that
     // open with them.
     std::string DrawNumberText() const;
     std::string WinningNumberText() const;
-    // The analysis window sets the first when it has shown statistics,
-    // number prediction the second when its prediction is applied; the
-    // prediction commands need them.
-    void SetAnalysisAvailable(bool available) { m_analysisAvailable = available; }
-    void SetPredictionApplied(bool applied) { m_predictionApplied = applied; }
-    bool AnalysisAvailable() const { return m_analysisAvailable; }
-    bool PredictionApplied() const { return m_predictionApplied; }
-    // The history of draws changed: statistics and predictions made from
-    // the old one no longer hold (HistoryChanged tells the open windows).
-    void DataBaseChanged();
-    // The analysis window's lasting state: its history and statistics.
-    AnalysisState& Analysis() { return m_analysis; }
-    const AnalysisState& Analysis() const { return m_analysis; }
     // True when no job writes the plan's lines and no judging waits for a
     // download: the windows that replace or read the lines may open.
-    bool LinesIdle() const { return !m_jobs.IsRunning() && !m_judgeAfterDownload; }
+    bool LinesIdle() const { return !m_jobs.IsPending() && !m_judgeAfterDownload; }
     // The plan the form shows, for the windows that open with its lines.
     const CKestrunDoc& Plan() const { return m_doc; }
-    // The picks of the last applied number prediction, shown again when
-    // number prediction next opens.
-    const std::vector<int>& PredictedCells() const { return m_predictedCells; }
-    void SetPredictedCells(std::vector<int> cells) { m_predictedCells = std::move(cells); }
 
     // The controls' values into the view's members, as a window opened from
     // the form first takes them; a value the form refuses is reported and
@@ -113,12 +100,6 @@ public:
     void ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
                          const std::string& sjisStatus);
 
-signals:
-    // DataBaseChanged was called: an open window showing the old history's
-    // statistics drops them.
-    void HistoryChanged();
-
-public:
     // A panel the form paints under a part of its controls: the outline and
     // the header strip over its top, placed for the form's font.
     struct Panel {
@@ -173,9 +154,6 @@ private:
     void ShowDisplayChoice();
     void SelectDisplay(int choice);
     void EnablePlayTypeOptions();
-    void SetJobButtonsEnabled(bool enabled);
-    void Warn(const std::string& sjisText);
-    void OnJobMessage(JobMessage message);
     void OnPlayType();
     void OnPatternReset();
     void OnJudgingReset();
@@ -185,13 +163,14 @@ private:
 
     // The plan's jobs (MainViewPlanJobs.cpp).
     void OnCreatePatterns();
+    void OnPatternsCreated(CreationOutcome outcome);
     void OnPatternsReady();
     void OnPatternsDone();
     std::optional<std::size_t> CheckedExtractionCount();
     void OnExtract();
     void OnAxisExtract();
     void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
-    void OnExtractDone();
+    void OnExtractDone(PatternList kept);
     void OnDeleteLine();
     void ShowLinesAfterEdit();
 
@@ -199,9 +178,9 @@ private:
     void BindDownloadCommand();
     void OnJudge();
     void StartJudging();
-    void OnJudgeDone();
+    void OnJudgeDone(Judgement judgement);
     void OnResultDownload();
-    void OnResultDownloaded();
+    void OnResultDownloaded(const DownloadedResult& downloaded);
     void OnPrizeEdited(std::size_t category);
     void RecomputeAmountsFromFields();
 
@@ -215,25 +194,17 @@ private:
     CMainFrame& m_frame;
     SettingsStore& m_settings;
     Prompter& m_prompter;
+    PlayerSession& m_session;
     FormFields m_fields;
     DataExchange m_exchange;
     QPlainTextEdit* m_textBox = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_selectAllAction = nullptr;
-    QPointer<QWidget> m_focusBeforeJob; // the pressed button, while "中止" holds the focus
+    JobControls m_jobControls;
     std::unique_ptr<BusyPicture> m_busyPicture;
     std::array<Panel, 3> m_panels;
     RandomGenerator m_random;
-    int m_runningTotal = 0; // creation's count before reduction, written by the job
-    Judgement m_judgement;  // written by the judging job, read when it is done
-    AxisTexts m_axisText;
-    std::vector<int> m_predictedCells;
-    bool m_analysisAvailable = false;
-    bool m_predictionApplied = false;
-    AnalysisState m_analysis;
-    DrawResult m_download; // written by the download job, kept from one run to the next
-    std::expected<void, DownloadError> m_downloadOutcome;
-    bool m_downloading = false;        // from command 136 until its completion is handled
+    int m_runningTotal = 0;            // creation's count before reduction, written by the job
     bool m_judgeAfterDownload = false; // judging waits for the download under way
     // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;

@@ -12,6 +12,7 @@
 #include "document/PlanCommands.h"
 #include "platform/DialogBuilder.h"
 #include "platform/FileFilter.h"
+#include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
@@ -27,18 +28,18 @@ using namespace main_view;
 void CKestrunView::BindDownloadCommand()
 {
     m_frame.BindCommand(
-        id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloading; });
+        id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloads.IsPending(); });
 }
 
 void CKestrunView::OnJudge()
 {
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+    if (m_jobs.IsPending() || !m_exchange.UpdateData(true)) {
         return;
     }
     // A draw number without a winning number: the result is downloaded
     // first, and judging starts when it has arrived.
     if (!m_doc.m_lines.Empty() && !m_fields.drawNumber.empty() && m_fields.winningNumber.empty()) {
-        if (!m_downloading) {
+        if (!m_downloads.IsPending()) {
             m_judgeAfterDownload = true;
             OnResultDownload();
         }
@@ -46,7 +47,7 @@ void CKestrunView::OnJudge()
     }
     const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
     if (!prepared) {
-        Warn(prepared.error().message.bytes);
+        m_prompter.Warn(this, prepared.error().message.bytes);
         return;
     }
     StartJudging();
@@ -54,88 +55,87 @@ void CKestrunView::OnJudge()
 
 void CKestrunView::StartJudging()
 {
-    SetJobButtonsEnabled(false);
+    m_jobControls.Lock();
     // The winning number and play type are copied: their controls stay
     // usable while the job reads them. The lines cannot change meanwhile.
-    m_jobs.Start([this, winning = m_doc.m_winningNumber, playType = m_doc.m_playType](const JobContext& job) {
-        m_judgement = JudgeLines(m_doc.m_lines, playType, winning);
-        job.Post(JobMessage::WM_JUDGE_DONE);
-    });
+    m_jobs.Start([this, winning = m_doc.m_winningNumber, playType = m_doc.m_playType](
+                     const JobContext&) { return JudgeLines(m_doc.m_lines, playType, winning); },
+                 [this](Judgement judgement) { OnJudgeDone(std::move(judgement)); });
     m_frame.UpdateCommandStates();
 }
 
-// One download at a time: the job writes the view's single result.
+// One download at a time.
 void CKestrunView::OnResultDownload()
 {
-    if (m_downloading || !m_exchange.UpdateData(true)) {
+    if (m_downloads.IsPending() || !m_exchange.UpdateData(true)) {
         m_judgeAfterDownload = false;
         return;
     }
     if (m_fields.drawNumber.empty()) {
         m_judgeAfterDownload = false;
-        Warn(Sjis("開催回を入力してください。"));
+        m_prompter.Warn(this, Sjis("開催回を入力してください。"));
         return;
     }
     if (ReadLeadingInteger(m_fields.drawNumber) <= 0) {
         m_judgeAfterDownload = false;
-        Warn(Sjis("入力された値は正しくありません。"));
+        m_prompter.Warn(this, Sjis("入力された値は正しくありません。"));
         return;
     }
     m_fields.status = Sjis("接続中");
     m_fields.winningNumber.clear();
     m_doc.m_winningNumber.clear();
-    // The prizes too: a failed download must not show an earlier draw's
-    // prizes and compute winnings from them.
-    m_download = DrawResult{};
-    m_downloading = true;
     DownloadOptions options = m_settings.ReadDownloadOptions();
     const std::string databasePath = DataBasePath(LocalPath(m_frame.StartDirectory())).string();
-    m_downloads.Start([this, drawNumber = m_fields.drawNumber, options = std::move(options),
-                       databasePath](const JobContext& job) {
-        m_downloadOutcome = DownloadResult(drawNumber, ResultVariant::Full, options, m_download);
-        // What the download read of a stored draw (its prizes, and from the
-        // results files its date, winners and sales) is kept with the
-        // history; the player's judging does not depend on that succeeding.
-        if (m_downloadOutcome) {
-            if (const auto recorded = RecordDownloadedDetails(databasePath, drawNumber, m_download);
-                !recorded) {
-                qWarning() << FromSjis(recorded.error().bytes);
+    m_downloads.Start(
+        [drawNumber = m_fields.drawNumber, options = std::move(options), databasePath](const JobContext&) {
+            // The prizes start empty too: a failed download must not show an
+            // earlier draw's prizes and compute winnings from them.
+            DownloadedResult downloaded{DrawResult{}, {}};
+            downloaded.outcome = DownloadResult(drawNumber, ResultVariant::Full, options, downloaded.result);
+            // What the download read of a stored draw (its prizes, and from
+            // the results files its date, winners and sales) is kept with the
+            // history; the player's judging does not depend on that
+            // succeeding.
+            if (downloaded.outcome) {
+                if (const auto recorded =
+                        RecordDownloadedDetails(databasePath, drawNumber, downloaded.result);
+                    !recorded) {
+                    qWarning() << FromSjis(recorded.error().bytes);
+                }
             }
-        }
-        job.Post(JobMessage::WM_RESULT_DOWNLOADED);
-    });
+            return downloaded;
+        },
+        [this](const DownloadedResult& downloaded) { OnResultDownloaded(downloaded); });
     WriteFields();
     m_frame.UpdateCommandStates();
 }
 
 // The form shows the winning number the job read, or an empty one; the
 // prizes only when the download succeeded.
-void CKestrunView::OnResultDownloaded()
+void CKestrunView::OnResultDownloaded(const DownloadedResult& downloaded)
 {
-    m_downloads.EndDisplay();
-    m_downloading = false;
     m_exchange.UpdateData(true);
-    if (m_downloadOutcome) {
-        m_fields.prizes = m_download.prizes;
+    if (downloaded.outcome) {
+        m_fields.prizes = downloaded.result.prizes;
     }
-    m_fields.winningNumber = m_download.winningNumber;
-    m_doc.m_winningNumber = m_download.winningNumber;
+    m_fields.winningNumber = downloaded.result.winningNumber;
+    m_doc.m_winningNumber = downloaded.result.winningNumber;
     RecomputeAmountsFromFields();
-    if (m_downloadOutcome) {
+    if (downloaded.outcome) {
         m_fields.status = Sjis("ダウンロード完了");
         WriteFields();
         // The downloaded number is judged as it came; a job started while
         // the download ran keeps the buttons and the lines to itself.
-        if (m_judgeAfterDownload && !m_jobs.IsRunning()) {
+        if (m_judgeAfterDownload && !m_jobs.IsPending()) {
             m_exchange.UpdateData(true);
             m_doc.m_drawNumber = m_fields.drawNumber;
             StartJudging();
         }
     } else {
-        const DownloadError& error = m_downloadOutcome.error();
+        const DownloadError& error = downloaded.outcome.error();
         LogDownloadDetail(error.detail);
         if (!error.message.bytes.empty()) {
-            Warn(error.message.bytes);
+            m_prompter.Warn(this, error.message.bytes);
         }
         m_fields.status = Sjis("ダウンロード失敗");
     }
@@ -144,16 +144,15 @@ void CKestrunView::OnResultDownloaded()
     m_frame.UpdateCommandStates();
 }
 
-void CKestrunView::OnJudgeDone()
+void CKestrunView::OnJudgeDone(Judgement judgement)
 {
-    ShowJudgement(m_doc, std::move(m_judgement));
+    ShowJudgement(m_doc, std::move(judgement));
     CopyJudgingToFields();
     m_fields.status = Sjis("結果判定終了");
     SelectDisplay(kDisplayResult);
     WriteFields();
     ShowDisplayChoice();
-    SetJobButtonsEnabled(true);
-    m_jobs.EndDisplay();
+    m_jobControls.Unlock();
     m_frame.UpdateCommandStates();
 }
 
@@ -164,7 +163,7 @@ void CKestrunView::OnPrizeEdited(std::size_t category)
     m_exchange.UpdateData(true);
     std::string& prize = m_fields.prizes[category];
     if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
-        Warn(Sjis("入力された数値は正しくありません。"));
+        m_prompter.Warn(this, Sjis("入力された数値は正しくありません。"));
         prize.clear();
     }
     RecomputeAmountsFromFields();

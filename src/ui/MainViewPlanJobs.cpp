@@ -18,6 +18,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/MainViewControls.h"
+#include "ui/PlayerSession.h"
 
 namespace kestrun {
 
@@ -33,7 +34,7 @@ constexpr int kExtractionStartProgress = 20;
 
 void CKestrunView::OnCreatePatterns()
 {
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+    if (m_jobs.IsPending() || !m_exchange.UpdateData(true)) {
         return;
     }
     CreationRequest request;
@@ -55,24 +56,31 @@ void CKestrunView::OnCreatePatterns()
         m_fields.countBeforeReduction = 0;
         m_fields.countAfterReduction = 0;
     }
-    SetJobButtonsEnabled(false);
+    m_jobControls.Lock();
+    // The plan's lines and the running total are the view's own: nothing
+    // else touches them while the job writes them, and the document outlives
+    // the job.
     m_jobs.Start(
         [this, creation = *input](const JobContext& job) {
             RandomGenerator random(SeedFromClock());
-            const CreationOutcome outcome =
-                CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines}, m_runningTotal,
-                               random, job.Running(), job.Progress());
-            if (outcome == CreationOutcome::Completed) {
-                job.Post(JobMessage::WM_PATTERNS_READY);
-            }
-            job.Post(JobMessage::WM_PATTERNS_DONE);
+            return CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines}, m_runningTotal,
+                                  random, job.Running(), job.Progress());
         },
-        kCreationStartProgress);
+        [this](CreationOutcome outcome) { OnPatternsCreated(outcome); }, kCreationStartProgress);
     m_fields.status = Sjis("パターン作成中");
     SelectDisplay(kDisplayLines);
     WriteFields();
     ShowDisplayChoice();
     m_frame.UpdateCommandStates();
+}
+
+// WM_PATTERNS_READY when the creation completed, then WM_PATTERNS_DONE.
+void CKestrunView::OnPatternsCreated(CreationOutcome outcome)
+{
+    if (outcome == CreationOutcome::Completed) {
+        OnPatternsReady();
+    }
+    OnPatternsDone();
 }
 
 void CKestrunView::OnPatternsReady()
@@ -94,9 +102,7 @@ void CKestrunView::OnPatternsDone()
     SelectDisplay(kDisplayLines);
     WriteFields();
     ShowDisplayChoice();
-    SetJobButtonsEnabled(true);
-    m_jobs.EndDisplay();
-    m_busyPicture->Reset();
+    m_jobControls.Unlock();
     m_doc.SetModifiedFlag();
     m_frame.UpdateCommandStates();
 }
@@ -104,12 +110,12 @@ void CKestrunView::OnPatternsDone()
 // The checks both extraction buttons make first; a refusal is shown here.
 std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
 {
-    if (m_jobs.IsRunning() || !m_exchange.UpdateData(true)) {
+    if (m_jobs.IsPending() || !m_exchange.UpdateData(true)) {
         return std::nullopt;
     }
     const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
     if (!count) {
-        Warn(count.error().message.bytes);
+        m_prompter.Warn(this, count.error().message.bytes);
         return std::nullopt;
     }
     return *count;
@@ -126,31 +132,30 @@ void CKestrunView::OnExtract()
                     m_fields.extractCount);
 }
 
-// Both extractions replace the lines on the worker and report
+// Both extractions work on a copy of the lines, which replaces them at
 // WM_EXTRACT_DONE; they cannot be stopped.
 void CKestrunView::StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract,
                                    int count)
 {
-    SetJobButtonsEnabled(false);
+    m_jobControls.Lock();
     m_jobs.Start(
-        [this, extract = std::move(extract)](const JobContext& job) {
+        [lines = m_doc.m_lines, extract = std::move(extract)](const JobContext&) {
             RandomGenerator random(SeedFromClock());
-            m_doc.m_lines = extract(m_doc.m_lines, random);
-            job.Post(JobMessage::WM_EXTRACT_DONE);
+            return extract(lines, random);
         },
-        kExtractionStartProgress);
+        [this](PatternList kept) { OnExtractDone(std::move(kept)); }, kExtractionStartProgress);
     m_fields.status = Sjis(Format("%d口抽出中", count));
     WriteFields();
     m_frame.UpdateCommandStates();
 }
 
-void CKestrunView::OnExtractDone()
+void CKestrunView::OnExtractDone(PatternList kept)
 {
+    m_doc.m_lines = std::move(kept);
     ShowExtractedLines(m_doc);
     ShowLinesAfterEdit();
     m_fields.status = Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.m_lines.Size())));
-    SetJobButtonsEnabled(true);
-    m_jobs.EndDisplay();
+    m_jobControls.Unlock();
     WriteFields();
     m_frame.UpdateCommandStates();
 }
@@ -172,7 +177,7 @@ void CKestrunView::OnDeleteLine()
     }
     const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
     if (!deleted) {
-        Warn(deleted.error().message.bytes);
+        m_prompter.Warn(this, deleted.error().message.bytes);
         return;
     }
     ShowLinesAfterEdit();
@@ -187,13 +192,13 @@ void CKestrunView::OnAxisExtract()
     if (!count) {
         return;
     }
-    CJikuNumSelDlg dialog(this, m_prompter, m_axisText);
+    CJikuNumSelDlg dialog(this, m_prompter, m_session.CurrentAxisTexts());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
     if (!axis) {
-        Warn(axis.error().message.bytes);
+        m_prompter.Warn(this, axis.error().message.bytes);
         return;
     }
     StartExtraction(

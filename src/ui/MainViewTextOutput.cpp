@@ -12,8 +12,8 @@ namespace kestrun {
 // The reports read the lines, so they wait while a job writes them.
 void CKestrunView::BindReportCommands()
 {
-    const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsRunning(); };
-    const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsRunning(); };
+    const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsPending(); };
+    const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsPending(); };
     m_frame.BindCommand(
         id::LinesTextOutput, [this] { SaveTextReport(*this, m_prompter, PurchaseListFromForm()); },
         hasLinesText);

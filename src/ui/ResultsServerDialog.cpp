@@ -40,7 +40,7 @@ bool CResultsServerDlg::CheckAddress(int editId, const std::string& address, boo
     if (base) {
         return true;
     }
-    m_prompter.ShowMessage(this, FromSjis(base.error().message.bytes), MessageIcon::Warning);
+    m_prompter.Warn(this, base.error().message.bytes);
     Control<QLineEdit>(*this, editId)->setFocus();
     return false;
 }

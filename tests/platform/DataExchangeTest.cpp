@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RecordingPrompter.h"
+#include "WindowTestMain.h"
 #include "core/text/Sjis.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogBuilder.h"
@@ -140,10 +141,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeDataExchangeTest()
-{
-    return std::make_unique<DataExchangeTest>();
-}
+KESTRUN_WINDOW_TEST(DataExchangeTest);
 
 } // namespace kestrun
 

@@ -14,6 +14,7 @@
 
 #include <set>
 
+#include "WindowTestMain.h"
 #include "platform/DialogBuilder.h"
 #include "platform/UpDownControl.h"
 #include "resources/ResourceIds.h"
@@ -218,10 +219,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeDialogBuilderTest()
-{
-    return std::make_unique<DialogBuilderTest>();
-}
+KESTRUN_WINDOW_TEST(DialogBuilderTest);
 
 } // namespace kestrun
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "platform/DocumentManager.h"
 
 namespace kestrun {
@@ -187,10 +188,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeDocumentManagerTest()
-{
-    return std::make_unique<DocumentManagerTest>();
-}
+KESTRUN_WINDOW_TEST(DocumentManagerTest);
 
 } // namespace kestrun
 

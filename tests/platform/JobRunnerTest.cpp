@@ -6,9 +6,11 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "WindowTestMain.h"
 #include "platform/BusyPicture.h"
 #include "platform/JobRunner.h"
 #include "resources/ResourceIds.h"
@@ -16,123 +18,66 @@
 namespace kestrun {
 namespace {
 
-// Works until it is stopped, as a stoppable job does.
-void WaitForStop(const JobContext& context)
+// Works until it is stopped, as a stoppable job does, and says how far it
+// got.
+int CountUntilStopped(const JobContext& context)
 {
+    int steps = 0;
     while (context.Running().load() != 0) {
+        ++steps;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return steps;
 }
-
-// A window whose job writes into its data: the runner comes last, so it is
-// destroyed first and the job never outlives the data.
-class JobWindow final : public QWidget
-{
-public:
-    JobWindow()
-    {
-        m_runner.AttachProgressBar(m_progressBar);
-        m_runner.AttachBusyPicture(m_busyPicture);
-    }
-
-    // Fills the data until stopped, then posts its completion.
-    void StartFilling()
-    {
-        m_runner.Start([this](const JobContext& context) {
-            while (context.Running().load() != 0) {
-                m_data.push_back(static_cast<int>(m_data.size()));
-                ++m_written;
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-            }
-            m_data.push_back(-1);
-            context.Post(JobMessage::WM_PATTERNS_DONE);
-        });
-    }
-
-    void closeEvent(QCloseEvent*) override { m_runner.StopAndWait(); }
-
-    std::vector<int> m_data;
-    std::atomic<std::size_t> m_written{0}; // what the test may watch while the job runs
-    std::vector<JobMessage> m_handled;
-    std::vector<std::size_t> m_dataSizeAtHandling;
-    QProgressBar m_progressBar;
-    QLabel m_picture;
-    BusyPicture m_busyPicture{m_picture};
-    JobRunner m_runner{[this](JobMessage message) {
-        m_handled.push_back(message);
-        m_dataSizeAtHandling.push_back(m_data.size());
-        m_runner.EndDisplay();
-    }};
-};
 
 class JobRunnerTest final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void thePostedMessagesReachTheHandlerOnTheWindowThreadInOrder()
+    void theWorkRunsElsewhereAndItsResultReachesTheHandlerOnTheWindowThread()
     {
-        std::vector<JobMessage> handled;
-        std::vector<QThread*> handlerThreads;
-        std::atomic<bool> ranElsewhere = false;
-        JobRunner runner([&](JobMessage message) {
-            handled.push_back(message);
-            handlerThreads.push_back(QThread::currentThread());
-        });
+        JobRunner runner;
         const auto windowThread = std::this_thread::get_id();
-        runner.Start([&](const JobContext& context) {
-            ranElsewhere = std::this_thread::get_id() != windowThread;
-            context.Post(JobMessage::WM_PATTERNS_READY);
-            context.Post(JobMessage::WM_PATTERNS_DONE);
-        });
-        QTRY_COMPARE(handled.size(), 2u);
-        QCOMPARE(handled[0], JobMessage::WM_PATTERNS_READY);
-        QCOMPARE(handled[1], JobMessage::WM_PATTERNS_DONE);
-        QCOMPARE(handlerThreads[0], QThread::currentThread());
-        QCOMPARE(handlerThreads[1], QThread::currentThread());
-        QVERIFY(ranElsewhere);
-        QTRY_VERIFY(!runner.IsRunning());
+        std::vector<std::string> handled;
+        QThread* handlerThread = nullptr;
+        runner.Start(
+            [windowThread](const JobContext&) {
+                return std::string(std::this_thread::get_id() != windowThread ? "worker" : "window");
+            },
+            [&](std::string result) {
+                handled.push_back(std::move(result));
+                handlerThread = QThread::currentThread();
+            });
+        QVERIFY(runner.IsPending());
+        QTRY_COMPARE(handled.size(), 1u);
+        QCOMPARE(handled.front(), std::string("worker"));
+        QCOMPARE(handlerThread, QThread::currentThread());
+        QVERIFY(!runner.IsPending());
     }
 
-    void theMessageValuesAreThoseOfThePostedWindowMessages()
+    void theProgressReachesTheBarAndTheEndEmptiesItBeforeTheHandler()
     {
-        QCOMPARE(static_cast<int>(JobMessage::WM_PATTERNS_READY), 0x400 + 10);
-        QCOMPARE(static_cast<int>(JobMessage::WM_ANALYSIS_CLOSED), 0x400 + 15);
-        QCOMPARE(static_cast<int>(JobMessage::WM_ANALYSIS_DONE), 0x400 + 20);
-        QCOMPARE(static_cast<int>(JobMessage::WM_DB_DOWNLOAD_DONE), 0x400 + 30);
-    }
-
-    void timerOneCopiesTheProgressToTheBarAndTheEndEmptiesIt()
-    {
-        JobWindow window;
-        QCOMPARE(window.m_runner.ProgressTimer().interval(), 100);
-        QCOMPARE(window.m_runner.BusyTimer().interval(), 1000);
-        window.m_runner.Start(
+        QProgressBar bar;
+        QLabel picture;
+        BusyPicture busy(picture);
+        JobRunner runner;
+        runner.AttachProgressBar(bar);
+        runner.AttachBusyPicture(busy);
+        int barAtHandling = -1;
+        runner.Start(
             [](const JobContext& context) {
                 context.Progress()(42);
-                WaitForStop(context);
+                return CountUntilStopped(context);
             },
-            5);
-        QCOMPARE(window.m_progressBar.value(), 5);
-        QVERIFY(window.m_runner.ProgressTimer().isActive());
-        QVERIFY(window.m_runner.BusyTimer().isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_progressBar.value(), 42, 2000);
-
-        window.m_runner.StopAndWait();
-        window.m_runner.EndDisplay();
-        QCOMPARE(window.m_progressBar.value(), 0);
-        QVERIFY(!window.m_runner.ProgressTimer().isActive());
-        QVERIFY(!window.m_runner.BusyTimer().isActive());
-    }
-
-    void timerTwoStepsTheBusyPicture()
-    {
-        JobWindow window;
-        QCOMPARE(window.m_busyPicture.CurrentBitmapId(), id::BusyFrame0);
-        QVERIFY(!window.m_picture.pixmap().isNull());
-        window.m_runner.Start(WaitForStop);
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_busyPicture.CurrentBitmapId(), id::BusyFrame1, 2500);
-        window.m_runner.StopAndWait();
+            [&](int) { barAtHandling = bar.value(); }, 5);
+        QCOMPARE(bar.value(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.value(), 42, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(busy.CurrentBitmapId(), id::BusyFrame1, 2500);
+        runner.Stop();
+        QTRY_VERIFY(!runner.IsPending());
+        QCOMPARE(barAtHandling, 0);
+        QCOMPARE(busy.CurrentBitmapId(), id::BusyFrame0);
     }
 
     void theBusyPictureCyclesThroughItsThreeFrames()
@@ -147,49 +92,80 @@ private slots:
         QCOMPARE(shown, (std::vector<int>{147, 148, 133, 147}));
     }
 
-    void closingDuringAJobWaitsForItAndKeepsWhatItPosted()
+    void aStoppedJobsResultIsDroppedOrHandedOverAtOnce_data()
     {
-        JobWindow window;
-        window.StartFilling();
-        QTRY_VERIFY(window.m_written.load() > 100);
-        window.close();
-        QVERIFY(!window.m_runner.IsRunning());
-        QCOMPARE(window.m_handled, std::vector<JobMessage>{JobMessage::WM_PATTERNS_DONE});
-        QCOMPARE(window.m_dataSizeAtHandling.front(), window.m_data.size());
-        QCOMPARE(window.m_data.back(), -1);
+        QTest::addColumn<bool>("deliver");
+        QTest::newRow("discard") << false;
+        QTest::newRow("deliver") << true;
     }
 
-    void destroyingAWindowDuringAJobIsSafe()
+    void aStoppedJobsResultIsDroppedOrHandedOverAtOnce()
     {
-        auto window = std::make_unique<JobWindow>();
-        window->StartFilling();
-        QTRY_VERIFY(window->m_written.load() > 100);
-        window.reset();                    // the sanitizers catch a job writing into freed data
-        QCoreApplication::processEvents(); // the posted completion finds no receiver
+        QFETCH(bool, deliver);
+        JobRunner runner;
+        std::atomic<int> started = 0;
+        std::vector<int> handled;
+        runner.Start(
+            [&started](const JobContext& context) {
+                started = 1;
+                return CountUntilStopped(context) >= 0 ? 1 : 0;
+            },
+            [&handled](int result) { handled.push_back(result); });
+        QTRY_COMPARE(started.load(), 1);
+        runner.StopAndWait(deliver ? JobRunner::StoppedResult::Deliver : JobRunner::StoppedResult::Discard);
+        QVERIFY(!runner.IsPending());
+        QCOMPARE(handled, deliver ? std::vector<int>{1} : std::vector<int>{});
+        QTest::qWait(20); // nothing arrives later either
+        QCOMPARE(handled.size(), deliver ? 1u : 0u);
     }
 
-    void aCompletionHandlerMayStartTheNextJob()
+    void destroyingTheRunnerDuringAJobStopsItAndDropsItsResult()
     {
-        std::vector<JobMessage> handled;
-        std::unique_ptr<JobRunner> runner;
-        runner = std::make_unique<JobRunner>([&](JobMessage message) {
-            handled.push_back(message);
-            if (message == JobMessage::WM_RESULT_DOWNLOADED) {
-                runner->Start([](const JobContext& context) { context.Post(JobMessage::WM_JUDGE_DONE); });
-            }
-        });
-        runner->Start([](const JobContext& context) { context.Post(JobMessage::WM_RESULT_DOWNLOADED); });
+        bool handled = false;
+        auto runner = std::make_unique<JobRunner>();
+        std::atomic<bool> working = false;
+        runner->Start(
+            [&working](const JobContext& context) {
+                working = true;
+                // A result that owns memory: the sanitizers catch it leaking
+                // or freed twice.
+                return std::vector<int>(static_cast<std::size_t>(CountUntilStopped(context)) + 1, 7);
+            },
+            [&handled](std::vector<int>) { handled = true; });
+        QTRY_VERIFY(working.load());
+        runner.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!handled);
+    }
+
+    void aHandlerMayStartTheNextJob()
+    {
+        JobRunner runner;
+        std::vector<std::string> handled;
+        runner.Start([](const JobContext&) { return std::string("downloaded"); },
+                     [&](std::string first) {
+                         handled.push_back(std::move(first));
+                         runner.Start([](const JobContext&) { return std::string("judged"); },
+                                      [&](std::string second) { handled.push_back(std::move(second)); });
+                     });
         QTRY_COMPARE(handled.size(), 2u);
-        QCOMPARE(handled[1], JobMessage::WM_JUDGE_DONE);
+        QCOMPARE(handled, (std::vector<std::string>{"downloaded", "judged"}));
+        QVERIFY(!runner.IsPending());
+    }
+
+    void aJobWithoutAResultStillEndsInItsHandler()
+    {
+        JobRunner runner;
+        std::atomic<int> worked = 0;
+        bool handled = false;
+        runner.Start([&worked](const JobContext&) { worked = 1; }, [&] { handled = worked.load() == 1; });
+        QTRY_VERIFY(handled);
     }
 };
 
 } // namespace
 
-std::unique_ptr<QObject> MakeJobRunnerTest()
-{
-    return std::make_unique<JobRunnerTest>();
-}
+KESTRUN_WINDOW_TEST(JobRunnerTest);
 
 } // namespace kestrun
 

@@ -142,13 +142,13 @@ void RestlessUser::WindDown()
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         ScheduleNext(kStepInterval);
-        modal->close();
+        CloseAndCheck(*modal);
         return;
     }
     for (QWidget* window : OpenWindows()) {
         if (window != &m_app.MainFrame()) {
             ScheduleNext(kStepInterval);
-            window->close();
+            CloseAndCheck(*window);
             return;
         }
     }
@@ -297,7 +297,19 @@ void RestlessUser::CloseWindow(QWidget& window)
         return; // the session ends with the main window still open
     }
     Note(QStringLiteral("closes %1").arg(Describe(window)));
+    CloseAndCheck(window);
+}
+
+// Every window closes when asked, whatever its job is doing: the job stops
+// and is waited for.
+void RestlessUser::CloseAndCheck(QWidget& window)
+{
+    const QPointer<QWidget> guard(&window);
+    const QString described = Describe(window);
     window.close();
+    if (guard != nullptr && guard->isVisible() && !m_failure) {
+        Fail(QStringLiteral("%1 stayed open when closed").arg(described));
+    }
 }
 
 void RestlessUser::CheckForeignBoxes()

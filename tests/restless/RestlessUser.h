@@ -52,6 +52,7 @@ private:
     void TypeText(QWidget& window);
     void RunCommand();
     void CloseWindow(QWidget& window);
+    void CloseAndCheck(QWidget& window);
     void CheckForeignBoxes();
     QWidget* WindowInFront();
     bool Chance(int percent);

@@ -5,10 +5,22 @@
 #include <QTest>
 
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace kestrun {
+namespace {
 
-int RunWindowTests(int argc, char* argv[], std::span<const WindowTestClass> classes)
+using TestClasses = std::map<std::string, std::function<std::unique_ptr<QObject>()>>;
+
+// Filled before main runs, in whatever order the files' registrations come.
+TestClasses& Registered()
+{
+    static TestClasses classes;
+    return classes;
+}
+
+int RunWindowTests(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     // The history a window opens without a file in the start-up directory is
@@ -23,9 +35,9 @@ int RunWindowTests(int argc, char* argv[], std::span<const WindowTestClass> clas
     }
     int failures = 0;
     bool ranOne = false;
-    for (const WindowTestClass& testClass : classes) {
-        if (only == nullptr || std::strcmp(only, testClass.name) == 0) {
-            const auto test = testClass.make();
+    for (const auto& [name, make] : Registered()) {
+        if (only == nullptr || name == only) {
+            const auto test = make();
             failures += QTest::qExec(test.get(), argc, argv);
             ranOne = true;
         }
@@ -34,4 +46,17 @@ int RunWindowTests(int argc, char* argv[], std::span<const WindowTestClass> clas
     return ranOne ? failures : 1;
 }
 
+} // namespace
+
+bool RegisterWindowTest(const char* name, std::function<std::unique_ptr<QObject>()> make)
+{
+    Registered().emplace(name, std::move(make));
+    return true;
+}
+
 } // namespace kestrun
+
+int main(int argc, char* argv[])
+{
+    return kestrun::RunWindowTests(argc, argv);
+}

@@ -4,19 +4,20 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 
 namespace kestrun {
 
-// One Qt Test class of a window test binary.
-struct WindowTestClass {
-    const char* name;
-    std::function<std::unique_ptr<QObject>()> make;
-};
+// The window test binaries share one main function: it runs the Qt Test
+// class named by the first argument, or every class, with the rest of the
+// arguments going to Qt Test. CTest runs each class as a test of its own,
+// one for every *Test.cpp file of the binary.
 
-// The main function of every window test binary: runs the class named by
-// the first argument, or every class, with the rest of the arguments going
-// to Qt Test. CTest runs each class as a test of its own.
-int RunWindowTests(int argc, char* argv[], std::span<const WindowTestClass> classes);
+// Adds a class to the binary's list; KESTRUN_WINDOW_TEST names it once, in
+// its own file.
+bool RegisterWindowTest(const char* name, std::function<std::unique_ptr<QObject>()> make);
 
 } // namespace kestrun
+
+#define KESTRUN_WINDOW_TEST(TestClass)                                                                       \
+    [[maybe_unused]] static const bool kRegistered##TestClass =                                              \
+        ::kestrun::RegisterWindowTest(#TestClass, [] { return std::unique_ptr<QObject>(new TestClass); })

@@ -16,6 +16,7 @@
 
 #include "AnalysisWindowFixture.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "analysis/ChartSeries.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "platform/PictureOutput.h"
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(sums.size(), 30);
         QCOMPARE(sums.back().x(), double{kFirstDraw + kDraws - 1});
 
-        emit charts.analysis.View().HistoryChanged();
+        emit charts.analysis.Session().HistoryChanged();
         QVERIFY(!window->HasAnalysis());
         QVERIFY(!window->SaveButton().isEnabled());
     }
@@ -205,8 +206,7 @@ private slots:
     {
         ChartsWindow charts;
         QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
-        charts.analysis.View().SetPredictedCells({CellIndex(1, 4)});
-        charts.analysis.View().SetPredictionApplied(true);
+        charts.analysis.Session().ApplyPrediction({CellIndex(1, 4)}, true, {});
         QPointer<CAnalysisChartsDlg> window = charts.Open();
         QVERIFY(window->HasAnalysis());
         HeatMapPicture& map = window->HeatMap();
@@ -230,7 +230,7 @@ private slots:
         CAnalysisChartsDlg* window = charts.Open();
         QVERIFY(!window->HasAnalysis());
 
-        QVERIFY(QTest::qWaitFor([&] { return !charts.analysis.window->IsAnalysing(); }, kJobTimeout));
+        QVERIFY(QTest::qWaitFor([&] { return !charts.analysis.window->IsJobPending(); }, kJobTimeout));
         QVERIFY(window->HasAnalysis());
         QCOMPARE(LinePoints(window->SumChart(), 0).size(), 100);
     }
@@ -300,10 +300,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeAnalysisChartsTest()
-{
-    return std::make_unique<AnalysisChartsTest>();
-}
+KESTRUN_WINDOW_TEST(AnalysisChartsTest);
 
 } // namespace kestrun
 

@@ -18,6 +18,7 @@
 #include "ModalDialog.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "analysis/AnalysisExport.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "analysis/StatisticsText.h"
@@ -198,15 +199,15 @@ private slots:
         AnalysisWindow analysis(NumberedDraws(100));
         QList<bool> runningSeen;
         QObject::connect(analysis.window, &CNumbersDBAnalysisDlg::RunningChanged, analysis.window,
-                         [&] { runningSeen.append(analysis.View().Analysis().running); });
+                         [&] { runningSeen.append(analysis.Session().Analysis().running); });
         analysis.TypeStart(QStringLiteral("81"));
         analysis.Button(id::analysis::AnalyseButton).click();
         // Until the job's end is handled, neither a second analysis nor closing by the button.
-        QVERIFY(analysis.window->IsAnalysing());
+        QVERIFY(analysis.window->IsJobPending());
         QVERIFY(!analysis.Enabled(id::analysis::AnalyseButton));
         QVERIFY(!analysis.Enabled(id::Cancel));
         QVERIFY(analysis.Enabled(id::analysis::DrawTableButton));
-        QVERIFY(QTest::qWaitFor([&] { return !analysis.window->IsAnalysing(); }, kJobTimeout));
+        QVERIFY(QTest::qWaitFor([&] { return !analysis.window->IsJobPending(); }, kJobTimeout));
 
         QCOMPARE(runningSeen, QList<bool>({true, false}));
         const CNumbersDataBase expected = Analysed(NumberedDraws(100), 81);
@@ -224,11 +225,11 @@ private slots:
                              id::analysis::CsvFileButton}) {
             QVERIFY(analysis.Enabled(id));
         }
-        QVERIFY(!analysis.View().Analysis().running);
+        QVERIFY(!analysis.Session().Analysis().running);
         // The view takes the shown flag when the window closes, not before.
-        QVERIFY(!analysis.View().AnalysisAvailable());
+        QVERIFY(!analysis.Session().AnalysisAvailable());
         analysis.CloseWithButton();
-        QVERIFY(analysis.View().AnalysisAvailable());
+        QVERIFY(analysis.Session().AnalysisAvailable());
     }
 
     void aRefusedStartDrawChangesNothing_data()
@@ -249,21 +250,21 @@ private slots:
             QVERIFY(analysis.Analyse(QStringLiteral("81")));
         }
         const auto rowsBefore = analysis.Rows(id::analysis::ThousandsList);
-        const CNumbersDataBase before = analysis.View().Analysis().database;
+        const CNumbersDataBase before = analysis.Session().Analysis().database;
 
         analysis.TypeStart(start);
         analysis.Button(id::analysis::AnalyseButton).click();
-        QVERIFY(!analysis.window->IsAnalysing());
+        QVERIFY(!analysis.window->IsJobPending());
         QCOMPARE(analysis.Messages(), Utf8List({"指定した開催回のデータが見つかりませんでした。"}));
         QCOMPARE(analysis.shell.prompter.messages.front().icon, MessageIcon::Warning);
         QCOMPARE(analysis.Rows(id::analysis::ThousandsList), rowsBefore);
-        const CNumbersDataBase& after = analysis.View().Analysis().database;
+        const CNumbersDataBase& after = analysis.Session().Analysis().database;
         QCOMPARE(after.m_appearanceCount, before.m_appearanceCount);
         QCOMPARE(after.m_appearanceRate, before.m_appearanceRate);
         QCOMPARE(after.m_lastAppearance, before.m_lastAppearance);
         QCOMPARE(analysis.Enabled(id::analysis::TextFileButton), analysedBefore);
         analysis.CloseWithButton();
-        QCOMPARE(analysis.View().AnalysisAvailable(), analysedBefore);
+        QCOMPARE(analysis.Session().AnalysisAvailable(), analysedBefore);
     }
 
     // "終了" is the default button: Enter in the edit closes the window too.
@@ -292,7 +293,7 @@ private slots:
             analysis.window->close();
         }
         QCOMPARE(analysis.OpenWindows(), 0);
-        QVERIFY(analysis.View().AnalysisAvailable());
+        QVERIFY(analysis.Session().AnalysisAvailable());
 
         analysis.Open();
         QVERIFY(analysis.window);
@@ -315,7 +316,7 @@ private slots:
     {
         AnalysisWindow analysis(NumberedDraws(100));
         QVERIFY(analysis.Analyse(QStringLiteral("1")));
-        analysis.View().SetAnalysisAvailable(true);
+        analysis.Session().SetAnalysisAvailable(true);
         AnswerModalDialog(analysis.View(), [](QDialog& dialog) {
             Control<QLineEdit>(dialog, id::DrawNumberEdit)->setText(QStringLiteral("101"));
             Control<QLineEdit>(dialog, id::WinningNumberEdit)->setText(QStringLiteral("0812"));
@@ -334,7 +335,7 @@ private slots:
         QVERIFY(!analysis.Enabled(id::analysis::CsvFileButton));
         QCOMPARE(Control<UpDownControl>(*analysis.window, id::analysis::StartDrawUpDown)->Maximum(), 82);
         analysis.CloseWithButton();
-        QVERIFY(!analysis.View().AnalysisAvailable());
+        QVERIFY(!analysis.Session().AnalysisAvailable());
     }
 
     void aHistoryChangeWhileClosedShowsNoStatisticsAtTheNextOpening()
@@ -342,8 +343,8 @@ private slots:
         AnalysisWindow analysis(NumberedDraws(40));
         QVERIFY(analysis.Analyse(QStringLiteral("1")));
         analysis.CloseWithButton();
-        QVERIFY(analysis.View().AnalysisAvailable());
-        analysis.View().DataBaseChanged();
+        QVERIFY(analysis.Session().AnalysisAvailable());
+        analysis.Session().ForgetHistory();
         analysis.Open();
         QCOMPARE(analysis.Rows(id::analysis::ThousandsList)[0][kAppearanceCountColumn], QString());
         QVERIFY(!analysis.Enabled(id::analysis::TextFileButton));
@@ -523,10 +524,10 @@ private slots:
         QTRY_VERIFY(table.isNull());
     }
 
-    // The job writes the view's statistics: whichever way the window or the
-    // program goes while it runs, the job ends first and its results stay
-    // whole.
-    void closingDuringAnAnalysisWaitsForTheJob_data()
+    // Whichever way the window or the program goes while an analysis runs,
+    // the job ends and its statistics are dropped: those of the last
+    // finished analysis stay whole.
+    void closingDuringAnAnalysisDropsItsStatistics_data()
     {
         QTest::addColumn<int>("closeBy");
         QTest::newRow("Esc") << 0;
@@ -535,40 +536,39 @@ private slots:
         QTest::newRow("program exit") << 3;
     }
 
-    void closingDuringAnAnalysisWaitsForTheJob()
+    void closingDuringAnAnalysisDropsItsStatistics()
     {
         QFETCH(int, closeBy);
         auto analysis = std::make_unique<AnalysisWindow>(NumberedDraws(10000));
+        QVERIFY(analysis->Analyse(QStringLiteral("9001")));
+        const CNumbersDataBase before = analysis->Session().Analysis().database;
         analysis->TypeStart(QStringLiteral("1"));
         analysis->Button(id::analysis::AnalyseButton).click();
-        QVERIFY(analysis->window->IsAnalysing());
+        QVERIFY(analysis->window->IsJobPending());
         if (closeBy == 0) {
             QTest::keyClick(analysis->window, Qt::Key_Escape);
         } else if (closeBy == 1) {
             analysis->window->close();
         } else if (closeBy == 2) {
-            analysis->View().DataBaseChanged();
-            QVERIFY(!analysis->window->IsAnalysing());
+            analysis->Session().ForgetHistory();
+            QVERIFY(!analysis->window->IsJobPending());
             QVERIFY(!analysis->Enabled(id::analysis::TextFileButton));
             QVERIFY(analysis->Enabled(id::Cancel));
         } else {
             analysis.reset();
             return;
         }
-        QVERIFY(!analysis->View().Analysis().running);
-        const CNumbersDataBase expected = Analysed(NumberedDraws(10000), 1);
-        QCOMPARE(analysis->View().Analysis().database.m_appearanceCount, expected.m_appearanceCount);
-        QCOMPARE(analysis->View().Analysis().database.m_lastAppearance, expected.m_lastAppearance);
-        QCOMPARE(analysis->View().AnalysisAvailable(), closeBy != 2);
+        QVERIFY(!analysis->Session().Analysis().running);
+        QCOMPARE(analysis->Session().Analysis().database.m_appearanceCount, before.m_appearanceCount);
+        QCOMPARE(analysis->Session().Analysis().database.m_lastAppearance, before.m_lastAppearance);
+        QCOMPARE(before.m_appearanceCount, Analysed(NumberedDraws(10000), 9001).m_appearanceCount);
+        QCOMPARE(analysis->Session().AnalysisAvailable(), closeBy != 2);
     }
 };
 
 } // namespace
 
-std::unique_ptr<QObject> MakeAnalysisDialogTest()
-{
-    return std::make_unique<AnalysisDialogTest>();
-}
+KESTRUN_WINDOW_TEST(AnalysisDialogTest);
 
 } // namespace kestrun
 

@@ -20,6 +20,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/analysis/NumbersDBAnalysisDlg.h"
 
 namespace kestrun {
@@ -89,6 +90,7 @@ struct AnalysisWindow {
 
     CMainFrame& Frame() const { return shell.app.MainFrame(); }
     CKestrunView& View() const { return shell.app.View(); }
+    PlayerSession& Session() const { return shell.app.Session(); }
     QAbstractButton& Button(int id) const { return *Control<QAbstractButton>(*window, id); }
     bool Enabled(int id) const { return Button(id).isEnabled(); }
     QLineEdit& StartEdit() const { return *Control<QLineEdit>(*window, id::analysis::StartDrawEdit); }
@@ -104,7 +106,7 @@ struct AnalysisWindow {
     {
         TypeStart(start);
         Button(id::analysis::AnalyseButton).click();
-        return QTest::qWaitFor([this] { return !window->IsAnalysing(); }, kJobTimeout);
+        return QTest::qWaitFor([this] { return !window->IsJobPending(); }, kJobTimeout);
     }
     void ClickHeader(int listId, int column) const
     {

@@ -17,6 +17,7 @@
 #include "RecordingPrompter.h"
 #include "TemporaryFolder.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "backtest/BackTestReport.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
@@ -67,7 +68,7 @@ struct BackTestWindow {
     bool Run() const
     {
         Click(StartButton);
-        return QTest::qWaitFor([this] { return !dialog->IsRunning(); }, kJobTimeout);
+        return QTest::qWaitFor([this] { return !dialog->IsJobPending(); }, kJobTimeout);
     }
     QString Totals() const { return Control<QPlainTextEdit>(*dialog, id::backTest::Totals)->toPlainText(); }
     QAbstractItemModel& Table() const { return *Control<QTableView>(*dialog, DrawTable)->model(); }
@@ -154,7 +155,7 @@ private slots:
         BackTestWindow window(kTinyHistory);
         window.Edit(FirstStandInPrizeEdit).setText(QStringLiteral("9x"));
         window.Click(StartButton);
-        QVERIFY(!window.dialog->IsRunning());
+        QVERIFY(!window.dialog->IsJobPending());
         QCOMPARE(window.prompter.messages.size(), std::size_t{1});
         QCOMPARE(window.prompter.messages[0].text, Utf8("入力された数値は正しくありません。"));
     }
@@ -165,12 +166,12 @@ private slots:
     {
         BackTestWindow window(LongHistory(1200));
         window.Click(StartButton);
-        QVERIFY(window.dialog->IsRunning());
+        QVERIFY(window.dialog->IsJobPending());
         // Stopped once some draws are done, long before the thousandth.
         QVERIFY(QTest::qWaitFor(
             [&window] { return Control<QProgressBar>(*window.dialog, Progress)->value() > 0; }, kJobTimeout));
         window.Click(StopButton);
-        QVERIFY(QTest::qWaitFor([&window] { return !window.dialog->IsRunning(); }, kJobTimeout));
+        QVERIFY(QTest::qWaitFor([&window] { return !window.dialog->IsJobPending(); }, kJobTimeout));
         const BackTestResult& result = window.dialog->Result();
         QVERIFY(result.stopped);
         QVERIFY(result.method.size() < 1000);
@@ -196,9 +197,11 @@ private slots:
         window.Click(ChartImageButton);
         const auto csv = ReadWholeFile(window.folder.PathOf("table.csv"));
         QVERIFY(csv);
-        QCOMPARE(*csv, OutcomesCsv(window.dialog->Result().method));
         QVERIFY(csv->starts_with("draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,"
-                                 "payout,balance\n2,1,0,1,0,0,200,37500,37300\n"));
+                                 "payout,balance\r\n2,1,0,1,0,0,200,37500,37300\r\n"));
+        QCOMPARE(
+            QByteArray::fromStdString(*csv),
+            QByteArray::fromStdString(OutcomesCsv(window.dialog->Result().method)).replace("\n", "\r\n"));
         QImage image(QString::fromStdString(window.folder.PathOf("chart.png")));
         QVERIFY(!image.isNull());
         QVERIFY(window.prompter.messages.empty());
@@ -207,10 +210,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeBackTestDialogTest()
-{
-    return std::make_unique<BackTestDialogTest>();
-}
+KESTRUN_WINDOW_TEST(BackTestDialogTest);
 
 } // namespace kestrun
 

@@ -23,6 +23,7 @@
 #include "TestApplication.h"
 #include "TestData.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
 #include "database/HistoryImport.h"
@@ -32,6 +33,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/database/NumbersDataBaseDlg.h"
 #include "ui/database/StartupResultsCheck.h"
 
@@ -126,7 +128,7 @@ struct DataBaseWindow {
     }
     bool WaitForTheJob() const
     {
-        return QTest::qWaitFor([this] { return !dialog->IsDownloading(); }, kJobTimeout);
+        return QTest::qWaitFor([this] { return !dialog->IsJobPending(); }, kJobTimeout);
     }
     bool EditButtonsEnabled(bool enabled) const
     {
@@ -178,7 +180,7 @@ struct StartingProgram {
         shell.app.Settings().WriteResultsSource(
             {ResultSourceKind::Files, FilesAddress(server), {}, checkAtStart});
         shell.app.InitInstance({});
-        shell.app.View().SetAnalysisAvailable(true);
+        shell.app.Session().SetAnalysisAvailable(true);
         shell.app.MainFrame().show();
         shell.app.CheckForNewResults();
     }
@@ -493,7 +495,7 @@ private slots:
         DataBaseWindow window;
         QVERIFY(server.StartUpdateIn(window));
         window.dialog->reject();
-        QVERIFY(!window.dialog->IsDownloading());
+        QVERIFY(!window.dialog->IsJobPending());
         QVERIFY(window.prompter.messages.empty());
         const CNumbersDataBase saved = window.Saved();
         QVERIFY(saved.DrawCount() >= 2);
@@ -512,7 +514,7 @@ private slots:
         const auto start = std::chrono::steady_clock::now();
         window.dialog->reject();
         QVERIFY(std::chrono::steady_clock::now() - start < 5s);
-        QVERIFY(!window.dialog->IsDownloading());
+        QVERIFY(!window.dialog->IsJobPending());
         QVERIFY(!window.dialog->isVisible());
         QTest::qWait(50);
         QVERIFY(window.prompter.messages.empty());
@@ -625,7 +627,7 @@ private slots:
         QVERIFY(saved.LoadDatabase(program.History()));
         QCOMPARE(saved.m_drawNumbers, (std::vector<std::string>{"7121", "7122", "7123"}));
         // The statistics of the shorter history are stale.
-        QVERIFY(!program.shell.app.View().AnalysisAvailable());
+        QVERIFY(!program.shell.app.Session().AnalysisAvailable());
         QVERIFY(program.shell.prompter.messages.empty());
     }
 
@@ -641,7 +643,7 @@ private slots:
                           "サーバーにアクセスを拒否されました。")),
                  qPrintable(program.StatusLine()));
         QVERIFY(program.shell.prompter.messages.empty());
-        QVERIFY(program.shell.app.View().AnalysisAvailable());
+        QVERIFY(program.shell.app.Session().AnalysisAvailable());
     }
 
     // Off, or with a history as new as the latest draw, the check asks the
@@ -684,14 +686,14 @@ private slots:
         TestApplication shell;
         const UserDataFolder userData(shell.folder.folder.PathOf("data"));
         shell.app.InitInstance({});
-        CKestrunView& view = shell.app.View();
-        view.SetAnalysisAvailable(true);
-        view.SetPredictionApplied(true);
+        PlayerSession& session = shell.app.Session();
+        session.SetAnalysisAvailable(true);
+        session.ApplyPrediction({}, true, {});
         CMainFrame& frame = shell.app.MainFrame();
         frame.UpdateCommandStates();
         QVERIFY(frame.Action(id::DataBaseManagement)->isEnabled());
         QString shownPath;
-        AnswerModalDialog(view, [&](QDialog& dialog) {
+        AnswerModalDialog(shell.app.View(), [&](QDialog& dialog) {
             shownPath = Control<QLineEdit>(dialog, id::database::PathText)->text();
             if (change) {
                 Control<QLineEdit>(dialog, id::DrawNumberEdit)->setText(QStringLiteral("1030"));
@@ -710,8 +712,8 @@ private slots:
         const QString expectedPath =
             QString::fromStdString(shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat"));
         QCOMPARE(shownPath, expectedPath);
-        QCOMPARE(view.AnalysisAvailable(), !change);
-        QCOMPARE(view.PredictionApplied(), !change);
+        QCOMPARE(session.AnalysisAvailable(), !change);
+        QCOMPARE(session.PredictionApplied(), !change);
         QCOMPARE(QFileInfo::exists(expectedPath), change);
         QVERIFY(shell.prompter.messages.empty());
     }
@@ -719,10 +721,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeDataBaseDialogTest()
-{
-    return std::make_unique<DataBaseDialogTest>();
-}
+KESTRUN_WINDOW_TEST(DataBaseDialogTest);
 
 } // namespace kestrun
 

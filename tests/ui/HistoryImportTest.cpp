@@ -13,6 +13,7 @@
 #include "ResultsServer.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
 #include "database/NumbersDataBase.h"
@@ -21,6 +22,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/database/HistoryImportDlg.h"
 
 namespace kestrun {
@@ -52,7 +54,7 @@ struct ImportWindow {
     {
         Source().setText(source);
         Control<QAbstractButton>(*dialog, id::historyImport::ImportButton)->click();
-        return QTest::qWaitFor([this] { return !dialog->IsImporting(); }, kJobTimeout);
+        return QTest::qWaitFor([this] { return !dialog->IsJobPending(); }, kJobTimeout);
     }
     QString WriteFile(const char* name, const std::string& bytes) const
     {
@@ -106,7 +108,7 @@ private slots:
         Control<QAbstractButton>(*window.dialog, id::historyImport::ImportButton)->click();
         QCOMPARE(window.prompter.messages.size(), std::size_t{1});
         QCOMPARE(window.prompter.messages[0].text, Utf8("履歴ファイルかアドレスを入力してください。"));
-        QVERIFY(!window.dialog->IsImporting());
+        QVERIFY(!window.dialog->IsJobPending());
     }
 
     void anAddressIsFetchedAndRemembered()
@@ -136,11 +138,11 @@ private slots:
         ImportWindow window;
         window.Source().setText(QString::fromStdString(server.Address() + "/slow.csv"));
         Control<QAbstractButton>(*window.dialog, id::historyImport::ImportButton)->click();
-        QVERIFY(window.dialog->IsImporting());
+        QVERIFY(window.dialog->IsJobPending());
         const auto start = std::chrono::steady_clock::now();
         window.dialog->reject();
         QVERIFY(std::chrono::steady_clock::now() - start < 2s);
-        QVERIFY(!window.dialog->IsImporting());
+        QVERIFY(!window.dialog->IsJobPending());
         QVERIFY(!window.dialog->Changed());
         QVERIFY(!QFile::exists(QString::fromStdString(window.path)));
     }
@@ -152,22 +154,22 @@ private slots:
         TestApplication shell;
         const UserDataFolder userData(shell.folder.folder.PathOf("data"));
         shell.app.InitInstance({});
-        CKestrunView& view = shell.app.View();
-        view.SetAnalysisAvailable(true);
+        PlayerSession& session = shell.app.Session();
+        session.SetAnalysisAvailable(true);
         CMainFrame& frame = shell.app.MainFrame();
         frame.UpdateCommandStates();
         QVERIFY(frame.Action(id::HistoryImport)->isEnabled());
         QVERIFY(frame.Action(id::HistoryExport)->isEnabled());
         const QString history = shell.folder.WriteFile("history.csv", kHistory);
-        AnswerModalDialog(view, [&](QDialog& dialog) {
+        AnswerModalDialog(shell.app.View(), [&](QDialog& dialog) {
             Control<QLineEdit>(dialog, id::historyImport::SourceEdit)->setText(history);
             Control<QAbstractButton>(dialog, id::historyImport::ImportButton)->click();
-            QVERIFY(QTest::qWaitFor([&] { return !static_cast<CHistoryImportDlg&>(dialog).IsImporting(); },
+            QVERIFY(QTest::qWaitFor([&] { return !static_cast<CHistoryImportDlg&>(dialog).IsJobPending(); },
                                     kJobTimeout));
             dialog.reject();
         });
         frame.Action(id::HistoryImport)->trigger();
-        QVERIFY(!view.AnalysisAvailable());
+        QVERIFY(!session.AnalysisAvailable());
 
         const std::string database = shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat");
         shell.prompter.fileNames.push_back(shell.folder.PathOf("exported"));
@@ -186,10 +188,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeHistoryImportTest()
-{
-    return std::make_unique<HistoryImportTest>();
-}
+KESTRUN_WINDOW_TEST(HistoryImportTest);
 
 } // namespace kestrun
 

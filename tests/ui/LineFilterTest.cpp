@@ -21,6 +21,7 @@
 #include "TemporaryFolder.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "core/LineText.h"
 #include "core/text/Sjis.h"
 #include "document/KestrunDoc.h"
@@ -99,7 +100,7 @@ struct Application : TestApplication {
 
     bool WaitForStatus(const QString& status) const
     {
-        return QTest::qWaitFor([&] { return !view->IsJobRunning() && Text(*view, id::StatusEdit) == status; },
+        return QTest::qWaitFor([&] { return !view->IsJobPending() && Text(*view, id::StatusEdit) == status; },
                                kJobTimeout);
     }
     QAction& Command() { return *app.MainFrame().Action(id::LineFilter); }
@@ -313,9 +314,9 @@ private slots:
         Click(*form.view, id::CreatePatternsButton);
         form.app.MainFrame().UpdateCommandStates();
         const bool disabledWhileRunning = !form.Command().isEnabled();
-        QVERIFY(form.view->IsJobRunning());
+        QVERIFY(form.view->IsJobPending());
         QVERIFY(disabledWhileRunning);
-        QVERIFY(QTest::qWaitFor([&form] { return !form.view->IsJobRunning(); }, kJobTimeout));
+        QVERIFY(QTest::qWaitFor([&form] { return !form.view->IsJobPending(); }, kJobTimeout));
         form.app.MainFrame().UpdateCommandStates();
         QVERIFY(form.Command().isEnabled());
     }
@@ -323,10 +324,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeLineFilterTest()
-{
-    return std::make_unique<LineFilterTest>();
-}
+KESTRUN_WINDOW_TEST(LineFilterTest);
 
 } // namespace kestrun
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestApplication.h"
+#include "WindowTestMain.h"
 #include "platform/DialogBuilder.h"
 #include "platform/QtTranslations.h"
 #include "resources/ResourceIds.h"
@@ -284,10 +285,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeMainFrameTest()
-{
-    return std::make_unique<MainFrameTest>();
-}
+KESTRUN_WINDOW_TEST(MainFrameTest);
 
 } // namespace kestrun
 

@@ -29,6 +29,7 @@
 #include "ResultsServer.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "core/text/Sjis.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
@@ -42,6 +43,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/ResultsServerDialog.h"
 
 namespace kestrun {
@@ -81,7 +83,7 @@ struct Application : TestApplication {
     }
     bool WaitForStatus(const QString& status) const
     {
-        return QTest::qWaitFor([&] { return !view->IsJobRunning() && Status() == status; }, kJobTimeout);
+        return QTest::qWaitFor([&] { return !view->IsJobPending() && Status() == status; }, kJobTimeout);
     }
     bool WaitForJob() const { return WaitForStatus(Utf8("パターン作成終了")); }
     // Types the winning number and judges; true once the judging has ended.
@@ -100,7 +102,7 @@ struct Application : TestApplication {
         Click(id::KReductionBoxCheck);
         Click(id::CreatePatternsButton);
         constexpr int kReductionProgress = 30;
-        while (view->IsJobRunning() && view->JobProgress() < kReductionProgress) {
+        while (view->IsJobPending() && view->JobProgress() < kReductionProgress) {
             std::this_thread::yield();
         }
     }
@@ -267,7 +269,7 @@ private slots:
         form.Click(id::CreatePatternsButton);
         QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく選択されていません。")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::None);
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         QCOMPARE(form.Status(), Utf8("数字を選択してください"));
         // The grid reached the plan all the same.
         QVERIFY(form.app.Document().m_digitGrid.IsSelected(2, 3));
@@ -338,7 +340,7 @@ private slots:
         form.app.MainFrame().show();
         form.StartFullGridKReduction();
         QVERIFY(form.app.MainFrame().close());
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         // The stopped job's completion was handled before the plan was saved.
         QCOMPARE(form.Status(), Utf8("パターン作成終了"));
         CKestrunDoc saved;
@@ -579,7 +581,7 @@ private slots:
         form.Click(button);
         QCOMPARE(form.Messages(), QStringList{message});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         QCOMPARE(form.Lines(), shown);
         QCOMPARE(form.Numbers().size(), withLines ? 10 : 0);
     }
@@ -729,7 +731,7 @@ private slots:
         form.Click(id::JudgeButton);
         QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         QVERIFY(form.app.Document().m_hitKinds.empty());
         QCOMPARE(form.Status(), Utf8("パターン作成終了"));
     }
@@ -850,7 +852,7 @@ private slots:
         form.Click(id::AxisExtractButton);
         QCOMPARE(form.Messages(), QStringList{message});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         QCOMPARE(form.Lines(), shown);
     }
 
@@ -859,12 +861,12 @@ private slots:
         Application form;
         form.CreateTenLines();
         const QString shown = form.Lines();
-        form.view->SetAxisTexts({"0", "0", "0", "7"});
+        form.app.Session().SetAxisTexts({"0", "0", "0", "7"});
         form.Type(id::ExtractCountEdit, QStringLiteral("3"));
         form.AnswerAxisDialog(Utf8List({"0", "0", "0", "1"}), false);
         form.Click(id::AxisExtractButton);
         QCOMPARE(form.axisDialogTexts, Utf8List({"0", "0", "0", "7"}));
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         QCOMPARE(form.Lines(), shown);
         QVERIFY(form.prompter.messages.empty());
         form.axisDialogTexts.clear();
@@ -1181,7 +1183,7 @@ private slots:
         QCOMPARE(form.app.Document().m_straightPrize, std::string("12,345"));
         QCOMPARE(form.Text(id::WinningNumberEdit), QString());
         QTest::qWait(100);
-        QVERIFY(!form.view->IsJobRunning());
+        QVERIFY(!form.view->IsJobPending());
         QVERIFY(form.app.Document().m_resultText.empty());
         QCOMPARE(form.Status(), Utf8("ダウンロード失敗"));
     }
@@ -1213,10 +1215,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeMainViewTest()
-{
-    return std::make_unique<MainViewTest>();
-}
+KESTRUN_WINDOW_TEST(MainViewTest);
 
 } // namespace kestrun
 

@@ -20,6 +20,7 @@
 #include "RecordingPrompter.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "core/BoxGroup.h"
 #include "core/LineText.h"
@@ -31,6 +32,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/prediction/NumberPredictionDialog.h"
 #include "ui/prediction/PatternPredictionDialog.h"
 #include "ui/prediction/PredictionExtractDialog.h"
@@ -82,7 +84,7 @@ QStringList TextsOf(const RecordingPrompter& prompter)
 
 bool WaitForJob(const PredictionDialog& dialog)
 {
-    return QTest::qWaitFor([&dialog] { return !dialog.IsPredicting(); }, kJobTimeout);
+    return QTest::qWaitFor([&dialog] { return !dialog.IsJobPending(); }, kJobTimeout);
 }
 
 // Types the pick counts, thousands first.
@@ -123,8 +125,8 @@ struct Application : TestApplication {
     {
         app.InitInstance({});
         view = &app.View();
-        view->Analysis().database = AnalysedHistory();
-        view->SetAnalysisAvailable(true);
+        app.Session().Analysis().database = AnalysedHistory();
+        app.Session().SetAnalysisAvailable(true);
         app.MainFrame().UpdateCommandStates();
     }
 
@@ -133,7 +135,7 @@ struct Application : TestApplication {
     QString Text(int id) const { return Control<QLineEdit>(*view, id)->text(); }
     bool WaitForStatus(const QString& status) const
     {
-        return QTest::qWaitFor([&] { return !view->IsJobRunning() && Text(id::StatusEdit) == status; },
+        return QTest::qWaitFor([&] { return !view->IsJobPending() && Text(id::StatusEdit) == status; },
                                kJobTimeout);
     }
     // The lines as the form's text box shows them.
@@ -196,8 +198,8 @@ private slots:
         QFETCH(bool, analysing);
         QFETCH(bool, enabled);
         Application form;
-        form.view->SetAnalysisAvailable(available);
-        form.view->Analysis().running = analysing;
+        form.app.Session().SetAnalysisAvailable(available);
+        form.app.Session().Analysis().running = analysing;
         form.app.MainFrame().UpdateCommandStates();
         for (const int command : {id::NumberPrediction, id::PatternPrediction, id::PredictionExtract}) {
             QCOMPARE(form.Enabled(command), enabled);
@@ -217,9 +219,9 @@ private slots:
         const bool disabledWhileRunning = !form.Enabled(id::NumberPrediction) &&
                                           !form.Enabled(id::PatternPrediction) &&
                                           !form.Enabled(id::PredictionExtract);
-        QVERIFY(form.view->IsJobRunning());
+        QVERIFY(form.view->IsJobPending());
         QVERIFY(disabledWhileRunning);
-        QVERIFY(QTest::qWaitFor([&form] { return !form.view->IsJobRunning(); }, kJobTimeout));
+        QVERIFY(QTest::qWaitFor([&form] { return !form.view->IsJobPending(); }, kJobTimeout));
         form.app.MainFrame().UpdateCommandStates();
         QVERIFY(form.Enabled(id::NumberPrediction));
     }
@@ -276,7 +278,7 @@ private slots:
             Click(dialog, ExcludePreviousCheck);
         }
         Click(dialog, StartButton);
-        QVERIFY(!dialog.IsPredicting());
+        QVERIFY(!dialog.IsJobPending());
         QCOMPARE(TextsOf(prompter), QStringList{message});
         QCOMPARE(MarkedDigits(dialog, 0), QList<int>{});
     }
@@ -352,8 +354,8 @@ private slots:
         QCOMPARE(picked[0] / 10, 1);
         QCOMPARE(picked[1] / 10, 1);
         const AxisTexts expectedAxis{"", std::to_string(picked[0] % 10), "", ""};
-        QVERIFY(form.view->CurrentAxisTexts() == expectedAxis);
-        QVERIFY(form.view->PredictionApplied());
+        QVERIFY(form.app.Session().CurrentAxisTexts() == expectedAxis);
+        QVERIFY(form.app.Session().PredictionApplied());
         QVERIFY(form.Plan().m_lines.Empty());
         QCOMPARE(form.Plan().m_drawNumber, std::string("151"));
         QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("151"));
@@ -384,7 +386,7 @@ private slots:
         }
         QCOMPARE(form.Plan().Serialize(), before);
         QVERIFY(!form.Plan().IsModified());
-        QVERIFY(!form.view->PredictionApplied());
+        QVERIFY(!form.app.Session().PredictionApplied());
     }
 
     void patternPredictionAppliesLinesOfThePlayType()
@@ -442,7 +444,7 @@ private slots:
         QCOMPARE(Control<UpDownControl>(dialog, CountUpDown)->Maximum(), 100);
         Type(dialog, CountEdit, count);
         Click(dialog, StartButton);
-        QVERIFY(!dialog.IsPredicting());
+        QVERIFY(!dialog.IsJobPending());
         QCOMPARE(TextsOf(prompter), QStringList{message});
     }
 
@@ -453,10 +455,7 @@ private slots:
         dialog.show();
         Type(dialog, CountEdit, QStringLiteral("100"));
         Click(dialog, StartButton);
-        QVERIFY(dialog.IsPredicting());
-        // Neither closing way takes the dialog away while the job writes into it.
-        dialog.reject();
-        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.IsJobPending());
         Click(dialog, id::StopButton);
         QVERIFY(WaitForJob(dialog));
         QVERIFY(dialog.Result().Empty());
@@ -464,6 +463,24 @@ private slots:
         QVERIFY(prompter.messages.empty());
         QVERIFY(Control<QAbstractButton>(dialog, StartButton)->isEnabled());
         QVERIFY(Control<QAbstractButton>(dialog, id::Ok)->isEnabled());
+    }
+
+    // Esc and the close box stop the job, wait for it and close; nothing of
+    // it is shown or handed in.
+    void closingDuringAPredictionStopsItAndCloses()
+    {
+        RecordingPrompter prompter;
+        CNumbersDBPatternYosouDialog dialog(nullptr, prompter, AnalysedHistory(), "151", PlayType::Straight);
+        dialog.show();
+        Type(dialog, CountEdit, QStringLiteral("100"));
+        Click(dialog, StartButton);
+        QVERIFY(dialog.IsJobPending());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.IsJobPending());
+        QVERIFY(dialog.Result().Empty());
+        QVERIFY(prompter.messages.empty());
     }
 
     void extractionTwiceNarrowsTwiceAndApplies()
@@ -555,7 +572,7 @@ private slots:
         QCOMPARE(Control<UpDownControl>(dialog, CountUpDown)->Maximum(), std::max(1, lines - 1));
         Type(dialog, CountEdit, count);
         Click(dialog, StartButton);
-        QVERIFY(!dialog.IsPredicting());
+        QVERIFY(!dialog.IsJobPending());
         QCOMPARE(TextsOf(prompter), QStringList{message});
         QVERIFY(dialog.Lines() == plan);
     }
@@ -563,10 +580,7 @@ private slots:
 
 } // namespace
 
-std::unique_ptr<QObject> MakePredictionDialogsTest()
-{
-    return std::make_unique<PredictionDialogsTest>();
-}
+KESTRUN_WINDOW_TEST(PredictionDialogsTest);
 
 } // namespace kestrun
 

@@ -15,6 +15,7 @@
 #include "TemporaryFolder.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
+#include "WindowTestMain.h"
 #include "core/NumberPattern.h"
 #include "document/DocumentFile.h"
 #include "platform/DialogBuilder.h"
@@ -112,11 +113,11 @@ private slots:
         Control<QAbstractButton>(view, id::BoxRadio)->click();
         Control<QAbstractButton>(view, id::KReductionBoxCheck)->click();
         Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
-        QVERIFY(view.IsJobRunning());
+        QVERIFY(view.IsJobPending());
         printing.Frame().UpdateCommandStates();
         QVERIFY(!printing.Enabled(id::MarkSheetPrint));
         QVERIFY(!printing.Enabled(id::MarkSheetPreview));
-        QVERIFY(QTest::qWaitFor([&] { return !view.IsJobRunning(); }, kJobTimeout));
+        QVERIFY(QTest::qWaitFor([&] { return !view.IsJobPending(); }, kJobTimeout));
         printing.Frame().UpdateCommandStates();
         QVERIFY(printing.Enabled(id::MarkSheetPrint));
     }
@@ -347,10 +348,7 @@ private slots:
     }
 };
 
-std::unique_ptr<QObject> MakePrintingTest()
-{
-    return std::make_unique<PrintingTest>();
-}
+KESTRUN_WINDOW_TEST(PrintingTest);
 
 } // namespace kestrun
 

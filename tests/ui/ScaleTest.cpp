@@ -21,6 +21,7 @@
 #include "LayoutChecks.h"
 #include "ModalDialog.h"
 #include "TestApplication.h"
+#include "WindowTestMain.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Pictures.h"
 #include "resources/DialogTemplate.h"
@@ -151,7 +152,7 @@ bool CreateEveryNumber(CKestrunView& view)
     Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
     const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
     return QTest::qWaitFor(
-        [&] { return view.LinesIdle() && !view.IsJobRunning() && count->text() == QStringLiteral("10000"); },
+        [&] { return view.LinesIdle() && !view.IsJobPending() && count->text() == QStringLiteral("10000"); },
         kJobTimeout);
 }
 
@@ -468,10 +469,7 @@ private slots:
     }
 };
 
-std::unique_ptr<QObject> MakeScaleTest()
-{
-    return std::make_unique<ScaleTest>();
-}
+KESTRUN_WINDOW_TEST(ScaleTest);
 
 } // namespace kestrun
 

@@ -8,7 +8,7 @@
 
 namespace kestrun {
 
-// The analysis window's lasting part, owned by the main view: the window is
+// The analysis window's lasting part, kept in the player's session: the window is
 // created anew at each opening, its history, statistics and start draw
 // outlive it, and the prediction windows take their statistics from here.
 struct AnalysisState {
@@ -20,8 +20,8 @@ struct AnalysisState {
     // The index of the first draw the last analysis counted from; the charts
     // take the analysed range from it.
     std::size_t analysedStartIndex = 0;
-    // True while an analysis job writes the statistics members; nothing else
-    // reads them then.
+    // True while an analysis job runs: the statistics it will bring replace
+    // these, and the prediction commands wait for them.
     bool running = false;
     // The position lists' one sort direction: it starts ascending, flips at
     // every header click in any list and lasts as long as the program.

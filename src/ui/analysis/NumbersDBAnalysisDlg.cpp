@@ -81,16 +81,16 @@ int StartDrawUpperEnd(const CNumbersDataBase& database)
 
 CNumbersDBAnalysisDlg::CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter, AnalysisState& state,
                                              std::string path, bool analysisShown)
-    : QDialog(parent), m_prompter(prompter), m_state(state), m_path(std::move(path)),
-      m_analysisShown(analysisShown), m_drawModel(state.database),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+    : JobDialog(parent, prompter), m_state(state), m_path(std::move(path)), m_analysisShown(analysisShown),
+      m_drawModel(state.database)
 {
     BuildDialog(AnalysisDialogTemplate(), *this);
+    SetJobControls({id::analysis::AnalyseButton, id::Cancel});
     Button(id::analysis::TextFileButton).setEnabled(false);
     Button(id::analysis::CsvFileButton).setEnabled(false);
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
-    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     SetUpLists();
     ConnectControls();
     ReadHistory();
@@ -142,7 +142,7 @@ void CNumbersDBAnalysisDlg::ReadHistory()
 {
     const QFileInfo file(QString::fromStdString(m_path));
     if (file.exists() && !file.isReadable()) {
-        m_prompter.ShowMessage(this, FromSjis(Sjis("ファイルオープン失敗")), MessageIcon::Warning);
+        m_prompter.Warn(this, Sjis("ファイルオープン失敗"));
     } else {
         (void)LoadHistory(m_state.database, m_path);
     }
@@ -176,9 +176,8 @@ void CNumbersDBAnalysisDlg::ShowNoStatistics()
 
 void CNumbersDBAnalysisDlg::OnHistoryChanged()
 {
-    if (m_analysing) {
-        m_jobs.StopAndWait();
-    }
+    DiscardJob();
+    EndRunning();
     m_analysisShown = false;
     ShowNoStatistics();
     ReadHistory();
@@ -212,16 +211,14 @@ void CNumbersDBAnalysisDlg::done(int result)
         return;
     }
     m_closed = true;
-    if (m_analysing) {
-        m_jobs.StopAndWait();
-    }
+    JobDialog::done(result);
+    EndRunning();
     if (m_drawTable) {
         m_drawTable->close();
     }
     if (m_charts) {
         m_charts->close();
     }
-    QDialog::done(result);
     emit Closed(m_analysisShown);
     deleteLater();
 }

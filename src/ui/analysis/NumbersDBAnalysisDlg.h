@@ -1,7 +1,6 @@
 // CNumbersDBAnalysisDlg: the analysis window (149).
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 
 #include <array>
@@ -12,8 +11,7 @@
 
 #include "analysis/StatisticsText.h"
 #include "core/NumberPattern.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
+#include "platform/JobDialog.h"
 #include "ui/analysis/StatisticsListModel.h"
 #include "ui/database/DrawListModel.h"
 
@@ -24,7 +22,6 @@ namespace kestrun {
 
 class CAnalysisChartsDlg;
 class CNumbersDemehyouDialog;
-class Prompter;
 struct AnalysisState;
 
 // The analysis window (149): lists the stored draws, runs the statistics
@@ -36,7 +33,7 @@ struct AnalysisState;
 // NumbersDBAnalysisDlg*.cpp: opening, lists and closing here, the analysis
 // job, the exports, the draw table and the charts in
 // NumbersDBAnalysisDlgCommands.cpp.
-class CNumbersDBAnalysisDlg final : public QDialog
+class CNumbersDBAnalysisDlg final : public JobDialog
 {
     Q_OBJECT
 
@@ -53,8 +50,6 @@ public:
     // The lists go back to the digits only, the exports are disabled and the
     // draws are read from the file again.
     void OnHistoryChanged();
-    // True from the start of an analysis until its results are shown.
-    bool IsAnalysing() const { return m_analysing; }
     // The open draw table, or nullptr.
     CNumbersDemehyouDialog* DrawTable() const;
     // The open charts window ("グラフ"), or nullptr.
@@ -64,7 +59,7 @@ public:
     void SetPredictedCellsSource(std::function<std::vector<int>()> source);
 
     // Every way of closing ("終了", Esc, Enter, the close box) ends here: an
-    // analysis under way is waited for (it takes milliseconds), the draw
+    // analysis under way is stopped and its statistics dropped, the draw
     // table closes, and the view is told (WM_ANALYSIS_CLOSED).
     void done(int result) override;
 
@@ -90,8 +85,8 @@ private:
     // The analysis, the exports, the draw table and the charts
     // (NumbersDBAnalysisDlgCommands.cpp).
     void OnAnalyse();
-    void OnJobMessage(JobMessage message);
-    void OnAnalysisDone();
+    void OnAnalysisDone(CNumbersDataBase analysed);
+    void EndRunning();
     PositionListRows ShownLists() const;
     void OnTextExport();
     void OnCsvExport();
@@ -100,19 +95,15 @@ private:
     void OnCharts();
     void ShowChartsAnalysis();
 
-    Prompter& m_prompter;
     AnalysisState& m_state;
     const std::string m_path;
     bool m_analysisShown;
-    bool m_analysing = false;
     bool m_closed = false;
     DrawListModel m_drawModel;
     std::array<StatisticsListModel*, kPositionCount> m_positionModels{};
     QPointer<CNumbersDemehyouDialog> m_drawTable;
     QPointer<CAnalysisChartsDlg> m_charts;
     std::function<std::vector<int>()> m_predictedCells;
-    // Last: destroyed first, so a running job stops before the window goes.
-    JobRunner m_jobs;
 };
 
 } // namespace kestrun

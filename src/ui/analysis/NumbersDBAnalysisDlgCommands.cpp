@@ -17,46 +17,48 @@
 
 namespace kestrun {
 
-// The start draw is looked up before anything is reset, so a refused start
-// leaves the statistics, the lists and the shown flag as they were.
+// The job counts in its own copy of the history: a refused start, and an
+// analysis dropped by closing, leave the statistics of the last finished
+// analysis, the lists and the shown flag as they were.
 void CNumbersDBAnalysisDlg::OnAnalyse()
 {
     ReadStartDraw();
-    const auto startIndex = PrepareAnalysis(m_state.database, m_state.startDrawNumber);
+    CNumbersDataBase database = m_state.database;
+    const auto startIndex = PrepareAnalysis(database, m_state.startDrawNumber);
     if (!startIndex) {
-        m_prompter.ShowMessage(this, FromSjis(startIndex.error().message.bytes), MessageIcon::Warning);
+        m_prompter.Warn(this, startIndex.error().message.bytes);
         return;
     }
-    Button(id::analysis::AnalyseButton).setEnabled(false);
-    Button(id::Cancel).setEnabled(false);
-    m_analysing = true;
     m_state.running = true;
-    m_state.analysedStartIndex = *startIndex;
     emit RunningChanged();
-    m_jobs.Start([&database = m_state.database, start = *startIndex](const JobContext& job) {
-        ComputeDigitStatistics(database, start, job.Progress());
-        job.Post(JobMessage::WM_ANALYSIS_DONE);
-    });
+    StartJob(
+        [database = std::move(database), start = *startIndex](const JobContext& job) mutable {
+            ComputeDigitStatistics(database, start, job.Progress());
+            return database;
+        },
+        [this, start = *startIndex](CNumbersDataBase analysed) {
+            m_state.analysedStartIndex = start;
+            OnAnalysisDone(std::move(analysed));
+        });
 }
 
-void CNumbersDBAnalysisDlg::OnJobMessage(JobMessage message)
+void CNumbersDBAnalysisDlg::OnAnalysisDone(CNumbersDataBase analysed)
 {
-    if (message == JobMessage::WM_ANALYSIS_DONE) {
-        OnAnalysisDone();
-    }
-}
-
-void CNumbersDBAnalysisDlg::OnAnalysisDone()
-{
-    m_analysing = false;
-    m_state.running = false;
+    m_state.database = std::move(analysed);
+    m_drawModel.Refill();
     ShowStatistics();
-    Button(id::analysis::AnalyseButton).setEnabled(true);
-    Button(id::Cancel).setEnabled(true);
     m_analysisShown = true;
     ShowChartsAnalysis();
-    m_jobs.EndDisplay();
-    emit RunningChanged();
+    EndRunning();
+}
+
+// No analysis job is under way any more, whether it ended or was dropped.
+void CNumbersDBAnalysisDlg::EndRunning()
+{
+    if (m_state.running) {
+        m_state.running = false;
+        emit RunningChanged();
+    }
 }
 
 PositionListRows CNumbersDBAnalysisDlg::ShownLists() const
@@ -106,7 +108,7 @@ void CNumbersDBAnalysisDlg::OnCharts()
 {
     if (!m_charts) {
         m_charts = new CAnalysisChartsDlg(this, m_prompter);
-        if (m_analysisShown && !m_analysing) {
+        if (m_analysisShown && !IsJobPending()) {
             ShowChartsAnalysis();
         }
     }

@@ -9,13 +9,14 @@
 
 #include "backtest/BackTestReport.h"
 #include "core/DecimalText.h"
-#include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
+#include "database/HistoryFile.h"
 #include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
-#include "platform/FileFilter.h"
+#include "platform/PictureOutput.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
+#include "platform/TextOutput.h"
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
@@ -38,10 +39,9 @@ constexpr int kMostPicks = 5;
 
 CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
                            std::string databasePath, PlanSnapshot plan)
-    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_databasePath(std::move(databasePath)),
+    : JobDialog(parent, prompter), m_settings(settings), m_databasePath(std::move(databasePath)),
       m_plan(std::move(plan)), m_exchange(*this, prompter),
-      m_playType(static_cast<std::int32_t>(m_plan.playType)), m_outcome(std::unexpected(BackTestError{})),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+      m_playType(static_cast<std::int32_t>(m_plan.playType))
 {
     BuildDialog(BackTestDialogTemplate(), *this);
     SetExclusionCountRanges(*this);
@@ -52,7 +52,9 @@ CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsSt
     auto& bar = *Control<QProgressBar>(*this, Progress);
     bar.setRange(0, 100);
     bar.setValue(0);
-    m_jobs.AttachProgressBar(bar);
+    Jobs().AttachProgressBar(bar);
+    SetJobControls({StartButton, CsvButton, ChartImageButton, id::Cancel}, StopButton,
+                   JobControls::StopWhenIdle::Disabled);
 
     // The chart takes the place the template keeps for it.
     QWidget& chartPlace = *FindControl(*this, Chart);
@@ -66,8 +68,7 @@ CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsSt
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     connect(Control<QPushButton>(*this, StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
-    connect(Control<QPushButton>(*this, StopButton), &QPushButton::clicked, this,
-            [this] { m_jobs.Running() = 0; });
+    connect(Control<QPushButton>(*this, StopButton), &QPushButton::clicked, this, [this] { Jobs().Stop(); });
     connect(Control<QPushButton>(*this, CsvButton), &QPushButton::clicked, this, [this] { OnSaveCsv(); });
     connect(Control<QPushButton>(*this, ChartImageButton), &QPushButton::clicked, this,
             [this] { OnSaveChartImage(); });
@@ -76,7 +77,6 @@ CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsSt
     BindFields();
     SetDefaultRange();
     m_exchange.UpdateData(false);
-    SetRunning(false);
 }
 
 // Hidden here, while the result its table and chart show still exists: the
@@ -110,7 +110,7 @@ void CBackTestDlg::BindFields()
 void CBackTestDlg::SetDefaultRange()
 {
     CNumbersDataBase database;
-    if (!database.LoadDatabase(m_databasePath) || database.m_drawNumbers.empty()) {
+    if (!LoadHistory(database, m_databasePath) || database.m_drawNumbers.empty()) {
         return;
     }
     const auto& draws = database.m_drawNumbers;
@@ -165,40 +165,34 @@ void CBackTestDlg::OnStart()
     }
     auto request = Request();
     if (!request) {
-        Warn(request.error());
+        m_prompter.Warn(this, request.error());
         return;
     }
-    m_database = CNumbersDataBase{};
-    if (const auto loaded = m_database.LoadDatabase(m_databasePath); !loaded) {
-        Warn(loaded.error().message.bytes);
+    CNumbersDataBase database;
+    if (const auto loaded = LoadHistory(database, m_databasePath); !loaded) {
+        m_prompter.Warn(this, loaded.error().message.bytes);
         return;
     }
     auto details = LoadDrawDetails(m_databasePath);
     if (!details) {
-        Warn(details.error().bytes);
+        m_prompter.Warn(this, details.error().bytes);
         return;
     }
-    m_details = std::move(*details);
-    m_request = std::move(*request);
-    SetRunning(true);
-    m_jobs.Start([this](const JobContext& job) {
-        m_outcome = RunBackTest(m_database, m_details, m_request, job.Running(), job.Progress());
-        job.Post(JobMessage::WM_BACKTEST_DONE);
-    });
+    StartJob(
+        [database = std::move(database), details = std::move(*details),
+         request = std::move(*request)](const JobContext& job) {
+            return RunBackTest(database, details, request, job.Running(), job.Progress());
+        },
+        [this](std::expected<BackTestResult, BackTestError> outcome) { OnTested(std::move(outcome)); });
 }
 
-void CBackTestDlg::OnJobMessage(JobMessage message)
+void CBackTestDlg::OnTested(std::expected<BackTestResult, BackTestError> outcome)
 {
-    if (message != JobMessage::WM_BACKTEST_DONE) {
+    if (!outcome) {
+        m_prompter.Warn(this, outcome.error().message.bytes);
         return;
     }
-    m_jobs.EndDisplay();
-    SetRunning(false);
-    if (!m_outcome) {
-        Warn(m_outcome.error().message.bytes);
-        return;
-    }
-    m_result = std::move(*m_outcome);
+    m_result = std::move(*outcome);
     m_table->Refill();
     m_chart->Show(m_result);
     Control<QPlainTextEdit>(*this, Totals)
@@ -206,52 +200,16 @@ void CBackTestDlg::OnJobMessage(JobMessage message)
                        (m_result.stopped ? QStringLiteral("（途中で停止しました）\n") : QString()));
 }
 
+// Both go through the output every window uses; the table's rows end CR LF
+// there, as every CSV file the windows write.
 void CBackTestDlg::OnSaveCsv()
 {
-    const auto chosen = m_prompter.AskSaveFileName(
-        this, QtFileFilter(QStringLiteral("CSVファイル(*.csv)|*.csv||")), QString());
-    if (!chosen) {
-        return;
-    }
-    const std::string path = LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("csv")));
-    if (const auto written = WriteFileAtomically(path, OutcomesCsv(m_result.method)); !written) {
-        Warn(FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error()).bytes);
-    }
+    SaveTextReport(*this, m_prompter, {OutcomesCsv(m_result.method)}, CsvFileType());
 }
 
 void CBackTestDlg::OnSaveChartImage()
 {
-    const auto chosen =
-        m_prompter.AskSaveFileName(this, QtFileFilter(QStringLiteral("PNG画像(*.png)|*.png||")), QString());
-    if (!chosen) {
-        return;
-    }
-    if (!m_chart->grab().save(WithDefaultSuffix(*chosen, QStringLiteral("png")), "PNG")) {
-        Warn(Sjis("ファイルを保存できませんでした。"));
-    }
-}
-
-void CBackTestDlg::SetRunning(bool running)
-{
-    m_running = running;
-    for (const int button : {StartButton, CsvButton, ChartImageButton, static_cast<int>(id::Cancel)}) {
-        Control<QPushButton>(*this, button)->setEnabled(!running);
-    }
-    Control<QPushButton>(*this, StopButton)->setEnabled(running);
-}
-
-void CBackTestDlg::Warn(const std::string& sjisMessage)
-{
-    m_prompter.ShowMessage(this, FromSjis(sjisMessage), MessageIcon::Warning);
-}
-
-void CBackTestDlg::done(int result)
-{
-    if (m_running) {
-        // Hands the job's completion to OnJobMessage at once.
-        m_jobs.StopAndWait();
-    }
-    QDialog::done(result);
+    SavePicturePng(*this, m_prompter, *m_chart);
 }
 
 } // namespace kestrun

@@ -1,8 +1,6 @@
 // CBackTestDlg: back-testing a way of playing against the stored draws (32781).
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 #include <cstdint>
 #include <expected>
@@ -11,15 +9,13 @@
 #include "backtest/BackTest.h"
 #include "core/PatternCreation.h"
 #include "platform/DataExchange.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
+#include "platform/JobDialog.h"
 #include "ui/prediction/ExclusionOptionFields.h"
 
 namespace kestrun {
 
 class BackTestTableModel;
 class BalanceChart;
-class Prompter;
 class SettingsStore;
 
 // The current plan: the lines the fixed-plan method plays, and the play type
@@ -39,7 +35,7 @@ struct PlanSnapshot {
 // early. The window then shows the running balance of the method and of the
 // random baseline in a chart, one row per draw in a table, and the totals;
 // the table can be saved as CSV and the chart as PNG.
-class CBackTestDlg final : public QDialog
+class CBackTestDlg final : public JobDialog
 {
     Q_OBJECT
 
@@ -50,25 +46,17 @@ public:
     CBackTestDlg(const CBackTestDlg&) = delete;
     CBackTestDlg& operator=(const CBackTestDlg&) = delete;
 
-    bool IsRunning() const { return m_running; }
     const BackTestResult& Result() const { return m_result; }
-
-    // Closing while a back-test runs stops it and waits for the job.
-    void done(int result) override;
 
 private:
     void BindFields();
     void SetDefaultRange();
     void OnStart();
-    void OnJobMessage(JobMessage message);
+    void OnTested(std::expected<BackTestResult, BackTestError> outcome);
     void OnSaveCsv();
     void OnSaveChartImage();
     std::expected<BackTestRequest, std::string> Request() const;
     BackTestMethod Method() const;
-    void SetRunning(bool running);
-    void Warn(const std::string& sjisMessage);
-
-    Prompter& m_prompter;
     const SettingsStore& m_settings;
     const std::string m_databasePath;
     const PlanSnapshot m_plan;
@@ -86,18 +74,9 @@ private:
     std::int32_t m_applyFilter = 0;
     PerCategory<std::string> m_standInPrizes;
 
-    bool m_running = false;
     BackTestResult m_result;
     BackTestTableModel* m_table = nullptr;
     BalanceChart* m_chart = nullptr;
-    // Handed to the job before it starts, written by it, read when its
-    // completion is handled.
-    CNumbersDataBase m_database;
-    DrawDetailsStore m_details;
-    BackTestRequest m_request;
-    std::expected<BackTestResult, BackTestError> m_outcome;
-    // Last: destroyed first, so a running job stops before the data it uses.
-    JobRunner m_jobs;
 };
 
 } // namespace kestrun

@@ -26,10 +26,11 @@ const QString kHistoryFilter = QStringLiteral("履歴ファイル (*.csv *.txt *
 
 CHistoryImportDlg::CHistoryImportDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
                                      std::string databasePath)
-    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_databasePath(std::move(databasePath)),
-      m_outcome(std::unexpected(SjisMessage{})), m_jobs([this](JobMessage message) { OnJobMessage(message); })
+    : JobDialog(parent, prompter), m_settings(settings), m_databasePath(std::move(databasePath))
 {
     BuildDialog(HistoryImportDialogTemplate(), *this);
+    SetJobControls({id::historyImport::BrowseButton, id::historyImport::ImportButton});
+    KeepResultsOfStoppedJobs();
     SourceEdit().setText(QString::fromStdString(settings.ReadHistoryAddress()));
     auto& bar = *Control<QProgressBar>(*this, id::historyImport::Progress);
     bar.setRange(0, 0);
@@ -65,8 +66,7 @@ void CHistoryImportDlg::OnImport()
 {
     const QString typed = SourceEdit().text().trimmed();
     if (typed.isEmpty()) {
-        m_prompter.ShowMessage(this, QStringLiteral("履歴ファイルかアドレスを入力してください。"),
-                               MessageIcon::Warning);
+        m_prompter.Warn(this, Sjis("履歴ファイルかアドレスを入力してください。"));
         SourceEdit().setFocus();
         return;
     }
@@ -76,60 +76,34 @@ void CHistoryImportDlg::OnImport()
     if (address) {
         m_settings.WriteHistoryAddress(source);
     }
-    SetButtonsEnabled(false);
     Control<QProgressBar>(*this, id::historyImport::Progress)->setVisible(true);
     ShowSummary(Sjis("インポートしています..."));
-    m_importing = true;
-    m_jobs.Start([this, source](const JobContext& job) {
-        auto bytes = ReadHistorySource(source, &job.Running());
-        if (bytes) {
-            m_outcome = ImportHistory(m_databasePath, *bytes);
-        } else {
-            m_outcome = std::unexpected(std::move(bytes.error().message));
-            m_detail = std::move(bytes.error().detail);
-        }
-        job.Post(JobMessage::WM_HISTORY_IMPORT_DONE);
-    });
+    StartJob(
+        [source, databasePath = m_databasePath](const JobContext& job) -> ImportOutcome {
+            auto bytes = ReadHistorySource(source, &job.Running());
+            if (!bytes) {
+                return {std::unexpected(std::move(bytes.error().message)), std::move(bytes.error().detail)};
+            }
+            return {ImportHistory(databasePath, *bytes), {}};
+        },
+        [this](ImportOutcome outcome) { OnImported(std::move(outcome)); });
 }
 
-void CHistoryImportDlg::OnJobMessage(JobMessage message)
+void CHistoryImportDlg::OnImported(ImportOutcome outcome)
 {
-    if (message != JobMessage::WM_HISTORY_IMPORT_DONE) {
-        return;
-    }
-    m_jobs.EndDisplay();
-    m_importing = false;
     Control<QProgressBar>(*this, id::historyImport::Progress)->setVisible(false);
-    SetButtonsEnabled(true);
-    LogDownloadDetail(m_detail);
-    m_detail.clear();
-    if (!m_outcome) {
-        ShowSummary(Sjis("インポートできませんでした。\n") + m_outcome.error().bytes);
+    LogDownloadDetail(outcome.detail);
+    if (!outcome.report) {
+        ShowSummary(Sjis("インポートできませんでした。\n") + outcome.report.error().bytes);
         return;
     }
-    m_changed = m_changed || m_outcome->added > 0;
-    ShowSummary(Sjis("インポートしました。\n") + ImportSummaryText(*m_outcome));
-}
-
-void CHistoryImportDlg::SetButtonsEnabled(bool enabled)
-{
-    for (const int button : {id::historyImport::BrowseButton, id::historyImport::ImportButton}) {
-        Control<QPushButton>(*this, button)->setEnabled(enabled);
-    }
+    m_changed = m_changed || outcome.report->added > 0;
+    ShowSummary(Sjis("インポートしました。\n") + ImportSummaryText(*outcome.report));
 }
 
 void CHistoryImportDlg::ShowSummary(const std::string& sjisText)
 {
     Control<QPlainTextEdit>(*this, id::historyImport::Summary)->setPlainText(FromSjis(sjisText));
-}
-
-void CHistoryImportDlg::done(int result)
-{
-    if (m_importing) {
-        // Hands the job's completion to OnJobMessage at once.
-        m_jobs.StopAndWait();
-    }
-    QDialog::done(result);
 }
 
 } // namespace kestrun

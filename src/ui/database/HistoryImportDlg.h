@@ -1,28 +1,33 @@
 // CHistoryImportDlg: importing a history file or address (202).
 #pragma once
 
-#include <QDialog>
-
-class QLineEdit;
-
 #include <expected>
 #include <string>
 
 #include "core/Error.h"
 #include "database/HistoryImport.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
+#include "platform/JobDialog.h"
+
+class QLineEdit;
 
 namespace kestrun {
 
-class Prompter;
 class SettingsStore;
+
+// What an import job hands back: its report, or why it failed with the
+// transfer library's words of a failed fetch.
+struct ImportOutcome {
+    std::expected<ImportReport, SjisMessage> report;
+    std::string detail;
+};
 
 // The history import (202): takes a history file, or the address that
 // serves one, into the database at `databasePath` as a job, and shows what
 // it did: the counts, the conflicts and the unreadable rows, in a text the
 // user can scroll and copy. The last address is remembered in the settings.
-class CHistoryImportDlg final : public QDialog
+// Closing while an import runs stops a transfer under way and waits for the
+// job, keeping what it saved.
+class CHistoryImportDlg final : public JobDialog
 {
     Q_OBJECT
 
@@ -37,31 +42,17 @@ public:
 
     // True once an import added draws: the history changed.
     bool Changed() const { return m_changed; }
-    // True from the start of an import until its end is handled.
-    bool IsImporting() const { return m_importing; }
-
-    // Closing while an import runs stops a transfer under way and waits for
-    // the job, keeping what it saved.
-    void done(int result) override;
 
 private:
     void OnBrowse();
     void OnImport();
-    void OnJobMessage(JobMessage message);
-    void SetButtonsEnabled(bool enabled);
+    void OnImported(ImportOutcome outcome);
     void ShowSummary(const std::string& sjisText);
     QLineEdit& SourceEdit() const;
 
-    Prompter& m_prompter;
     SettingsStore& m_settings;
     const std::string m_databasePath;
     bool m_changed = false;
-    bool m_importing = false;
-    // Written by the job, read when its completion is handled.
-    std::expected<ImportReport, SjisMessage> m_outcome;
-    std::string m_detail; // the transfer library's words of a failed fetch
-    // Last: destroyed first, so a running job stops before the data it writes.
-    JobRunner m_jobs;
 };
 
 } // namespace kestrun

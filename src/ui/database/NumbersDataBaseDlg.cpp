@@ -37,12 +37,14 @@ constexpr int kWinningNumberWidth = 70;
 CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
                                          std::string path, std::string drawNumber, std::string winningNumber,
                                          std::string bundledHistory)
-    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_path(std::move(path)),
+    : JobDialog(parent, prompter), m_settings(settings), m_path(std::move(path)),
       m_bundledHistory(std::move(bundledHistory)), m_model(m_database), m_drawNumber(std::move(drawNumber)),
-      m_winningNumber(std::move(winningNumber)), m_exchange(*this, prompter), m_downloaded(std::string()),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+      m_winningNumber(std::move(winningNumber)), m_exchange(*this, prompter)
 {
     BuildDialog(DataBaseDialogTemplate(), *this);
+    SetJobControls({id::database::AddButton, id::database::ChangeButton, id::database::DownloadButton,
+                    id::database::AutoUpdateButton});
+    KeepResultsOfStoppedJobs();
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
     m_list = Control<QTableView>(*this, id::database::DrawList);
@@ -100,7 +102,7 @@ void CNumbersDataBaseDlg::LoadDetails()
 void CNumbersDataBaseDlg::LoadFromFile()
 {
     if (const auto loaded = LoadHistory(m_database, m_path); !loaded) {
-        Warn(loaded.error().message.bytes);
+        m_prompter.Warn(this, loaded.error().message.bytes);
     }
     LoadDetails();
 }
@@ -161,7 +163,7 @@ void CNumbersDataBaseDlg::OnAdd()
 {
     m_exchange.UpdateData(true);
     if (const auto added = AddCheckedDraw(m_database, m_drawNumber, m_winningNumber); !added) {
-        Warn(added.error().bytes);
+        m_prompter.Warn(this, added.error().bytes);
         return;
     }
     ClearEditsAndSave();
@@ -175,13 +177,13 @@ void CNumbersDataBaseDlg::OnChange()
                                    : std::string();
     if (const auto changed = ChangeCheckedDraw(m_database, m_selected, m_drawNumber, m_winningNumber);
         !changed) {
-        Warn(changed.error().bytes);
+        m_prompter.Warn(this, changed.error().bytes);
         return;
     }
     ClearEditsAndSave();
     // The date and prizes kept for the draw belonged to what it was.
     if (const auto forgotten = ForgetDrawDetails(m_database, m_path, before); !forgotten) {
-        Warn(forgotten.error().bytes);
+        m_prompter.Warn(this, forgotten.error().bytes);
     }
     m_details.Erase(before);
     ShowStanding();
@@ -194,19 +196,9 @@ void CNumbersDataBaseDlg::ClearEditsAndSave()
     m_exchange.UpdateData(false);
     FillList();
     if (const auto saved = SaveHistory(m_database, m_path); !saved) {
-        Warn(saved.error().message.bytes);
+        m_prompter.Warn(this, saved.error().message.bytes);
     }
     m_changed = true;
-}
-
-void CNumbersDataBaseDlg::Warn(const std::string& sjisText)
-{
-    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
-}
-
-void CNumbersDataBaseDlg::Inform(const std::string& sjisText)
-{
-    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Information);
 }
 
 QPushButton& CNumbersDataBaseDlg::Button(int id) const

@@ -1,9 +1,8 @@
 // CNumbersDataBaseDlg: the database management dialog (152).
 #pragma once
 
-#include <QDialog>
-
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,8 +13,7 @@
 #include "database/NumbersDataBase.h"
 #include "database/ResultDownload.h"
 #include "platform/DataExchange.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
+#include "platform/JobDialog.h"
 #include "ui/database/DrawListModel.h"
 
 class QPushButton;
@@ -23,16 +21,24 @@ class QTableView;
 
 namespace kestrun {
 
-class Prompter;
 class SettingsStore;
+
+// What an automatic update hands back: the history with the draws it added
+// (saved already) and its report.
+struct UpdateOutcome {
+    CNumbersDataBase database;
+    AutomaticUpdateReport report;
+};
 
 // The database management dialog (152): lists the stored draws, adds a draw
 // or changes one by hand, downloads the winning number of one draw, and
 // brings the history up to date by downloading draw after draw. Every
 // change by hand is written to the file at once, an automatic update when
-// it ends. Its code is split over NumbersDataBaseDlg*.cpp: the list and the
-// edits by hand here, the downloads in NumbersDataBaseDlgDownload.cpp.
-class CNumbersDataBaseDlg final : public QDialog
+// it ends. Closing stops a download or update under way and waits for it;
+// what an update added stays, and the list takes it. Its code is split over
+// NumbersDataBaseDlg*.cpp: the list and the edits by hand here, the
+// downloads in NumbersDataBaseDlgDownload.cpp.
+class CNumbersDataBaseDlg final : public JobDialog
 {
     Q_OBJECT
 
@@ -51,12 +57,8 @@ public:
     // Set by every add, change and automatic insertion; the view reads it
     // when the dialog has closed.
     bool Changed() const { return m_changed; }
-    // True from the start of a download or an update until its end is handled.
-    bool IsDownloading() const { return m_jobPending; }
 
-    // Every way of closing ("終了", Esc, the close box) ends here: a download
-    // under way is stopped and waited for first, and what an automatic
-    // update added is saved before the window goes.
+    // Every way of closing ("終了", Esc, the close box) ends here.
     void done(int result) override;
 
 private:
@@ -73,21 +75,17 @@ private:
     void OnAdd();
     void OnChange();
     void ClearEditsAndSave();
-    void Warn(const std::string& sjisText);
-    void Inform(const std::string& sjisText);
     QPushButton& Button(int id) const;
 
     // The downloads (NumbersDataBaseDlgDownload.cpp).
     std::optional<DownloadOptions> OptionsFromSettings();
-    void SetEditButtonsEnabled(bool enabled);
     void OnDownload();
     void OnAutoUpdate();
     void OnAutoUpdateButton();
-    void OnJobMessage(JobMessage message);
-    void OnDownloadDone();
-    void OnUpdateDone();
+    void OnDownloadDone(const std::string& drawNumber,
+                        const std::expected<std::string, DownloadError>& downloaded);
+    void OnUpdateDone(UpdateOutcome outcome);
 
-    Prompter& m_prompter;
     SettingsStore& m_settings;
     const std::string m_path;
     const std::string m_bundledHistory;
@@ -101,16 +99,9 @@ private:
     std::optional<std::size_t> m_selected;
     bool m_changed = false;
     bool m_autoUpdate = false; // the job under way is an automatic update
-    bool m_jobPending = false; // from a job's start until its completion is handled
-    bool m_closing = false;    // a job stopped by closing ends without a word
-    // Written by the jobs, read when their completion is handled.
-    std::string m_jobDrawNumber;
-    std::expected<std::string, DownloadError> m_downloaded;
-    CNumbersDataBase m_updating; // the update's own copy: the list reads m_database meanwhile
-    AutomaticUpdateReport m_updateReport;
-    RunningFlag m_updateGoingOn{0}; // "中止" writes 0: the update ends before its next draw
-    // Last: destroyed first, so a running job stops before the data it writes.
-    JobRunner m_jobs;
+    // "中止" writes 0: the update ends before its next draw. Shared with the
+    // job, which may outlive the dialog's members.
+    std::shared_ptr<RunningFlag> m_updateGoingOn = std::make_shared<RunningFlag>(0);
 };
 
 } // namespace kestrun

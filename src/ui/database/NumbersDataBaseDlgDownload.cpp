@@ -1,12 +1,11 @@
 // CNumbersDataBaseDlg: the download of one draw ("DL") and the automatic
-// update ("自動更新"), each a job posting WM_DB_DOWNLOAD_DONE when it ends.
+// update ("自動更新"), each a job.
 #include <QPushButton>
-
-#include <array>
 
 #include "core/text/Sjis.h"
 #include "database/HistoryFile.h"
 #include "database/ResultsUpdate.h"
+#include "platform/Prompter.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
@@ -15,9 +14,6 @@
 namespace kestrun {
 
 namespace {
-
-constexpr std::array kEditButtons{id::database::AddButton, id::database::ChangeButton,
-                                  id::database::DownloadButton, id::database::AutoUpdateButton};
 
 // The download as a job runs it: the job's running flag stops the transfer
 // under way when the dialog closes.
@@ -35,39 +31,32 @@ std::optional<DownloadOptions> CNumbersDataBaseDlg::OptionsFromSettings()
 {
     DownloadOptions options = m_settings.ReadDownloadOptions();
     if (const auto usable = CheckSourceAddress(options); !usable) {
-        Warn(usable.error().message.bytes);
+        m_prompter.Warn(this, usable.error().message.bytes);
         return std::nullopt;
     }
     return options;
-}
-
-void CNumbersDataBaseDlg::SetEditButtonsEnabled(bool enabled)
-{
-    for (const int id : kEditButtons) {
-        Button(id).setEnabled(enabled);
-    }
 }
 
 void CNumbersDataBaseDlg::OnDownload()
 {
     m_exchange.UpdateData(true);
     if (m_drawNumber.empty()) {
-        Warn(Sjis("開催回を入力してください。"));
+        m_prompter.Warn(this, Sjis("開催回を入力してください。"));
         return;
     }
     auto options = OptionsFromSettings();
     if (!options) {
         return;
     }
-    m_jobDrawNumber = m_drawNumber;
     m_winningNumber.clear();
-    SetEditButtonsEnabled(false);
     m_autoUpdate = false;
-    m_jobPending = true;
-    m_jobs.Start([this, drawNumber = m_jobDrawNumber, options = std::move(*options)](const JobContext& job) {
-        m_downloaded = DownloadWinningNumber(drawNumber, StoppableBy(options, job));
-        job.Post(JobMessage::WM_DB_DOWNLOAD_DONE);
-    });
+    StartJob(
+        [drawNumber = m_drawNumber, options = std::move(*options)](const JobContext& job) {
+            return DownloadWinningNumber(drawNumber, StoppableBy(options, job));
+        },
+        [this, drawNumber = m_drawNumber](std::expected<std::string, DownloadError> downloaded) {
+            OnDownloadDone(drawNumber, downloaded);
+        });
     m_exchange.UpdateData(false);
 }
 
@@ -75,8 +64,8 @@ void CNumbersDataBaseDlg::OnDownload()
 // in progress.
 void CNumbersDataBaseDlg::OnAutoUpdateButton()
 {
-    if (m_jobPending && m_autoUpdate) {
-        m_updateGoingOn.store(0);
+    if (IsJobPending() && m_autoUpdate) {
+        m_updateGoingOn->store(0);
         Button(id::database::AutoUpdateButton).setEnabled(false);
         return;
     }
@@ -93,71 +82,56 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
         return;
     }
     if (const auto folder = CreateHistoryFolder(m_path); !folder) {
-        Warn(folder.error().message.bytes);
+        m_prompter.Warn(this, folder.error().message.bytes);
         return;
     }
     m_drawNumber = SkipListedDraws(kFirstUpdateDraw, m_database.m_drawNumbers);
     m_winningNumber.clear();
-    SetEditButtonsEnabled(false);
+    m_autoUpdate = true;
+    m_updateGoingOn->store(1);
+    StartJob(
+        [database = m_database, path = m_path, options = std::move(*options),
+         goingOn = m_updateGoingOn](const JobContext& job) mutable {
+            auto report = UpdateResults(database, path, StoppableBy(options, job), goingOn.get());
+            return UpdateOutcome{std::move(database), std::move(report)};
+        },
+        [this](UpdateOutcome outcome) { OnUpdateDone(std::move(outcome)); });
     auto& stopButton = Button(id::database::AutoUpdateButton);
     stopButton.setText(QStringLiteral("中止"));
     stopButton.setEnabled(true);
-    m_autoUpdate = true;
-    m_jobPending = true;
-    m_updating = m_database;
-    m_updateGoingOn.store(1);
-    m_jobs.Start([this, options = std::move(*options)](const JobContext& job) {
-        const DownloadOptions stoppable = StoppableBy(options, job);
-        m_updateReport = UpdateResults(m_updating, m_path, stoppable, &m_updateGoingOn);
-        job.Post(JobMessage::WM_DB_DOWNLOAD_DONE);
-    });
     m_exchange.UpdateData(false);
-}
-
-void CNumbersDataBaseDlg::OnJobMessage(JobMessage message)
-{
-    if (message != JobMessage::WM_DB_DOWNLOAD_DONE) {
-        return;
-    }
-    m_jobs.EndDisplay();
-    m_jobPending = false;
-    if (m_autoUpdate) {
-        OnUpdateDone();
-    } else {
-        OnDownloadDone();
-    }
-    SetEditButtonsEnabled(true);
 }
 
 // The downloaded number goes into the edits only; "追加" stores it. A
 // download stopped by closing ends without a word.
-void CNumbersDataBaseDlg::OnDownloadDone()
+void CNumbersDataBaseDlg::OnDownloadDone(const std::string& drawNumber,
+                                         const std::expected<std::string, DownloadError>& downloaded)
 {
-    if (m_downloaded) {
-        m_drawNumber = m_jobDrawNumber;
-        m_winningNumber = *m_downloaded;
+    if (downloaded) {
+        m_drawNumber = drawNumber;
+        m_winningNumber = *downloaded;
         m_exchange.UpdateData(false);
-        Inform(Sjis("ダウンロード完了。"));
+        m_prompter.Inform(this, Sjis("ダウンロード完了。"));
         return;
     }
-    LogDownloadDetail(m_downloaded.error().detail);
-    if (m_closing) {
+    LogDownloadDetail(downloaded.error().detail);
+    if (IsClosing()) {
         return;
     }
-    if (!m_downloaded.error().message.bytes.empty()) {
-        Warn(m_downloaded.error().message.bytes);
+    if (!downloaded.error().message.bytes.empty()) {
+        m_prompter.Warn(this, downloaded.error().message.bytes);
     }
-    Warn(Sjis("ダウンロードに失敗しました。"));
+    m_prompter.Warn(this, Sjis("ダウンロードに失敗しました。"));
 }
 
 // A failed download is the update's normal end: the first draw not yet
 // published. What it added is in the file already, whether it ended so, by
 // "中止" or by closing the dialog.
-void CNumbersDataBaseDlg::OnUpdateDone()
+void CNumbersDataBaseDlg::OnUpdateDone(UpdateOutcome outcome)
 {
-    m_database = std::move(m_updating);
-    m_updating = CNumbersDataBase();
-    if (!m_updateReport.added.empty()) {
+    m_database = std::move(outcome.database);
+    const AutomaticUpdateReport& report = outcome.report;
+    if (!report.added.empty()) {
         m_changed = true;
         LoadDetails();
     }
@@ -166,28 +140,23 @@ void CNumbersDataBaseDlg::OnUpdateDone()
     m_winningNumber.clear();
     m_exchange.UpdateData(false);
     Button(id::database::AutoUpdateButton).setText(QStringLiteral("自動更新"));
-    if (!m_updateReport.saved) {
-        Warn(m_updateReport.saved.error().message.bytes);
+    if (!report.saved) {
+        m_prompter.Warn(this, report.saved.error().message.bytes);
     }
-    LogDownloadDetail(m_updateReport.endedBy.detail);
-    if (m_closing) {
+    LogDownloadDetail(report.endedBy.detail);
+    if (IsClosing()) {
         return;
     }
-    if (!m_updateReport.endedBy.message.bytes.empty()) {
-        Warn(m_updateReport.endedBy.message.bytes);
+    if (!report.endedBy.message.bytes.empty()) {
+        m_prompter.Warn(this, report.endedBy.message.bytes);
     }
-    Inform(Sjis("更新完了。"));
+    m_prompter.Inform(this, Sjis("更新完了。"));
 }
 
 void CNumbersDataBaseDlg::done(int result)
 {
-    if (m_jobPending) {
-        m_closing = true;
-        m_updateGoingOn.store(0);
-        // Hands the job's completion to OnJobMessage at once.
-        m_jobs.StopAndWait();
-    }
-    QDialog::done(result);
+    m_updateGoingOn->store(0);
+    JobDialog::done(result);
 }
 
 } // namespace kestrun

@@ -38,8 +38,7 @@ QString FailureText(const std::string& sjisMessage)
 } // namespace
 
 StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, std::string historyPath)
-    : m_settings(settings), m_historyPath(std::move(historyPath)),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+    : m_settings(settings), m_historyPath(std::move(historyPath))
 {
 }
 
@@ -47,59 +46,53 @@ StartupResultsCheck::~StartupResultsCheck() = default;
 
 void StartupResultsCheck::Start()
 {
-    if (m_pending || !m_settings.ReadResultsSource().checkAtStart) {
+    if (m_jobs.IsPending() || !m_settings.ReadResultsSource().checkAtStart) {
         return;
     }
     DownloadOptions options = m_settings.ReadDownloadOptions();
     if (!CheckSourceAddress(options)) {
         return;
     }
-    m_pending = true;
-    m_jobs.Start([this, options = std::move(options),
-                  now = std::chrono::system_clock::now()](const JobContext& job) mutable {
-        options.running = &job.Running();
-        CNumbersDataBase database;
-        m_updated = false;
-        // An unreadable history or companion is the management window's to
-        // report; the check only reads them to decide.
-        const auto details = LoadDrawDetails(m_historyPath);
-        if (LoadHistory(database, m_historyPath) && details) {
-            const auto newest = FindNewestDraw(database, *details);
-            if (NewerResultsDue(newest ? newest->date : std::string(), now)) {
-                m_report = UpdateResults(database, m_historyPath, options);
-                m_updated = true;
+    m_jobs.Start(
+        [path = m_historyPath, options = std::move(options), now = std::chrono::system_clock::now()](
+            const JobContext& job) mutable -> std::optional<AutomaticUpdateReport> {
+            options.running = &job.Running();
+            CNumbersDataBase database;
+            // An unreadable history or companion is the management window's
+            // to report; the check only reads them to decide.
+            const auto details = LoadDrawDetails(path);
+            if (!LoadHistory(database, path) || !details) {
+                return std::nullopt;
             }
-        }
-        job.Post(JobMessage::WM_RESULTS_CHECK_DONE);
-    });
+            const auto newest = FindNewestDraw(database, *details);
+            if (!NewerResultsDue(newest ? newest->date : std::string(), now)) {
+                return std::nullopt;
+            }
+            return UpdateResults(database, path, options);
+        },
+        [this](const std::optional<AutomaticUpdateReport>& report) { OnChecked(report); });
 }
 
+// The draws it added are in the file already: the windows hear of them.
 void StartupResultsCheck::StopAndWait()
 {
-    if (m_pending) {
-        // Hands the job's completion to OnJobMessage at once.
-        m_jobs.StopAndWait();
-    }
+    m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver);
 }
 
-void StartupResultsCheck::OnJobMessage(JobMessage message)
+void StartupResultsCheck::OnChecked(const std::optional<AutomaticUpdateReport>& report)
 {
-    if (message != JobMessage::WM_RESULTS_CHECK_DONE) {
+    if (!report) {
         return;
     }
-    m_pending = false;
-    if (!m_updated) {
-        return;
-    }
-    LogDownloadDetail(m_report.endedBy.detail);
-    if (!m_report.added.empty()) {
+    LogDownloadDetail(report->endedBy.detail);
+    if (!report->added.empty()) {
         emit HistoryChanged();
-        emit Reported(AddedText(m_report.added));
+        emit Reported(AddedText(report->added));
     }
-    if (!m_report.saved) {
-        emit Reported(FailureText(m_report.saved.error().message.bytes));
-    } else if (!m_report.endedBy.message.bytes.empty()) {
-        emit Reported(FailureText(m_report.endedBy.message.bytes));
+    if (!report->saved) {
+        emit Reported(FailureText(report->saved.error().message.bytes));
+    } else if (!report->endedBy.message.bytes.empty()) {
+        emit Reported(FailureText(report->endedBy.message.bytes));
     }
 }
 

@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 #include "database/AutomaticUpdate.h"
-#include "platform/JobMessage.h"
 #include "platform/JobRunner.h"
 
 namespace kestrun {
@@ -31,7 +31,7 @@ public:
 
     // Starts the check when the setting is on and the source's address set.
     void Start();
-    bool IsRunning() const { return m_pending; }
+    bool IsRunning() const { return m_jobs.IsPending(); }
     // Stops the update and waits for it, keeping the draws it added: a
     // window that writes the history must not read it meanwhile.
     void StopAndWait();
@@ -43,16 +43,11 @@ signals:
     void HistoryChanged();
 
 private:
-    void OnJobMessage(JobMessage message);
+    // `report` is empty when the history was current and no update ran.
+    void OnChecked(const std::optional<AutomaticUpdateReport>& report);
 
     SettingsStore& m_settings;
     const std::string m_historyPath;
-    bool m_pending = false;
-    // Written by the job, read when its completion is handled; no update
-    // ran when the history was current.
-    bool m_updated = false;
-    AutomaticUpdateReport m_report;
-    // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;
 };
 

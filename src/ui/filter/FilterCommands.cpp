@@ -21,7 +21,7 @@ std::optional<std::vector<std::string>> WinningNumbersAt(CKestrunView& view, Pro
 {
     CNumbersDataBase history;
     if (const auto loaded = LoadHistory(history, historyPath); !loaded) {
-        prompter.ShowMessage(&view, FromSjis(loaded.error().message.bytes), MessageIcon::Warning);
+        prompter.Warn(&view, loaded.error().message.bytes);
         return std::nullopt;
     }
     return std::move(history.m_winningNumbers);

@@ -221,12 +221,12 @@ void CLineFilterDlg::OnApply()
 {
     const auto filters = ReadControls();
     if (!filters) {
-        Warn(InvalidInputText());
+        m_prompter.Warn(this, InvalidInputText());
         return;
     }
     const auto checked = CheckedFilterLines(m_lines, *filters, m_winningNumbers);
     if (!checked) {
-        Warn(checked.error().message.bytes);
+        m_prompter.Warn(this, checked.error().message.bytes);
         return;
     }
     m_filters = *filters;
@@ -240,11 +240,6 @@ void CLineFilterDlg::OnReset()
     m_settings.ClearLineFilters();
     WriteControls(LineFilterSet{});
     Recount();
-}
-
-void CLineFilterDlg::Warn(const std::string& sjisText)
-{
-    m_prompter.ShowMessage(this, FromSjis(sjisText), MessageIcon::Warning);
 }
 
 } // namespace kestrun

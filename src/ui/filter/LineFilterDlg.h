@@ -44,7 +44,6 @@ private:
     void Recount();
     void OnApply();
     void OnReset();
-    void Warn(const std::string& sjisText);
 
     Prompter& m_prompter;
     SettingsStore& m_settings;

@@ -34,10 +34,9 @@ constexpr int kPositionColumnWidth = 75;
 CNumbersDBYosouDialog::CNumbersDBYosouDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
                                              std::string targetDrawNumber, std::optional<CellPicks> applied)
     : PredictionDialog(parent, prompter, NumberPredictionDialogTemplate()), m_database(std::move(database)),
-      m_targetDrawNumber(std::move(targetDrawNumber)),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+      m_targetDrawNumber(std::move(targetDrawNumber))
 {
-    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     SetExclusionCountRanges(*this);
     for (const int upDown : kPickUpDowns) {
         Control<UpDownControl>(*this, upDown)->SetRange(0, kMostPicks);
@@ -102,36 +101,30 @@ void CNumbersDBYosouDialog::ShowPicks()
 
 void CNumbersDBYosouDialog::OnStart()
 {
-    if (IsPredicting() || !m_exchange.UpdateData(true)) {
+    if (IsJobPending() || !m_exchange.UpdateData(true)) {
         return;
     }
     const PredictionOptions options = m_options.Options();
     const auto start = CheckNumberPredictionStart(m_database, m_targetDrawNumber, m_pickCounts, options);
     if (!start) {
-        Warn(start.error().message.bytes);
+        m_prompter.Warn(this, start.error().message.bytes);
         return;
     }
-    BeginJob();
-    m_jobs.Start(
-        [this, input = NumberPredictionInput{options, m_pickCounts, *start}](const JobContext& job) {
+    StartJob(
+        [database = m_database,
+         input = NumberPredictionInput{options, m_pickCounts, *start}](const JobContext& job) {
             RandomGenerator random(SeedFromClock());
-            m_predicted = PredictNumbers(m_database, input, random, job.Progress());
-            job.Post(JobMessage::WM_NUMBER_PREDICTION_DONE);
+            return PredictNumbers(database, input, random, job.Progress());
         },
-        kJobStartProgress);
+        [this](CellPicks picks) { OnPredicted(std::move(picks)); }, kJobStartProgress);
 }
 
-void CNumbersDBYosouDialog::OnJobMessage(JobMessage message)
+void CNumbersDBYosouDialog::OnPredicted(CellPicks picks)
 {
-    if (message != JobMessage::WM_NUMBER_PREDICTION_DONE) {
-        return;
-    }
-    m_picks = std::move(m_predicted);
+    m_picks = std::move(picks);
     ShowPicks();
-    EndJob();
     m_predictionShown = true;
-    m_jobs.EndDisplay();
-    Inform(Sjis("予想完了。"));
+    m_prompter.Inform(this, Sjis("予想完了。"));
 }
 
 } // namespace kestrun

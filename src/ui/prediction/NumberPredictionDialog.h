@@ -7,8 +7,6 @@
 #include <string>
 
 #include "database/NumbersDataBase.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
 #include "prediction/NumberPrediction.h"
 #include "ui/prediction/ExclusionOptionFields.h"
 #include "ui/prediction/PredictionDialog.h"
@@ -42,7 +40,7 @@ private:
     void SetUpResultList();
     void ShowPicks();
     void OnStart();
-    void OnJobMessage(JobMessage message);
+    void OnPredicted(CellPicks picks);
 
     CNumbersDataBase m_database;
     std::string m_targetDrawNumber;
@@ -51,9 +49,6 @@ private:
     CellPicks m_picks;
     bool m_predictionShown = false;
     QStandardItemModel m_resultTable;
-    CellPicks m_predicted; // written by the job, read when it is done
-    // Last: destroyed first, so a running job stops before the data it writes.
-    JobRunner m_jobs;
 };
 
 } // namespace kestrun

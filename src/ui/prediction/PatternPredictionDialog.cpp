@@ -47,14 +47,13 @@ std::string BoxCountNote(const PatternList& lines, PlayType playType)
 CNumbersDBPatternYosouDialog::CNumbersDBPatternYosouDialog(QWidget* parent, Prompter& prompter,
                                                            CNumbersDataBase database,
                                                            std::string targetDrawNumber, PlayType playType)
-    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplate()), m_database(std::move(database)),
-      m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplate(), id::StopButton),
+      m_database(std::move(database)), m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType)
 {
     m_resultBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     m_busyPicture = std::make_unique<BusyPicture>(*Control<QLabel>(*this, id::BusyPicture));
-    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
-    m_jobs.AttachBusyPicture(*m_busyPicture);
+    Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    Jobs().AttachBusyPicture(*m_busyPicture);
     SetExclusionCountRanges(*this);
     Control<UpDownControl>(*this, CountUpDown)->SetRange(1, kMostPatterns);
     m_options.Bind(m_exchange);
@@ -62,48 +61,37 @@ CNumbersDBPatternYosouDialog::CNumbersDBPatternYosouDialog(QWidget* parent, Prom
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
     m_exchange.UpdateData(false);
     connect(&Button(StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
-    connect(&Button(id::StopButton), &QPushButton::clicked, this, [this] { m_jobs.Running().store(0); });
 }
 
 CNumbersDBPatternYosouDialog::~CNumbersDBPatternYosouDialog() = default;
 
 void CNumbersDBPatternYosouDialog::OnStart()
 {
-    if (IsPredicting() || !m_exchange.UpdateData(true)) {
+    if (IsJobPending() || !m_exchange.UpdateData(true)) {
         return;
     }
     const PredictionOptions options = m_options.Options();
     const auto start = CheckPatternPredictionStart(m_database, m_targetDrawNumber, m_patternCount, options);
     if (!start) {
-        Warn(start.error().message.bytes);
+        m_prompter.Warn(this, start.error().message.bytes);
         return;
     }
     m_result.Clear();
-    BeginJob();
-    m_jobs.Start(
-        [this,
+    StartJob(
+        [database = m_database,
          input = PatternPredictionInput{options, m_patternCount, *start, m_playType}](const JobContext& job) {
             RandomGenerator random(SeedFromClock());
-            m_predicted = PredictPatterns(m_database, input, random, job.Running(), job.Progress());
-            job.Post(JobMessage::WM_PATTERN_PREDICTION_DONE);
+            return PredictPatterns(database, input, random, job.Running(), job.Progress());
         },
-        kJobStartProgress);
+        [this](PatternList lines) { OnPredicted(std::move(lines)); }, kJobStartProgress);
 }
 
-void CNumbersDBPatternYosouDialog::OnJobMessage(JobMessage message)
+void CNumbersDBPatternYosouDialog::OnPredicted(PatternList lines)
 {
-    if (message != JobMessage::WM_PATTERN_PREDICTION_DONE) {
-        return;
-    }
-    // The job leaves the flag set unless "予想停止" cleared it.
-    const bool stopped = m_jobs.Running().load() == 0;
-    m_result = std::move(m_predicted);
+    m_result = std::move(lines);
     ShowResult();
-    EndJob();
-    m_jobs.EndDisplay();
-    m_busyPicture->Reset();
-    if (!stopped) {
-        Inform(Sjis("予想完了。"));
+    if (!Jobs().StopRequested()) {
+        m_prompter.Inform(this, Sjis("予想完了。"));
     }
 }
 

@@ -7,8 +7,6 @@
 #include "core/PatternList.h"
 #include "core/PlayType.h"
 #include "database/NumbersDataBase.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
 #include "ui/prediction/ExclusionOptionFields.h"
 #include "ui/prediction/PredictionDialog.h"
 
@@ -42,7 +40,7 @@ public:
 
 private:
     void OnStart();
-    void OnJobMessage(JobMessage message);
+    void OnPredicted(PatternList lines);
     void ShowResult();
 
     CNumbersDataBase m_database;
@@ -53,9 +51,6 @@ private:
     PatternList m_result;
     QPlainTextEdit* m_resultBox = nullptr;
     std::unique_ptr<BusyPicture> m_busyPicture;
-    PatternList m_predicted; // written by the job, read when it is done
-    // Last: destroyed first, so a running job stops before the data it writes.
-    JobRunner m_jobs;
 };
 
 } // namespace kestrun

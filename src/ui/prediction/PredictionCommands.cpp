@@ -10,6 +10,7 @@
 #include "prediction/NumberPrediction.h"
 #include "prediction/PredictionOpening.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/prediction/NumberPredictionDialog.h"
 #include "ui/prediction/PatternPredictionDialog.h"
 #include "ui/prediction/PredictionExtractDialog.h"
@@ -26,27 +27,27 @@ struct PredictionOpening {
     std::string targetDrawNumber;
 };
 
-PredictionOpening OpenPrediction(CKestrunView& view)
+PredictionOpening OpenPrediction(CKestrunView& view, const PlayerSession& session)
 {
     view.TakeControlValues();
-    CNumbersDataBase database = PredictionDatabaseOf(view.Analysis().database);
+    CNumbersDataBase database = PredictionDatabaseOf(session.Analysis().database);
     std::string target = TargetDrawNumberAtOpening(view.DrawNumberText(), database);
     return {std::move(database), std::move(target)};
 }
 
 } // namespace
 
-bool PredictionsEnabled(const CKestrunView& view)
+bool PredictionsEnabled(const CKestrunView& view, const PlayerSession& session)
 {
-    return view.AnalysisAvailable() && !view.Analysis().running && view.LinesIdle();
+    return session.AnalysisAvailable() && !session.Analysis().running && view.LinesIdle();
 }
 
-void RunNumberPrediction(CKestrunView& view, Prompter& prompter)
+void RunNumberPrediction(CKestrunView& view, PlayerSession& session, Prompter& prompter)
 {
-    PredictionOpening opening = OpenPrediction(view);
+    PredictionOpening opening = OpenPrediction(view, session);
     std::optional<CellPicks> applied;
-    if (view.PredictionApplied()) {
-        applied = view.PredictedCells();
+    if (session.PredictionApplied()) {
+        applied = session.PredictedCells();
     }
     CNumbersDBYosouDialog dialog(&view, prompter, std::move(opening.database),
                                  std::move(opening.targetDrawNumber), std::move(applied));
@@ -54,17 +55,15 @@ void RunNumberPrediction(CKestrunView& view, Prompter& prompter)
         return;
     }
     const CellPicks& picks = dialog.Picks();
-    view.SetPredictedCells(picks);
-    view.SetPredictionApplied(dialog.PredictionShown());
-    view.SetAxisTexts(AxisTextsOfPicks(picks));
+    session.ApplyPrediction(picks, dialog.PredictionShown(), AxisTextsOfPicks(picks));
     view.ApplyPlanChange(
         [&](CKestrunDoc& doc) { ApplyNumberPrediction(doc, dialog.TargetDrawNumber(), GridOfPicks(picks)); },
         FormRefresh::WholeForm, Sjis("数字を選択してください"));
 }
 
-void RunPatternPrediction(CKestrunView& view, Prompter& prompter)
+void RunPatternPrediction(CKestrunView& view, const PlayerSession& session, Prompter& prompter)
 {
-    PredictionOpening opening = OpenPrediction(view);
+    PredictionOpening opening = OpenPrediction(view, session);
     CNumbersDBPatternYosouDialog dialog(&view, prompter, std::move(opening.database),
                                         std::move(opening.targetDrawNumber), view.Plan().m_playType);
     if (dialog.exec() != QDialog::Accepted) {
@@ -78,9 +77,9 @@ void RunPatternPrediction(CKestrunView& view, Prompter& prompter)
         FormRefresh::WholeForm, Sjis("パターン作成終了"));
 }
 
-void RunPredictionExtraction(CKestrunView& view, Prompter& prompter)
+void RunPredictionExtraction(CKestrunView& view, const PlayerSession& session, Prompter& prompter)
 {
-    PredictionOpening opening = OpenPrediction(view);
+    PredictionOpening opening = OpenPrediction(view, session);
     CYosouSelNumDialog dialog(&view, prompter, std::move(opening.database),
                               std::move(opening.targetDrawNumber), view.Plan().m_playType,
                               view.Plan().m_lines);

@@ -28,11 +28,10 @@ constexpr int kJobStartProgress = 20;
 CYosouSelNumDialog::CYosouSelNumDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
                                        std::string targetDrawNumber, PlayType playType, PatternList lines)
     : PredictionDialog(parent, prompter, PredictionExtractDialogTemplate()), m_database(std::move(database)),
-      m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType), m_lines(std::move(lines)),
-      m_jobs([this](JobMessage message) { OnJobMessage(message); })
+      m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType), m_lines(std::move(lines))
 {
     m_linesBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
-    m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
+    Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     m_exchange.BindInt(CountEdit, m_count);
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
     m_exchange.UpdateData(false);
@@ -53,34 +52,28 @@ void CYosouSelNumDialog::ShowLines()
 
 void CYosouSelNumDialog::OnStart()
 {
-    if (IsPredicting() || !m_exchange.UpdateData(true)) {
+    if (IsJobPending() || !m_exchange.UpdateData(true)) {
         return;
     }
     const auto start =
         CheckPredictionExtractionStart(m_database, m_targetDrawNumber, m_count, m_lines.Size());
     if (!start) {
-        Warn(start.error().message.bytes);
+        m_prompter.Warn(this, start.error().message.bytes);
         return;
     }
-    BeginJob();
-    m_jobs.Start(
-        [this, count = static_cast<std::size_t>(m_count), start = *start](const JobContext& job) {
-            m_kept = ExtractByPrediction(m_database, m_lines, count, start, m_playType, job.Progress());
-            job.Post(JobMessage::WM_PREDICTION_EXTRACT_DONE);
+    StartJob(
+        [database = m_database, lines = m_lines, count = static_cast<std::size_t>(m_count), start = *start,
+         playType = m_playType](const JobContext& job) {
+            return ExtractByPrediction(database, lines, count, start, playType, job.Progress());
         },
-        kJobStartProgress);
+        [this](PatternList kept) { OnExtracted(std::move(kept)); }, kJobStartProgress);
 }
 
-void CYosouSelNumDialog::OnJobMessage(JobMessage message)
+void CYosouSelNumDialog::OnExtracted(PatternList kept)
 {
-    if (message != JobMessage::WM_PREDICTION_EXTRACT_DONE) {
-        return;
-    }
-    m_lines = std::move(m_kept);
+    m_lines = std::move(kept);
     ShowLines();
-    EndJob();
-    m_jobs.EndDisplay();
-    Inform(Sjis("抽出完了。"));
+    m_prompter.Inform(this, Sjis("抽出完了。"));
 }
 
 } // namespace kestrun

@@ -6,8 +6,6 @@
 #include "core/PatternList.h"
 #include "core/PlayType.h"
 #include "database/NumbersDataBase.h"
-#include "platform/JobMessage.h"
-#include "platform/JobRunner.h"
 #include "ui/prediction/PredictionDialog.h"
 
 class QPlainTextEdit;
@@ -37,7 +35,7 @@ public:
 private:
     void ShowLines();
     void OnStart();
-    void OnJobMessage(JobMessage message);
+    void OnExtracted(PatternList kept);
 
     CNumbersDataBase m_database;
     std::string m_targetDrawNumber;
@@ -45,9 +43,6 @@ private:
     PatternList m_lines;
     std::int32_t m_count = 1;
     QPlainTextEdit* m_linesBox = nullptr;
-    PatternList m_kept; // written by the job, read when it is done
-    // Last: destroyed first, so a running job stops before the data it writes.
-    JobRunner m_jobs;
 };
 
 } // namespace kestrun

@@ -17,11 +17,6 @@
 namespace kestrun {
 namespace {
 
-void Warn(QWidget& parent, Prompter& prompter, const std::string& sjisText)
-{
-    prompter.ShowMessage(&parent, FromSjis(sjisText), MessageIcon::Warning);
-}
-
 // The pages the dialog chose: its range, or every page.
 std::pair<int, int> ChosenPages(const QPrinter& printer, int lastPage)
 {
@@ -41,7 +36,7 @@ void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc
     }
     // Settings that cannot be printed are said before the dialog is shown.
     if (const auto first = LayoutMarkSheetPage(doc, 1); !first) {
-        Warn(parent, prompter, first.error().message.bytes);
+        prompter.Warn(&parent, first.error().message.bytes);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -54,11 +49,11 @@ void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc
     const auto [from, to] = ChosenPages(printer, lastPage);
     const auto pages = LayoutMarkSheets(doc, from, to);
     if (!pages) {
-        Warn(parent, prompter, pages.error().message.bytes);
+        prompter.Warn(&parent, pages.error().message.bytes);
         return;
     }
     if (!PrintMarkSheetPages(printer, *pages, MarkSheetIndexFont(doc))) {
-        Warn(parent, prompter, Sjis("エラーが発生しました。"));
+        prompter.Warn(&parent, Sjis("エラーが発生しました。"));
     }
 }
 
@@ -66,7 +61,7 @@ void PreviewMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& d
 {
     const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
     if (!pages) {
-        Warn(parent, prompter, pages.error().message.bytes);
+        prompter.Warn(&parent, pages.error().message.bytes);
         return;
     }
     MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.m_sheetOrientation));

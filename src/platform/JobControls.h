@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace kestrun {
+
+// The controls a job locks while it runs, and the one that stops it. A
+// disabled control gives its focus to the next one, which would leave the
+// caret anywhere after every job: while the job runs the stop control holds
+// the focus a locked control had, and hands it back after.
+class JobControls
+{
+public:
+    // Whether the stop control can be pressed while no job runs.
+    enum class StopWhenIdle { Enabled, Disabled };
+
+    JobControls() = default;
+    JobControls(std::vector<QWidget*> locked, QWidget* stop, StopWhenIdle whenIdle);
+
+    void Lock();
+    void Unlock();
+
+private:
+    bool HoldsLockedFocus() const;
+
+    std::vector<QWidget*> m_locked;
+    QWidget* m_stop = nullptr;
+    StopWhenIdle m_whenIdle = StopWhenIdle::Enabled;
+    QPointer<QWidget> m_focusBefore;
+};
+
+} // namespace kestrun
