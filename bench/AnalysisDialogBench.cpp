@@ -1,5 +1,5 @@
-// The analysis window and its draw table on the full history: from command
-// 150 to the window painted, and from "出目表" to the table's four lists
+// The analysis window and its draw table on the full history: from
+// id::DataAnalysis to the window painted, and from "出目表" to the table's four lists
 // painted, through the real command, file load, windows and lists. Runs
 // offscreen or on a display (QT_QPA_PLATFORM decides).
 #include <QAbstractButton>
@@ -20,8 +20,8 @@
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
-#include "ui/analysis/NumbersDBAnalysisDlg.h"
-#include "ui/analysis/NumbersDemehyouDialog.h"
+#include "ui/analysis/AnalysisDialog.h"
+#include "ui/analysis/DrawTableDialog.h"
 
 namespace kestrun {
 namespace {

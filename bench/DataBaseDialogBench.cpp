@@ -1,4 +1,4 @@
-// The database management window on the full history: from command 153 to
+// The database management window on the full history: from id::DataBaseManagement to
 // the list of 10,000 draws painted, through the real command, file load,
 // dialog and list. Runs offscreen or on a display (QT_QPA_PLATFORM decides).
 #include <QAction>

@@ -43,7 +43,7 @@ public:
         auto* textBox = Control<QPlainTextEdit>(*m_view, id::LinesTextBox);
         textBox->clear();
         Control<QAbstractButton>(*m_view, id::CreatePatternsButton)->click();
-        while (m_view->IsJobRunning() || textBox->document()->blockCount() < kFullGridLines) {
+        while (m_view->IsJobPending() || textBox->document()->blockCount() < kFullGridLines) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         textBox->viewport()->repaint();

@@ -14,20 +14,20 @@
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
-#include "ui/AboutBox.h"
+#include "ui/AboutDialog.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/PlayerSession.h"
 #include "ui/ResultsServerDialog.h"
-#include "ui/analysis/NumbersDBAnalysisDlg.h"
-#include "ui/backtest/BackTestDlg.h"
-#include "ui/database/HistoryImportDlg.h"
-#include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/analysis/AnalysisDialog.h"
+#include "ui/backtest/BackTestDialog.h"
+#include "ui/database/DataBaseDialog.h"
+#include "ui/database/HistoryImportDialog.h"
 #include "ui/database/StartupResultsCheck.h"
 #include "ui/filter/FilterCommands.h"
 #include "ui/prediction/PredictionCommands.h"
 #include "ui/printing/MarkSheetPrinting.h"
-#include "ui/printing/PrintSettingDlg.h"
+#include "ui/printing/PrintSettingDialog.h"
 
 namespace kestrun {
 
@@ -104,11 +104,11 @@ void BindWindowCommands(const WindowContext& context)
 {
     CMainFrame& frame = context.frame;
     frame.BindCommand(id::AppAbout, [&frame] {
-        AboutBox about(&frame);
+        AboutDialog about(&frame);
         about.exec();
     });
     frame.BindCommand(id::ResultsServerSetting, [context] {
-        CResultsServerDlg dialog(&context.view, context.prompter, context.settings);
+        ResultsServerDialog dialog(&context.view, context.prompter, context.settings);
         dialog.exec();
     });
     frame.BindCommand(id::DataBaseManagement, [context] {
@@ -127,7 +127,7 @@ void BindWindowCommands(const WindowContext& context)
     });
     frame.BindCommand(id::HistoryImport, [context] {
         context.resultsCheck.StopAndWait();
-        CHistoryImportDlg dialog(&context.view, context.prompter, context.settings, HistoryPath(context));
+        HistoryImportDialog dialog(&context.view, context.prompter, context.settings, HistoryPath(context));
         dialog.exec();
         if (dialog.Changed()) {
             context.session.ForgetHistory();
@@ -168,8 +168,8 @@ void BindWindowCommands(const WindowContext& context)
         id::BackTest,
         [context] {
             const CKestrunDoc& doc = context.document;
-            CBackTestDlg dialog(&context.view, context.prompter, context.settings, HistoryPath(context),
-                                {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
+            BackTestDialog dialog(&context.view, context.prompter, context.settings, HistoryPath(context),
+                                  {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
             dialog.exec();
         },
         [&view = context.view] { return view.LinesIdle(); });

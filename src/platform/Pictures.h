@@ -12,7 +12,7 @@ namespace kestrun {
 // The button image of a toolbar command; a null icon for any other id.
 QIcon ToolbarIcon(int commandId);
 QIcon ProgramIcon();
-// Bitmap 133, 147 or 148, 24 × 24 logical pixels drawn for a screen of the
+// id::BusyFrame0, id::BusyFrame1 or id::BusyFrame2, 24 × 24 logical pixels drawn for a screen of the
 // given pixel ratio.
 QPixmap BusyFrame(int bitmapId, qreal devicePixelRatio);
 

@@ -11,7 +11,7 @@ const ControlTemplate kControls[] = {
 };
 
 const DialogTemplate kTemplate{
-    id::AboutBox, "バージョン情報 Kestrun", 170, 62, "MS UI Gothic", 9, kControls,
+    id::AboutDialog, "バージョン情報 Kestrun", 170, 62, "MS UI Gothic", 9, kControls,
 };
 
 } // namespace

@@ -16,7 +16,7 @@ inline constexpr int MainFrame = 128;
 inline constexpr int ContextMenu = 141; // "コピー" / "すべて選択" on the main form
 
 // Dialog templates.
-inline constexpr int AboutBox = 100;
+inline constexpr int AboutDialog = 100;
 inline constexpr int PrintSettingDialog = 131;
 inline constexpr int MainForm = 135;
 inline constexpr int DrawTableDialog = 139;

@@ -3,7 +3,7 @@
 // The program's fixed texts shown by the shell (UTF-8).
 namespace kestrun::text {
 
-// The parts of the document string (string 128) the shell shows: window
+// The parts of the document string (id::MainFrame) the shell shows: window
 // title, file-dialog filter and default extension.
 inline constexpr const char* kAppTitle = "Kestrun";
 inline constexpr const char* kFileFilter = "Kestrun Files (*.krn)";

@@ -1,4 +1,4 @@
-// CJikuNumSelDlg: the axis-digit dialog (151).
+// CJikuNumSelDlg: the axis-digit dialog (id::AxisDigitDialog).
 #pragma once
 
 #include <QDialog>
@@ -10,7 +10,7 @@ namespace kestrun {
 
 class Prompter;
 
-// The axis-digit dialog (151): one text per position, thousands first. It
+// The axis-digit dialog (id::AxisDigitDialog): one text per position, thousands first. It
 // checks nothing; the caller checks the texts after "抽出開始".
 class CJikuNumSelDlg final : public QDialog
 {

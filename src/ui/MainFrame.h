@@ -17,8 +17,8 @@ class DocumentManager;
 class RecentFileList;
 struct MenuEntry;
 
-// The main frame: 800 × 600 at most, fixed size, without a maximise box; menu 128,
-// toolbar 128 and the status bar with the message pane and the CAP, NUM and
+// The main frame: 800 × 600 at most, fixed size, without a maximise box;
+// menu and toolbar id::MainFrame and the status bar with the message pane and the CAP, NUM and
 // SCRL indicators. Every command is one action shared by menu and toolbar; a
 // command without a handler stays disabled, so the windows of later
 // features enable theirs by binding them.

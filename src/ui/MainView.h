@@ -70,7 +70,8 @@ public:
     bool IsJobPending() const { return m_jobs.IsPending(); }
     // The running job's progress, 0..100.
     int JobProgress() const { return m_jobs.Progress(); }
-    // The context menu's commands, "コピー" (143) and "すべて選択" (144).
+    // The context menu's commands, "コピー" (id::EditCopy) and "すべて選択"
+    // (id::EditSelectAll).
     QAction* ContextAction(int commandId) const;
     // The draw number and winning number as typed, for the windows that
     // open with them.

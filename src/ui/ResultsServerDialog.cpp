@@ -13,7 +13,7 @@
 
 namespace kestrun {
 
-CResultsServerDlg::CResultsServerDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings)
+ResultsServerDialog::ResultsServerDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings)
     : QDialog(parent), m_prompter(prompter), m_settings(settings), m_source(settings.ReadResultsSource()),
       m_exchange(*this, prompter)
 {
@@ -31,7 +31,7 @@ CResultsServerDlg::CResultsServerDlg(QWidget* parent, Prompter& prompter, Settin
 
 // An empty address is kept: it removes that setting. Anything else must be
 // an address the download can use.
-bool CResultsServerDlg::CheckAddress(int editId, const std::string& address, bool filesFolder)
+bool ResultsServerDialog::CheckAddress(int editId, const std::string& address, bool filesFolder)
 {
     if (address.empty()) {
         return true;
@@ -45,7 +45,7 @@ bool CResultsServerDlg::CheckAddress(int editId, const std::string& address, boo
     return false;
 }
 
-void CResultsServerDlg::OnOk()
+void ResultsServerDialog::OnOk()
 {
     m_exchange.UpdateData(true);
     if (!CheckAddress(id::resultsServer::FilesAddressEdit, m_source.filesAddress, true) ||

@@ -1,4 +1,4 @@
-// CResultsServerDlg: the results server setting (201).
+// ResultsServerDialog: the results server setting (id::ResultsServerDialog).
 #pragma once
 
 #include <QDialog>
@@ -13,17 +13,17 @@ namespace kestrun {
 
 class Prompter;
 
-// The results server setting (201): where the result downloads go, the
+// The results server setting (id::ResultsServerDialog): where the result downloads go, the
 // operator's results files or its former month pages, each with its
 // address, and whether the program looks for new results when it starts;
 // read from the settings file when the dialog opens and written back by OK.
 // An address the download could not use is refused before it is kept.
-class CResultsServerDlg final : public QDialog
+class ResultsServerDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    CResultsServerDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings);
+    ResultsServerDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings);
 
 private:
     void OnOk();

@@ -20,7 +20,7 @@
 #include "analysis/ChartSeries.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "platform/PictureOutput.h"
-#include "ui/analysis/charts/AnalysisChartsDlg.h"
+#include "ui/analysis/charts/AnalysisChartsDialog.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
 
 namespace kestrun {
@@ -83,7 +83,7 @@ QList<QPointF> LinePoints(const QChartView& view, int series)
 struct ChartsWindow {
     ChartsWindow() : analysis(NumberedDraws(kDraws, kFirstDraw)) {}
 
-    CAnalysisChartsDlg* Open()
+    AnalysisChartsDialog* Open()
     {
         analysis.Button(id::analysis::ChartsButton).click();
         return analysis.window->Charts();
@@ -157,7 +157,7 @@ private slots:
     void chartsFollowTheAnalysis()
     {
         ChartsWindow charts;
-        CAnalysisChartsDlg* window = charts.Open();
+        AnalysisChartsDialog* window = charts.Open();
         QVERIFY(window && window->isVisible());
         QVERIFY(!window->isModal());
         QVERIFY(!window->HasAnalysis());
@@ -207,7 +207,7 @@ private slots:
         ChartsWindow charts;
         QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
         charts.analysis.Session().ApplyPrediction({CellIndex(1, 4)}, true, {});
-        QPointer<CAnalysisChartsDlg> window = charts.Open();
+        QPointer<AnalysisChartsDialog> window = charts.Open();
         QVERIFY(window->HasAnalysis());
         HeatMapPicture& map = window->HeatMap();
         map.resize(800, 400);
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
         charts.analysis.TypeStart(QStringLiteral("1051"));
         charts.analysis.Button(id::analysis::AnalyseButton).click();
-        CAnalysisChartsDlg* window = charts.Open();
+        AnalysisChartsDialog* window = charts.Open();
         QVERIFY(!window->HasAnalysis());
 
         QVERIFY(QTest::qWaitFor([&] { return !charts.analysis.window->IsJobPending(); }, kJobTimeout));
@@ -250,7 +250,7 @@ private slots:
         QFETCH(int, tab);
         ChartsWindow charts;
         QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
-        CAnalysisChartsDlg* window = charts.Open();
+        AnalysisChartsDialog* window = charts.Open();
         window->Tabs().setCurrentIndex(tab);
         window->resize(900, 600);
         QCoreApplication::processEvents();
@@ -271,7 +271,7 @@ private slots:
     {
         ChartsWindow charts;
         QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
-        CAnalysisChartsDlg* window = charts.Open();
+        AnalysisChartsDialog* window = charts.Open();
         charts.analysis.shell.prompter.fileNames.push_back(
             QString::fromStdString(charts.analysis.shell.folder.folder.PathOf("missing/chart.png")));
 
@@ -285,7 +285,7 @@ private slots:
     {
         ChartsWindow charts;
         QVERIFY(charts.analysis.Analyse(QStringLiteral("1001")));
-        CAnalysisChartsDlg* window = charts.Open();
+        AnalysisChartsDialog* window = charts.Open();
         const QString pdf = QString::fromStdString(charts.analysis.shell.folder.folder.PathOf("chart.pdf"));
 
         window->PrintButton().click();

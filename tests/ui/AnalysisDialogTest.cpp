@@ -34,8 +34,8 @@
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
-#include "ui/analysis/NumbersDBAnalysisDlg.h"
-#include "ui/analysis/NumbersDemehyouDialog.h"
+#include "ui/analysis/AnalysisDialog.h"
+#include "ui/analysis/DrawTableDialog.h"
 
 namespace kestrun {
 namespace {

@@ -1,4 +1,4 @@
-// The analysis window as command 150 opens it, over a history of the test's
+// The analysis window as id::DataAnalysis opens it, over a history of the test's
 // own, for the tests of the analysis window and of the windows it opens.
 #pragma once
 
@@ -21,7 +21,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/PlayerSession.h"
-#include "ui/analysis/NumbersDBAnalysisDlg.h"
+#include "ui/analysis/AnalysisDialog.h"
 
 namespace kestrun {
 
@@ -53,7 +53,7 @@ inline QList<QStringList> RowsOf(const QTableView& list)
 }
 
 // The application with a history file of its own, and its analysis window
-// as command 150 opens it.
+// as id::DataAnalysis opens it.
 struct AnalysisWindow {
     explicit AnalysisWindow(const CNumbersDataBase& history)
     {

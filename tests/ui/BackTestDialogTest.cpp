@@ -24,7 +24,7 @@
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
-#include "ui/backtest/BackTestDlg.h"
+#include "ui/backtest/BackTestDialog.h"
 
 namespace kestrun {
 namespace {
@@ -57,7 +57,7 @@ struct BackTestWindow {
     explicit BackTestWindow(const std::string& history)
     {
         [&] { QVERIFY(ImportHistory(path, history)); }();
-        dialog = std::make_unique<CBackTestDlg>(
+        dialog = std::make_unique<BackTestDialog>(
             nullptr, prompter, settings, path,
             PlanSnapshot{PatternList{NumberPattern{{1, 2, 3, 4}}}, PlayType::Box, {}});
         dialog->show();
@@ -78,7 +78,7 @@ struct BackTestWindow {
     RecordingPrompter prompter;
     SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
     std::string path = folder.PathOf("Numbers4DB.dat");
-    std::unique_ptr<CBackTestDlg> dialog;
+    std::unique_ptr<BackTestDialog> dialog;
 };
 
 class BackTestDialogTest final : public QObject

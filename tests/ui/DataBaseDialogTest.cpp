@@ -34,7 +34,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/PlayerSession.h"
-#include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/database/DataBaseDialog.h"
 #include "ui/database/StartupResultsCheck.h"
 
 namespace kestrun {
@@ -65,7 +65,7 @@ std::string PageOfDraws(std::int64_t first, int count)
     return page.Build();
 }
 
-// The dialog on a database file of its own, as command 153 opens it.
+// The dialog on a database file of its own, as id::DataBaseManagement opens it.
 struct DataBaseWindow {
     explicit DataBaseWindow(const CNumbersDataBase& stored, std::string drawNumber = {})
     {

@@ -17,7 +17,7 @@
 #include "platform/DialogBuilder.h"
 #include "platform/QtTranslations.h"
 #include "resources/ResourceIds.h"
-#include "ui/AboutBox.h"
+#include "ui/AboutDialog.h"
 #include "ui/MainFrame.h"
 
 namespace kestrun {
@@ -266,7 +266,7 @@ private slots:
 
     void theAboutBoxShowsTheVersionOnLightYellow()
     {
-        AboutBox about(nullptr);
+        AboutDialog about(nullptr);
         QCOMPARE(about.windowTitle(), QStringLiteral("バージョン情報 Kestrun"));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(255, 255, 153));
         QVERIFY(!Control<QLabel>(about, id::MainFrame)->pixmap().isNull());

@@ -15,7 +15,7 @@ struct AnalysisState {
     // The history read at the last opening, with the statistics of the last
     // finished analysis in its statistics members.
     CNumbersDataBase database;
-    // Edit 1191: the first draw of the analysed range.
+    // id::analysis::StartDrawEdit: the first draw of the analysed range.
     int startDrawNumber = 1;
     // The index of the first draw the last analysis counted from; the charts
     // take the analysed range from it.

@@ -10,7 +10,7 @@ namespace kestrun {
 class CNumbersDataBase;
 
 // The stored draws as a table, one row per draw number, oldest first. Two
-// lists show them: list 1164 of the database and analysis windows, with the
+// lists show them: list id::database::DrawList of the database and analysis windows, with the
 // columns "開催回" and "当選数字", right-aligned, and each of the draw table's
 // four lists, with "開催回" and one centred column per digit "0" to "9",
 // holding "●" under the digit drawn at the list's position. It reads the

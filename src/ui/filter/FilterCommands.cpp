@@ -9,7 +9,7 @@
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "ui/MainView.h"
-#include "ui/filter/LineFilterDlg.h"
+#include "ui/filter/LineFilterDialog.h"
 
 namespace kestrun {
 namespace {
@@ -41,7 +41,7 @@ void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settin
     view.TakeControlValues();
     auto winningNumbers = WinningNumbersAt(view, prompter, historyPath);
     const std::vector<std::string> history = winningNumbers.value_or(std::vector<std::string>{});
-    CLineFilterDlg dialog(&view, prompter, settings, view.Plan().m_lines, std::move(winningNumbers));
+    LineFilterDialog dialog(&view, prompter, settings, view.Plan().m_lines, std::move(winningNumbers));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -1,4 +1,4 @@
-// CNumbersDBYosouDialog: the number prediction dialog (137).
+// CNumbersDBYosouDialog: the number prediction dialog (id::NumberPredictionDialog).
 #pragma once
 
 #include <QStandardItemModel>
@@ -13,7 +13,7 @@
 
 namespace kestrun {
 
-// The number prediction dialog (137): scores the cells from the analysis,
+// The number prediction dialog (id::NumberPredictionDialog): scores the cells from the analysis,
 // leaves out the excluded ones and picks the best digits of each position,
 // shown as marks in a ten-row table. "予想を適用して終了" hands the picks to
 // the caller.

@@ -1,4 +1,4 @@
-// CNumbersDBPatternYosouDialog: the pattern prediction dialog (161).
+// CNumbersDBPatternYosouDialog: the pattern prediction dialog (id::PatternPredictionDialog).
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace kestrun {
 
 class BusyPicture;
 
-// The pattern prediction dialog (161): builds the numbers the best cells
+// The pattern prediction dialog (id::PatternPredictionDialog): builds the numbers the best cells
 // allow, scores them and keeps the requested count of the best, shown as
 // purchase lines. The job can be stopped ("予想停止"); "予想を適用して終了"
 // hands the lines to the caller.

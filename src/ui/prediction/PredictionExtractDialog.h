@@ -1,4 +1,4 @@
-// CYosouSelNumDialog: the extraction by prediction dialog (162).
+// CYosouSelNumDialog: the extraction by prediction dialog (id::PredictionExtractDialog).
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ class QPlainTextEdit;
 
 namespace kestrun {
 
-// The extraction by prediction dialog (162): keeps the plan's lines that the
+// The extraction by prediction dialog (id::PredictionExtractDialog): keeps the plan's lines that the
 // prediction scores rate highest. Each "抽出" narrows the list it shows;
 // "適用して終了" hands the list to the caller.
 class CYosouSelNumDialog final : public PredictionDialog

@@ -1,4 +1,4 @@
-#include "ui/backtest/BackTestDlg.h"
+#include "ui/backtest/BackTestDialog.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -37,8 +37,8 @@ constexpr int kMostPicks = 5;
 
 } // namespace
 
-CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
-                           std::string databasePath, PlanSnapshot plan)
+BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
+                               std::string databasePath, PlanSnapshot plan)
     : JobDialog(parent, prompter), m_settings(settings), m_databasePath(std::move(databasePath)),
       m_plan(std::move(plan)), m_exchange(*this, prompter),
       m_playType(static_cast<std::int32_t>(m_plan.playType))
@@ -82,12 +82,12 @@ CBackTestDlg::CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsSt
 // Hidden here, while the result its table and chart show still exists: the
 // base class would hide it, asking the table for its cells, only after the
 // members are gone.
-CBackTestDlg::~CBackTestDlg()
+BackTestDialog::~BackTestDialog()
 {
     hide();
 }
 
-void CBackTestDlg::BindFields()
+void BackTestDialog::BindFields()
 {
     m_exclusions.Bind(m_exchange);
     m_exchange.BindRadio(PatternsRadio, m_method);
@@ -107,7 +107,7 @@ void CBackTestDlg::BindFields()
 }
 
 // The newest thousand stored draws, analysed from the oldest.
-void CBackTestDlg::SetDefaultRange()
+void BackTestDialog::SetDefaultRange()
 {
     CNumbersDataBase database;
     if (!LoadHistory(database, m_databasePath) || database.m_drawNumbers.empty()) {
@@ -122,7 +122,7 @@ void CBackTestDlg::SetDefaultRange()
     m_firstDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws[first]));
 }
 
-BackTestMethod CBackTestDlg::Method() const
+BackTestMethod BackTestDialog::Method() const
 {
     const auto playType = static_cast<PlayType>(m_playType);
     switch (m_method) {
@@ -137,7 +137,7 @@ BackTestMethod CBackTestDlg::Method() const
     }
 }
 
-std::expected<BackTestRequest, std::string> CBackTestDlg::Request() const
+std::expected<BackTestRequest, std::string> BackTestDialog::Request() const
 {
     BackTestRequest request;
     request.firstDraw = m_firstDraw;
@@ -158,7 +158,7 @@ std::expected<BackTestRequest, std::string> CBackTestDlg::Request() const
     return request;
 }
 
-void CBackTestDlg::OnStart()
+void BackTestDialog::OnStart()
 {
     if (!m_exchange.UpdateData(true)) {
         return;
@@ -186,7 +186,7 @@ void CBackTestDlg::OnStart()
         [this](std::expected<BackTestResult, BackTestError> outcome) { OnTested(std::move(outcome)); });
 }
 
-void CBackTestDlg::OnTested(std::expected<BackTestResult, BackTestError> outcome)
+void BackTestDialog::OnTested(std::expected<BackTestResult, BackTestError> outcome)
 {
     if (!outcome) {
         m_prompter.Warn(this, outcome.error().message.bytes);
@@ -202,12 +202,12 @@ void CBackTestDlg::OnTested(std::expected<BackTestResult, BackTestError> outcome
 
 // Both go through the output every window uses; the table's rows end CR LF
 // there, as every CSV file the windows write.
-void CBackTestDlg::OnSaveCsv()
+void BackTestDialog::OnSaveCsv()
 {
     SaveTextReport(*this, m_prompter, {OutcomesCsv(m_result.method)}, CsvFileType());
 }
 
-void CBackTestDlg::OnSaveChartImage()
+void BackTestDialog::OnSaveChartImage()
 {
     SavePicturePng(*this, m_prompter, *m_chart);
 }

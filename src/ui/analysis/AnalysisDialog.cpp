@@ -1,5 +1,5 @@
 // CNumbersDBAnalysisDlg: opening, the lists and closing.
-#include "ui/analysis/NumbersDBAnalysisDlg.h"
+#include "ui/analysis/AnalysisDialog.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -23,8 +23,8 @@
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "ui/analysis/AnalysisState.h"
-#include "ui/analysis/NumbersDemehyouDialog.h"
-#include "ui/analysis/charts/AnalysisChartsDlg.h"
+#include "ui/analysis/DrawTableDialog.h"
+#include "ui/analysis/charts/AnalysisChartsDialog.h"
 
 namespace kestrun {
 

@@ -31,7 +31,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
-#include "ui/filter/LineFilterDlg.h"
+#include "ui/filter/LineFilterDialog.h"
 
 namespace kestrun {
 namespace {
@@ -113,7 +113,7 @@ struct Application : TestApplication {
     CKestrunView* view = nullptr;
 };
 
-class LineFilterTest final : public QObject
+class LineFilterDialogTest final : public QObject
 {
     Q_OBJECT
 
@@ -163,8 +163,8 @@ private slots:
         for (const Case& c : cases) {
             Settings settings;
             RecordingPrompter prompter;
-            CLineFilterDlg dialog(nullptr, prompter, settings.store, EveryNumber(),
-                                  std::vector<std::string>{});
+            LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(),
+                                    std::vector<std::string>{});
             dialog.show();
             QCOMPARE(dialog.windowTitle(), Utf8("フィルター"));
             QCOMPARE(Text(dialog, LineCountEdit), QStringLiteral("10000"));
@@ -182,7 +182,7 @@ private slots:
         Settings settings;
         RecordingPrompter prompter;
         const std::vector<std::string> history{"1234", "5678", "0012"};
-        CLineFilterDlg dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678, 12, 4321}), history);
+        LineFilterDialog dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678, 12, 4321}), history);
         dialog.show();
         Click(dialog, RecentWinnersCheck);
         Type(dialog, RecentDrawsEdit, QStringLiteral("2"));
@@ -199,7 +199,7 @@ private slots:
         remembered.excludeRuns = true;
         settings.store.WriteLineFilters(remembered);
         RecordingPrompter prompter;
-        CLineFilterDlg dialog(nullptr, prompter, settings.store, EveryNumber(), std::nullopt);
+        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), std::nullopt);
         dialog.show();
         QVERIFY(!Control<QCheckBox>(dialog, RecentWinnersCheck)->isEnabled());
         QVERIFY(!Checked(dialog, RecentWinnersCheck));
@@ -211,8 +211,8 @@ private slots:
     {
         Settings settings;
         RecordingPrompter prompter;
-        CLineFilterDlg dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678}),
-                              std::vector<std::string>{});
+        LineFilterDialog dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678}),
+                                std::vector<std::string>{});
         dialog.show();
         Range(DigitSumCheck, DigitSumLowEdit, DigitSumHighEdit, "0", "5")(dialog);
         QCOMPARE(Text(dialog, KeptCountEdit), QStringLiteral("0"));
@@ -286,7 +286,7 @@ private slots:
         remembered.excludedNumbers = {PatternFromValue(1234)};
         settings.store.WriteLineFilters(remembered);
         RecordingPrompter prompter;
-        CLineFilterDlg dialog(nullptr, prompter, settings.store, EveryNumber(), std::vector<std::string>{});
+        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), std::vector<std::string>{});
         dialog.show();
         QVERIFY(Checked(dialog, DigitSumCheck) && Checked(dialog, EqualNeighboursCheck) &&
                 Checked(dialog, ExcludedNumbersCheck));
@@ -324,8 +324,8 @@ private slots:
 
 } // namespace
 
-KESTRUN_WINDOW_TEST(LineFilterTest);
+KESTRUN_WINDOW_TEST(LineFilterDialogTest);
 
 } // namespace kestrun
 
-#include "LineFilterTest.moc"
+#include "LineFilterDialogTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/analysis/charts/AnalysisChartsDlg.h"
+#include "ui/analysis/charts/AnalysisChartsDialog.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -40,7 +40,7 @@ QLabel* NewLabel(const char* text, QWidget& parent)
 
 } // namespace
 
-CAnalysisChartsDlg::CAnalysisChartsDlg(QWidget* owner, Prompter& prompter)
+AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter)
     : QDialog(owner, Qt::Window), m_prompter(prompter)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,7 +71,7 @@ CAnalysisChartsDlg::CAnalysisChartsDlg(QWidget* owner, Prompter& prompter)
     ShowNoAnalysis();
 }
 
-QWidget* CAnalysisChartsDlg::MakeGapPage()
+QWidget* AnalysisChartsDialog::MakeGapPage()
 {
     auto* page = new QWidget(this);
     m_gapPosition = new QComboBox(page);
@@ -95,7 +95,7 @@ QWidget* CAnalysisChartsDlg::MakeGapPage()
     return page;
 }
 
-QWidget* CAnalysisChartsDlg::MakeSumPage()
+QWidget* AnalysisChartsDialog::MakeSumPage()
 {
     auto* page = new QWidget(this);
     m_sumCount = new QSpinBox(page);
@@ -114,7 +114,7 @@ QWidget* CAnalysisChartsDlg::MakeSumPage()
     return page;
 }
 
-QWidget* CAnalysisChartsDlg::MakeButtonRow()
+QWidget* AnalysisChartsDialog::MakeButtonRow()
 {
     auto* row = new QWidget(this);
     m_saveButton = new QPushButton(QStringLiteral("PNG保存..."), row);
@@ -134,8 +134,8 @@ QWidget* CAnalysisChartsDlg::MakeButtonRow()
     return row;
 }
 
-void CAnalysisChartsDlg::ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex,
-                                      std::vector<int> markedCells)
+void AnalysisChartsDialog::ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex,
+                                        std::vector<int> markedCells)
 {
     m_analysed = analysed;
     m_startIndex = startIndex;
@@ -154,7 +154,7 @@ void CAnalysisChartsDlg::ShowAnalysis(const CNumbersDataBase& analysed, std::siz
     EnableOutput();
 }
 
-void CAnalysisChartsDlg::ShowNoAnalysis()
+void AnalysisChartsDialog::ShowNoAnalysis()
 {
     m_hasAnalysis = false;
     m_analysed = {};
@@ -163,13 +163,13 @@ void CAnalysisChartsDlg::ShowNoAnalysis()
     EnableOutput();
 }
 
-void CAnalysisChartsDlg::EnableOutput()
+void AnalysisChartsDialog::EnableOutput()
 {
     m_saveButton->setEnabled(m_hasAnalysis);
     m_printButton->setEnabled(m_hasAnalysis);
 }
 
-void CAnalysisChartsDlg::DrawGaps()
+void AnalysisChartsDialog::DrawGaps()
 {
     if (!m_hasAnalysis) {
         return;
@@ -182,7 +182,7 @@ void CAnalysisChartsDlg::DrawGaps()
                        m_analysed.m_cycle[static_cast<std::size_t>(cell)]);
 }
 
-void CAnalysisChartsDlg::DrawSums()
+void AnalysisChartsDialog::DrawSums()
 {
     if (m_hasAnalysis) {
         ShowDigitSums(*m_sumChart,
@@ -190,7 +190,7 @@ void CAnalysisChartsDlg::DrawSums()
     }
 }
 
-QWidget& CAnalysisChartsDlg::ShownPicture() const
+QWidget& AnalysisChartsDialog::ShownPicture() const
 {
     switch (m_tabs->currentIndex()) {
     case BarTab:

@@ -1,4 +1,4 @@
-// CNumbersDemehyouDialog: the draw table (139).
+// CNumbersDemehyouDialog: the draw table (id::DrawTableDialog).
 #pragma once
 
 #include <QDialog>
@@ -7,7 +7,7 @@
 
 namespace kestrun {
 
-// The draw table (139): for each position a list of every draw, oldest
+// The draw table (id::DrawTableDialog): for each position a list of every draw, oldest
 // first, with "●" under the digit drawn there, so the user can follow each
 // position's digit from draw to draw. It shows the history as it was when it
 // opened and changes nothing. Esc, Enter and the close box all close it,

@@ -10,10 +10,10 @@
 #include "platform/SjisText.h"
 #include "platform/TextOutput.h"
 #include "resources/ResourceIds.h"
+#include "ui/analysis/AnalysisDialog.h"
 #include "ui/analysis/AnalysisState.h"
-#include "ui/analysis/NumbersDBAnalysisDlg.h"
-#include "ui/analysis/NumbersDemehyouDialog.h"
-#include "ui/analysis/charts/AnalysisChartsDlg.h"
+#include "ui/analysis/DrawTableDialog.h"
+#include "ui/analysis/charts/AnalysisChartsDialog.h"
 
 namespace kestrun {
 
@@ -107,7 +107,7 @@ void CNumbersDBAnalysisDlg::OnDrawTableClosed()
 void CNumbersDBAnalysisDlg::OnCharts()
 {
     if (!m_charts) {
-        m_charts = new CAnalysisChartsDlg(this, m_prompter);
+        m_charts = new AnalysisChartsDialog(this, m_prompter);
         if (m_analysisShown && !IsJobPending()) {
             ShowChartsAnalysis();
         }
@@ -117,7 +117,7 @@ void CNumbersDBAnalysisDlg::OnCharts()
     m_charts->activateWindow();
 }
 
-CAnalysisChartsDlg* CNumbersDBAnalysisDlg::Charts() const
+AnalysisChartsDialog* CNumbersDBAnalysisDlg::Charts() const
 {
     return m_charts;
 }

@@ -1,5 +1,5 @@
 // CNumbersDataBaseDlg: opening, the list and the edits by hand.
-#include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/database/DataBaseDialog.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -22,7 +22,7 @@
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
-#include "ui/database/HistoryImportDlg.h"
+#include "ui/database/HistoryImportDialog.h"
 
 namespace kestrun {
 
@@ -133,7 +133,7 @@ void CNumbersDataBaseDlg::FillList()
 // imports a file, in that window.
 void CNumbersDataBaseDlg::OnImportBundled()
 {
-    CHistoryImportDlg import(this, m_prompter, m_settings, m_path);
+    HistoryImportDialog import(this, m_prompter, m_settings, m_path);
     import.ImportFrom(m_bundledHistory);
     import.exec();
     if (!import.Changed()) {

@@ -1,4 +1,4 @@
-#include "ui/printing/PrintSettingDlg.h"
+#include "ui/printing/PrintSettingDialog.h"
 
 #include <QPushButton>
 

@@ -23,7 +23,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/PlayerSession.h"
-#include "ui/database/HistoryImportDlg.h"
+#include "ui/database/HistoryImportDialog.h"
 
 namespace kestrun {
 namespace {
@@ -42,7 +42,7 @@ struct ImportWindow {
 
     void Open()
     {
-        dialog = std::make_unique<CHistoryImportDlg>(nullptr, prompter, settings, path);
+        dialog = std::make_unique<HistoryImportDialog>(nullptr, prompter, settings, path);
         dialog->show();
     }
     QLineEdit& Source() const { return *Control<QLineEdit>(*dialog, id::historyImport::SourceEdit); }
@@ -66,10 +66,10 @@ struct ImportWindow {
     RecordingPrompter prompter;
     SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
     std::string path = folder.PathOf("Numbers4DB.dat");
-    std::unique_ptr<CHistoryImportDlg> dialog;
+    std::unique_ptr<HistoryImportDialog> dialog;
 };
 
-class HistoryImportTest final : public QObject
+class HistoryImportDialogTest final : public QObject
 {
     Q_OBJECT
 
@@ -164,7 +164,7 @@ private slots:
         AnswerModalDialog(shell.app.View(), [&](QDialog& dialog) {
             Control<QLineEdit>(dialog, id::historyImport::SourceEdit)->setText(history);
             Control<QAbstractButton>(dialog, id::historyImport::ImportButton)->click();
-            QVERIFY(QTest::qWaitFor([&] { return !static_cast<CHistoryImportDlg&>(dialog).IsJobPending(); },
+            QVERIFY(QTest::qWaitFor([&] { return !static_cast<HistoryImportDialog&>(dialog).IsJobPending(); },
                                     kJobTimeout));
             dialog.reject();
         });
@@ -188,8 +188,8 @@ private slots:
 
 } // namespace
 
-KESTRUN_WINDOW_TEST(HistoryImportTest);
+KESTRUN_WINDOW_TEST(HistoryImportDialogTest);
 
 } // namespace kestrun
 
-#include "HistoryImportTest.moc"
+#include "HistoryImportDialogTest.moc"

@@ -1,4 +1,4 @@
-// CAnalysisChartsDlg: the charts of the last analysis ("グラフ").
+// AnalysisChartsDialog: the charts of the last analysis ("グラフ").
 #pragma once
 
 #include <QDialog>
@@ -26,12 +26,12 @@ class Prompter;
 // cycle, and the digit sums of the newest draws. The shown chart can be saved
 // as a PNG file or printed. The analysis window owns it and hands it each
 // finished analysis; without one it says so.
-class CAnalysisChartsDlg final : public QDialog
+class AnalysisChartsDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    CAnalysisChartsDlg(QWidget* owner, Prompter& prompter);
+    AnalysisChartsDialog(QWidget* owner, Prompter& prompter);
 
     // Draws the charts from a copy of the analysed history, whose statistics
     // hold an analysis of the draws from startIndex on.

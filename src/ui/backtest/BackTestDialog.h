@@ -1,4 +1,5 @@
-// CBackTestDlg: back-testing a way of playing against the stored draws (32781).
+// BackTestDialog: back-testing a way of playing against the stored draws
+// (id::BackTestDialog).
 #pragma once
 
 #include <array>
@@ -35,16 +36,16 @@ struct PlanSnapshot {
 // early. The window then shows the running balance of the method and of the
 // random baseline in a chart, one row per draw in a table, and the totals;
 // the table can be saved as CSV and the chart as PNG.
-class CBackTestDlg final : public JobDialog
+class BackTestDialog final : public JobDialog
 {
     Q_OBJECT
 
 public:
-    CBackTestDlg(QWidget* parent, Prompter& prompter, const SettingsStore& settings, std::string databasePath,
-                 PlanSnapshot plan);
-    ~CBackTestDlg() override;
-    CBackTestDlg(const CBackTestDlg&) = delete;
-    CBackTestDlg& operator=(const CBackTestDlg&) = delete;
+    BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
+                   std::string databasePath, PlanSnapshot plan);
+    ~BackTestDialog() override;
+    BackTestDialog(const BackTestDialog&) = delete;
+    BackTestDialog& operator=(const BackTestDialog&) = delete;
 
     const BackTestResult& Result() const { return m_result; }
 

@@ -9,7 +9,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
-#include "ui/database/NumbersDataBaseDlg.h"
+#include "ui/database/DataBaseDialog.h"
 
 namespace kestrun {
 

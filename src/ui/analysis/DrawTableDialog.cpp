@@ -1,4 +1,4 @@
-#include "ui/analysis/NumbersDemehyouDialog.h"
+#include "ui/analysis/DrawTableDialog.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-// CHistoryImportDlg: importing a history file or address (202).
+// HistoryImportDialog: importing a history file or address (id::HistoryImportDialog).
 #pragma once
 
 #include <expected>
@@ -21,21 +21,22 @@ struct ImportOutcome {
     std::string detail;
 };
 
-// The history import (202): takes a history file, or the address that
+// The history import (id::HistoryImportDialog): takes a history file, or the address that
 // serves one, into the database at `databasePath` as a job, and shows what
 // it did: the counts, the conflicts and the unreadable rows, in a text the
 // user can scroll and copy. The last address is remembered in the settings.
 // Closing while an import runs stops a transfer under way and waits for the
 // job, keeping what it saved.
-class CHistoryImportDlg final : public JobDialog
+class HistoryImportDialog final : public JobDialog
 {
     Q_OBJECT
 
 public:
-    CHistoryImportDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings, std::string databasePath);
-    ~CHistoryImportDlg() override;
-    CHistoryImportDlg(const CHistoryImportDlg&) = delete;
-    CHistoryImportDlg& operator=(const CHistoryImportDlg&) = delete;
+    HistoryImportDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings,
+                        std::string databasePath);
+    ~HistoryImportDialog() override;
+    HistoryImportDialog(const HistoryImportDialog&) = delete;
+    HistoryImportDialog& operator=(const HistoryImportDialog&) = delete;
 
     // Puts the file or address into the source field and starts its import.
     void ImportFrom(const std::string& source);

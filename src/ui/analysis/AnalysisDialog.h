@@ -1,4 +1,4 @@
-// CNumbersDBAnalysisDlg: the analysis window (149).
+// CNumbersDBAnalysisDlg: the analysis window (id::AnalysisDialog).
 #pragma once
 
 #include <QPointer>
@@ -20,19 +20,19 @@ class QTableView;
 
 namespace kestrun {
 
-class CAnalysisChartsDlg;
+class AnalysisChartsDialog;
 class CNumbersDemehyouDialog;
 struct AnalysisState;
 
-// The analysis window (149): lists the stored draws, runs the statistics
+// The analysis window (id::AnalysisDialog): lists the stored draws, runs the statistics
 // from a chosen start draw on as a job and shows them in one list per
 // position, sorts them, writes them as a text report or a CSV file, and
 // opens the draw table and the charts. It is modeless and made anew at each opening; what
 // must outlast it (the history with its statistics, the start draw, the sort
 // direction) lives in the AnalysisState it is given. Its code is split over
-// NumbersDBAnalysisDlg*.cpp: opening, lists and closing here, the analysis
+// AnalysisDialog*.cpp: opening, lists and closing here, the analysis
 // job, the exports, the draw table and the charts in
-// NumbersDBAnalysisDlgCommands.cpp.
+// AnalysisDialogCommands.cpp.
 class CNumbersDBAnalysisDlg final : public JobDialog
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // The open draw table, or nullptr.
     CNumbersDemehyouDialog* DrawTable() const;
     // The open charts window ("グラフ"), or nullptr.
-    CAnalysisChartsDlg* Charts() const;
+    AnalysisChartsDialog* Charts() const;
     // Where the charts learn the cells the last applied number prediction
     // picked; without a source they mark none.
     void SetPredictedCellsSource(std::function<std::vector<int>()> source);
@@ -71,7 +71,7 @@ signals:
     void RunningChanged();
 
 private:
-    // Opening, the lists and closing (NumbersDBAnalysisDlg.cpp).
+    // Opening, the lists and closing (AnalysisDialog.cpp).
     void SetUpLists();
     void ConnectControls();
     void ReadHistory();
@@ -83,7 +83,7 @@ private:
     QPushButton& Button(int id) const;
 
     // The analysis, the exports, the draw table and the charts
-    // (NumbersDBAnalysisDlgCommands.cpp).
+    // (AnalysisDialogCommands.cpp).
     void OnAnalyse();
     void OnAnalysisDone(CNumbersDataBase analysed);
     void EndRunning();
@@ -102,7 +102,7 @@ private:
     DrawListModel m_drawModel;
     std::array<StatisticsListModel*, kPositionCount> m_positionModels{};
     QPointer<CNumbersDemehyouDialog> m_drawTable;
-    QPointer<CAnalysisChartsDlg> m_charts;
+    QPointer<AnalysisChartsDialog> m_charts;
     std::function<std::vector<int>()> m_predictedCells;
 };
 

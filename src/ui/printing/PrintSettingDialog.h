@@ -1,4 +1,4 @@
-// CPrintSettingDlg: the print settings dialog (131).
+// CPrintSettingDlg: the print settings dialog (id::PrintSettingDialog).
 #pragma once
 
 #include <QDialog>
@@ -25,7 +25,7 @@ struct PrintSettingFields {
     void ApplyTo(CKestrunDoc& doc) const;
 };
 
-// The print settings dialog (131): the sheet's orientation, the offsets of
+// The print settings dialog (id::PrintSettingDialog): the sheet's orientation, the offsets of
 // the whole print, the count marks and the index. OK validates every field
 // in table order; "デフォルトに戻す" puts the defaults into the controls and
 // keeps nothing until OK.
@@ -48,7 +48,7 @@ private:
     DataExchange m_exchange;
 };
 
-// Command 146: runs the dialog on the plan's settings; OK puts them into the
+// id::PrintSetting: runs the dialog on the plan's settings; OK puts them into the
 // plan, writes the eight keys of section "PS" and marks the plan modified.
 // True when the plan changed.
 bool EditPrintSettings(QWidget& parent, Prompter& prompter, SettingsStore& settings, CKestrunDoc& doc);

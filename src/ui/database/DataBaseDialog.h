@@ -1,4 +1,4 @@
-// CNumbersDataBaseDlg: the database management dialog (152).
+// CNumbersDataBaseDlg: the database management dialog (id::DataBaseDialog).
 #pragma once
 
 #include <expected>
@@ -30,14 +30,14 @@ struct UpdateOutcome {
     AutomaticUpdateReport report;
 };
 
-// The database management dialog (152): lists the stored draws, adds a draw
+// The database management dialog (id::DataBaseDialog): lists the stored draws, adds a draw
 // or changes one by hand, downloads the winning number of one draw, and
 // brings the history up to date by downloading draw after draw. Every
 // change by hand is written to the file at once, an automatic update when
 // it ends. Closing stops a download or update under way and waits for it;
 // what an update added stays, and the list takes it. Its code is split over
-// NumbersDataBaseDlg*.cpp: the list and the edits by hand here, the
-// downloads in NumbersDataBaseDlgDownload.cpp.
+// DataBaseDialog*.cpp: the list and the edits by hand here, the
+// downloads in DataBaseDialogDownload.cpp.
 class CNumbersDataBaseDlg final : public JobDialog
 {
     Q_OBJECT
@@ -62,7 +62,7 @@ public:
     void done(int result) override;
 
 private:
-    // The list and the edits by hand (NumbersDataBaseDlg.cpp).
+    // The list and the edits by hand (DataBaseDialog.cpp).
     void ConnectControls();
     void ShowPath();
     void ShowStanding();
@@ -77,7 +77,7 @@ private:
     void ClearEditsAndSave();
     QPushButton& Button(int id) const;
 
-    // The downloads (NumbersDataBaseDlgDownload.cpp).
+    // The downloads (DataBaseDialogDownload.cpp).
     std::optional<DownloadOptions> OptionsFromSettings();
     void OnDownload();
     void OnAutoUpdate();

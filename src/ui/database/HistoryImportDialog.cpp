@@ -1,4 +1,4 @@
-#include "ui/database/HistoryImportDlg.h"
+#include "ui/database/HistoryImportDialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,8 +24,8 @@ const QString kHistoryFilter = QStringLiteral("履歴ファイル (*.csv *.txt *
 
 } // namespace
 
-CHistoryImportDlg::CHistoryImportDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                                     std::string databasePath)
+HistoryImportDialog::HistoryImportDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings,
+                                         std::string databasePath)
     : JobDialog(parent, prompter), m_settings(settings), m_databasePath(std::move(databasePath))
 {
     BuildDialog(HistoryImportDialogTemplate(), *this);
@@ -42,27 +42,27 @@ CHistoryImportDlg::CHistoryImportDlg(QWidget* parent, Prompter& prompter, Settin
     connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-CHistoryImportDlg::~CHistoryImportDlg() = default;
+HistoryImportDialog::~HistoryImportDialog() = default;
 
-QLineEdit& CHistoryImportDlg::SourceEdit() const
+QLineEdit& HistoryImportDialog::SourceEdit() const
 {
     return *Control<QLineEdit>(*this, id::historyImport::SourceEdit);
 }
 
-void CHistoryImportDlg::OnBrowse()
+void HistoryImportDialog::OnBrowse()
 {
     if (const auto chosen = m_prompter.AskOpenFileName(this, kHistoryFilter, QString()); chosen) {
         SourceEdit().setText(*chosen);
     }
 }
 
-void CHistoryImportDlg::ImportFrom(const std::string& source)
+void HistoryImportDialog::ImportFrom(const std::string& source)
 {
     SourceEdit().setText(QString::fromStdString(source));
     OnImport();
 }
 
-void CHistoryImportDlg::OnImport()
+void HistoryImportDialog::OnImport()
 {
     const QString typed = SourceEdit().text().trimmed();
     if (typed.isEmpty()) {
@@ -89,7 +89,7 @@ void CHistoryImportDlg::OnImport()
         [this](ImportOutcome outcome) { OnImported(std::move(outcome)); });
 }
 
-void CHistoryImportDlg::OnImported(ImportOutcome outcome)
+void HistoryImportDialog::OnImported(ImportOutcome outcome)
 {
     Control<QProgressBar>(*this, id::historyImport::Progress)->setVisible(false);
     LogDownloadDetail(outcome.detail);
@@ -101,7 +101,7 @@ void CHistoryImportDlg::OnImported(ImportOutcome outcome)
     ShowSummary(Sjis("インポートしました。\n") + ImportSummaryText(*outcome.report));
 }
 
-void CHistoryImportDlg::ShowSummary(const std::string& sjisText)
+void HistoryImportDialog::ShowSummary(const std::string& sjisText)
 {
     Control<QPlainTextEdit>(*this, id::historyImport::Summary)->setPlainText(FromSjis(sjisText));
 }

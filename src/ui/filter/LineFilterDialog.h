@@ -1,4 +1,4 @@
-// CLineFilterDlg: the filter dialog (32801), the program's own addition.
+// LineFilterDialog: the filter dialog (id::LineFilterDialog), the program's own addition.
 #pragma once
 
 #include <QDialog>
@@ -20,7 +20,7 @@ class SettingsStore;
 // and what each condition removes, counted anew at every change. "適用"
 // accepts a filter set that leaves lines and remembers it in the settings;
 // "リセット" turns every condition off and forgets the remembered set.
-class CLineFilterDlg final : public QDialog
+class LineFilterDialog final : public QDialog
 {
     Q_OBJECT
 
@@ -28,8 +28,8 @@ public:
     // `lines` are the plan's; `winningNumbers` the history oldest first, or
     // nullopt when it could not be read, which leaves the recent-winner
     // condition unavailable.
-    CLineFilterDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings, PatternList lines,
-                   std::optional<std::vector<std::string>> winningNumbers);
+    LineFilterDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings, PatternList lines,
+                     std::optional<std::vector<std::string>> winningNumbers);
 
     // The filter set "適用" accepted.
     const LineFilterSet& Filters() const { return m_filters; }

@@ -1,4 +1,4 @@
-#include "ui/AboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include <QPushButton>
 
@@ -9,7 +9,7 @@
 
 namespace kestrun {
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     BuildDialog(AboutBoxTemplate(), *this);
     // The texts draw transparently on the dialog's own background.

@@ -1,4 +1,4 @@
-#include "ui/filter/LineFilterDlg.h"
+#include "ui/filter/LineFilterDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -79,8 +79,8 @@ std::string InvalidInputText()
 
 } // namespace
 
-CLineFilterDlg::CLineFilterDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                               PatternList lines, std::optional<std::vector<std::string>> winningNumbers)
+LineFilterDialog::LineFilterDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings,
+                                   PatternList lines, std::optional<std::vector<std::string>> winningNumbers)
     : QDialog(parent), m_prompter(prompter), m_settings(settings), m_lines(std::move(lines)),
       m_winningNumbers(winningNumbers.value_or(std::vector<std::string>{})),
       m_historyAvailable(winningNumbers.has_value())
@@ -104,7 +104,7 @@ CLineFilterDlg::CLineFilterDlg(QWidget* parent, Prompter& prompter, SettingsStor
     Recount();
 }
 
-void CLineFilterDlg::ConnectControls()
+void LineFilterDialog::ConnectControls()
 {
     for (const int check : {DigitSumCheck, OddDigitsCheck, HighDigitsCheck, EqualNeighboursCheck, RunsCheck,
                             RecentWinnersCheck, ExcludedNumbersCheck}) {
@@ -125,7 +125,7 @@ void CLineFilterDlg::ConnectControls()
 }
 
 // A condition that is off shows the widest range, which keeps every line.
-void CLineFilterDlg::WriteControls(const LineFilterSet& filters)
+void LineFilterDialog::WriteControls(const LineFilterSet& filters)
 {
     m_writing = true;
     for (const RangeRow& row : kRangeRows) {
@@ -145,7 +145,7 @@ void CLineFilterDlg::WriteControls(const LineFilterSet& filters)
 
 // The set the controls describe, read without a word: nullopt while a
 // condition that is on holds something it cannot take.
-std::optional<LineFilterSet> CLineFilterDlg::ReadControls() const
+std::optional<LineFilterSet> LineFilterDialog::ReadControls() const
 {
     LineFilterSet filters;
     for (const RangeRow& row : kRangeRows) {
@@ -177,7 +177,7 @@ std::optional<LineFilterSet> CLineFilterDlg::ReadControls() const
     return filters;
 }
 
-void CLineFilterDlg::EnableValueControls()
+void LineFilterDialog::EnableValueControls()
 {
     for (const RangeRow& row : kRangeRows) {
         const bool on = Check(*this, row.check).isChecked();
@@ -194,7 +194,7 @@ void CLineFilterDlg::EnableValueControls()
 
 // Counting the full grid's 10,000 lines takes well under a frame, so the
 // count is made here on the window's thread.
-void CLineFilterDlg::Recount()
+void LineFilterDialog::Recount()
 {
     if (m_writing) {
         return;
@@ -217,7 +217,7 @@ void CLineFilterDlg::Recount()
     removals.setPlainText(texts.join(QLatin1Char('\n')));
 }
 
-void CLineFilterDlg::OnApply()
+void LineFilterDialog::OnApply()
 {
     const auto filters = ReadControls();
     if (!filters) {
@@ -235,7 +235,7 @@ void CLineFilterDlg::OnApply()
     accept();
 }
 
-void CLineFilterDlg::OnReset()
+void LineFilterDialog::OnReset()
 {
     m_settings.ClearLineFilters();
     WriteControls(LineFilterSet{});
