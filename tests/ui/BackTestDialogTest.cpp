@@ -13,6 +13,7 @@
 #include <numeric>
 #include <string>
 
+#include "JobDialogHarness.h"
 #include "LayoutChecks.h"
 #include "RecordingPrompter.h"
 #include "TemporaryFolder.h"
@@ -53,7 +54,7 @@ std::string LongHistory(int draws)
 }
 
 // The window on a history of its own, the plan's one line 1234 played as box.
-struct BackTestWindow {
+struct BackTestWindow : JobDialogHarness<BackTestDialog> {
     explicit BackTestWindow(const std::string& history)
     {
         [&] { QVERIFY(ImportHistory(path, history)); }();
@@ -64,21 +65,14 @@ struct BackTestWindow {
     }
 
     QLineEdit& Edit(int id) const { return *Control<QLineEdit>(*dialog, id); }
-    void Click(int id) const { Control<QAbstractButton>(*dialog, id)->click(); }
     bool Run() const
     {
         Click(StartButton);
-        return QTest::qWaitFor([this] { return !dialog->IsJobPending(); }, kJobTimeout);
+        return WaitForTheJob();
     }
     QString Totals() const { return Control<QPlainTextEdit>(*dialog, id::backTest::Totals)->toPlainText(); }
     QAbstractItemModel& Table() const { return *Control<QTableView>(*dialog, DrawTable)->model(); }
     QChart& Chart() const { return *dialog->findChild<QChartView*>()->chart(); }
-
-    TemporaryFolder folder;
-    RecordingPrompter prompter;
-    SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
-    std::string path = folder.PathOf("Numbers4DB.dat");
-    std::unique_ptr<BackTestDialog> dialog;
 };
 
 class BackTestDialogTest final : public QObject

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "JobDialogHarness.h"
 #include "ModalDialog.h"
 #include "MonthPageBuilder.h"
 #include "OperatorSite.h"
@@ -66,7 +67,7 @@ std::string PageOfDraws(std::int64_t first, int count)
 }
 
 // The dialog on a database file of its own, as id::DataBaseManagement opens it.
-struct DataBaseWindow {
+struct DataBaseWindow : JobDialogHarness<CNumbersDataBaseDlg> {
     explicit DataBaseWindow(const CNumbersDataBase& stored, std::string drawNumber = {})
     {
         if (!stored.m_drawNumbers.empty()) {
@@ -89,15 +90,12 @@ struct DataBaseWindow {
         settings.WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
     }
 
-    QString Text(int id) const { return Control<QLineEdit>(*dialog, id)->text(); }
     void Type(int id, const QString& text) const
     {
         auto* edit = Control<QLineEdit>(*dialog, id);
         edit->clear();
         QTest::keyClicks(edit, text);
     }
-    QAbstractButton& Button(int id) const { return *Control<QAbstractButton>(*dialog, id); }
-    void Click(int id) const { Button(id).click(); }
     QTableView& List() const { return *Control<QTableView>(*dialog, id::database::DrawList); }
     void Select(int row) const { List().selectRow(row); }
     // Every row as "draw winning".
@@ -118,18 +116,6 @@ struct DataBaseWindow {
         [&] { QVERIFY(saved.LoadDatabase(path)); }();
         return saved;
     }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const auto& message : prompter.messages) {
-            texts.append(message.text);
-        }
-        return texts;
-    }
-    bool WaitForTheJob() const
-    {
-        return QTest::qWaitFor([this] { return !dialog->IsJobPending(); }, kJobTimeout);
-    }
     bool EditButtonsEnabled(bool enabled) const
     {
         for (const int id : {id::database::AddButton, id::database::ChangeButton,
@@ -140,12 +126,6 @@ struct DataBaseWindow {
         }
         return true;
     }
-
-    TemporaryFolder folder;
-    RecordingPrompter prompter;
-    SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
-    std::string path = folder.PathOf("Numbers4DB.dat");
-    std::unique_ptr<CNumbersDataBaseDlg> dialog;
 };
 
 // A server that publishes every draw from 1030 on, a little slowly, so an

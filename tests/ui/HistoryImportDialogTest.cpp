@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "JobDialogHarness.h"
 #include "ModalDialog.h"
 #include "ResultsServer.h"
 #include "TestApplication.h"
@@ -37,7 +38,7 @@ const char* const kHistory = "draw_no,draw_date,winning_number,straight_payout\n
                              "1030,2000-12-28,0812,100000\n";
 
 // The dialog on a database of its own.
-struct ImportWindow {
+struct ImportWindow : JobDialogHarness<HistoryImportDialog> {
     ImportWindow() { Open(); }
 
     void Open()
@@ -53,20 +54,14 @@ struct ImportWindow {
     bool Import(const QString& source) const
     {
         Source().setText(source);
-        Control<QAbstractButton>(*dialog, id::historyImport::ImportButton)->click();
-        return QTest::qWaitFor([this] { return !dialog->IsJobPending(); }, kJobTimeout);
+        Click(id::historyImport::ImportButton);
+        return WaitForTheJob();
     }
     QString WriteFile(const char* name, const std::string& bytes) const
     {
         [&] { QVERIFY(WriteFileAtomically(folder.PathOf(name), bytes)); }();
         return QString::fromStdString(folder.PathOf(name));
     }
-
-    TemporaryFolder folder;
-    RecordingPrompter prompter;
-    SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
-    std::string path = folder.PathOf("Numbers4DB.dat");
-    std::unique_ptr<HistoryImportDialog> dialog;
 };
 
 class HistoryImportDialogTest final : public QObject
