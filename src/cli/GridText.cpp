@@ -23,6 +23,17 @@ std::optional<DigitGrid> ParseGridText(std::string_view text)
     return grid;
 }
 
+std::string PositionDigitsText(const DigitGrid& grid, int position)
+{
+    std::string digits;
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        if (grid.IsSelected(position, digit)) {
+            digits += static_cast<char>('0' + digit);
+        }
+    }
+    return digits;
+}
+
 std::string GridText(const DigitGrid& grid)
 {
     std::string text;
@@ -30,11 +41,7 @@ std::string GridText(const DigitGrid& grid)
         if (position > 0) {
             text += '/';
         }
-        for (int digit = 0; digit < kDigitCount; ++digit) {
-            if (grid.IsSelected(position, digit)) {
-                text += static_cast<char>('0' + digit);
-            }
-        }
+        text += PositionDigitsText(grid, position);
     }
     return text;
 }

@@ -13,5 +13,7 @@ namespace kestrun {
 // position may have none.
 std::optional<DigitGrid> ParseGridText(std::string_view text);
 std::string GridText(const DigitGrid& grid);
+// The ticked digits of one position (0 = thousands), ascending.
+std::string PositionDigitsText(const DigitGrid& grid, int position);
 
 } // namespace kestrun

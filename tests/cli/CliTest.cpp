@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <ranges>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -95,66 +96,109 @@ Step WritesStarting(Step step, std::string file, std::string bytesStart)
     return step;
 }
 
-// The field lines of `show`: a new plan's values with the given changes.
-std::string ShowFields(std::initializer_list<std::pair<std::string, std::string>> changes)
+// A text as `show --json` writes it: quotes, backslashes and line ends
+// escaped.
+std::string JsonText(std::string_view text)
 {
-    std::vector<std::pair<std::string, std::string>> fields = {
-        {"m_drawNumber", ""},
-        {"m_digitGrid", "///"},
-        {"m_playType", "0"},
-        {"m_kReductionBox", "0"},
-        {"m_kReductionSet", "0"},
-        {"m_excludeAll", "0"},
-        {"m_excludeTriple", "0"},
-        {"m_excludeDoubleDouble", "0"},
-        {"m_excludeDouble", "0"},
-        {"m_excludeSingle", "0"},
-        {"m_countBeforeReduction", "0"},
-        {"m_countAfterReduction", "0"},
-        {"m_winningNumber", ""},
-        {"m_straightPrize", ""},
-        {"m_boxPrize", ""},
-        {"m_setStraightPrize", ""},
-        {"m_setBoxPrize", ""},
-        {"m_straightWins", "0"},
-        {"m_boxWins", "0"},
-        {"m_setStraightWins", "0"},
-        {"m_setBoxWins", "0"},
-        {"m_straightAmount", "0"},
-        {"m_boxAmount", "0"},
-        {"m_setStraightAmount", "0"},
-        {"m_setBoxAmount", "0"},
-        {"m_totalAmount", "0"},
-        {"m_printOffsetX", "0"},
-        {"m_printOffsetY", "0"},
-        {"m_positionPitchAdjust", "0"},
-        {"m_digitPitchAdjust", "0"},
-        {"m_sheetOrientation", "0"},
-        {"m_printMultiple", "0"},
-        {"m_printContinuation", "0"},
-        {"m_multipleCount", "2"},
-        {"m_continuationCount", "2"},
-        {"m_printIndex", "1"},
-    };
-    for (const auto& [name, value] : changes) {
-        const auto field = std::ranges::find(fields, name, &std::pair<std::string, std::string>::first);
-        EXPECT_NE(field, fields.end()) << name;
-        if (field != fields.end()) {
-            field->second = value;
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '"' || c == '\\') {
+            escaped += std::string("\\") + c;
+        } else {
+            escaped += c;
         }
     }
-    std::string text;
-    for (const auto& [name, value] : fields) {
-        text += name + ": " + value + "\n";
-    }
-    return text;
+    return escaped;
 }
 
+// The members of `show --json` before the lines: a new plan's values with
+// the given changes, named as the plan's fields are ("m_drawNumber"); the
+// grid is given as "1/2/3/4" and texts unquoted.
+std::string ShowFields(std::initializer_list<std::pair<std::string, std::string>> changes)
+{
+    enum class Kind { Number, Text, Grid };
+    struct Field {
+        std::string name;
+        std::string value;
+        Kind kind;
+    };
+    std::vector<Field> fields = {
+        {"m_drawNumber", "", Kind::Text},
+        {"m_digitGrid", "///", Kind::Grid},
+        {"m_playType", "0", Kind::Number},
+        {"m_kReductionBox", "0", Kind::Number},
+        {"m_kReductionSet", "0", Kind::Number},
+        {"m_excludeAll", "0", Kind::Number},
+        {"m_excludeTriple", "0", Kind::Number},
+        {"m_excludeDoubleDouble", "0", Kind::Number},
+        {"m_excludeDouble", "0", Kind::Number},
+        {"m_excludeSingle", "0", Kind::Number},
+        {"m_countBeforeReduction", "0", Kind::Number},
+        {"m_countAfterReduction", "0", Kind::Number},
+        {"m_winningNumber", "", Kind::Text},
+        {"m_straightPrize", "", Kind::Text},
+        {"m_boxPrize", "", Kind::Text},
+        {"m_setStraightPrize", "", Kind::Text},
+        {"m_setBoxPrize", "", Kind::Text},
+        {"m_straightWins", "0", Kind::Number},
+        {"m_boxWins", "0", Kind::Number},
+        {"m_setStraightWins", "0", Kind::Number},
+        {"m_setBoxWins", "0", Kind::Number},
+        {"m_straightAmount", "0", Kind::Text},
+        {"m_boxAmount", "0", Kind::Text},
+        {"m_setStraightAmount", "0", Kind::Text},
+        {"m_setBoxAmount", "0", Kind::Text},
+        {"m_totalAmount", "0", Kind::Text},
+        {"m_printOffsetX", "0", Kind::Number},
+        {"m_printOffsetY", "0", Kind::Number},
+        {"m_positionPitchAdjust", "0", Kind::Number},
+        {"m_digitPitchAdjust", "0", Kind::Number},
+        {"m_sheetOrientation", "0", Kind::Number},
+        {"m_printMultiple", "0", Kind::Number},
+        {"m_printContinuation", "0", Kind::Number},
+        {"m_multipleCount", "2", Kind::Number},
+        {"m_continuationCount", "2", Kind::Number},
+        {"m_printIndex", "1", Kind::Number},
+    };
+    for (const auto& [name, value] : changes) {
+        const auto field = std::ranges::find(fields, name, &Field::name);
+        EXPECT_NE(field, fields.end()) << name;
+        if (field != fields.end()) {
+            field->value = value;
+        }
+    }
+    std::string json = "{\n";
+    for (const Field& field : fields) {
+        std::string value = field.value;
+        if (field.kind == Kind::Text) {
+            value = '"' + JsonText(value) + '"';
+        } else if (field.kind == Kind::Grid) {
+            std::string positions;
+            for (const auto part : std::views::split(std::string_view(value), '/')) {
+                positions +=
+                    (positions.empty() ? "" : ", ") + ('"' + std::string(part.begin(), part.end()) + '"');
+            }
+            value = '[' + positions + ']';
+        }
+        json += "  \"" + field.name.substr(2) + "\": " + value + ",\n";
+    }
+    return json;
+}
+
+// The start of `show --json`'s lines text.
+std::string ShowLinesStart(std::string_view lines)
+{
+    return "  \"linesText\": \"" + JsonText(lines);
+}
+
+// `show --json` up to its texts: the fields, the lines and the result.
 std::string ShowAll(std::initializer_list<std::pair<std::string, std::string>> changes,
                     std::string_view lines, std::string_view result)
 {
-    return ShowFields(changes) + "m_linesText:\n" + std::string(lines) + "m_resultText:\n" +
-           std::string(result);
+    return ShowFields(changes) + ShowLinesStart(lines) + "\",\n  \"resultText\": \"" + JsonText(result) +
+           "\",\n";
 }
 
 // A report or export as written: Shift-JIS with CR LF line ends.
@@ -231,16 +275,17 @@ Session PlanSession()
         {
             Runs({"new", "plan.krn"}),
             Runs({"create", "plan.krn", "--grid", kFullGrid, "--exclude", "single"}, "パターン作成終了\n"),
-            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
-                                                           {"m_excludeSingle", "1"},
-                                                           {"m_countBeforeReduction", "10000"},
-                                                           {"m_countAfterReduction", "4960"}}) +
-                                                   "m_linesText:\n00001:   [ 0000 ]\n"),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
+                                                                     {"m_excludeSingle", "1"},
+                                                                     {"m_countBeforeReduction", "10000"},
+                                                                     {"m_countAfterReduction", "4960"}}) +
+                                                             ShowLinesStart("00001:   [ 0000 ]\n")),
             Runs({"extract", "plan.krn", "-n", "5", "--seed", "1"}, "5口抽出完了\n"),
             Runs({"judge", "plan.krn", "--winning", "2747", "--draw", "6000", "--prize-straight", "900,000",
                   "--prize-box", "37,500"},
                  "結果判定終了\n"),
-            Runs({"show", "plan.krn"}, ShowAll(judgedFields, kExtractedLines, kJudgedResult)),
+            RunsPrinting({"show", "--json", "plan.krn"},
+                         ShowAll(judgedFields, kExtractedLines, kJudgedResult)),
             Writes(Runs({"report", "plan.krn", "--purchase-list", "list.txt"}), "list.txt",
                    ReportBytes("\n第　6000　回　　ナンバーズ4　　購入パターンリスト\n\n"
                                "購入パターン数：5口　　購入金額：1,000円\n\n" +
@@ -276,10 +321,10 @@ Session AxisAddAndDeleteSession()
             Refuses({"extract", "plan.krn", "-n", "2", "--axis", "123"}, "軸数字を指定してください。"),
             Runs({"extract", "plan.krn", "-n", "2", "--axis", "1234", "--seed", "1"}, "2口抽出完了\n"),
             Runs({"delete", "plan.krn", "--line", "1"}, "1番を削除しました\n"),
-            Runs({"show", "plan.krn"}, ShowAll({{"m_digitGrid", "1/2/3/0123456789"},
-                                                {"m_countBeforeReduction", "11"},
-                                                {"m_countAfterReduction", "1"}},
-                                               "00001:   [ 1237 ]\n", "")),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowAll({{"m_digitGrid", "1/2/3/0123456789"},
+                                                                  {"m_countBeforeReduction", "11"},
+                                                                  {"m_countAfterReduction", "1"}},
+                                                                 "00001:   [ 1237 ]\n", "")),
             Refuses({"delete", "plan.krn", "--line", "2"}, "入力された数値は正しくありません。"),
             Refuses({"extract", "plan.krn", "-n", "1"},
                     "作成されたパターン数より少ない口数を入力してください。"),
@@ -300,28 +345,28 @@ Session EffectiveOptionsSession()
                   "triple,doubledouble,double", "--seed", "9"},
                  "パターン作成終了\n"),
             // One line per box group of four different digits.
-            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
-                                                           {"m_playType", "2"},
-                                                           {"m_kReductionSet", "1"},
-                                                           {"m_excludeAll", "1"},
-                                                           {"m_excludeTriple", "1"},
-                                                           {"m_excludeDoubleDouble", "1"},
-                                                           {"m_excludeDouble", "1"},
-                                                           {"m_countBeforeReduction", "9990"},
-                                                           {"m_countAfterReduction", "210"}})),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
+                                                                     {"m_playType", "2"},
+                                                                     {"m_kReductionSet", "1"},
+                                                                     {"m_excludeAll", "1"},
+                                                                     {"m_excludeTriple", "1"},
+                                                                     {"m_excludeDoubleDouble", "1"},
+                                                                     {"m_excludeDouble", "1"},
+                                                                     {"m_countBeforeReduction", "9990"},
+                                                                     {"m_countAfterReduction", "210"}})),
             Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--add", "--k-reduce", "--exclude", "single"},
                  "パターン作成終了\n"),
             // Straight drops both K-reductions; the single 1234 is excluded.
-            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", "1/2/3/4"},
-                                                           {"m_excludeSingle", "1"},
-                                                           {"m_countBeforeReduction", "9991"},
-                                                           {"m_countAfterReduction", "210"}})),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowFields({{"m_digitGrid", "1/2/3/4"},
+                                                                     {"m_excludeSingle", "1"},
+                                                                     {"m_countBeforeReduction", "9991"},
+                                                                     {"m_countAfterReduction", "210"}})),
             Runs({"create", "plan.krn", "--grid", kFullGrid, "--type", "box"}, "パターン作成終了\n"),
-            RunsPrinting({"show", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
-                                                           {"m_playType", "1"},
-                                                           {"m_excludeAll", "1"},
-                                                           {"m_countBeforeReduction", "9990"},
-                                                           {"m_countAfterReduction", "9990"}})),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowFields({{"m_digitGrid", kFullGrid},
+                                                                     {"m_playType", "1"},
+                                                                     {"m_excludeAll", "1"},
+                                                                     {"m_countBeforeReduction", "9990"},
+                                                                     {"m_countAfterReduction", "9990"}})),
         },
     };
 }
@@ -332,7 +377,7 @@ Session FilterSession()
         return ShowFields({{"m_digitGrid", kFullGrid},
                            {"m_countBeforeReduction", "10000"},
                            {"m_countAfterReduction", count}}) +
-               "m_linesText:\n" + lines;
+               ShowLinesStart(lines);
     };
     return {
         "FilterRemovesAndReportsPerCondition",
@@ -348,8 +393,9 @@ Session FilterSession()
                  "奇数の個数: 単独で9375口、順に590口を除外\n"
                  "連番: 単独で306口、順に0口を除外\n"
                  "80口フィルター適用\n"),
-            RunsPrinting({"show", "plan.krn"}, shownAfter("80", "00001:   [ 1179 ]\n00002:   [ 1197 ]\n"
-                                                                "00003:   [ 1359 ]\n")),
+            RunsPrinting({"show", "--json", "plan.krn"},
+                         shownAfter("80", "00001:   [ 1179 ]\n00002:   [ 1197 ]\n"
+                                          "00003:   [ 1359 ]\n")),
             Runs({"db", "--file", "n4.dat", "add", "1", "1359"}),
             Runs({"db", "--file", "n4.dat", "add", "2", "1197"}),
             // Only the last draw counts; 9999 is not among the lines.
@@ -357,7 +403,8 @@ Session FilterSession()
                  "最近の当選数字: 単独で1口、順に1口を除外\n"
                  "除外する数字: 単独で1口、順に1口を除外\n"
                  "78口フィルター適用\n"),
-            RunsPrinting({"show", "plan.krn"}, shownAfter("78", "00001:   [ 1359 ]\n00002:   [ 1377 ]\n")),
+            RunsPrinting({"show", "--json", "plan.krn"},
+                         shownAfter("78", "00001:   [ 1359 ]\n00002:   [ 1377 ]\n")),
             // The name the back-test knows the option by.
             Runs({"filter", "plan.krn", "--exclude-numbers", "1359"},
                  "除外する数字: 単独で1口、順に1口を除外\n77口フィルター適用\n"),
@@ -401,20 +448,21 @@ Session RefusalsSession()
                  "結果判定終了\n"),
             // A second judging keeps the draw and the prizes the plan holds.
             Runs({"judge", "plan.krn", "--winning", "1231"}, "結果判定終了\n"),
-            Runs({"show", "plan.krn"},
-                 ShowAll({{"m_drawNumber", "77"},
-                          {"m_digitGrid", "1/2/3/0123"},
-                          {"m_countBeforeReduction", "4"},
-                          {"m_countAfterReduction", "4"},
-                          {"m_winningNumber", "1231"},
-                          {"m_straightPrize", "400,000,000"},
-                          {"m_boxPrize", "150,000,000"},
-                          {"m_straightWins", "1"},
-                          {"m_straightAmount", "400,000,000"},
-                          {"m_totalAmount", "400,000,000"}},
-                         "00001:   [ 1230 ]\n00002:   [ 1231 ]\n00003:   [ 1232 ]\n00004:   [ 1233 ]\n",
-                         "\n<ストレート>\n00002:   [ 1231 ]\n\n<ボックス>\nなし\n"
-                         "\n<セットストレート>\nなし\n\n<セットボックス>\nなし\n")),
+            RunsPrinting(
+                {"show", "--json", "plan.krn"},
+                ShowAll({{"m_drawNumber", "77"},
+                         {"m_digitGrid", "1/2/3/0123"},
+                         {"m_countBeforeReduction", "4"},
+                         {"m_countAfterReduction", "4"},
+                         {"m_winningNumber", "1231"},
+                         {"m_straightPrize", "400,000,000"},
+                         {"m_boxPrize", "150,000,000"},
+                         {"m_straightWins", "1"},
+                         {"m_straightAmount", "400,000,000"},
+                         {"m_totalAmount", "400,000,000"}},
+                        "00001:   [ 1230 ]\n00002:   [ 1231 ]\n00003:   [ 1232 ]\n00004:   [ 1233 ]\n",
+                        "\n<ストレート>\n00002:   [ 1231 ]\n\n<ボックス>\nなし\n"
+                        "\n<セットストレート>\nなし\n\n<セットボックス>\nなし\n")),
             Refuses({"show", "missing.krn"},
                     "ファイルを開けませんでした。\nmissing.krn: ファイルまたはフォルダーが見つかりません。"),
             Refuses({"show", "damaged.krn"}, "予期しないファイル形式です。"),
@@ -433,28 +481,28 @@ Session PrintSettingsSession()
         {{"config/3uvnkrnsys.ini", "[PS]\nPPX=-15\nPPY=30\nPTY=1\nBKU=1\nBKE=1\nNKU=5\nNKE=7\nBIN=0\n"}},
         {
             Runs({"new", "plan.krn"}),
-            Runs({"show", "plan.krn"}, ShowAll({{"m_printOffsetX", "-15"},
-                                                {"m_printOffsetY", "30"},
-                                                {"m_sheetOrientation", "1"},
-                                                {"m_printMultiple", "1"},
-                                                {"m_printContinuation", "1"},
-                                                {"m_multipleCount", "5"},
-                                                {"m_continuationCount", "7"},
-                                                {"m_printIndex", "0"}},
-                                               "", "")),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowAll({{"m_printOffsetX", "-15"},
+                                                                  {"m_printOffsetY", "30"},
+                                                                  {"m_sheetOrientation", "1"},
+                                                                  {"m_printMultiple", "1"},
+                                                                  {"m_printContinuation", "1"},
+                                                                  {"m_multipleCount", "5"},
+                                                                  {"m_continuationCount", "7"},
+                                                                  {"m_printIndex", "0"}},
+                                                                 "", "")),
             // create starts a missing plan as File New does.
             Runs({"create", "other.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
-            RunsPrinting({"show", "other.krn"}, ShowFields({{"m_digitGrid", "1/2/3/4"},
-                                                            {"m_countBeforeReduction", "1"},
-                                                            {"m_countAfterReduction", "1"},
-                                                            {"m_printOffsetX", "-15"},
-                                                            {"m_printOffsetY", "30"},
-                                                            {"m_sheetOrientation", "1"},
-                                                            {"m_printMultiple", "1"},
-                                                            {"m_printContinuation", "1"},
-                                                            {"m_multipleCount", "5"},
-                                                            {"m_continuationCount", "7"},
-                                                            {"m_printIndex", "0"}})),
+            RunsPrinting({"show", "--json", "other.krn"}, ShowFields({{"m_digitGrid", "1/2/3/4"},
+                                                                      {"m_countBeforeReduction", "1"},
+                                                                      {"m_countAfterReduction", "1"},
+                                                                      {"m_printOffsetX", "-15"},
+                                                                      {"m_printOffsetY", "30"},
+                                                                      {"m_sheetOrientation", "1"},
+                                                                      {"m_printMultiple", "1"},
+                                                                      {"m_printContinuation", "1"},
+                                                                      {"m_multipleCount", "5"},
+                                                                      {"m_continuationCount", "7"},
+                                                                      {"m_printIndex", "0"}})),
         },
     };
 }
@@ -982,8 +1030,8 @@ Session NumberPredictionSession()
                                      "7", "--apply", "plan.krn"}),
                  kPickTable + "軸数字：2,6,1,\n"),
             // A pattern reset, then the target draw and exactly the picks.
-            Runs({"show", "plan.krn"},
-                 ShowAll({{"m_drawNumber", "113"}, {"m_digitGrid", "24678/06/1/"}}, "", "")),
+            RunsPrinting({"show", "--json", "plan.krn"},
+                         ShowAll({{"m_drawNumber", "113"}, {"m_digitGrid", "24678/06/1/"}}, "", "")),
         },
     };
 }
@@ -1016,19 +1064,19 @@ Session PatternPredictionSession()
             Runs(Predict("patterns",
                          {"--target", "113", "--count", "5", "--seed", "3", "--apply", "plan.krn"}),
                  kPredictedLines),
-            Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "113"},
-                                                {"m_playType", "2"},
-                                                {"m_countBeforeReduction", "5"},
-                                                {"m_countAfterReduction", "5"}},
-                                               kPredictedLines, "")),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowAll({{"m_drawNumber", "113"},
+                                                                  {"m_playType", "2"},
+                                                                  {"m_countBeforeReduction", "5"},
+                                                                  {"m_countAfterReduction", "5"}},
+                                                                 kPredictedLines, "")),
             Runs({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target", "114",
                   "--count", "3"},
                  kKeptLines),
-            Runs({"show", "plan.krn"}, ShowAll({{"m_drawNumber", "114"},
-                                                {"m_playType", "2"},
-                                                {"m_countBeforeReduction", "5"},
-                                                {"m_countAfterReduction", "3"}},
-                                               kKeptLines, "")),
+            RunsPrinting({"show", "--json", "plan.krn"}, ShowAll({{"m_drawNumber", "114"},
+                                                                  {"m_playType", "2"},
+                                                                  {"m_countBeforeReduction", "5"},
+                                                                  {"m_countAfterReduction", "3"}},
+                                                                 kKeptLines, "")),
             Refuses({"predict", "extract", "plan.krn", "--db", "draws.dat", "--from", "101", "--target",
                      "114", "--count", "3"},
                     "入力されたデータは正しくありません。"),
@@ -1274,6 +1322,71 @@ INSTANTIATE_TEST_SUITE_P(Sessions, CliSessionTest, ::testing::ValuesIn(Sessions(
                          [](const ::testing::TestParamInfo<Session>& paramInfo) {
                              return paramInfo.param.name;
                          });
+
+// The plan `show` prints, judged with one straight win among five lines.
+class CliShowTest : public CliFixture
+{
+protected:
+    void SetUp() override
+    {
+        CliFixture::SetUp();
+        for (const std::vector<std::string>& step :
+             {std::vector<std::string>{"new", "plan.krn"},
+              {"create", "plan.krn", "--grid", kFullGrid, "--exclude", "single"},
+              {"extract", "plan.krn", "-n", "5", "--seed", "1"},
+              {"judge", "plan.krn", "--winning", "2747", "--draw", "6000", "--prize-straight", "900,000"}}) {
+            ASSERT_EQ(Run(step).exitCode, 0);
+        }
+    }
+};
+
+TEST_F(CliShowTest, PrintsWhatAPlayerReadsUnderTheFormsLabels)
+{
+    const Outcome shown = Run({"show", "plan.krn"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_EQ(shown.out,
+              "開催回: 6000\n"
+              "申込タイプ: ストレート\n"
+              "数字:\n"
+              "  千の位: 0123456789\n"
+              "  百の位: 0123456789\n"
+              "  十の位: 0123456789\n"
+              "  一の位: 0123456789\n"
+              "K削減（ボックス）: しない\n"
+              "K削減（セット）: しない\n"
+              "削減オプション: シングルは除外\n"
+              "パターン: 10000通り（削減前） ⇒ 5通り\n"
+              "購入口数: 5口\n"
+              "当選数字: 2747\n"
+              "ストレート: 900,000円 × 1口 ＝ 900,000円\n"
+              "ボックス: 円 × 0口 ＝ 0円\n"
+              "セットストレート: 円 × 0口 ＝ 0円\n"
+              "セットボックス: 円 × 0口 ＝ 0円\n"
+              "合計: 900,000円\n"
+              "マークシートの向き: 縦\n"
+              "印刷位置: 左右 0、上下 0（0.1mm単位）\n"
+              "間隔の調整: 位置 0、数字 0\n"
+              "各口数を印刷する: しない（2口）\n"
+              "継続回数を印刷する: しない（2回）\n"
+              "インデックスを印刷する: する\n"
+              "買い目:\n" +
+                  kExtractedLines + "結果:\n" +
+                  "\n<ストレート>\n00003:   [ 2747 ]\n\n<ボックス>\nなし\n\n<セットストレート>\nなし\n\n"
+                  "<セットボックス>\nなし\n");
+}
+
+// The members a script reads beyond the fields: the lines as numbers and
+// what each won, closing the one object.
+TEST_F(CliShowTest, JsonEndsWithTheLinesAndWhatEachWon)
+{
+    const Outcome shown = Run({"show", "--json", "plan.krn"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(shown.out.starts_with("{\n  \"drawNumber\": \"6000\",\n"));
+    EXPECT_TRUE(
+        shown.out.ends_with("  \"lines\": [\"0041\", \"7273\", \"2747\", \"3397\", \"8778\"],\n"
+                            "  \"hitKinds\": [\"none\", \"none\", \"straight\", \"none\", \"none\"]\n}\n"))
+        << shown.out;
+}
 
 class CliStartUpTest : public CliFixture
 {
