@@ -119,6 +119,15 @@ QList<int> MarkedDigits(const QWidget& dialog, int position)
     return digits;
 }
 
+// A pattern prediction of a hundred numbers, long enough to be stopped or
+// closed while it runs.
+void StartHundredPatterns(CNumbersDBPatternYosouDialog& dialog)
+{
+    dialog.show();
+    Type(dialog, id::prediction::CountEdit, QStringLiteral("100"));
+    Click(dialog, id::prediction::StartButton);
+}
+
 // The application with an analysis shown, as the analysis window leaves it.
 struct Application : TestApplication {
     Application()
@@ -452,9 +461,7 @@ private slots:
     {
         RecordingPrompter prompter;
         CNumbersDBPatternYosouDialog dialog(nullptr, prompter, AnalysedHistory(), "151", PlayType::Straight);
-        dialog.show();
-        Type(dialog, CountEdit, QStringLiteral("100"));
-        Click(dialog, StartButton);
+        StartHundredPatterns(dialog);
         QVERIFY(dialog.IsJobPending());
         Click(dialog, id::StopButton);
         QVERIFY(WaitForJob(dialog));
@@ -471,9 +478,7 @@ private slots:
     {
         RecordingPrompter prompter;
         CNumbersDBPatternYosouDialog dialog(nullptr, prompter, AnalysedHistory(), "151", PlayType::Straight);
-        dialog.show();
-        Type(dialog, CountEdit, QStringLiteral("100"));
-        Click(dialog, StartButton);
+        StartHundredPatterns(dialog);
         QVERIFY(dialog.IsJobPending());
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
