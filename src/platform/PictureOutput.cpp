@@ -27,7 +27,9 @@ bool WritePng(const QImage& image, const QString& path)
 
 QImage WidgetPicture(QWidget& picture)
 {
-    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = picture.devicePixelRatioF();
+    QImage image(picture.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     picture.render(&painter);

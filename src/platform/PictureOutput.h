@@ -11,8 +11,9 @@ class Prompter;
 // The one way a window hands a picture it shows (a chart) to the player: as
 // a PNG file or on paper, drawn as the widget draws itself on screen.
 
-// The widget drawn into an image of its own size in logical pixels, so a
-// file has the same size on every screen.
+// The widget drawn into an image at its device pixels, as sharp as the
+// screen shows it: its size in logical pixels times the screen's pixel
+// ratio, which the image carries.
 QImage WidgetPicture(QWidget& picture);
 
 // Asks for a file through the save dialog (which asks before it overwrites)

@@ -261,7 +261,7 @@ private slots:
 
         const QImage saved(path + QStringLiteral(".png"));
         QVERIFY(!saved.isNull());
-        QCOMPARE(saved.size(), window->ShownPicture().size());
+        QCOMPARE(saved.size(), window->ShownPicture().size() * window->ShownPicture().devicePixelRatioF());
         QVERIFY(window->ShownPicture().width() > 400);
         QCOMPARE(charts.analysis.shell.prompter.filters.back(), QStringLiteral("PNGファイル(*.png)"));
         QVERIFY(charts.analysis.Messages().isEmpty());

@@ -196,8 +196,10 @@ private slots:
         QCOMPARE(
             QByteArray::fromStdString(*csv),
             QByteArray::fromStdString(OutcomesCsv(window.dialog->Result().method)).replace("\n", "\r\n"));
-        QImage image(QString::fromStdString(window.folder.PathOf("chart.png")));
-        QVERIFY(!image.isNull());
+        const QImage image(QString::fromStdString(window.folder.PathOf("chart.png")));
+        const QWidget& chart = *window.dialog->findChild<QChartView*>();
+        QCOMPARE(image.size(), chart.size() * chart.devicePixelRatioF());
+        QCOMPARE(window.prompter.filters.back(), QStringLiteral("PNGファイル(*.png)"));
         QVERIFY(window.prompter.messages.empty());
     }
 };
