@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+#include "platform/DialogBuilder.h"
+
 namespace kestrun {
 
-JobControls::JobControls(std::vector<QWidget*> locked, QWidget* stop, StopWhenIdle whenIdle)
-    : m_locked(std::move(locked)), m_stop(stop), m_whenIdle(whenIdle)
+JobControls::JobControls(const QWidget& window, std::span<const int> locked, int stop, StopWhenIdle whenIdle)
+    : m_stop(stop != 0 ? FindControl(window, stop) : nullptr), m_whenIdle(whenIdle)
 {
+    for (const int id : locked) {
+        m_locked.push_back(FindControl(window, id));
+    }
     if (m_stop != nullptr) {
         m_stop->setEnabled(m_whenIdle == StopWhenIdle::Enabled);
     }

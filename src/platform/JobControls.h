@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 namespace kestrun {
@@ -18,7 +19,8 @@ public:
     enum class StopWhenIdle { Enabled, Disabled };
 
     JobControls() = default;
-    JobControls(std::vector<QWidget*> locked, QWidget* stop, StopWhenIdle whenIdle);
+    // The controls of `window` with the ids given; `stop` 0 for none.
+    JobControls(const QWidget& window, std::span<const int> locked, int stop, StopWhenIdle whenIdle);
 
     void Lock();
     void Unlock();

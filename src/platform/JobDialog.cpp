@@ -1,7 +1,5 @@
 #include "platform/JobDialog.h"
 
-#include "platform/DialogBuilder.h"
-
 namespace kestrun {
 
 JobDialog::JobDialog(QWidget* parent, Prompter& prompter) : QDialog(parent), m_prompter(prompter) {}
@@ -11,11 +9,7 @@ JobDialog::~JobDialog() = default;
 void JobDialog::SetJobControls(std::initializer_list<int> locked, int stop,
                                JobControls::StopWhenIdle whenIdle)
 {
-    std::vector<QWidget*> controls;
-    for (const int id : locked) {
-        controls.push_back(FindControl(*this, id));
-    }
-    m_controls = JobControls(std::move(controls), stop != 0 ? FindControl(*this, stop) : nullptr, whenIdle);
+    m_controls = JobControls(*this, std::span(locked.begin(), locked.size()), stop, whenIdle);
 }
 
 void JobDialog::done(int result)

@@ -99,12 +99,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     m_busyPicture = std::make_unique<BusyPicture>(*busy);
     m_jobs.AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     m_jobs.AttachBusyPicture(*m_busyPicture);
-    std::vector<QWidget*> jobButtons;
-    for (const int button : kJobButtons) {
-        jobButtons.push_back(FindControl(*this, button));
-    }
-    m_jobControls = JobControls(std::move(jobButtons), FindControl(*this, id::StopButton),
-                                JobControls::StopWhenIdle::Enabled);
+    m_jobControls = JobControls(*this, kJobButtons, id::StopButton, JobControls::StopWhenIdle::Enabled);
     BindFields();
     ApplyColours();
     MarkTickedDigits();
