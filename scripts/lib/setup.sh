@@ -7,6 +7,7 @@ KESTRUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libcurl4-openssl-dev
+    libsqlite3-dev
     libcli11-dev
     libcpp-httplib-dev
     libgtest-dev libgmock-dev

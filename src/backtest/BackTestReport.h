@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backtest/BackTest.h"
+#include "core/YenText.h"
 
 namespace kestrun {
 
@@ -24,13 +25,6 @@ struct BackTestTotals {
 };
 
 BackTestTotals TotalsOf(const std::vector<DrawOutcome>& outcomes);
-
-// Payout ÷ cost in percent with one decimal, rounded half up ("87.5"); "-"
-// when nothing was bought.
-std::string ReturnRateText(std::int64_t payout, std::int64_t cost);
-
-// Yen with a comma before every third digit, the sign in front: "-12,400".
-std::string YenText(std::int64_t yen);
 
 // The totals of the method and of the random baseline as lines of text
 // (Shift-JIS, "\n" after each): cost, payout, balance, return rate, hits per

@@ -1,0 +1,25 @@
+#include "core/YenText.h"
+
+#include "core/DecimalText.h"
+
+namespace kestrun {
+
+std::string ReturnRateText(std::int64_t payout, std::int64_t cost)
+{
+    if (cost <= 0) {
+        return "-";
+    }
+    // Tenths of a percent in integers, so no binary fraction decides a rounding.
+    const std::int64_t tenths = (payout * 1000 + cost / 2) / cost;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string YenText(std::int64_t yen)
+{
+    const std::uint64_t magnitude =
+        yen < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(yen) : static_cast<std::uint64_t>(yen);
+    const std::string digits = std::to_string(magnitude);
+    return (yen < 0 ? "-" : "") + InsertThousandsSeparators(digits);
+}
+
+} // namespace kestrun

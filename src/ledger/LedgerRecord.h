@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/PatternList.h"
+#include "core/PlayType.h"
+
+namespace kestrun {
+
+// One purchase the player recorded: the same lines played for `drawCount`
+// consecutive draws from `firstDraw`, `units` times each (口数).
+struct LedgerRecord {
+    std::int64_t id = 0; // given by the ledger when the record is added
+    int firstDraw = 0;
+    int drawCount = 1;
+    int units = 1;
+    PlayType playType = PlayType::Straight;
+    PatternList lines;      // a copy: the plan may change or go afterwards
+    std::string recordedAt; // "YYYY-MM-DD hh:mm:ss", local time
+    std::string note;       // UTF-8
+    std::string planPath;   // for information only
+
+    friend bool operator==(const LedgerRecord&, const LedgerRecord&) = default;
+};
+
+inline constexpr std::int64_t kYenPerLine = 200;
+
+// Lines × units × draws × 200円.
+std::int64_t RecordCost(const LedgerRecord& record);
+// What one of its draws costs.
+std::int64_t CostPerDraw(const LedgerRecord& record);
+
+// The lines as the ledger stores them: four digits each, separated by ",".
+std::string LinesField(const PatternList& lines);
+std::optional<PatternList> ParseLinesField(std::string_view field);
+
+} // namespace kestrun

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Judging.h"
+#include "database/DrawDetails.h"
+#include "database/NumbersDataBase.h"
+#include "ledger/LedgerRecord.h"
+
+namespace kestrun {
+
+// Where one draw of a record stands.
+enum class DrawStatus {
+    Pending,      // 未抽選: the history does not hold the draw yet
+    PrizeUnknown, // 賞金不明: a category it won has no known prize
+    Settled,      // 確定: judged; no win is 0円 and known
+};
+
+// One draw of a record, judged against the history.
+struct DrawSettlement {
+    std::int64_t recordId = 0;
+    int drawNumber = 0;
+    std::string date; // "YYYY-MM-DD" from the draw's details; empty when not known
+    PlayType playType = PlayType::Straight;
+    std::size_t lines = 0;
+    int units = 1;
+    std::int64_t cost = 0;
+    PerCategory<int> hits{}; // lines hit per category, whatever the units
+    std::int64_t payout = 0; // hits × prize × units over the categories whose prize is known
+    DrawStatus status = DrawStatus::Pending;
+
+    friend bool operator==(const DrawSettlement&, const DrawSettlement&) = default;
+};
+
+// Every draw of every record, records in their order and each record's draws
+// ascending, judged by the judging the form uses with each draw's prizes.
+std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
+                                         const CNumbersDataBase& history, const DrawDetailsStore& details);
+
+// "pending", "prize_unknown", "settled": the export's words.
+std::string_view StatusKey(DrawStatus status);
+
+} // namespace kestrun

@@ -1,0 +1,184 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TemporaryFolder.h"
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
+#include "ledger/LedgerFile.h"
+
+namespace kestrun {
+namespace {
+
+LedgerRecord Purchase(int firstDraw, std::vector<int> numbers, PlayType playType = PlayType::Straight)
+{
+    LedgerRecord record;
+    record.firstDraw = firstDraw;
+    record.drawCount = 3;
+    record.units = 2;
+    record.playType = playType;
+    for (const int number : numbers) {
+        record.lines.Append(PatternFromValue(number));
+    }
+    record.recordedAt = "2026-12-16 12:00:00";
+    record.note = "メモ \"引用\", 改行\nあり";
+    record.planPath = "/home/player/計画.krn";
+    return record;
+}
+
+// Runs SQL on a file directly, as another program would.
+void RunSql(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+class LedgerFileTest : public ::testing::Test
+{
+protected:
+    std::string Path() const { return m_folder.PathOf("data/Numbers4Ledger.sqlite"); }
+
+    TemporaryFolder m_folder;
+};
+
+TEST_F(LedgerFileTest, LiesBesideTheResultsDatabase)
+{
+    EXPECT_EQ(LedgerPathBeside("/home/p/.local/share/kestrun/Numbers4DB.dat"),
+              std::filesystem::path("/home/p/.local/share/kestrun/Numbers4Ledger.sqlite"));
+}
+
+TEST_F(LedgerFileTest, AMissingFileIsAnEmptyLedgerAndReadingCreatesNothing)
+{
+    const auto contents = ReadLedger(Path());
+    ASSERT_TRUE(contents);
+    EXPECT_TRUE(contents->records.empty());
+    EXPECT_FALSE(contents->readOnlyNotice);
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Path()).parent_path()));
+}
+
+TEST_F(LedgerFileTest, RecordsComeBackWholeInTheOrderAdded)
+{
+    const LedgerRecord first = Purchase(7000, {1234, 9, 9999}, PlayType::Box);
+    const LedgerRecord second = Purchase(7100, {5678}, PlayType::Set);
+    const auto firstId = AddToLedger(Path(), first);
+    const auto secondId = AddToLedger(Path(), second);
+    ASSERT_TRUE(firstId && secondId);
+    EXPECT_LT(*firstId, *secondId);
+
+    const auto contents = ReadLedger(Path());
+    ASSERT_TRUE(contents);
+    ASSERT_EQ(contents->records.size(), 2u);
+    LedgerRecord expected = first;
+    expected.id = *firstId;
+    EXPECT_EQ(contents->records[0], expected);
+    expected = second;
+    expected.id = *secondId;
+    EXPECT_EQ(contents->records[1], expected);
+}
+
+TEST_F(LedgerFileTest, TheFileIsWrittenAheadAndCarriesItsVersion)
+{
+    ASSERT_TRUE(AddToLedger(Path(), Purchase(1, {1})));
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &handle), SQLITE_OK);
+    const auto pragma = [handle](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        sqlite3_step(statement);
+        std::string value(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return value;
+    };
+    EXPECT_EQ(pragma("PRAGMA journal_mode;"), "wal");
+    EXPECT_EQ(pragma("PRAGMA user_version;"), "1");
+    sqlite3_close(handle);
+}
+
+TEST_F(LedgerFileTest, DeletingRemovesOneRecordAndAnUnknownIdIsRefused)
+{
+    const auto kept = AddToLedger(Path(), Purchase(1, {1}));
+    const auto gone = AddToLedger(Path(), Purchase(2, {2}));
+    ASSERT_TRUE(kept && gone);
+    EXPECT_TRUE(DeleteFromLedger(Path(), *gone));
+    const auto again = DeleteFromLedger(Path(), *gone);
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error().code, LedgerErrorCode::UnknownRecord);
+    EXPECT_EQ(again.error().message.bytes, Sjis("指定された購入記録はありません。"));
+    const auto contents = ReadLedger(Path());
+    ASSERT_TRUE(contents);
+    ASSERT_EQ(contents->records.size(), 1u);
+    EXPECT_EQ(contents->records[0].id, *kept);
+}
+
+// Neither another program's database nor bytes that are no database are a
+// ledger: both are refused with the file named, and left as they were.
+TEST_F(LedgerFileTest, AForeignOrDamagedFileIsRefusedAndNeverWritten)
+{
+    const std::string foreign = m_folder.PathOf("foreign.sqlite");
+    RunSql(foreign, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');");
+    const std::string damaged = m_folder.PathOf("damaged.sqlite");
+    std::ofstream(damaged, std::ios::binary) << std::string(4096, '\x5a');
+    for (const std::string& path : {foreign, damaged}) {
+        SCOPED_TRACE(path);
+        const auto before = ReadWholeFile(path);
+        ASSERT_TRUE(before);
+        const auto read = ReadLedger(path);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().code, LedgerErrorCode::NotALedger);
+        EXPECT_EQ(read.error().message.bytes,
+                  Sjis("購入記録のファイルではないか、壊れています。\n") + Utf8ToSjisReplacing(path));
+        const auto added = AddToLedger(path, Purchase(1, {1}));
+        ASSERT_FALSE(added);
+        EXPECT_EQ(added.error().code, LedgerErrorCode::NotALedger);
+        EXPECT_EQ(ReadWholeFile(path), before);
+    }
+}
+
+TEST_F(LedgerFileTest, ANewerProgramsFileIsReadOnly)
+{
+    ASSERT_TRUE(AddToLedger(Path(), Purchase(1, {1})));
+    RunSql(Path(), "PRAGMA user_version = 2;");
+    const auto contents = ReadLedger(Path());
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->records.size(), 1u);
+    ASSERT_TRUE(contents->readOnlyNotice);
+    EXPECT_TRUE(contents->readOnlyNotice->bytes.starts_with(
+        Sjis("購入記録のファイルは新しい版のKestrunで作られています。読み取りのみで開きます。")));
+    const auto added = AddToLedger(Path(), Purchase(2, {2}));
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().code, LedgerErrorCode::NewerVersion);
+    EXPECT_EQ(ReadLedger(Path())->records.size(), 1u);
+}
+
+// Two programs adding at once wait for each other and lose nothing.
+TEST_F(LedgerFileTest, WritersAtOnceLoseNothing)
+{
+    constexpr int kEach = 40;
+    std::vector<std::jthread> writers;
+    std::atomic<int> failures = 0;
+    for (int writer = 0; writer < 2; ++writer) {
+        writers.emplace_back([&, writer] {
+            for (int k = 0; k < kEach; ++k) {
+                if (!AddToLedger(Path(), Purchase(writer * 1000 + k, {k}))) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    writers.clear();
+    EXPECT_EQ(failures.load(), 0);
+    const auto contents = ReadLedger(Path());
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->records.size(), 2u * kEach);
+}
+
+} // namespace
+} // namespace kestrun

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+#include "ledger/LedgerExport.h"
+#include "ledger/LedgerSettlement.h"
+
+namespace kestrun {
+namespace {
+
+// Draw 100 with every prize known, 101 with the straight prize unknown and
+// nobody paid for box, 102 without any details; 103 is not drawn yet.
+struct SmallHistory {
+    SmallHistory()
+    {
+        history.m_drawNumbers = {"100", "101", "102"};
+        history.m_winningNumbers = {"1234", "5678", "0000"};
+        DrawDetails& first = details.At("100");
+        first.date = "2024-03-29";
+        first.prizes = {900000, 37500, 470000, 18700};
+        DrawDetails& second = details.At("101");
+        second.date = "2024-04-01";
+        second.prizes = {std::nullopt, 0, 450000, 22500};
+    }
+
+    CNumbersDataBase history;
+    DrawDetailsStore details;
+};
+
+LedgerRecord Purchase(std::int64_t id, int firstDraw, int drawCount, int units, PlayType playType,
+                      std::vector<int> numbers)
+{
+    LedgerRecord record;
+    record.id = id;
+    record.firstDraw = firstDraw;
+    record.drawCount = drawCount;
+    record.units = units;
+    record.playType = playType;
+    for (const int number : numbers) {
+        record.lines.Append(PatternFromValue(number));
+    }
+    return record;
+}
+
+DrawSettlement Row(std::int64_t id, int draw, const char* date, PlayType playType, std::size_t lines,
+                   int units, PerCategory<int> hits, std::int64_t payout, DrawStatus status)
+{
+    return {id,   draw,   date,  playType, lines, units, static_cast<std::int64_t>(lines) * units * 200,
+            hits, payout, status};
+}
+
+TEST(LedgerSettlementTest, EachDrawIsJudgedWithItsOwnPrizesAndUnits)
+{
+    const SmallHistory small;
+    const std::vector<LedgerRecord> records{
+        // Straight, two units: 900,000 × 2.
+        Purchase(1, 100, 1, 2, PlayType::Straight, {1234, 4321}),
+        // Box: the exact number and another order both win box.
+        Purchase(2, 100, 1, 1, PlayType::Box, {4321, 1234, 1111}),
+        // Set: the exact number wins set-straight, another order set-box.
+        Purchase(3, 100, 1, 1, PlayType::Set, {1234, 4312}),
+        // Three draws from 101: a straight win of unknown prize, a draw
+        // without details and no win, a draw not yet held.
+        Purchase(4, 101, 3, 1, PlayType::Straight, {5678}),
+        // A box win where nobody was paid: 0円 and settled.
+        Purchase(5, 101, 1, 3, PlayType::Box, {8765}),
+    };
+    const std::vector<DrawSettlement> expected{
+        Row(1, 100, "2024-03-29", PlayType::Straight, 2, 2, {1, 0, 0, 0}, 1800000, DrawStatus::Settled),
+        Row(2, 100, "2024-03-29", PlayType::Box, 3, 1, {0, 2, 0, 0}, 75000, DrawStatus::Settled),
+        Row(3, 100, "2024-03-29", PlayType::Set, 2, 1, {0, 0, 1, 1}, 488700, DrawStatus::Settled),
+        Row(4, 101, "2024-04-01", PlayType::Straight, 1, 1, {1, 0, 0, 0}, 0, DrawStatus::PrizeUnknown),
+        Row(4, 102, "", PlayType::Straight, 1, 1, {0, 0, 0, 0}, 0, DrawStatus::Settled),
+        Row(4, 103, "", PlayType::Straight, 1, 1, {0, 0, 0, 0}, 0, DrawStatus::Pending),
+        Row(5, 101, "2024-04-01", PlayType::Box, 1, 3, {0, 1, 0, 0}, 0, DrawStatus::Settled),
+    };
+    EXPECT_EQ(SettleLedger(records, small.history, small.details), expected);
+}
+
+// A purchase for a draw not yet held settles once the history has it.
+TEST(LedgerSettlementTest, ADrawArrivingLaterSettlesThePurchase)
+{
+    SmallHistory small;
+    const std::vector<LedgerRecord> records{Purchase(1, 103, 1, 1, PlayType::Box, {9871})};
+    EXPECT_EQ(SettleLedger(records, small.history, small.details).front().status, DrawStatus::Pending);
+    small.history.m_drawNumbers.push_back("103");
+    small.history.m_winningNumbers.push_back("1789");
+    DrawDetails& arrived = small.details.At("103");
+    arrived.date = "2024-04-03";
+    arrived.prizes = {1000000, 40000, 520000, 20000};
+    const DrawSettlement settled = SettleLedger(records, small.history, small.details).front();
+    EXPECT_EQ(settled.status, DrawStatus::Settled);
+    EXPECT_EQ(settled.payout, 40000);
+    EXPECT_EQ(settled.date, "2024-04-03");
+}
+
+TEST(LedgerExportTest, OneRowPerRecordAndDrawAfterTheHeader)
+{
+    const SmallHistory small;
+    const std::vector<LedgerRecord> records{Purchase(7, 101, 3, 2, PlayType::Set, {5678, 1})};
+    EXPECT_EQ(
+        LedgerCsv(SettleLedger(records, small.history, small.details)),
+        "\xEF\xBB\xBF"
+        "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,set_straight_hits,"
+        "set_box_hits,status\r\n"
+        "7,101,2024-04-01,set,2,2,800,900000,0,0,1,0,settled\r\n"
+        "7,102,,set,2,2,800,0,0,0,0,0,settled\r\n"
+        "7,103,,set,2,2,800,0,0,0,0,0,pending\r\n");
+}
+
+} // namespace
+} // namespace kestrun
