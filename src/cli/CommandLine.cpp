@@ -4,6 +4,7 @@
 #include "cli/BackTestSubcommand.h"
 #include "cli/DatabaseSubcommands.h"
 #include "cli/FilterSubcommand.h"
+#include "cli/LedgerSubcommand.h"
 #include "cli/MarkSheetSubcommand.h"
 #include "cli/PlanSubcommands.h"
 #include "cli/PlanTextSubcommands.h"
@@ -42,6 +43,7 @@ std::unique_ptr<CLI::App> BuildCommandLine(CommandRun& run)
     AddPlanTextSubcommands(*app, run);
     AddMarkSheetSubcommand(*app, run);
     AddDatabaseSubcommands(*app, run);
+    AddLedgerSubcommand(*app, run);
     AddAnalysisSubcommand(*app, run);
     AddPredictionSubcommands(*app, run);
     AddBackTestSubcommand(*app, run);

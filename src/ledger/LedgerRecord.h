@@ -19,7 +19,7 @@ struct LedgerRecord {
     int units = 1;
     PlayType playType = PlayType::Straight;
     PatternList lines;      // a copy: the plan may change or go afterwards
-    std::string recordedAt; // "YYYY-MM-DD hh:mm:ss", local time
+    std::string recordedAt; // "YYYY-MM-DD hh:mm", local time
     std::string note;       // UTF-8
     std::string planPath;   // for information only
 

@@ -593,6 +593,63 @@ Session HistoryImportSession()
     };
 }
 
+// Draw 1030 pays box 4,000 yen a unit; 1031 pays straight 900,000 with the
+// other prizes unknown; 1032 is not drawn yet. The box line 0812 bought
+// twice for three draws wins 8,000 at 1030; the straight line 1111 wins at
+// 1031.
+Session LedgerSession()
+{
+    const std::string history = "draw_no,draw_date,winning_number,straight_payout,box_payout,"
+                                "set_straight_payout,set_box_payout\n"
+                                "1030,2000-12-28,0812,100000,4000,52000,2000\n"
+                                "1031,2001-01-01,1111,900000,,,\n";
+    const std::vector<std::string> ledger{"ledger", "--db", "n4.dat"};
+    const auto command = [&ledger](std::vector<std::string> words) {
+        std::vector<std::string> args = ledger;
+        args.insert(args.end(), words.begin(), words.end());
+        return args;
+    };
+    return {
+        "LedgerAddedJudgedTotalledAndExported",
+        {{"work/history.csv", history}, {"work/bad.sqlite", std::string(2048, 'x')}},
+        {
+            Runs({"db", "--file", "n4.dat", "import", "history.csv"},
+                 "追加: 2件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"create", "box.krn", "--grid", "0/8/1/2", "--type", "box"}, "パターン作成終了\n"),
+            Runs({"create", "straight.krn", "--grid", "1/1/1/1"}, "パターン作成終了\n"),
+            Runs(command(
+                     {"add", "box.krn", "--draw", "1030", "--draws", "3", "--units", "2", "--note", "初回"}),
+                 "1\n"),
+            Runs(command({"add", "straight.krn", "--draw", "1031"}), "2\n"),
+            Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"
+                                    "2 第1031回 ストレート 1口×1 200円\n"),
+            Runs(command({"totals"}), "購入金額: 1,000円\n当選金額: 908,000円\n収支: 907,000円\n"
+                                      "回収率: 90800.0%\n未確定: 1回分 400円\n"),
+            Runs(command({"totals", "--year", "2001"}),
+                 "購入金額: 600円\n当選金額: 900,000円\n収支: 899,400円\n"
+                 "回収率: 150000.0%\n未確定: 0回分 0円\n"),
+            Runs(command({"totals", "--month", "2000-12"}),
+                 "購入金額: 400円\n当選金額: 8,000円\n収支: 7,600円\n"
+                 "回収率: 2000.0%\n未確定: 0回分 0円\n"),
+            Writes(Runs(command({"export", "ledger.csv"})), "ledger.csv",
+                   "\xEF\xBB\xBF"
+                   "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,"
+                   "set_straight_hits,set_box_hits,status\r\n"
+                   "1,1030,2000-12-28,box,1,2,400,8000,0,1,0,0,settled\r\n"
+                   "1,1031,2001-01-01,box,1,2,400,0,0,0,0,0,settled\r\n"
+                   "1,1032,,box,1,2,400,0,0,0,0,0,pending\r\n"
+                   "2,1031,2001-01-01,straight,1,1,200,900000,1,0,0,0,settled\r\n"),
+            Runs(command({"delete", "2"})),
+            Refuses(command({"delete", "2"}), "指定された購入記録はありません。"),
+            Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
+            Runs({"new", "empty.krn"}),
+            Refuses(command({"add", "empty.krn"}), "パターンを作成してください。"),
+            ChangesNoFile(Refuses({"ledger", "--file", "bad.sqlite", "add", "box.krn"},
+                                  "購入記録のファイルではないか、壊れています。\nbad.sqlite")),
+        },
+    };
+}
+
 // Draw 4 paid nothing in any category; draw 5 has no prizes stored, so the
 // stand-in pays. The one line 1234 as box wins every draw from 2 on.
 Session BackTestSession()
@@ -1153,6 +1210,7 @@ std::vector<Session> Sessions()
             PatternPredictionSession(),
             MarkSheetSession(),
             BackTestSession(),
+            LedgerSession(),
             BadArgumentsSession()};
 }
 

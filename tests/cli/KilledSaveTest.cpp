@@ -18,6 +18,7 @@
 #include "TemporaryFolder.h"
 #include "TestData.h"
 #include "core/file/FileAccess.h"
+#include "ledger/LedgerFile.h"
 
 extern char** environ;
 
@@ -157,6 +158,39 @@ TEST_F(KilledSaveTest, ADatabaseAndItsDetailsAreTheOldOrTheNewOnes)
             fs::copy_file(m_folder.Path() / "few.dat", database, fs::copy_options::overwrite_existing);
             fs::copy_file(m_folder.Path() / "few.details.csv", details, fs::copy_options::overwrite_existing);
         });
+}
+
+// An SQLite file is not compared byte for byte: after every kill the ledger
+// opens and holds the records before it, and the new one whole or not at all.
+TEST_F(KilledSaveTest, ARecordOfTenThousandLinesIsWholeOrAbsent)
+{
+    const std::string ledger = m_folder.PathOf("Numbers4Ledger.sqlite");
+    ASSERT_EQ(Finish(Start(m_folder.Path(), {"create", "plan.krn", "--grid", kFullGrid})), 0);
+    const std::vector<std::string> add{"ledger", "--file",   ledger,   "--db", "n4.dat",
+                                       "add",    "plan.krn", "--draw", "100"};
+    const auto duration = TimeOf(m_folder.Path(), add);
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<long> delay(0, duration.count() * 2);
+    std::size_t records = 1;
+    int added = 0;
+    int absent = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = Start(m_folder.Path(), add);
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        Finish(child);
+        const auto contents = ReadLedger(ledger);
+        ASSERT_TRUE(contents) << "the ledger does not open after kill " << kill;
+        ASSERT_TRUE(contents->records.size() == records || contents->records.size() == records + 1) << kill;
+        for (const LedgerRecord& record : contents->records) {
+            ASSERT_EQ(record.lines.Size(), 10000u) << "a partial record after kill " << kill;
+        }
+        (contents->records.size() == records ? absent : added) += 1;
+        records = contents->records.size();
+    }
+    EXPECT_GT(added, 0);
+    EXPECT_GT(absent, 0);
 }
 
 } // namespace
