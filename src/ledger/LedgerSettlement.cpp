@@ -1,6 +1,9 @@
 #include "ledger/LedgerSettlement.h"
 
+#include <map>
 #include <optional>
+
+#include "backtest/RandomLines.h"
 
 namespace kestrun {
 
@@ -21,6 +24,12 @@ void Judge(DrawSettlement& settlement, const LedgerRecord& record, const std::st
 {
     settlement.hits = JudgeLines(record.lines, record.playType, winningNumber).hitCounts;
     settlement.status = DrawStatus::Settled;
+    PerCategory<std::int64_t> knownPrizes{};
+    for (std::size_t k = 0; k < knownPrizes.size(); ++k) {
+        knownPrizes[k] = details != nullptr ? details->prizes[k].value_or(0) : 0;
+    }
+    settlement.randomPayout = ExpectedPayoutPerLine(winningNumber, record.playType, knownPrizes) *
+                              static_cast<double>(record.lines.Size()) * record.units;
     for (std::size_t k = 0; k < settlement.hits.size(); ++k) {
         if (settlement.hits[k] == 0) {
             continue;
@@ -62,6 +71,35 @@ std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& record
         }
     }
     return settlements;
+}
+
+std::vector<BalancePoint> RunningBalances(const std::vector<DrawSettlement>& settlements)
+{
+    struct DrawSums {
+        std::int64_t cost = 0;
+        std::int64_t payout = 0;
+        double randomPayout = 0.0;
+    };
+    std::map<int, DrawSums> draws;
+    for (const DrawSettlement& settlement : settlements) {
+        if (settlement.status != DrawStatus::Settled) {
+            continue;
+        }
+        DrawSums& sums = draws[settlement.drawNumber];
+        sums.cost += settlement.cost;
+        sums.payout += settlement.payout;
+        sums.randomPayout += settlement.randomPayout;
+    }
+    std::vector<BalancePoint> points;
+    points.reserve(draws.size());
+    BalancePoint running;
+    for (const auto& [drawNumber, sums] : draws) {
+        running.drawNumber = drawNumber;
+        running.balance += sums.payout - sums.cost;
+        running.randomBalance += sums.randomPayout - static_cast<double>(sums.cost);
+        points.push_back(running);
+    }
+    return points;
 }
 
 std::string_view StatusKey(DrawStatus status)

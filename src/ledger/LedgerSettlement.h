@@ -32,6 +32,9 @@ struct DrawSettlement {
     PerCategory<int> hits{}; // lines hit per category, whatever the units
     std::int64_t payout = 0; // hits × prize × units over the categories whose prize is known
     DrawStatus status = DrawStatus::Pending;
+    // What random lines of the same count, play type and units pay on
+    // average at the draw's known prizes; 0 until the draw is held.
+    double randomPayout = 0.0;
 
     friend bool operator==(const DrawSettlement&, const DrawSettlement&) = default;
 };
@@ -43,5 +46,17 @@ std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& record
 
 // "pending", "prize_unknown", "settled": the export's words.
 std::string_view StatusKey(DrawStatus status);
+
+// The balance of the settled draws up to each draw held, over all records:
+// the ledger's own and what random lines would have left.
+struct BalancePoint {
+    int drawNumber = 0;
+    std::int64_t balance = 0;
+    double randomBalance = 0.0;
+
+    friend bool operator==(const BalancePoint&, const BalancePoint&) = default;
+};
+// One point per draw with a settled purchase, ascending.
+std::vector<BalancePoint> RunningBalances(const std::vector<DrawSettlement>& settlements);
 
 } // namespace kestrun

@@ -74,7 +74,50 @@ TEST(LedgerSettlementTest, EachDrawIsJudgedWithItsOwnPrizesAndUnits)
         Row(4, 103, "", PlayType::Straight, 1, 1, {0, 0, 0, 0}, 0, DrawStatus::Pending),
         Row(5, 101, "2024-04-01", PlayType::Box, 1, 3, {0, 1, 0, 0}, 0, DrawStatus::Settled),
     };
-    EXPECT_EQ(SettleLedger(records, small.history, small.details), expected);
+    std::vector<DrawSettlement> settled = SettleLedger(records, small.history, small.details);
+    for (DrawSettlement& row : settled) {
+        row.randomPayout = 0.0; // its own test below
+    }
+    EXPECT_EQ(settled, expected);
+}
+
+// Random lines of the same count: straight wins 1 in 10,000; box wins the
+// 24 orders of 1234 among the 9,990 numbers a box ticket can be bought for.
+TEST(LedgerSettlementTest, RandomLinesPayTheirExpectationAtTheKnownPrizes)
+{
+    const SmallHistory small;
+    const std::vector<LedgerRecord> records{
+        Purchase(1, 100, 2, 2, PlayType::Straight, {1, 2}),
+        Purchase(2, 100, 1, 1, PlayType::Box, {1, 2, 3}),
+    };
+    const std::vector<DrawSettlement> settled = SettleLedger(records, small.history, small.details);
+    ASSERT_EQ(settled.size(), 3u);
+    EXPECT_DOUBLE_EQ(settled[0].randomPayout, 900000.0 / 10000 * 2 * 2);
+    // Draw 101's straight prize is unknown: nothing is expected of it.
+    EXPECT_DOUBLE_EQ(settled[1].randomPayout, 0.0);
+    EXPECT_NEAR(settled[2].randomPayout, 37500.0 * 24 / 9990 * 3, 1e-9);
+}
+
+// The balance after each draw held, over every record that bought it.
+TEST(LedgerSettlementTest, RunningBalancesAddUpTheSettledDraws)
+{
+    const SmallHistory small;
+    const std::vector<LedgerRecord> records{
+        Purchase(1, 100, 3, 1, PlayType::Straight, {1234}),
+        Purchase(2, 101, 1, 1, PlayType::Straight, {5678}),
+        Purchase(3, 100, 1, 1, PlayType::Straight, {9999}),
+    };
+    const std::vector<BalancePoint> points =
+        RunningBalances(SettleLedger(records, small.history, small.details));
+    // Draw 100: two lines cost 400 and 1234 won 900,000. At 101 the first
+    // record lost 200 and the second, won at an unknown prize, stays out; at
+    // 102 the first record lost 200 more; 103 is not held.
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], (BalancePoint{100, 899600, 90.0 * 2 - 400}));
+    EXPECT_EQ(points[1].drawNumber, 101);
+    EXPECT_EQ(points[1].balance, 899400);
+    EXPECT_EQ(points[2].drawNumber, 102);
+    EXPECT_EQ(points[2].balance, 899200);
 }
 
 // A purchase for a draw not yet held settles once the history has it.
