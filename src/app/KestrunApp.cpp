@@ -49,8 +49,8 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
                      &PlayerSession::ForgetHistory);
     QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(),
                      [frame = m_frame.get()] { frame->UpdateCommandStates(); });
-    BindWindowCommands(
-        WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck, *m_session});
+    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck,
+                                     *m_session, m_documents});
     // The view sets itself up whenever the document is replaced, the first
     // new or opened document included.
     const QString document = DocumentArgument(arguments);

@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include <QPointer>
+#include <QStatusBar>
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "database/HistoryImport.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
+#include "ledger/LedgerFile.h"
 #include "platform/FileFilter.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
@@ -25,6 +27,8 @@
 #include "ui/database/HistoryImportDialog.h"
 #include "ui/database/StartupResultsCheck.h"
 #include "ui/filter/FilterCommands.h"
+#include "ui/ledger/LedgerCommands.h"
+#include "ui/ledger/LedgerDialog.h"
 #include "ui/prediction/PredictionCommands.h"
 #include "ui/printing/MarkSheetPrinting.h"
 #include "ui/printing/PrintSettingDialog.h"
@@ -78,13 +82,10 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
     return window;
 }
 
-// Printing reads the lines: not while a job writes them. Idleness is asked
-// first, so not even the enabling test reads lines a job is writing.
+// Printing reads the lines: not while a job writes them.
 void BindMarkSheetCommands(const WindowContext& context)
 {
-    const auto printable = [context] {
-        return context.view.LinesIdle() && !context.document.m_lines.Empty();
-    };
+    const auto printable = [&view = context.view] { return view.HasIdleLines(); };
     context.frame.BindCommand(
         id::MarkSheetPrint, [context] { PrintMarkSheets(context.view, context.prompter, context.document); },
         printable);
@@ -95,6 +96,34 @@ void BindMarkSheetCommands(const WindowContext& context)
         if (EditPrintSettings(context.view, context.prompter, context.settings, context.document)) {
             context.frame.UpdateCommandStates();
         }
+    });
+}
+
+// "購入記録に追加..." records the plan's lines; "購入記録..." shows the ledger
+// beside the results database, judged again whenever the history changes
+// while it is open.
+void BindLedgerCommands(const WindowContext& context)
+{
+    context.frame.BindCommand(
+        id::LedgerAdd,
+        [context] {
+            const std::string history = HistoryPath(context);
+            const auto added = RunLedgerAdd(context.view, context.documents, context.prompter,
+                                            LedgerPathBeside(history).string(), history);
+            if (added) {
+                context.frame.statusBar()->showMessage(
+                    QStringLiteral("購入記録に追加しました（記録 %1）").arg(*added));
+            }
+        },
+        [&view = context.view] { return view.HasIdleLines(); });
+    context.frame.BindCommand(id::Ledger, [context] {
+        const std::string history = HistoryPath(context);
+        LedgerDialog dialog(&context.view, context.prompter, LedgerPathBeside(history).string(), history,
+                            [context](const LedgerRecord& record) {
+                                return OpenRecordAsPlan(context.view, context.documents, record);
+                            });
+        QObject::connect(&context.session, &PlayerSession::HistoryChanged, &dialog, &LedgerDialog::Refresh);
+        dialog.exec();
     });
 }
 
@@ -152,7 +181,7 @@ void BindWindowCommands(const WindowContext& context)
     frame.BindCommand(
         id::LineFilter,
         [context] { RunLineFilter(context.view, context.prompter, context.settings, HistoryPath(context)); },
-        [&view = context.view] { return LineFilterEnabled(view); });
+        [&view = context.view] { return view.HasIdleLines(); });
     // One analysis window at a time: the command brings an open one forward.
     frame.BindCommand(id::DataAnalysis,
                       [context, open = std::make_shared<QPointer<CNumbersDBAnalysisDlg>>()] {
@@ -174,6 +203,7 @@ void BindWindowCommands(const WindowContext& context)
         },
         [&view = context.view] { return view.LinesIdle(); });
     BindMarkSheetCommands(context);
+    BindLedgerCommands(context);
 }
 
 } // namespace kestrun

@@ -5,6 +5,7 @@ namespace kestrun {
 class CKestrunDoc;
 class CKestrunView;
 class CMainFrame;
+class DocumentManager;
 class PlayerSession;
 class Prompter;
 class SettingsStore;
@@ -21,6 +22,8 @@ struct WindowContext {
     // write it wait for it first.
     StartupResultsCheck& resultsCheck;
     PlayerSession& session;
+    // Opens a ledger record as a new plan.
+    DocumentManager& documents;
 };
 
 // Binds every menu and toolbar command that opens a window of its own; the

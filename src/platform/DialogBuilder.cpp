@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -182,6 +183,8 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         return MakeTextArea(control, dialog);
     case ControlKind::ListView:
         return MakeListView(dialog);
+    case ControlKind::ComboBox:
+        return new QComboBox(&dialog);
     }
     return nullptr;
 }

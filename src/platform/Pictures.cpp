@@ -135,6 +135,42 @@ void PaintPrinter(QPainter& p)
     p.drawRect(QRectF(4.5, 10.5, 7, 3));
 }
 
+// A ticket: a slip with a row of marks.
+void PaintTicket(QPainter& p)
+{
+    p.setPen(QColor(96, 64, 0));
+    p.setBrush(QColor(255, 240, 200));
+    p.drawRect(QRectF(1.5, 3.5, 13, 9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int mark = 0; mark < 3; ++mark) {
+        p.drawRect(QRectF(3.5 + 3.5 * mark, 6, 2, 2));
+    }
+}
+
+// A ticket with a green plus: adding the plan to the ledger.
+void PaintTicketAdd(QPainter& p)
+{
+    PaintTicket(p);
+    p.setPen(QPen(QColor(0, 140, 0), 2));
+    p.drawLine(QPointF(12, 8.5), QPointF(12, 14.5));
+    p.drawLine(QPointF(9, 11.5), QPointF(15, 11.5));
+}
+
+// A ledger: a book with ruled lines and a yen sign's bars.
+void PaintLedgerBook(QPainter& p)
+{
+    p.setPen(QColor(0, 48, 96));
+    p.setBrush(QColor(90, 140, 210));
+    p.drawRect(QRectF(2.5, 1.5, 11, 13));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 2.5, 8, 11));
+    p.setPen(QColor(120, 120, 120));
+    for (int line = 0; line < 4; ++line) {
+        p.drawLine(QPointF(5.5, 5 + 2.5 * line), QPointF(11.5, 5 + 2.5 * line));
+    }
+}
+
 PicturePainter ButtonPainter(int commandId)
 {
     switch (commandId) {
@@ -156,6 +192,10 @@ PicturePainter ButtonPainter(int commandId)
         return PaintFunnel;
     case id::LineFilter:
         return PaintSieve;
+    case id::LedgerAdd:
+        return PaintTicketAdd;
+    case id::Ledger:
+        return PaintLedgerBook;
     case id::ResultDownload:
         return PaintDownload;
     case id::MarkSheetPrint:

@@ -4,6 +4,10 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <optional>
+
+#include "core/file/FileAccess.h"
+#include "core/text/Sjis.h"
 #include "platform/FileFilter.h"
 #include "platform/PrinterChoice.h"
 #include "platform/Prompter.h"
@@ -21,15 +25,41 @@ SaveFileType CsvFileType()
     return {QStringLiteral("CSVファイル(*.csv)|*.csv||"), QStringLiteral("csv")};
 }
 
-void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces, const SaveFileType& type)
+namespace {
+
+// The file the save dialog chose, with the type's extension when it has
+// none, as the file system names it; nothing when cancelled.
+std::optional<std::string> ChosenSavePath(QWidget& parent, Prompter& prompter, const SaveFileType& type)
 {
     const auto chosen = prompter.AskSaveFileName(&parent, QtFileFilter(type.filter), QString());
     if (!chosen) {
+        return std::nullopt;
+    }
+    return LocalPath(WithDefaultSuffix(*chosen, type.defaultSuffix));
+}
+
+} // namespace
+
+void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces, const SaveFileType& type)
+{
+    const auto path = ChosenSavePath(parent, prompter, type);
+    if (!path) {
         return;
     }
-    const auto written = WriteReport(LocalPath(WithDefaultSuffix(*chosen, type.defaultSuffix)), pieces);
-    if (!written) {
+    if (const auto written = WriteReport(*path, pieces); !written) {
         prompter.Warn(&parent, written.error().message.bytes);
+    }
+}
+
+void SaveFileBytes(QWidget& parent, Prompter& prompter, const std::string& bytes, const SaveFileType& type)
+{
+    const auto path = ChosenSavePath(parent, prompter, type);
+    if (!path) {
+        return;
+    }
+    if (const auto written = WriteFileAtomically(*path, bytes); !written) {
+        prompter.Warn(&parent,
+                      FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error()).bytes);
     }
 }
 

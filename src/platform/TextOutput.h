@@ -30,6 +30,10 @@ SaveFileType CsvFileType();
 void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces,
                     const SaveFileType& type = TextFileType());
 
+// The same for a file whose bytes are ready as they are (UTF-8 CSV with its
+// own line ends).
+void SaveFileBytes(QWidget& parent, Prompter& prompter, const std::string& bytes, const SaveFileType& type);
+
 // Prints the report on the printer the print dialog sets up (a PDF file is
 // one of them), straight from memory, in a font with the Japanese glyphs
 // that keeps the columns aligned.

@@ -22,6 +22,8 @@ constexpr CommandString kCommandStrings[] = {
     {id::PatternPrediction, "パターン予想", "パターン予想"},
     {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
     {id::LineFilter, "数字の合計や連番などの条件で買い目を絞り込みます。", "フィルター"},
+    {id::LedgerAdd, "いまの買い目を購入した記録として残します。", "購入記録に追加"},
+    {id::Ledger, "購入した記録と、その当選金額・収支・回収率を見ます。", "購入記録"},
     {id::NumberPrediction, "数字予想", "数字予想"},
     {id::ResultPrint, "結果印刷", "結果印刷"},
     {id::LinesTextOutput, "テキストファイルに出力", "テキストファイルに出力"},

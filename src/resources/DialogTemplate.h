@@ -24,6 +24,7 @@ enum class ControlKind {
     Icon,     // the program icon
     RichEdit, // multi-line text area
     ListView, // report-style list: rows of columns, full-row selection, grid lines
+    ComboBox, // a drop-down list to choose one entry from, without typing
 };
 
 // Style bits of a control.
@@ -86,5 +87,7 @@ const DialogTemplate& NumberPredictionDialogTemplate();
 const DialogTemplate& PatternPredictionDialogTemplate();
 const DialogTemplate& PredictionExtractDialogTemplate();
 const DialogTemplate& PrintSettingDialogTemplate();
+const DialogTemplate& LedgerDialogTemplate();
+const DialogTemplate& PurchaseDialogTemplate();
 
 } // namespace kestrun

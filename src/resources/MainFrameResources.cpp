@@ -45,6 +45,9 @@ constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::PredictionExtract, "予想データによる抽出(&S)"},
     {Command, id::BackTest, "予想の検証(&V)..."},
     kSeparator,
+    {Command, id::LedgerAdd, "購入記録に追加(&R)..."},
+    {Command, id::Ledger, "購入記録(&L)..."},
+    kSeparator,
     {Command, id::LineFilter, "フィルター..."},
 };
 
@@ -71,7 +74,8 @@ constexpr int kToolbar[] = {
     id::FileNew,          id::FileOpen,           id::FileSave,
     kToolbarSeparator,    id::DataBaseManagement, id::DataAnalysis,
     id::NumberPrediction, id::PatternPrediction,  id::PredictionExtract,
-    id::LineFilter,       kToolbarSeparator,      id::ResultDownload,
+    id::LineFilter,       kToolbarSeparator,      id::LedgerAdd,
+    id::Ledger,           kToolbarSeparator,      id::ResultDownload,
     kToolbarSeparator,    id::MarkSheetPrint,     id::AppAbout,
 };
 

@@ -34,6 +34,9 @@ inline constexpr int HistoryImportDialog = 202;
 inline constexpr int BackTestDialog = 32781;
 // The program's own addition: the filters on the lines.
 inline constexpr int LineFilterDialog = 32801;
+// The program's own additions: the ledger of purchases and adding to it.
+inline constexpr int LedgerDialog = 32811;
+inline constexpr int PurchaseDialog = 32812;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -61,6 +64,8 @@ inline constexpr int HistoryExport = 32773;        // the program's own addition
 inline constexpr int MarkSheetPreview = 32774;     // the program's own addition
 inline constexpr int BackTest = 32780;             // the program's own addition
 inline constexpr int LineFilter = 32800;           // the program's own addition
+inline constexpr int LedgerAdd = 32810;            // the program's own addition
+inline constexpr int Ledger = 32813;               // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -321,5 +326,30 @@ inline constexpr int KeptCountEdit = 2223;
 inline constexpr int ResetButton = 2224;
 inline constexpr int LineCountEdit = 2225;
 } // namespace lineFilter
+
+// The ledger window (id::LedgerDialog), the program's own addition.
+namespace ledger {
+inline constexpr int Table = 2300;
+inline constexpr int Chart = 2301;
+inline constexpr int PeriodCombo = 2302;
+inline constexpr int Totals = 2303;
+inline constexpr int CsvButton = 2304;
+inline constexpr int DeleteButton = 2305;
+inline constexpr int OpenPlanButton = 2306;
+inline constexpr int Notice = 2307; // a read-only ledger says so here
+} // namespace ledger
+
+// Adding the plan to the ledger (id::PurchaseDialog), the program's own
+// addition.
+namespace purchase {
+inline constexpr int FirstDrawEdit = 2320;
+inline constexpr int DrawsEdit = 2321;
+inline constexpr int DrawsUpDown = 2322;
+inline constexpr int UnitsEdit = 2323;
+inline constexpr int UnitsUpDown = 2324;
+inline constexpr int NoteEdit = 2325;
+inline constexpr int LinesText = 2326;
+inline constexpr int CostText = 2327;
+} // namespace purchase
 
 } // namespace kestrun::id

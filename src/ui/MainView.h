@@ -80,6 +80,9 @@ public:
     // True when no job writes the plan's lines and no judging waits for a
     // download: the windows that replace or read the lines may open.
     bool LinesIdle() const { return !m_jobs.IsPending() && !m_judgeAfterDownload; }
+    // The plan has lines and they are idle: the windows that read them may
+    // open (idleness is asked first, so no job's lines are read).
+    bool HasIdleLines() const { return LinesIdle() && !m_doc.m_lines.Empty(); }
     // The plan the form shows, for the windows that open with its lines.
     const CKestrunDoc& Plan() const { return m_doc; }
 

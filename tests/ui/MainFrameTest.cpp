@@ -141,10 +141,11 @@ private slots:
         QMenu* print = popups[0]->menu()->actions()[5]->menu();
         QCOMPARE(CommandsOf(frame, *print), (std::vector<int>{id::MarkSheetPrint, id::MarkSheetPreview,
                                                               id::LinesPrint, id::ResultPrint}));
-        QCOMPARE(CommandsOf(frame, *popups[1]->menu()),
-                 (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport,
-                                   id::DataAnalysis, id::NumberPrediction, id::PatternPrediction,
-                                   id::PredictionExtract, id::BackTest, 0, id::LineFilter}));
+        QCOMPARE(
+            CommandsOf(frame, *popups[1]->menu()),
+            (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
+                              id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
+                              id::BackTest, 0, id::LedgerAdd, id::Ledger, 0, id::LineFilter}));
         QCOMPARE(frame.Action(id::LineFilter)->text(), QStringLiteral("フィルター..."));
         QCOMPARE(frame.Action(id::AppAbout)->text(), QStringLiteral("バージョン情報 Kestrun(&A)..."));
         QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -165,15 +166,16 @@ private slots:
             for (const int id :
                  {id::FileNew, id::FileOpen, id::FileSave, id::DataBaseManagement, id::DataAnalysis,
                   id::NumberPrediction, id::PatternPrediction, id::PredictionExtract, id::LineFilter,
-                  id::ResultDownload, id::MarkSheetPrint, id::AppAbout}) {
+                  id::LedgerAdd, id::Ledger, id::ResultDownload, id::MarkSheetPrint, id::AppAbout}) {
                 if (frame.Action(id) == action) {
                     buttons.back() = id;
                     QVERIFY(!action->icon().isNull());
                 }
             }
         }
-        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 32800, 0, 136, 0,
-                                            130, 57664}));
+        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 32800, 0, 32810,
+                                            32813, 0, 136, 0, 130, 57664}));
+        QCOMPARE(frame.Action(id::Ledger)->toolTip(), QStringLiteral("購入記録"));
         QCOMPARE(frame.Action(id::LineFilter)->toolTip(), QStringLiteral("フィルター"));
         QCOMPARE(frame.Action(id::DataAnalysis)->statusTip(), QStringLiteral("データ分析"));
         QCOMPARE(frame.Action(id::DataAnalysis)->toolTip(), QStringLiteral("データの分析"));

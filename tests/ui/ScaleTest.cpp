@@ -292,7 +292,7 @@ private slots:
         for (const char* window :
              {"main form", "about", "axis digits", "results server", "database", "analysis", "back-test",
               "draw table", "history import", "filters", "number prediction", "pattern prediction",
-              "prediction extraction", "print settings"}) {
+              "prediction extraction", "print settings", "ledger", "purchase"}) {
             AddFontRows(window);
         }
     }
@@ -315,6 +315,8 @@ private slots:
             {QStringLiteral("pattern prediction"), PatternPredictionDialogTemplate},
             {QStringLiteral("prediction extraction"), PredictionExtractDialogTemplate},
             {QStringLiteral("print settings"), PrintSettingDialogTemplate},
+            {QStringLiteral("ledger"), LedgerDialogTemplate},
+            {QStringLiteral("purchase"), PurchaseDialogTemplate},
         };
         const QString row = QString::fromUtf8(QTest::currentDataTag());
         const DesktopFont desktop(points);
@@ -378,7 +380,7 @@ private slots:
         for (const int command :
              {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport,
               id::DataBaseManagement, id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
-              id::LineFilter, id::BackTest, id::MarkSheetPreview}) {
+              id::LineFilter, id::BackTest, id::MarkSheetPreview, id::LedgerAdd, id::Ledger}) {
             QAction* action = frame.Action(command);
             frame.UpdateCommandStates();
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));

@@ -21,8 +21,8 @@
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/BalanceChart.h"
 #include "ui/backtest/BackTestTableModel.h"
-#include "ui/backtest/BalanceChart.h"
 
 namespace kestrun {
 
@@ -34,6 +34,22 @@ using namespace id::backTest;
 constexpr std::int32_t kDefaultTargets = 1000;
 constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
+
+// The balance of the way of playing tested ("予想") and of the random
+// baseline ("ランダム") after each target draw.
+std::vector<BalanceLine> BalanceLines(const BackTestResult& result)
+{
+    const auto line = [](const QString& name, const std::vector<DrawOutcome>& outcomes) {
+        BalanceLine balance{name, {}};
+        balance.points.reserve(static_cast<qsizetype>(outcomes.size()));
+        for (const DrawOutcome& outcome : outcomes) {
+            balance.points.append(QPointF(static_cast<double>(ReadLeadingInteger(outcome.drawNumber)),
+                                          static_cast<double>(outcome.balance)));
+        }
+        return balance;
+    };
+    return {line(QStringLiteral("予想"), result.method), line(QStringLiteral("ランダム"), result.baseline)};
+}
 
 } // namespace
 
@@ -59,6 +75,7 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     // The chart takes the place the template keeps for it.
     QWidget& chartPlace = *FindControl(*this, Chart);
     m_chart = new BalanceChart(this);
+    m_chart->Show(BalanceLines(m_result));
     m_chart->setGeometry(chartPlace.geometry());
     chartPlace.hide();
 
@@ -194,7 +211,7 @@ void BackTestDialog::OnTested(std::expected<BackTestResult, BackTestError> outco
     }
     m_result = std::move(*outcome);
     m_table->Refill();
-    m_chart->Show(m_result);
+    m_chart->Show(BalanceLines(m_result));
     Control<QPlainTextEdit>(*this, Totals)
         ->setPlainText(FromSjis(TotalsText(m_result)) +
                        (m_result.stopped ? QStringLiteral("（途中で停止しました）\n") : QString()));

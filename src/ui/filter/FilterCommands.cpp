@@ -29,12 +29,6 @@ std::optional<std::vector<std::string>> WinningNumbersAt(CKestrunView& view, Pro
 
 } // namespace
 
-// Idleness first: the lines are not read while a job writes them.
-bool LineFilterEnabled(const CKestrunView& view)
-{
-    return view.LinesIdle() && !view.Plan().m_lines.Empty();
-}
-
 void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings,
                    const std::string& historyPath)
 {

@@ -8,9 +8,6 @@ class CKestrunView;
 class Prompter;
 class SettingsStore;
 
-// "フィルター..." is there while the plan has lines and no job writes them.
-bool LineFilterEnabled(const CKestrunView& view);
-
 // "フィルター...": the filter dialog over the plan's lines and the history
 // at `historyPath`; "適用" replaces the lines as an extraction does.
 void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings,

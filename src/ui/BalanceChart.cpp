@@ -1,0 +1,84 @@
+#include "ui/BalanceChart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <limits>
+
+namespace kestrun {
+
+namespace {
+
+constexpr double kEmptyScaleTop = 1000.0;
+
+QLineSeries* SeriesOf(const BalanceLine& line)
+{
+    auto* series = new QLineSeries;
+    series->setName(line.name);
+    series->replace(line.points);
+    return series;
+}
+
+} // namespace
+
+BalanceChart::BalanceChart(QWidget* parent) : QChartView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    Show({});
+}
+
+void BalanceChart::Show(const std::vector<BalanceLine>& lines)
+{
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    // Beside the plot rather than under it: the window's chart is low, and
+    // the upright axis title needs the height.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* xAxis = new QValueAxis;
+    xAxis->setLabelFormat(QStringLiteral("%d"));
+    xAxis->setTitleText(QStringLiteral("開催回"));
+    auto* yAxis = new QValueAxis;
+    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    yAxis->setTitleText(QStringLiteral("収支（円）"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    for (const BalanceLine& line : lines) {
+        QLineSeries* series = SeriesOf(line);
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    const bool empty =
+        std::ranges::all_of(lines, [](const BalanceLine& line) { return line.points.isEmpty(); });
+    if (empty) {
+        // A plain scale. The chart leaves the upright title only the room its
+        // widest label takes, and "0" and "1" take less than the title's line.
+        xAxis->setTickCount(2);
+        yAxis->setRange(0.0, kEmptyScaleTop);
+        yAxis->setTickCount(3);
+    } else {
+        double first = std::numeric_limits<double>::max();
+        double last = std::numeric_limits<double>::lowest();
+        double low = 0.0;
+        double high = 0.0;
+        for (const BalanceLine& line : lines) {
+            for (const QPointF& point : line.points) {
+                first = std::min(first, point.x());
+                last = std::max(last, point.x());
+                low = std::min(low, point.y());
+                high = std::max(high, point.y());
+            }
+        }
+        xAxis->setRange(first, std::max(last, first + 1));
+        yAxis->setRange(low, std::max(high, low + 1));
+        yAxis->applyNiceNumbers();
+    }
+    // The view owns the chart it shows and deletes the one it replaces.
+    QChart* old = this->chart();
+    setChart(chart);
+    delete old;
+}
+
+} // namespace kestrun

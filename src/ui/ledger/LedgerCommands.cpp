@@ -1,0 +1,56 @@
+#include "ui/ledger/LedgerCommands.h"
+
+#include <chrono>
+
+#include "core/text/Sjis.h"
+#include "database/HistoryFile.h"
+#include "document/KestrunDoc.h"
+#include "document/PredictionApplication.h"
+#include "ledger/LedgerFile.h"
+#include "ledger/PlanPurchase.h"
+#include "platform/DocumentManager.h"
+#include "platform/FileFilter.h"
+#include "platform/Prompter.h"
+#include "ui/MainView.h"
+#include "ui/ledger/PurchaseDialog.h"
+
+namespace kestrun {
+
+std::optional<std::int64_t> RunLedgerAdd(CKestrunView& view, DocumentManager& documents, Prompter& prompter,
+                                         const std::string& ledgerPath, const std::string& historyPath)
+{
+    view.TakeControlValues();
+    CNumbersDataBase history;
+    // Without a readable history the first draw is the plan's, or 1 for the
+    // player to change.
+    (void)LoadHistory(history, historyPath);
+    LedgerRecord suggested = PurchaseFromPlan(view.Plan(), history, std::chrono::system_clock::now());
+    suggested.planPath = LocalPath(documents.PathName());
+    PurchaseDialog dialog(&view, prompter, std::move(suggested));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const auto added = AddToLedger(ledgerPath, dialog.Purchase());
+    if (!added) {
+        prompter.Warn(&view, added.error().message.bytes);
+        return std::nullopt;
+    }
+    return *added;
+}
+
+// The same reset a pattern prediction's lines make: the record's first draw,
+// its lines with its play type, and both counts the number of lines.
+bool OpenRecordAsPlan(CKestrunView& view, DocumentManager& documents, const LedgerRecord& record)
+{
+    if (!documents.NewDocument()) {
+        return false;
+    }
+    view.ApplyPlanChange(
+        [&record](CKestrunDoc& doc) {
+            ApplyPatternPrediction(doc, std::to_string(record.firstDraw), record.lines, record.playType);
+        },
+        CKestrunView::FormRefresh::WholeForm, Sjis("パターン作成終了"));
+    return true;
+}
+
+} // namespace kestrun

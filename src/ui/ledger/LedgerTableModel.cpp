@@ -1,0 +1,130 @@
+#include "ui/ledger/LedgerTableModel.h"
+
+#include <array>
+
+#include "core/YenText.h"
+
+namespace kestrun {
+
+namespace {
+
+const std::array<QString, LedgerTableModel::ColumnCount> kHeaders{
+    QStringLiteral("記録"),     QStringLiteral("開催回"),   QStringLiteral("抽せん日"),
+    QStringLiteral("申込"),     QStringLiteral("買い目"),   QStringLiteral("口数"),
+    QStringLiteral("購入金額"), QStringLiteral("当選金額"), QStringLiteral("収支累計"),
+    QStringLiteral("状態")};
+
+QString PlayTypeText(PlayType playType)
+{
+    switch (playType) {
+    case PlayType::Box:
+        return QStringLiteral("ボックス");
+    case PlayType::Set:
+        return QStringLiteral("セット");
+    case PlayType::Straight:
+        break;
+    }
+    return QStringLiteral("ストレート");
+}
+
+QString StatusText(DrawStatus status)
+{
+    switch (status) {
+    case DrawStatus::PrizeUnknown:
+        return QStringLiteral("賞金不明");
+    case DrawStatus::Settled:
+        return QStringLiteral("確定");
+    case DrawStatus::Pending:
+        break;
+    }
+    return QStringLiteral("未抽選");
+}
+
+QString Yen(std::int64_t yen)
+{
+    return QString::fromStdString(YenText(yen));
+}
+
+} // namespace
+
+LedgerTableModel::LedgerTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+// Only settled payouts count in the balance: a draw still open costs what it
+// cost and has paid nothing known yet.
+void LedgerTableModel::Show(std::vector<DrawSettlement> settlements)
+{
+    beginResetModel();
+    m_rows = std::move(settlements);
+    m_balances.resize(m_rows.size());
+    std::int64_t balance = 0;
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        balance += (m_rows[row].status == DrawStatus::Settled ? m_rows[row].payout : 0) - m_rows[row].cost;
+        m_balances[row] = balance;
+    }
+    endResetModel();
+}
+
+int LedgerTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int LedgerTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant LedgerTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const int column = index.column();
+        const bool text = column == DateColumn || column == PlayTypeColumn || column == StatusColumn;
+        return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return CellText(static_cast<std::size_t>(index.row()), index.column());
+}
+
+QVariant LedgerTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
+        return {};
+    }
+    return kHeaders[static_cast<std::size_t>(section)];
+}
+
+QString LedgerTableModel::CellText(std::size_t row, int column) const
+{
+    const DrawSettlement& draw = m_rows[row];
+    switch (column) {
+    case RecordColumn:
+        return QString::number(draw.recordId);
+    case DrawColumn:
+        return QString::number(draw.drawNumber);
+    case DateColumn:
+        return QString::fromStdString(draw.date);
+    case PlayTypeColumn:
+        return PlayTypeText(draw.playType);
+    case LinesColumn:
+        return QString::number(draw.lines);
+    case UnitsColumn:
+        return QString::number(draw.units);
+    case CostColumn:
+        return Yen(draw.cost);
+    case PayoutColumn:
+        return draw.status == DrawStatus::Pending ? QString() : Yen(draw.payout);
+    case BalanceColumn:
+        return Yen(m_balances[row]);
+    case StatusColumn:
+        return StatusText(draw.status);
+    default:
+        return {};
+    }
+}
+
+} // namespace kestrun

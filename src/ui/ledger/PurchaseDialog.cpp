@@ -1,0 +1,94 @@
+#include "ui/ledger/PurchaseDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/YenText.h"
+#include "ledger/PlanPurchase.h"
+#include "platform/DialogBuilder.h"
+#include "platform/Prompter.h"
+#include "platform/UpDownControl.h"
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
+
+namespace kestrun {
+
+namespace {
+
+namespace pu = id::purchase;
+
+QString PlayTypeName(PlayType playType)
+{
+    switch (playType) {
+    case PlayType::Box:
+        return QStringLiteral("ボックス");
+    case PlayType::Set:
+        return QStringLiteral("セット");
+    case PlayType::Straight:
+        break;
+    }
+    return QStringLiteral("ストレート");
+}
+
+// The number an edit holds, or 0.
+int EditValue(const QWidget& dialog, int id)
+{
+    return Control<QLineEdit>(dialog, id)->text().toInt();
+}
+
+} // namespace
+
+PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord purchase)
+    : QDialog(parent), m_prompter(prompter), m_purchase(std::move(purchase)),
+      m_firstDraw(m_purchase.firstDraw), m_drawCount(m_purchase.drawCount), m_units(m_purchase.units),
+      m_exchange(*this, prompter)
+{
+    BuildDialog(PurchaseDialogTemplate(), *this);
+    Control<UpDownControl>(*this, pu::DrawsUpDown)->SetRange(1, kMostDraws);
+    Control<UpDownControl>(*this, pu::UnitsUpDown)->SetRange(1, kMostUnits);
+    m_exchange.BindInt(pu::FirstDrawEdit, m_firstDraw);
+    m_exchange.BindInt(pu::DrawsEdit, m_drawCount, 1, kMostDraws);
+    m_exchange.BindInt(pu::UnitsEdit, m_units, 1, kMostUnits);
+    m_exchange.UpdateData(false);
+    Control<QLabel>(*this, pu::LinesText)
+        ->setText(QStringLiteral("買い目 %1口（%2）")
+                      .arg(m_purchase.lines.Size())
+                      .arg(PlayTypeName(m_purchase.playType)));
+    for (const int edit : {pu::FirstDrawEdit, pu::DrawsEdit, pu::UnitsEdit}) {
+        connect(Control<QLineEdit>(*this, edit), &QLineEdit::textChanged, this, [this] { ShowCost(); });
+    }
+    connect(Control<QPushButton>(*this, id::Ok), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    ShowCost();
+}
+
+// From what is typed, before it is checked.
+void PurchaseDialog::ShowCost()
+{
+    LedgerRecord typed = m_purchase;
+    typed.drawCount = EditValue(*this, pu::DrawsEdit);
+    typed.units = EditValue(*this, pu::UnitsEdit);
+    Control<QLabel>(*this, pu::CostText)
+        ->setText(QStringLiteral("購入金額：%1円").arg(QString::fromStdString(YenText(RecordCost(typed)))));
+}
+
+void PurchaseDialog::accept()
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    LedgerRecord purchase = m_purchase;
+    purchase.firstDraw = m_firstDraw;
+    purchase.drawCount = m_drawCount;
+    purchase.units = m_units;
+    purchase.note = Control<QLineEdit>(*this, pu::NoteEdit)->text().trimmed().toStdString();
+    if (const auto checked = CheckPurchase(purchase); !checked) {
+        m_prompter.Warn(this, checked.error().bytes);
+        return;
+    }
+    m_purchase = std::move(purchase);
+    QDialog::accept();
+}
+
+} // namespace kestrun
