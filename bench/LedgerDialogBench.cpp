@@ -1,27 +1,18 @@
 // The ledger window on a heavy ledger: from id::Ledger to its table painted,
 // through the real command, the ledger file, the history and the judging.
 // Runs offscreen or on a display (QT_QPA_PLATFORM decides).
-#include <QAction>
-#include <QApplication>
-#include <QDialog>
-#include <QDir>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "BenchHistory.h"
 #include "BenchLedger.h"
-#include "app/KestrunApp.h"
-#include "database/DataBaseLocation.h"
+#include "WindowCommandBench.h"
 #include "database/HistoryFile.h"
 #include "ledger/LedgerFile.h"
 #include "platform/DialogBuilder.h"
-#include "platform/QtPrompter.h"
 #include "resources/ResourceIds.h"
-#include "ui/MainFrame.h"
 
 namespace kestrun {
 namespace {
@@ -60,50 +51,20 @@ bool WriteHeavyLedger(const std::string& path)
     return committed;
 }
 
-// Paints the open window's table at its end, checks that it holds every
-// record and closes the window; false when none is open.
-bool PaintTableAndClose(bool& full)
-{
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-        return false;
-    }
-    auto* table = Control<QTableView>(*dialog, id::ledger::Table);
-    table->scrollToBottom();
-    table->viewport()->repaint();
-    full = table->model()->rowCount() == static_cast<int>(kLedgerRecords);
-    dialog->accept();
-    return true;
-}
-
 void BM_LedgerDialogToTablePainted(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
-    const std::string path = DataBasePath(QDir::currentPath().toStdString()).string();
-    if (!QString::fromStdString(path).startsWith(folder.path()) ||
-        !SaveHistory(RandomHistory(kLedgerRecords), path) ||
-        !WriteHeavyLedger(LedgerPathBeside(path).string())) {
-        state.SkipWithError("a Numbers4DB.dat in the working directory would be used; run elsewhere");
-        return;
-    }
-    QtPrompter prompter;
-    CKestrunApp app(prompter, QDir(folder.path()).filePath(QStringLiteral("3uvnkrnsys.ini")));
-    app.InitInstance({});
-    app.MainFrame().show();
-    QCoreApplication::processEvents();
-    QAction* command = app.MainFrame().Action(id::Ledger);
-    for (auto _ : state) {
-        bool painted = false;
-        bool full = false;
-        QTimer::singleShot(0, [&] { painted = PaintTableAndClose(full); });
-        command->trigger();
-        if (!painted || !full) {
-            state.SkipWithError("the window did not show the whole ledger");
-            break;
-        }
-    }
-    qunsetenv("XDG_DATA_HOME");
+    TimeWindowCommand(
+        state, id::Ledger,
+        [](const std::string& path) {
+            return SaveHistory(RandomHistory(kLedgerRecords), path) &&
+                   WriteHeavyLedger(LedgerPathBeside(path).string());
+        },
+        [](QDialog& dialog) {
+            auto* table = Control<QTableView>(dialog, id::ledger::Table);
+            table->scrollToBottom();
+            table->viewport()->repaint();
+            return table->model()->rowCount() == static_cast<int>(kLedgerRecords);
+        });
 }
 BENCHMARK(BM_LedgerDialogToTablePainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 

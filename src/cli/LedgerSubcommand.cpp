@@ -50,19 +50,6 @@ std::unexpected<std::string> LedgerFailure(const LedgerError& error)
     return Failure(error.message.bytes);
 }
 
-std::string_view PlayTypeName(PlayType playType)
-{
-    switch (playType) {
-    case PlayType::Box:
-        return "ボックス";
-    case PlayType::Set:
-        return "セット";
-    case PlayType::Straight:
-        break;
-    }
-    return "ストレート";
-}
-
 // "3 第7000回〜第7002回 ボックス 5口×2 6,000円 メモ".
 std::string RecordLine(const LedgerRecord& record)
 {
@@ -71,7 +58,7 @@ std::string RecordLine(const LedgerRecord& record)
         draws += "〜第" + std::to_string(record.firstDraw + record.drawCount - 1) + "回";
     }
     std::string line = std::to_string(record.id) + " " + draws + " " +
-                       std::string(PlayTypeName(record.playType)) + " " +
+                       std::string(PlayTypeLabel(record.playType)) + " " +
                        std::to_string(record.lines.Size()) + "口×" + std::to_string(record.units) + " " +
                        YenText(RecordCost(record)) + "円";
     return (record.note.empty() ? line : line + " " + record.note) + "\n";

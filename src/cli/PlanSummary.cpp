@@ -31,19 +31,6 @@ std::string YesNo(std::int32_t flag)
     return flag != 0 ? "する" : "しない";
 }
 
-std::string_view PlayTypeName(PlayType playType)
-{
-    switch (playType) {
-    case PlayType::Box:
-        return "ボックス";
-    case PlayType::Set:
-        return "セット";
-    case PlayType::Straight:
-        break;
-    }
-    return "ストレート";
-}
-
 // The ticked exclusions, as the form labels them, or "なし".
 std::string Exclusions(const CKestrunDoc& doc)
 {
@@ -66,7 +53,7 @@ std::string Exclusions(const CKestrunDoc& doc)
 std::string PlanPart(const CKestrunDoc& doc)
 {
     std::string text = Line("開催回", ToUtf8(doc.m_drawNumber));
-    text += Line("申込タイプ", std::string(PlayTypeName(doc.m_playType)));
+    text += Line("申込タイプ", std::string(PlayTypeLabel(doc.m_playType)));
     text += Line("数字", {});
     for (int position = 0; position < kPositionCount; ++position) {
         text += Line("  " + std::string(kPositionLabels[static_cast<std::size_t>(position)]),

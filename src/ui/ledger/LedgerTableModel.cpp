@@ -14,19 +14,6 @@ const std::array<QString, LedgerTableModel::ColumnCount> kHeaders{
     QStringLiteral("購入金額"), QStringLiteral("当選金額"), QStringLiteral("収支累計"),
     QStringLiteral("状態")};
 
-QString PlayTypeText(PlayType playType)
-{
-    switch (playType) {
-    case PlayType::Box:
-        return QStringLiteral("ボックス");
-    case PlayType::Set:
-        return QStringLiteral("セット");
-    case PlayType::Straight:
-        break;
-    }
-    return QStringLiteral("ストレート");
-}
-
 QString StatusText(DrawStatus status)
 {
     switch (status) {
@@ -109,7 +96,7 @@ QString LedgerTableModel::CellText(std::size_t row, int column) const
     case DateColumn:
         return QString::fromStdString(draw.date);
     case PlayTypeColumn:
-        return PlayTypeText(draw.playType);
+        return QString::fromUtf8(PlayTypeLabel(draw.playType));
     case LinesColumn:
         return QString::number(draw.lines);
     case UnitsColumn:

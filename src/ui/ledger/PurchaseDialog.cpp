@@ -18,19 +18,6 @@ namespace {
 
 namespace pu = id::purchase;
 
-QString PlayTypeName(PlayType playType)
-{
-    switch (playType) {
-    case PlayType::Box:
-        return QStringLiteral("ボックス");
-    case PlayType::Set:
-        return QStringLiteral("セット");
-    case PlayType::Straight:
-        break;
-    }
-    return QStringLiteral("ストレート");
-}
-
 // The number an edit holds, or 0.
 int EditValue(const QWidget& dialog, int id)
 {
@@ -54,7 +41,7 @@ PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord
     Control<QLabel>(*this, pu::LinesText)
         ->setText(QStringLiteral("買い目 %1口（%2）")
                       .arg(m_purchase.lines.Size())
-                      .arg(PlayTypeName(m_purchase.playType)));
+                      .arg(QString::fromUtf8(PlayTypeLabel(m_purchase.playType))));
     for (const int edit : {pu::FirstDrawEdit, pu::DrawsEdit, pu::UnitsEdit}) {
         connect(Control<QLineEdit>(*this, edit), &QLineEdit::textChanged, this, [this] { ShowCost(); });
     }
