@@ -4,7 +4,7 @@
 
 namespace kestrun {
 
-// Menu 128 as a resource script states it: popups with their items in order.
+// Menu id::MainFrame as a resource script states it: popups with their items in order.
 enum class MenuEntryKind {
     Command,
     Separator,
@@ -22,11 +22,11 @@ struct MenuEntry {
 // The main frame's menu bar: its top-level popups.
 std::span<const MenuEntry> MainMenu();
 
-// Toolbar 128: command identifiers in button order, 0 for a separator.
+// Toolbar id::MainFrame: command identifiers in button order, 0 for a separator.
 inline constexpr int kToolbarSeparator = 0;
 std::span<const int> MainToolbar();
 
-// Accelerators 128: Ctrl + letter.
+// Accelerators id::MainFrame: Ctrl + letter.
 struct Accelerator {
     int commandId;
     char ctrlKey;

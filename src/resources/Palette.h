@@ -13,7 +13,8 @@ inline constexpr Rgb kMainViewBackground{255, 204, 102};
 // Text-bearing controls of the main view, the About box and the axis-digit
 // dialog.
 inline constexpr Rgb kTextBackground{255, 255, 153};
-// Section captions 1104, 1105, 1106 and the panel header strips.
+// The section captions (id::JudgingCaption, id::CreationCaption,
+// id::PatternCaption) and the panel header strips.
 inline constexpr Rgb kCaptionBackground{204, 255, 153};
 // A ticked digit of the grid: the main view's orange, deep enough to stand
 // out from an unticked button in grey too.

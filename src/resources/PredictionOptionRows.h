@@ -6,7 +6,8 @@
 #include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 
-// The parts the number and pattern prediction dialogs (137, 161) share: the
+// The parts the number and pattern prediction dialogs
+// (id::NumberPredictionDialog, id::PatternPredictionDialog) share: the
 // exclusion options at the top left, and rows of one count per position.
 namespace kestrun::prediction_rows {
 

@@ -75,7 +75,7 @@ inline constexpr int LastRecentFile = 57631;
 inline constexpr int AppAbout = 57664;
 inline constexpr int AppExit = 57665;
 
-// Controls of the main form (template 135).
+// Controls of the main form (id::MainForm).
 inline constexpr int LinesTextBox = 1000;
 inline constexpr int CreatePatternsButton = 1001;
 inline constexpr int PatternResetButton = 1003;
@@ -145,7 +145,7 @@ inline constexpr int AddModeCheck = 1180;
 // number 1076, the winning number 1058 and the stop button 1077 keep their
 // main-form names wherever they appear.
 
-// The axis-digit dialog (151): one digit per position.
+// The axis-digit dialog (id::AxisDigitDialog): one digit per position.
 namespace axis {
 inline constexpr int ThousandsEdit = 1161;
 inline constexpr int HundredsEdit = 1162;
@@ -153,7 +153,7 @@ inline constexpr int TensEdit = 1100;
 inline constexpr int OnesEdit = 1101;
 } // namespace axis
 
-// The database management dialog (152).
+// The database management dialog (id::DataBaseDialog).
 namespace database {
 inline constexpr int DrawList = 1164;
 inline constexpr int DownloadButton = 1140;
@@ -170,7 +170,7 @@ inline constexpr int StandingText = 2004;
 inline constexpr int BundledImportButton = 2005;
 } // namespace database
 
-// The history import dialog (202), the program's own addition.
+// The history import dialog (id::HistoryImportDialog), the program's own addition.
 namespace historyImport {
 inline constexpr int SourceEdit = 2010;
 inline constexpr int BrowseButton = 2011;
@@ -179,7 +179,7 @@ inline constexpr int Progress = 2013;
 inline constexpr int Summary = 2014;
 } // namespace historyImport
 
-// The back-test window (32781), the program's own addition.
+// The back-test window (id::BackTestDialog), the program's own addition.
 namespace backTest {
 inline constexpr int PatternsRadio = 2100; // the method: four radios from here
 inline constexpr int NumbersRadio = 2101;
@@ -207,7 +207,7 @@ inline constexpr int Totals = 2152;
 inline constexpr int ApplyFilterCheck = 2153; // the filter set the filter window remembers
 } // namespace backTest
 
-// The analysis dialog (149).
+// The analysis dialog (id::AnalysisDialog).
 namespace analysis {
 inline constexpr int AnalyseButton = 1128;
 inline constexpr int ThousandsList = 1143;
@@ -231,7 +231,7 @@ inline constexpr int TensList = 1171;
 inline constexpr int OnesList = 1173;
 } // namespace drawTable
 
-// The prediction dialogs (137, 161, 162) share these.
+// The three prediction dialogs share these.
 namespace prediction {
 inline constexpr int ExcludePreviousCheck = 1126;
 inline constexpr int ResultList = 1127;
@@ -253,8 +253,9 @@ inline constexpr int RareTensEdit = 1147;
 inline constexpr int RareTensUpDown = 1148;
 inline constexpr int RareOnesEdit = 1149;
 inline constexpr int RareOnesUpDown = 1150;
-// 1135/1136: the thousands' digits to pick in 137, the pattern or line count in
-// 161 and 162; 1151..1156: the other positions' digits to pick in 137.
+// CountEdit and CountUpDown: the thousands' digits to pick in number
+// prediction, the pattern or line count in the other two; the Pick edits and
+// up-downs: the other positions' digits to pick in number prediction.
 inline constexpr int CountEdit = 1135;
 inline constexpr int CountUpDown = 1136;
 inline constexpr int PickHundredsEdit = 1151;
@@ -264,11 +265,12 @@ inline constexpr int PickTensUpDown = 1154;
 inline constexpr int PickOnesEdit = 1155;
 inline constexpr int PickOnesUpDown = 1156;
 inline constexpr int StartButton = 1137;
-// The program's own addition in 161: how many boxes the predicted lines cover.
+// The program's own addition in pattern prediction: how many boxes the
+// predicted lines cover.
 inline constexpr int BoxCountText = 2003;
 } // namespace prediction
 
-// The print settings dialog (131).
+// The print settings dialog (id::PrintSettingDialog).
 namespace printSetting {
 inline constexpr int PrintIndexCheck = 1006;
 inline constexpr int OffsetXUpDown = 1050;
@@ -286,7 +288,7 @@ inline constexpr int ContinuationCountUpDown = 1099;
 inline constexpr int DefaultsButton = 1102;
 } // namespace printSetting
 
-// The results server dialog (201).
+// The results server dialog (id::ResultsServerDialog).
 namespace resultsServer {
 inline constexpr int AddressEdit = 2001; // the month pages' server
 inline constexpr int FilesRadio = 2004;  // the source: two radios from here
@@ -295,7 +297,7 @@ inline constexpr int FilesAddressEdit = 2006;
 inline constexpr int CheckAtStartCheck = 2007;
 } // namespace resultsServer
 
-// The filter dialog (32801), the program's own addition. Each range
+// The filter dialog (id::LineFilterDialog), the program's own addition. Each range
 // condition has its check box, then the low and the high end, each an edit
 // with its up-down.
 namespace lineFilter {
