@@ -105,9 +105,9 @@ void JobRunner::StartWorker(ErasedWork work, int startProgress)
     }
     m_pending = true;
     m_worker = std::jthread([this, job = std::move(work)]() mutable {
-        Completion completion = job(JobContext(m_running, m_progress));
+        auto* done = new JobDoneEvent(job(JobContext(m_running, m_progress)));
         ReleaseToWindowThread(*this);
-        QCoreApplication::postEvent(this, new JobDoneEvent(std::move(completion)));
+        QCoreApplication::postEvent(this, done);
     });
 }
 
@@ -142,10 +142,10 @@ void JobRunner::EndDisplay()
 // handler may start the next job at once.
 bool JobRunner::event(QEvent* event)
 {
+    AcquireFromWorker(*this);
     if (event->type() != kJobDoneEvent) {
         return QObject::event(event);
     }
-    AcquireFromWorker(*this);
     Join();
     m_pending = false;
     EndDisplay();
