@@ -1,25 +1,31 @@
 #include "ledger/LedgerSettlement.h"
 
+#include <algorithm>
 #include <map>
-#include <optional>
+#include <unordered_map>
 
 #include "backtest/RandomLines.h"
+#include "core/DecimalText.h"
 
 namespace kestrun {
 
 namespace {
 
-// The winning number the history holds for the draw, if it holds the draw.
-std::optional<std::string> WinningNumberOf(const CNumbersDataBase& history, const std::string& drawNumber)
+// The history's winning numbers by the value of their draw numbers ("01030"
+// is draw 1030), found at once for every draw of every record; the first
+// stored of a draw counts.
+std::unordered_map<std::int64_t, std::string_view> WinningNumbersByDraw(const CNumbersDataBase& history)
 {
-    const auto index = history.FindDraw(drawNumber);
-    if (!index || *index >= history.m_winningNumbers.size()) {
-        return std::nullopt;
+    std::unordered_map<std::int64_t, std::string_view> winning;
+    const std::size_t count = std::min(history.m_drawNumbers.size(), history.m_winningNumbers.size());
+    winning.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        winning.emplace(ReadLeadingInteger(history.m_drawNumbers[k]), history.m_winningNumbers[k]);
     }
-    return history.m_winningNumbers[*index];
+    return winning;
 }
 
-void Judge(DrawSettlement& settlement, const LedgerRecord& record, const std::string& winningNumber,
+void Judge(DrawSettlement& settlement, const LedgerRecord& record, std::string_view winningNumber,
            const DrawDetails* details)
 {
     settlement.hits = JudgeLines(record.lines, record.playType, winningNumber).hitCounts;
@@ -48,6 +54,7 @@ void Judge(DrawSettlement& settlement, const LedgerRecord& record, const std::st
 std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
                                          const CNumbersDataBase& history, const DrawDetailsStore& details)
 {
+    const auto winningNumbers = WinningNumbersByDraw(history);
     std::vector<DrawSettlement> settlements;
     for (const LedgerRecord& record : records) {
         for (int k = 0; k < record.drawCount; ++k) {
@@ -63,9 +70,9 @@ std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& record
             if (drawDetails != nullptr) {
                 settlement.date = drawDetails->date;
             }
-            if (const auto winning = WinningNumberOf(history, drawNumber);
-                winning && IsValidWinningNumber(*winning)) {
-                Judge(settlement, record, *winning, drawDetails);
+            if (const auto winning = winningNumbers.find(settlement.drawNumber);
+                winning != winningNumbers.end() && IsValidWinningNumber(winning->second)) {
+                Judge(settlement, record, winning->second, drawDetails);
             }
             settlements.push_back(std::move(settlement));
         }
