@@ -40,7 +40,8 @@ std::vector<std::size_t> PurchasableValues(PlayType playType)
     return values;
 }
 
-// How many different numbers hold the winning number's digits in any order.
+} // namespace
+
 int Arrangements(std::string_view winningNumber)
 {
     std::string digits(winningNumber.substr(0, kPositionCount));
@@ -51,8 +52,6 @@ int Arrangements(std::string_view winningNumber)
     } while (std::ranges::next_permutation(digits).found);
     return count;
 }
-
-} // namespace
 
 std::size_t PurchasableCount(PlayType playType)
 {

@@ -22,6 +22,10 @@ std::size_t UniformIndex(RandomGenerator& random, std::size_t count);
 // of them equally likely.
 PatternList RandomLines(std::size_t count, PlayType playType, RandomGenerator& random);
 
+// The different orders of a winning number's four digits: 1 for 1111, 24
+// for 1234.
+int Arrangements(std::string_view winningNumber);
+
 // What one line bought at random pays on average for this winning number and
 // these prizes: the chance of each category times its prize, in yen.
 double ExpectedPayoutPerLine(std::string_view winningNumber, PlayType playType,

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Judging.h"
+#include "core/PlayType.h"
+
+namespace kestrun {
+
+// One draw a way of playing bought lines for: what chance alone would give
+// as many random lines there.
+struct ChanceTarget {
+    std::string winningNumber;
+    PlayType playType = PlayType::Straight;
+    std::size_t lines = 0;
+    PerCategory<std::int64_t> prizes{}; // per line
+};
+
+// How a way of playing's payout stands against random lines of the same
+// counts at the same draws.
+struct ChanceVerdict {
+    std::int64_t cost = 0;
+    double expectedPayout = 0.0; // the exact average of random lines
+    // The 2.5 % and 97.5 % points of the random baselines' payouts.
+    double bandLow = 0.0;
+    double bandHigh = 0.0;
+    // (1 + baselines paying at least as much) / (baselines + 1).
+    double pValue = 1.0;
+    // False when not even one hit of the rarest kind is expected: chance
+    // then decides everything, and the figures tell nothing.
+    bool decidable = false;
+};
+
+// Replays `baselines` random players over the targets, each drawing as many
+// different purchasable numbers per draw as the way of playing bought, and
+// sets the way of playing's `payout` against them. Only the numbers that
+// win matter, so each baseline draws which of them it holds rather than all
+// its lines. A seed gives the same verdict every time.
+ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
+                                 std::size_t baselines, std::uint64_t seed);
+
+// Holm's step-down adjustment of p-values for comparing several ways of
+// playing at once, in the order given.
+std::vector<double> HolmAdjusted(const std::vector<double>& pValues);
+
+// The sentence a player reads (Shift-JIS): "この差は偶然の範囲です（p = 0.41）。",
+// "ランダムな買い方より良い結果です（p = 0.004）。ただし、…", or that the draws
+// are too few to tell.
+std::string VerdictText(const ChanceVerdict& verdict);
+
+} // namespace kestrun

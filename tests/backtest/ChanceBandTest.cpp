@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "backtest/ChanceBand.h"
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+namespace {
+
+constexpr std::int64_t kBoxPrize = 37500;
+constexpr std::size_t kTargets = 10;
+constexpr std::size_t kLines = 1000;
+
+// Ten draws of 1234 bought as box with 1,000 lines each: a random player
+// holds each of the 24 orders or not, 1,000 of the 9,990 numbers a box
+// ticket can be bought for.
+std::vector<ChanceTarget> BoxTargets()
+{
+    ChanceTarget target{"1234", PlayType::Box, kLines, {900000, kBoxPrize, 470000, 18700}};
+    return std::vector<ChanceTarget>(kTargets, target);
+}
+
+// The exact chance of k wins at one draw: hypergeometric.
+std::vector<double> HitsAtOneDraw()
+{
+    constexpr int kWinning = 24;
+    constexpr int kNumbers = 9990;
+    const auto logChoose = [](double n, double k) {
+        return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
+    };
+    std::vector<double> chance(kWinning + 1);
+    for (int k = 0; k <= kWinning; ++k) {
+        chance[static_cast<std::size_t>(k)] = std::exp(
+            logChoose(kWinning, k) + logChoose(kNumbers - kWinning, static_cast<double>(kLines) - k) -
+            logChoose(kNumbers, static_cast<double>(kLines)));
+    }
+    return chance;
+}
+
+// The exact chance of k wins over all the draws, by convolution.
+std::vector<double> HitsOverAllDraws()
+{
+    const std::vector<double> one = HitsAtOneDraw();
+    std::vector<double> all{1.0};
+    for (std::size_t draw = 0; draw < kTargets; ++draw) {
+        std::vector<double> next(all.size() + one.size() - 1, 0.0);
+        for (std::size_t a = 0; a < all.size(); ++a) {
+            for (std::size_t b = 0; b < one.size(); ++b) {
+                next[a + b] += all[a] * one[b];
+            }
+        }
+        all = std::move(next);
+    }
+    return all;
+}
+
+// The smallest win count whose cumulative chance reaches `share`.
+std::size_t ExactQuantile(const std::vector<double>& chance, double share)
+{
+    double cumulative = 0.0;
+    for (std::size_t k = 0; k < chance.size(); ++k) {
+        cumulative += chance[k];
+        if (cumulative >= share) {
+            return k;
+        }
+    }
+    return chance.size() - 1;
+}
+
+TEST(ChanceBandTest, PValueAndBandAgreeWithTheExactDistribution)
+{
+    const std::vector<double> chance = HitsOverAllDraws();
+    constexpr std::size_t kMethodHits = 30; // the average is 24.02
+    double atLeast = 0.0;
+    for (std::size_t k = kMethodHits; k < chance.size(); ++k) {
+        atLeast += chance[k];
+    }
+    const ChanceVerdict verdict =
+        JudgeAgainstChance(BoxTargets(), static_cast<std::int64_t>(kMethodHits) * kBoxPrize, 20000, 7);
+    EXPECT_TRUE(verdict.decidable);
+    EXPECT_EQ(verdict.cost, static_cast<std::int64_t>(kTargets * kLines * 200));
+    EXPECT_NEAR(verdict.expectedPayout, 24.0 * 1000 / 9990 * kTargets * kBoxPrize, 1e-6);
+    EXPECT_NEAR(verdict.pValue, atLeast, 0.01);
+    EXPECT_NEAR(verdict.bandLow, static_cast<double>(ExactQuantile(chance, 0.025) * kBoxPrize), kBoxPrize);
+    EXPECT_NEAR(verdict.bandHigh, static_cast<double>(ExactQuantile(chance, 0.975) * kBoxPrize), kBoxPrize);
+}
+
+TEST(ChanceBandTest, ASeedGivesTheSameVerdict)
+{
+    const ChanceVerdict first = JudgeAgainstChance(BoxTargets(), 900000, 500, 11);
+    const ChanceVerdict again = JudgeAgainstChance(BoxTargets(), 900000, 500, 11);
+    EXPECT_EQ(first.pValue, again.pValue);
+    EXPECT_EQ(first.bandLow, again.bandLow);
+    EXPECT_EQ(first.bandHigh, again.bandHigh);
+}
+
+// A random player judged against random players: the p-values spread over
+// (0, 1], with about one in twenty below 0.05.
+TEST(ChanceBandTest, RandomPlayAgainstItselfSpreadsItsPValues)
+{
+    const std::vector<ChanceTarget> targets = BoxTargets();
+    std::vector<double> pValues;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        // The method's payout is one random player's, from a seed of its own.
+        const ChanceVerdict player = JudgeAgainstChance(targets, 0, 1, 1000 + seed);
+        const auto payout = static_cast<std::int64_t>(player.bandLow);
+        pValues.push_back(JudgeAgainstChance(targets, payout, 400, seed).pValue);
+    }
+    const auto low = std::ranges::count_if(pValues, [](double p) { return p < 0.05; });
+    const double mean =
+        std::accumulate(pValues.begin(), pValues.end(), 0.0) / static_cast<double>(pValues.size());
+    EXPECT_LE(low, 9);
+    EXPECT_GT(mean, 0.4);
+    EXPECT_LT(mean, 0.75);
+    EXPECT_GT(*std::ranges::max_element(pValues), 0.8);
+}
+
+TEST(ChanceBandTest, TooFewDrawsCannotTell)
+{
+    const std::vector<ChanceTarget> targets(100,
+                                            ChanceTarget{"1234", PlayType::Straight, 1, {900000, 0, 0, 0}});
+    const ChanceVerdict verdict = JudgeAgainstChance(targets, 900000, 200, 3);
+    EXPECT_FALSE(verdict.decidable);
+    EXPECT_EQ(VerdictText(verdict), Sjis("検証した回数が少なすぎて、偶然の差かどうか判断できません。"));
+}
+
+TEST(ChanceBandTest, TheVerdictSaysWhatThePValueMeans)
+{
+    ChanceVerdict verdict;
+    verdict.decidable = true;
+    verdict.pValue = 0.41;
+    EXPECT_EQ(VerdictText(verdict), Sjis("この差は偶然の範囲です（p = 0.41）。"));
+    verdict.pValue = 0.004;
+    EXPECT_EQ(VerdictText(verdict), Sjis("ランダムな買い方より良い結果です（p = 0.004）。"
+                                         "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"));
+}
+
+// 0.005, 0.01, 0.03 and 0.04 scaled by 4, 3, 2 and 1, each at least the one
+// before it.
+TEST(ChanceBandTest, HolmScalesEachPValueByTheMethodsLeft)
+{
+    const std::vector<double> adjusted = HolmAdjusted({0.01, 0.04, 0.03, 0.005});
+    ASSERT_EQ(adjusted.size(), 4u);
+    EXPECT_DOUBLE_EQ(adjusted[0], 0.03);
+    EXPECT_DOUBLE_EQ(adjusted[1], 0.06);
+    EXPECT_DOUBLE_EQ(adjusted[2], 0.06);
+    EXPECT_DOUBLE_EQ(adjusted[3], 0.02);
+}
+
+} // namespace
+} // namespace kestrun
