@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backtest/BackTestMethod.h"
+#include "backtest/ChanceBand.h"
 #include "core/JobControl.h"
 #include "core/Judging.h"
 #include "core/LineFilter.h"
@@ -55,6 +56,9 @@ struct BackTestResult {
     // What random lines pay on average at those draws, in yen: the exact
     // value the baseline scatters around.
     double baselineExpectedPayout = 0.0;
+    // The draws the method played, with their lines and prizes, for setting
+    // its payout against many random players (JudgeAgainstChance).
+    std::vector<ChanceTarget> chanceTargets;
     bool stopped = false; // the running flag was cleared; the draws done so far are kept
 };
 

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "backtest/RandomLines.h"
+#include "core/YenText.h"
 #include "core/text/Format.h"
-#include "core/text/Sjis.h"
 
 namespace kestrun {
 
@@ -148,14 +148,24 @@ std::vector<double> HolmAdjusted(const std::vector<double>& pValues)
 std::string VerdictText(const ChanceVerdict& verdict)
 {
     if (!verdict.decidable) {
-        return Sjis("検証した回数が少なすぎて、偶然の差かどうか判断できません。");
+        return "検証した回数が少なすぎて、偶然の差かどうか判断できません。";
     }
-    const std::string p = Sjis("（p = ") + PValueText(verdict.pValue) + Sjis("）。");
+    const std::string p = "（p = " + PValueText(verdict.pValue) + "）。";
     if (verdict.pValue < kSignificance) {
-        return Sjis("ランダムな買い方より良い結果です") + p +
-               Sjis("ただし、多くの方法を試すと偶然でもこの程度の差は出ます。");
+        return "ランダムな買い方より良い結果です" + p +
+               "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。";
     }
-    return Sjis("この差は偶然の範囲です") + p;
+    return "この差は偶然の範囲です" + p;
+}
+
+std::string ChanceText(const ChanceVerdict& verdict)
+{
+    const auto rate = [&verdict](double payout) {
+        return ReturnRateText(std::llround(payout), verdict.cost) + (verdict.cost > 0 ? "%" : "");
+    };
+    return "期待回収率: " + rate(verdict.expectedPayout) + "\n偶然の範囲: " + rate(verdict.bandLow) + "〜" +
+           rate(verdict.bandHigh) + "\np値: " + PValueText(verdict.pValue) + "\n" + VerdictText(verdict) +
+           "\n";
 }
 
 } // namespace kestrun

@@ -46,9 +46,14 @@ ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::
 // playing at once, in the order given.
 std::vector<double> HolmAdjusted(const std::vector<double>& pValues);
 
-// The sentence a player reads (Shift-JIS): "この差は偶然の範囲です（p = 0.41）。",
+// The sentence a player reads: "この差は偶然の範囲です（p = 0.41）。",
 // "ランダムな買い方より良い結果です（p = 0.004）。ただし、…", or that the draws
-// are too few to tell.
+// are too few to tell. UTF-8, as both front ends show it.
 std::string VerdictText(const ChanceVerdict& verdict);
+
+// "期待回収率: X.X%", "偶然の範囲: A.A%〜B.B%", "p値: 0.xxx" and the verdict, a
+// line each, in UTF-8: the wave dash has no Shift-JIS form that comes back
+// as itself.
+std::string ChanceText(const ChanceVerdict& verdict);
 
 } // namespace kestrun

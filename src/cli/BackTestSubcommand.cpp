@@ -19,6 +19,9 @@ namespace kestrun {
 
 namespace {
 
+// Enough random players for a p-value to two places.
+constexpr std::size_t kDefaultBaselines = 1000;
+
 enum class MethodName { Patterns, Numbers, Plan, Random };
 
 const std::map<std::string, MethodName>& MethodNames()
@@ -47,6 +50,7 @@ struct BackTestArguments {
     ReductionOptions reductions;
     bool kReduction = false;
     LineFilterSet filters;
+    std::size_t baselines = kDefaultBaselines;
 };
 
 // The method's options; a plan comes from its file with its play type.
@@ -123,6 +127,7 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
                                   .standInPrizes = *prizes,
                                   .seed = SeedOf(arguments.seed)};
     RunningFlag running{1}; // there is no stop button here
+    const std::uint32_t seed = request.seed;
     const auto result = RunBackTest(*database, *details, request, running, [](int) {});
     if (!result) {
         return Failure(result.error().message.bytes);
@@ -133,7 +138,12 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
             return Failure(written.error().message.bytes);
         }
     }
-    return ToUtf8(TotalsText(*result));
+    std::string text = ToUtf8(TotalsText(*result));
+    if (arguments.baselines > 0) {
+        text += ChanceText(JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
+                                              arguments.baselines, seed));
+    }
+    return text;
 }
 
 } // namespace
@@ -178,6 +188,11 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
     AddPrizeOptions(command, arguments->standInPrizes,
                     "the prize per line for draws whose prizes are not stored, as typed in the window (0)");
     command.add_option("--csv", arguments->csvPath, "write one row per target draw to this CSV file");
+    command
+        .add_option("--baselines", arguments->baselines,
+                    "the random players the method's payout is set against for its p-value and chance band; "
+                    "0 for none")
+        ->capture_default_str();
     AddPredictionOptions(command, arguments->options);
     AddPositionCounts(
         command, "--picks",
