@@ -46,5 +46,23 @@ void BM_BackTestPatternsLast1000RealDraws(benchmark::State& state)
 
 BENCHMARK(BM_BackTestPatternsLast1000RealDraws)->Unit(benchmark::kMillisecond);
 
+// 1,000 random players over the last 1,000 real draws, 20 box lines each,
+// at the draws' own prizes.
+void BM_ThousandBaselinesOverThousandDraws(benchmark::State& state)
+{
+    const RealHistory& history = LoadRealHistory();
+    const std::size_t draws = history.database.DrawCount();
+    std::vector<ChanceTarget> targets;
+    for (std::size_t k = draws - 1000; k < draws; ++k) {
+        targets.push_back({history.database.m_winningNumbers[k], PlayType::Box, 20,
+                           PrizesOfDraw(history.details, history.database.m_drawNumbers[k], {})});
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(JudgeAgainstChance(targets, 400000, 1000, 1).pValue);
+    }
+}
+
+BENCHMARK(BM_ThousandBaselinesOverThousandDraws)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace kestrun
