@@ -1275,6 +1275,10 @@ protected:
     {
         const fs::path out = m_folder / "capture/stdout";
         const fs::path err = m_folder / "capture/stderr";
+        // Every path is made before the fork: the results server's threads
+        // may hold the allocator's lock at that moment, and the child only
+        // makes calls that allocate nothing until it runs the program.
+        const fs::path work = m_folder / "work";
         std::vector<std::string> words;
         for (const std::string& arg : args) {
             words.push_back(WithServer(arg, m_server.Address()));
@@ -1289,7 +1293,7 @@ protected:
             const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (outFd < 0 || errFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0 ||
-                chdir((m_folder / "work").c_str()) != 0) {
+                chdir(work.c_str()) != 0) {
                 _exit(126);
             }
             execv(KESTRUN_CLI_PATH, argv.data());
