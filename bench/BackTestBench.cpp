@@ -46,6 +46,30 @@ void BM_BackTestPatternsLast1000RealDraws(benchmark::State& state)
 
 BENCHMARK(BM_BackTestPatternsLast1000RealDraws)->Unit(benchmark::kMillisecond);
 
+// Pattern prediction of 20 straight lines at every draw from the 100th to the
+// newest (about 7,000 targets), then 1,000 random players over the draws it
+// played: the whole of what the window does for one method.
+void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
+{
+    const RealHistory& history = LoadRealHistory();
+    BackTestRequest request;
+    request.firstDraw = 100;
+    request.lastDraw = std::stoll(history.database.m_drawNumbers.back());
+    request.method = PatternMethod{{}, 20, PlayType::Straight};
+    request.seed = 1;
+    for (auto _ : state) {
+        RunningFlag running{1};
+        const auto result = RunBackTest(history.database, history.details, request, running, [](int) {});
+        std::int64_t payout = 0;
+        for (const DrawOutcome& outcome : result->method) {
+            payout += outcome.payout;
+        }
+        benchmark::DoNotOptimize(JudgeAgainstChance(result->chanceTargets, payout, 1000, 1).pValue);
+    }
+}
+
+BENCHMARK(BM_BackTestPatternsWholeHistoryWithBaselines)->Unit(benchmark::kMillisecond);
+
 // 1,000 random players over the last 1,000 real draws, 20 box lines each,
 // at the draws' own prizes.
 void BM_ThousandBaselinesOverThousandDraws(benchmark::State& state)
@@ -55,7 +79,8 @@ void BM_ThousandBaselinesOverThousandDraws(benchmark::State& state)
     std::vector<ChanceTarget> targets;
     for (std::size_t k = draws - 1000; k < draws; ++k) {
         targets.push_back({history.database.m_winningNumbers[k], PlayType::Box, 20,
-                           PrizesOfDraw(history.details, history.database.m_drawNumbers[k], {})});
+                           PrizesOfDraw(history.details, history.database.m_drawNumbers[k], {}),
+                           history.database.m_drawNumbers[k]});
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(JudgeAgainstChance(targets, 400000, 1000, 1).pValue);

@@ -192,7 +192,7 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
             result.baseline.push_back(Played(randomLines, playType, winningNumber, prizes, start));
             result.baselineExpectedPayout +=
                 static_cast<double>(lines->Size()) * ExpectedPayoutPerLine(winningNumber, playType, prizes);
-            result.chanceTargets.push_back({winningNumber, playType, lines->Size(), prizes});
+            result.chanceTargets.push_back({winningNumber, playType, lines->Size(), prizes, drawNumber});
         }
         progress(static_cast<int>((done + 1) * 100 / targets.size()));
     }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 #include "backtest/RandomLines.h"
 #include "core/YenText.h"
@@ -17,37 +19,82 @@ constexpr double kSignificance = 0.05;
 constexpr double kBandLow = 0.025;
 constexpr double kBandHigh = 0.975;
 
-// The numbers of one draw that win, each with what it pays a line.
-struct WinningNumbers {
-    std::size_t purchasable = 0;
-    std::size_t lines = 0;
-    std::vector<std::int64_t> payouts;
+// A draw as a random player meets it: how many of its winning numbers the
+// player holds, and what they pay.
+struct DrawChance {
+    const std::vector<double>* heldLaw = nullptr; // chance of holding at most 0, 1, … winners
+    std::size_t winners = 0;
+    std::int64_t prize = 0; // each winning number's; for set, each non-straight order's
+    std::int64_t straightOrderPrize = 0;
+    bool hasStraightOrder = false; // set: one of the winners pays the straight prize
 };
 
-WinningNumbers WinnersOf(const ChanceTarget& target)
+double LogChoose(std::size_t n, std::size_t k)
 {
-    WinningNumbers winners{PurchasableCount(target.playType), target.lines, {}};
-    const int arrangements = Arrangements(target.winningNumber);
-    const auto prize = [&target](HitKind kind) { return target.prizes[CategoryIndex(kind)]; };
-    switch (target.playType) {
-    case PlayType::Straight:
-        winners.payouts.push_back(prize(HitKind::Straight));
-        break;
-    case PlayType::Box:
-        // Four equal digits cannot be bought as box: nothing wins.
-        if (arrangements > 1) {
-            winners.payouts.assign(static_cast<std::size_t>(arrangements), prize(HitKind::Box));
-        }
-        break;
-    case PlayType::Set:
-        if (arrangements > 1) {
-            winners.payouts.assign(static_cast<std::size_t>(arrangements - 1), prize(HitKind::SetBox));
-            winners.payouts.push_back(prize(HitKind::SetStraight));
-        }
-        break;
-    }
-    return winners;
+    const auto value = [](std::size_t x) { return std::lgamma(static_cast<double>(x) + 1.0); };
+    return value(n) - value(k) - value(n - k);
 }
+
+// The hypergeometric law of the winners among `lines` different numbers of
+// `numbers`, `winners` of which win, cumulated; the last entry is exactly 1
+// so a draw below 1 always finds its count.
+std::vector<double> HeldCountLaw(std::size_t numbers, std::size_t winners, std::size_t lines)
+{
+    const std::size_t most = std::min(winners, lines);
+    const std::size_t least = lines + winners > numbers ? lines + winners - numbers : 0;
+    const double all = LogChoose(numbers, lines);
+    std::vector<double> cumulative(most + 1, 0.0);
+    double sum = 0.0;
+    for (std::size_t held = least; held <= most; ++held) {
+        sum += std::exp(LogChoose(winners, held) + LogChoose(numbers - winners, lines - held) - all);
+        cumulative[held] = sum;
+    }
+    cumulative.back() = 1.0;
+    return cumulative;
+}
+
+class DrawChances
+{
+public:
+    const DrawChance& Add(const ChanceTarget& target)
+    {
+        DrawChance draw;
+        const int arrangements = Arrangements(target.winningNumber);
+        const auto prize = [&target](HitKind kind) { return target.prizes[CategoryIndex(kind)]; };
+        switch (target.playType) {
+        case PlayType::Straight:
+            draw.winners = 1;
+            draw.prize = prize(HitKind::Straight);
+            break;
+        case PlayType::Box:
+            // Four equal digits cannot be bought as box or set: nothing wins.
+            draw.winners = arrangements > 1 ? static_cast<std::size_t>(arrangements) : 0;
+            draw.prize = prize(HitKind::Box);
+            break;
+        case PlayType::Set:
+            draw.winners = arrangements > 1 ? static_cast<std::size_t>(arrangements) : 0;
+            draw.prize = prize(HitKind::SetBox);
+            draw.straightOrderPrize = prize(HitKind::SetStraight);
+            draw.hasStraightOrder = true;
+            break;
+        }
+        const std::size_t numbers = PurchasableCount(target.playType);
+        const std::size_t lines = std::min(target.lines, numbers);
+        auto [law, added] = m_laws.try_emplace({numbers, draw.winners, lines});
+        if (added) {
+            law->second = HeldCountLaw(numbers, draw.winners, lines);
+        }
+        draw.heldLaw = &law->second;
+        return m_draws.emplace_back(draw);
+    }
+
+    const std::vector<DrawChance>& Draws() const { return m_draws; }
+
+private:
+    // Draws of the same counts share their law; a map keeps it in place.
+    std::map<std::tuple<std::size_t, std::size_t, std::size_t>, std::vector<double>> m_laws;
+    std::vector<DrawChance> m_draws;
+};
 
 // A uniform value in [0, 1) from 53 bits, the same on every platform.
 double UnitValue(std::mt19937_64& random)
@@ -55,25 +102,26 @@ double UnitValue(std::mt19937_64& random)
     return static_cast<double>(random() >> 11) * 0x1.0p-53;
 }
 
-// One random player's payout at a draw: the lines are a uniform choice of
-// different purchasable numbers, so each winning number in turn is among
-// them with the chance of the places left among the numbers left.
-std::int64_t RandomPayout(const WinningNumbers& winners, std::mt19937_64& random)
+// One random player's payout at a draw. The winners it holds are a uniform
+// choice among the winners, so the straight order is among them with the
+// chance held / winners.
+std::int64_t RandomPayout(const DrawChance& draw, std::mt19937_64& random)
 {
-    std::size_t places = std::min(winners.lines, winners.purchasable);
-    std::size_t numbers = winners.purchasable;
-    std::int64_t payout = 0;
-    for (const std::int64_t prize : winners.payouts) {
-        if (places == 0) {
-            break;
-        }
-        if (UnitValue(random) * static_cast<double>(numbers) < static_cast<double>(places)) {
-            payout += prize;
-            --places;
-        }
-        --numbers;
+    if (draw.winners == 0) {
+        return 0;
     }
-    return payout;
+    const double value = UnitValue(random);
+    const std::vector<double>& law = *draw.heldLaw;
+    const auto held = static_cast<std::size_t>(std::ranges::upper_bound(law, value) - law.begin());
+    if (held == 0) {
+        return 0;
+    }
+    const auto others = static_cast<std::int64_t>(held);
+    if (draw.hasStraightOrder &&
+        UnitValue(random) * static_cast<double>(draw.winners) < static_cast<double>(held)) {
+        return draw.straightOrderPrize + (others - 1) * draw.prize;
+    }
+    return others * draw.prize;
 }
 
 double Quantile(const std::vector<std::int64_t>& sorted, double share)
@@ -84,6 +132,40 @@ double Quantile(const std::vector<std::int64_t>& sorted, double share)
     const auto index =
         static_cast<std::size_t>(std::floor(share * static_cast<double>(sorted.size() - 1) + 0.5));
     return static_cast<double>(sorted[std::min(index, sorted.size() - 1)]);
+}
+
+// The counts of targets after which the band is taken: evenly spread, the
+// last being all of them.
+std::vector<std::size_t> PathEnds(std::size_t targets)
+{
+    const std::size_t points = std::min(targets, kMostChancePoints);
+    std::vector<std::size_t> ends;
+    ends.reserve(points);
+    for (std::size_t point = 1; point <= points; ++point) {
+        ends.push_back((point * targets + points - 1) / points);
+    }
+    return ends;
+}
+
+// The random players' payouts after each path end: row per end, column per
+// player.
+std::vector<std::vector<std::int64_t>> BaselinePayouts(const std::vector<DrawChance>& draws,
+                                                       const std::vector<std::size_t>& ends,
+                                                       std::size_t baselines, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::vector<std::vector<std::int64_t>> payouts(ends.size(), std::vector<std::int64_t>(baselines, 0));
+    for (std::size_t player = 0; player < baselines; ++player) {
+        std::int64_t payout = 0;
+        std::size_t end = 0;
+        for (std::size_t k = 0; k < draws.size(); ++k) {
+            payout += RandomPayout(draws[k], random);
+            if (k + 1 == ends[end]) {
+                payouts[end++][player] = payout;
+            }
+        }
+    }
+    return payouts;
 }
 
 std::string PValueText(double pValue)
@@ -97,35 +179,41 @@ ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::
                                  std::size_t baselines, std::uint64_t seed)
 {
     ChanceVerdict verdict;
-    std::vector<WinningNumbers> winners;
-    winners.reserve(targets.size());
+    DrawChances draws;
+    const std::vector<std::size_t> ends = PathEnds(targets.size());
     double expectedRareHits = 0.0;
-    for (const ChanceTarget& target : targets) {
-        winners.push_back(WinnersOf(target));
-        verdict.cost += static_cast<std::int64_t>(target.lines) * 200;
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const ChanceTarget& target = targets[k];
+        draws.Add(target);
+        verdict.cost += static_cast<std::int64_t>(target.lines) * kLinePrice;
         verdict.expectedPayout +=
             ExpectedPayoutPerLine(target.winningNumber, target.playType, target.prizes) *
             static_cast<double>(target.lines);
         expectedRareHits +=
             static_cast<double>(target.lines) / static_cast<double>(PurchasableCount(target.playType));
+        if (baselines > 0 && k + 1 == ends[verdict.path.size()]) {
+            verdict.path.push_back(
+                {k + 1, target.drawNumber, verdict.cost, verdict.expectedPayout, 0.0, 0.0});
+        }
     }
     verdict.decidable = expectedRareHits >= 1.0;
     if (baselines == 0) {
         return verdict;
     }
-    std::mt19937_64 random(seed);
-    std::vector<std::int64_t> payouts(baselines, 0);
-    for (std::int64_t& baseline : payouts) {
-        for (const WinningNumbers& draw : winners) {
-            baseline += RandomPayout(draw, random);
-        }
+    std::vector<std::vector<std::int64_t>> payouts = BaselinePayouts(draws.Draws(), ends, baselines, seed);
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+        std::ranges::sort(payouts[end]);
+        verdict.path[end].low = Quantile(payouts[end], kBandLow);
+        verdict.path[end].high = Quantile(payouts[end], kBandHigh);
     }
-    const auto atLeast =
-        std::ranges::count_if(payouts, [payout](std::int64_t value) { return value >= payout; });
-    verdict.pValue = static_cast<double>(1 + atLeast) / static_cast<double>(baselines + 1);
-    std::ranges::sort(payouts);
-    verdict.bandLow = Quantile(payouts, kBandLow);
-    verdict.bandHigh = Quantile(payouts, kBandHigh);
+    if (!verdict.path.empty()) {
+        const std::vector<std::int64_t>& final = payouts.back();
+        const auto below = std::ranges::lower_bound(final, payout) - final.begin();
+        const auto atLeast = static_cast<std::size_t>(std::ssize(final) - below);
+        verdict.pValue = static_cast<double>(1 + atLeast) / static_cast<double>(baselines + 1);
+        verdict.bandLow = verdict.path.back().low;
+        verdict.bandHigh = verdict.path.back().high;
+    }
     return verdict;
 }
 

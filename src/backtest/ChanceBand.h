@@ -17,6 +17,19 @@ struct ChanceTarget {
     PlayType playType = PlayType::Straight;
     std::size_t lines = 0;
     PerCategory<std::int64_t> prizes{}; // per line
+    std::string drawNumber;
+};
+
+// Where chance stands after the first `targets` draws: what the way of
+// playing paid for, what random lines pay on average, and the 2.5 % and
+// 97.5 % points of the random players' payouts so far.
+struct ChancePoint {
+    std::size_t targets = 0;
+    std::string drawNumber; // the last of those draws
+    std::int64_t cost = 0;
+    double expectedPayout = 0.0;
+    double low = 0.0;
+    double high = 0.0;
 };
 
 // How a way of playing's payout stands against random lines of the same
@@ -32,13 +45,21 @@ struct ChanceVerdict {
     // False when not even one hit of the rarest kind is expected: chance
     // then decides everything, and the figures tell nothing.
     bool decidable = false;
+    // The band along the draws, at most kMostChancePoints points evenly
+    // spread and always the last draw; empty without baselines.
+    std::vector<ChancePoint> path;
 };
+
+// Enough points for a chart's width; the band between them is drawn straight.
+inline constexpr std::size_t kMostChancePoints = 200;
 
 // Replays `baselines` random players over the targets, each drawing as many
 // different purchasable numbers per draw as the way of playing bought, and
 // sets the way of playing's `payout` against them. Only the numbers that
-// win matter, so each baseline draws which of them it holds rather than all
-// its lines. A seed gives the same verdict every time.
+// win matter: how many of them a random player holds follows the
+// hypergeometric law, so each baseline draws that count (and, for set, whether
+// the straight order is among them) rather than all its lines. A seed gives
+// the same verdict every time.
 ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                  std::size_t baselines, std::uint64_t seed);
 

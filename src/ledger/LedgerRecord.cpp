@@ -1,12 +1,13 @@
 #include "ledger/LedgerRecord.h"
 
 #include "core/DecimalText.h"
+#include "core/Judging.h"
 
 namespace kestrun {
 
 std::int64_t CostPerDraw(const LedgerRecord& record)
 {
-    return static_cast<std::int64_t>(record.lines.Size()) * record.units * kYenPerLine;
+    return static_cast<std::int64_t>(record.lines.Size()) * record.units * kLinePrice;
 }
 
 std::int64_t RecordCost(const LedgerRecord& record)

@@ -26,8 +26,6 @@ struct LedgerRecord {
     friend bool operator==(const LedgerRecord&, const LedgerRecord&) = default;
 };
 
-inline constexpr std::int64_t kYenPerLine = 200;
-
 // Lines × units × draws × 200円.
 std::int64_t RecordCost(const LedgerRecord& record);
 // What one of its draws costs.

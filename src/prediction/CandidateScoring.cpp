@@ -57,14 +57,23 @@ int BoxScore(const NumberPattern& candidate, const CellScores& scores)
     return score;
 }
 
-int PreviousNumberBonus(const NumberPattern& candidate, std::string_view previousWinningNumber)
+DigitOccurrences OccurrencesOf(std::string_view winningNumber)
+{
+    DigitOccurrences occurrences{};
+    for (int position = 0; position < kPositionCount; ++position) {
+        if (const int digit = WinningDigit(winningNumber, position); digit >= 0) {
+            ++occurrences[static_cast<std::size_t>(digit)];
+        }
+    }
+    return occurrences;
+}
+
+int PreviousNumberBonus(const NumberPattern& candidate, const DigitOccurrences& previous)
 {
     int equalPairs = 0;
     for (const std::int32_t digit : candidate.digits) {
-        for (int position = 0; position < kPositionCount; ++position) {
-            if (WinningDigit(previousWinningNumber, position) == digit) {
-                ++equalPairs;
-            }
+        if (digit >= 0 && digit < kDigitCount) {
+            equalPairs += previous[static_cast<std::size_t>(digit)];
         }
     }
     return equalPairs == 1 ? 8 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,14 @@ int PositionalScore(const NumberPattern& candidate, const CellScores& scores);
 // any position: the score of a number whose order does not matter.
 int BoxScore(const NumberPattern& candidate, const CellScores& scores);
 
+// How often each digit occurs in a winning number.
+using DigitOccurrences = std::array<int, kDigitCount>;
+DigitOccurrences OccurrencesOf(std::string_view winningNumber);
+
 // 8 when exactly one of the 4 × 4 pairs of the candidate's digits and the
-// previous winning number's digits is equal, otherwise 0.
-int PreviousNumberBonus(const NumberPattern& candidate, std::string_view previousWinningNumber);
+// previous winning number's digits is equal, otherwise 0. The previous
+// number comes counted, once for all the candidates it is set against.
+int PreviousNumberBonus(const NumberPattern& candidate, const DigitOccurrences& previous);
 
 // The candidates by falling score, equal scores in candidate order, at most
 // count of them.

@@ -68,9 +68,9 @@ bool ThinByPastWinningNumbers(PatternList& candidates, const CNumbersDataBase& d
     if (candidates.Size() <= kCandidateThinningLimit) {
         return true;
     }
-    std::vector<bool> present(10000, false);
+    std::vector<unsigned char> present(10000, 0); // bytes: a bit vector costs a shift and mask per look-up
     for (const NumberPattern& candidate : candidates) {
-        present[static_cast<std::size_t>(PatternValue(candidate))] = true;
+        present[static_cast<std::size_t>(PatternValue(candidate))] = 1;
     }
     std::size_t remaining = candidates.Size();
     const std::size_t draws = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
@@ -80,7 +80,7 @@ bool ThinByPastWinningNumbers(PatternList& candidates, const CNumbersDataBase& d
         }
         const int value = WinningValue(database.m_winningNumbers[i]);
         if (value >= 0 && present[static_cast<std::size_t>(value)]) {
-            present[static_cast<std::size_t>(value)] = false;
+            present[static_cast<std::size_t>(value)] = 0;
             --remaining;
         }
     }
@@ -101,13 +101,14 @@ std::optional<std::vector<int>> ScoreCandidates(const PatternList& candidates, c
 {
     std::vector<int> candidateScores;
     candidateScores.reserve(candidates.Size());
+    const DigitOccurrences previous = OccurrencesOf(input.start.previousWinningNumber);
     for (const NumberPattern& candidate : candidates) {
         if (running == 0) {
             return std::nullopt;
         }
         const int score = input.playType == PlayType::Box ? BoxScore(candidate, scores)
                                                           : PositionalScore(candidate, scores);
-        candidateScores.push_back(score + PreviousNumberBonus(candidate, input.start.previousWinningNumber));
+        candidateScores.push_back(score + PreviousNumberBonus(candidate, previous));
     }
     return candidateScores;
 }

@@ -16,9 +16,10 @@ PatternList ExtractByPrediction(const CNumbersDataBase& database, const PatternL
     DropAllEqualForBoxAndSet(candidates, playType);
     std::vector<int> candidateScores;
     candidateScores.reserve(candidates.Size());
+    const DigitOccurrences previous = OccurrencesOf(start.previousWinningNumber);
     for (const NumberPattern& candidate : candidates) {
         candidateScores.push_back(PositionalScore(candidate, scores) +
-                                  PreviousNumberBonus(candidate, start.previousWinningNumber));
+                                  PreviousNumberBonus(candidate, previous));
     }
     progress(80);
     return SelectBestCandidates(candidates, candidateScores, count);

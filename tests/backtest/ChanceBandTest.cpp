@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "backtest/ChanceBand.h"
@@ -19,8 +20,12 @@ constexpr std::size_t kLines = 1000;
 // ticket can be bought for.
 std::vector<ChanceTarget> BoxTargets()
 {
-    ChanceTarget target{"1234", PlayType::Box, kLines, {900000, kBoxPrize, 470000, 18700}};
-    return std::vector<ChanceTarget>(kTargets, target);
+    std::vector<ChanceTarget> targets;
+    for (std::size_t k = 0; k < kTargets; ++k) {
+        targets.push_back(
+            {"1234", PlayType::Box, kLines, {900000, kBoxPrize, 470000, 18700}, std::to_string(k + 1)});
+    }
+    return targets;
 }
 
 // The exact chance of k wins at one draw: hypergeometric.
@@ -88,6 +93,71 @@ TEST(ChanceBandTest, PValueAndBandAgreeWithTheExactDistribution)
     EXPECT_NEAR(verdict.bandHigh, static_cast<double>(ExactQuantile(chance, 0.975) * kBoxPrize), kBoxPrize);
 }
 
+// One draw of 1123 bought as set with 5,000 lines: of its 12 orders one pays
+// the set's straight prize and the others its box prize, so a random
+// player's payout depends on which winners it holds, not only how many.
+TEST(ChanceBandTest, SetPayoutsAgreeWithTheExactDistribution)
+{
+    constexpr std::size_t kSetLines = 5000;
+    constexpr std::int64_t kStraightPrize = 500000;
+    constexpr std::int64_t kOrderPrize = 20000;
+    const std::vector<ChanceTarget> targets{
+        {"1123", PlayType::Set, kSetLines, {0, 0, kStraightPrize, kOrderPrize}, "7000"}};
+    // Holding h of the 12 winners, the straight order is among them with
+    // chance h / 12.
+    const auto logChoose = [](double n, double k) {
+        return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
+    };
+    constexpr std::int64_t kThreshold = kStraightPrize + 5 * kOrderPrize;
+    double atLeast = 0.0;
+    for (int held = 0; held <= 12; ++held) {
+        const double chance =
+            std::exp(logChoose(12, held) + logChoose(9990 - 12, static_cast<double>(kSetLines) - held) -
+                     logChoose(9990, kSetLines));
+        const double withStraight = held / 12.0;
+        if (held >= 1 && kStraightPrize + (held - 1) * kOrderPrize >= kThreshold) {
+            atLeast += chance * withStraight;
+        }
+        if (held * kOrderPrize >= kThreshold) {
+            atLeast += chance * (1.0 - withStraight);
+        }
+    }
+    const ChanceVerdict verdict = JudgeAgainstChance(targets, kThreshold, 40000, 5);
+    EXPECT_NEAR(verdict.pValue, atLeast, 0.01);
+    EXPECT_NEAR(verdict.expectedPayout, kSetLines / 9990.0 * (kStraightPrize + 11 * kOrderPrize), 1e-6);
+}
+
+// The band along the draws: at most 200 points, the last after every draw
+// and equal to the final band, each point's cost and expectation those of
+// the draws up to it.
+TEST(ChanceBandTest, ThePathFollowsTheDrawsToTheFinalBand)
+{
+    std::vector<ChanceTarget> targets;
+    for (int draw = 1; draw <= 450; ++draw) {
+        targets.push_back({"1234", PlayType::Box, 100, {0, kBoxPrize, 0, 0}, std::to_string(draw)});
+    }
+    const ChanceVerdict verdict = JudgeAgainstChance(targets, 0, 300, 9);
+    ASSERT_EQ(verdict.path.size(), kMostChancePoints);
+    const ChancePoint& last = verdict.path.back();
+    EXPECT_EQ(last.targets, 450u);
+    EXPECT_EQ(last.drawNumber, "450");
+    EXPECT_EQ(last.cost, verdict.cost);
+    EXPECT_DOUBLE_EQ(last.expectedPayout, verdict.expectedPayout);
+    EXPECT_EQ(last.low, verdict.bandLow);
+    EXPECT_EQ(last.high, verdict.bandHigh);
+    for (std::size_t k = 1; k < verdict.path.size(); ++k) {
+        const ChancePoint& point = verdict.path[k];
+        EXPECT_GT(point.targets, verdict.path[k - 1].targets);
+        EXPECT_EQ(point.drawNumber, std::to_string(point.targets));
+        EXPECT_EQ(point.cost, static_cast<std::int64_t>(point.targets) * 100 * 200);
+        EXPECT_NEAR(point.expectedPayout, static_cast<double>(point.targets) * 100 * 24 / 9990.0 * kBoxPrize,
+                    1e-3);
+        EXPECT_LE(point.low, point.expectedPayout);
+        EXPECT_GE(point.high, point.expectedPayout);
+    }
+    EXPECT_TRUE(JudgeAgainstChance(targets, 0, 0, 9).path.empty());
+}
+
 TEST(ChanceBandTest, ASeedGivesTheSameVerdict)
 {
     const ChanceVerdict first = JudgeAgainstChance(BoxTargets(), 900000, 500, 11);
@@ -120,8 +190,8 @@ TEST(ChanceBandTest, RandomPlayAgainstItselfSpreadsItsPValues)
 
 TEST(ChanceBandTest, TooFewDrawsCannotTell)
 {
-    const std::vector<ChanceTarget> targets(100,
-                                            ChanceTarget{"1234", PlayType::Straight, 1, {900000, 0, 0, 0}});
+    const std::vector<ChanceTarget> targets(
+        100, ChanceTarget{"1234", PlayType::Straight, 1, {900000, 0, 0, 0}, "1"});
     const ChanceVerdict verdict = JudgeAgainstChance(targets, 900000, 200, 3);
     EXPECT_FALSE(verdict.decidable);
     EXPECT_EQ(VerdictText(verdict), "検証した回数が少なすぎて、偶然の差かどうか判断できません。");

@@ -134,10 +134,10 @@ TEST(CandidateScoringTest, BoxScoreIgnoresOrderAndBonusNeedsExactlyOnePair)
     }
     EXPECT_EQ(BoxScore(P(1234), scores), BoxScore(P(4321), scores));
     EXPECT_NE(PositionalScore(P(1234), scores), PositionalScore(P(4321), scores));
-    EXPECT_EQ(PreviousNumberBonus(P(1567), "1234"), 8);
-    EXPECT_EQ(PreviousNumberBonus(P(1167), "1234"), 0);
-    EXPECT_EQ(PreviousNumberBonus(P(5678), "1234"), 0);
-    EXPECT_EQ(PreviousNumberBonus(P(1567), "1134"), 0);
+    EXPECT_EQ(PreviousNumberBonus(P(1567), OccurrencesOf("1234")), 8);
+    EXPECT_EQ(PreviousNumberBonus(P(1167), OccurrencesOf("1234")), 0);
+    EXPECT_EQ(PreviousNumberBonus(P(5678), OccurrencesOf("1234")), 0);
+    EXPECT_EQ(PreviousNumberBonus(P(1567), OccurrencesOf("1134")), 0);
 }
 
 // Falling score, equal scores in candidate order, cut at the count.
@@ -278,7 +278,8 @@ TEST(PatternPredictionTest, MoreRequestedThanCandidatesGivesAllByScore)
     const CellScores scores =
         ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
     const auto scoreOf = [&](const NumberPattern& p) {
-        return PositionalScore(p, scores) + PreviousNumberBonus(p, input.start.previousWinningNumber);
+        return PositionalScore(p, scores) +
+               PreviousNumberBonus(p, OccurrencesOf(input.start.previousWinningNumber));
     };
     for (std::size_t i = 1; i < result.Size(); ++i) {
         EXPECT_GE(scoreOf(result[i - 1]), scoreOf(result[i])) << i;
