@@ -168,11 +168,6 @@ std::vector<std::vector<std::int64_t>> BaselinePayouts(const std::vector<DrawCha
     return payouts;
 }
 
-std::string PValueText(double pValue)
-{
-    return pValue >= 0.01 ? Format("%.2f", pValue) : Format("%.3f", pValue);
-}
-
 } // namespace
 
 ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
@@ -217,6 +212,16 @@ ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::
     return verdict;
 }
 
+std::string PercentText(double payout, std::int64_t cost)
+{
+    return ReturnRateText(std::llround(payout), cost) + (cost > 0 ? "%" : "");
+}
+
+std::string PValueText(double pValue)
+{
+    return pValue >= 0.01 ? Format("%.2f", pValue) : Format("%.3f", pValue);
+}
+
 std::vector<double> HolmAdjusted(const std::vector<double>& pValues)
 {
     std::vector<std::size_t> order(pValues.size());
@@ -248,9 +253,7 @@ std::string VerdictText(const ChanceVerdict& verdict)
 
 std::string ChanceText(const ChanceVerdict& verdict)
 {
-    const auto rate = [&verdict](double payout) {
-        return ReturnRateText(std::llround(payout), verdict.cost) + (verdict.cost > 0 ? "%" : "");
-    };
+    const auto rate = [&verdict](double payout) { return PercentText(payout, verdict.cost); };
     return "期待回収率: " + rate(verdict.expectedPayout) + "\n偶然の範囲: " + rate(verdict.bandLow) + "〜" +
            rate(verdict.bandHigh) + "\np値: " + PValueText(verdict.pValue) + "\n" + VerdictText(verdict) +
            "\n";

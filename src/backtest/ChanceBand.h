@@ -67,6 +67,12 @@ ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::
 // playing at once, in the order given.
 std::vector<double> HolmAdjusted(const std::vector<double>& pValues);
 
+// A payout as a return rate on `cost`, "44.0%", or "-" when nothing was bought.
+std::string PercentText(double payout, std::int64_t cost);
+
+// Two places, or three below 0.01: "0.41", "0.004".
+std::string PValueText(double pValue);
+
 // The sentence a player reads: "この差は偶然の範囲です（p = 0.41）。",
 // "ランダムな買い方より良い結果です（p = 0.004）。ただし、…", or that the draws
 // are too few to tell. UTF-8, as both front ends show it.

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "backtest/BackTest.h"
 #include "backtest/BackTestReport.h"
+#include "backtest/ComparisonReport.h"
+#include "backtest/MethodComparison.h"
 #include "cli/CommandFiles.h"
 #include "cli/FilterOptionArguments.h"
 #include "cli/PlanOptionArguments.h"
@@ -33,32 +36,67 @@ const std::map<std::string, MethodName>& MethodNames()
     return names;
 }
 
+// The options of one way of playing: the command's own, or one line of a
+// --compare file.
+struct MethodArguments {
+    std::optional<MethodName> method;
+    std::optional<std::string> planPath;
+    std::optional<int> count;
+    std::optional<PlayType> playType; // the plan's for a plan, else straight
+    PredictionOptions options;
+    PositionCounts pickCounts{1, 1, 1, 1};
+    ReductionOptions reductions;
+    bool kReduction = false;
+};
+
 struct BackTestArguments {
     std::string databasePath = DefaultDatabasePath();
     std::int64_t firstDraw = 0;
     std::int64_t lastDraw = 0;
     std::optional<int> startDrawNumber;
-    MethodName method = MethodName::Patterns;
-    std::optional<std::string> planPath;
-    std::optional<int> count;
-    std::optional<PlayType> playType; // the plan's for a plan, else straight
+    MethodArguments method;
+    std::optional<std::string> comparePath;
     std::optional<std::uint32_t> seed;
     PerCategory<std::optional<std::string>> standInPrizes;
     std::optional<std::string> csvPath;
-    PredictionOptions options;
-    PositionCounts pickCounts{1, 1, 1, 1};
-    ReductionOptions reductions;
-    bool kReduction = false;
     LineFilterSet filters;
     std::size_t baselines = kDefaultBaselines;
 };
 
+CLI::Option* AddMethodOptions(CLI::App& command, MethodArguments& arguments)
+{
+    CLI::Option* method =
+        command
+            .add_option_function<std::string>(
+                "--method",
+                [&arguments](const std::string& name) { arguments.method = MethodNames().at(name); },
+                "patterns (パターン予想), numbers (数字予想 and パターン作成), plan (the same lines every "
+                "draw) "
+                "or random")
+            ->check(CLI::IsMember(MethodNames()));
+    command.add_option("--plan", arguments.planPath, "the plan whose lines --method plan plays");
+    command
+        .add_option("--count", arguments.count,
+                    "patterns: the patterns to predict (20); random: the lines (20); numbers: the lines to "
+                    "extract (all when not given)")
+        ->transform(DecimalInteger());
+    AddPlayType(command, arguments.playType, "the play type; the plan's for --method plan, else straight");
+    AddPredictionOptions(command, arguments.options);
+    AddPositionCounts(
+        command, "--picks",
+        [&pickCounts = arguments.pickCounts](const PositionCounts& counts) { pickCounts = counts; },
+        "numbers: the digits to pick per position, thousands first (1,1,1,1)");
+    AddFlag(command, "--k-reduce", arguments.kReduction, "numbers: K削減 for the box or set play type");
+    AddClassExclusions(command, arguments.reductions.exclusions);
+    return method;
+}
+
 // The method's options; a plan comes from its file with its play type.
-std::expected<BackTestMethod, std::string> MethodOf(const BackTestArguments& arguments,
+std::expected<BackTestMethod, std::string> MethodOf(const MethodArguments& arguments,
                                                     const PrintSettingsSource& settings)
 {
     const PlayType playType = arguments.playType.value_or(PlayType::Straight);
-    switch (arguments.method) {
+    switch (arguments.method.value_or(MethodName::Patterns)) {
     case MethodName::Patterns:
         return PatternMethod{arguments.options, arguments.count.value_or(20), playType};
     case MethodName::Numbers: {
@@ -101,42 +139,142 @@ std::expected<PerCategory<std::int64_t>, std::string> StandInPrizes(const BackTe
     return prizes;
 }
 
-CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
+// One way of playing per line of the file, in the command's own options; a
+// blank line or one starting with '#' is skipped. Each way is named by its
+// line.
+std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const std::string& path,
+                                                                        const PrintSettingsSource& settings)
 {
-    auto method = MethodOf(arguments, settings);
-    if (!method) {
-        return std::unexpected(method.error());
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return std::unexpected(ToUtf8(bytes.error().message.bytes));
     }
+    std::vector<ComparedMethod> methods;
+    std::istringstream lines(*bytes);
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        line.erase(0, line.find_first_not_of(" \t"));
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
+        MethodArguments arguments;
+        CLI::App parser;
+        AddMethodOptions(parser, arguments)->required();
+        try {
+            parser.parse(line, false);
+        } catch (const CLI::ParseError& error) {
+            return std::unexpected(where + error.what());
+        }
+        auto method = MethodOf(arguments, settings);
+        if (!method) {
+            return std::unexpected(where + method.error());
+        }
+        methods.push_back({line, std::move(*method)});
+    }
+    if (methods.empty()) {
+        return std::unexpected(path + ": no way of playing to compare");
+    }
+    return methods;
+}
+
+struct History {
+    CNumbersDataBase database;
+    DrawDetailsStore details;
+};
+
+std::expected<History, std::string> LoadHistoryOf(const std::string& databasePath)
+{
+    auto database = LoadDatabaseFile(databasePath);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    auto details = LoadDrawDetails(databasePath);
+    if (!details) {
+        return Failure(details.error().bytes);
+    }
+    return History{std::move(*database), std::move(*details)};
+}
+
+std::expected<BackTestRequest, std::string> CommonRequest(const BackTestArguments& arguments)
+{
     const auto prizes = StandInPrizes(arguments);
     if (!prizes) {
         return std::unexpected(prizes.error());
     }
-    const auto database = LoadDatabaseFile(arguments.databasePath);
-    if (!database) {
-        return std::unexpected(database.error());
+    return BackTestRequest{.firstDraw = arguments.firstDraw,
+                           .lastDraw = arguments.lastDraw,
+                           .startDrawNumber = arguments.startDrawNumber,
+                           .method = {},
+                           .filters = arguments.filters,
+                           .standInPrizes = *prizes,
+                           .seed = SeedOf(arguments.seed)};
+}
+
+std::expected<void, std::string> WriteCsv(const std::optional<std::string>& path, const std::string& csv)
+{
+    if (path) {
+        if (const auto written = WriteFileAtomically(*path, csv); !written) {
+            return Failure(written.error().message.bytes);
+        }
     }
-    const auto details = LoadDrawDetails(arguments.databasePath);
-    if (!details) {
-        return Failure(details.error().bytes);
+    return {};
+}
+
+CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
+{
+    const auto methods = ComparedMethods(*arguments.comparePath, settings);
+    if (!methods) {
+        return std::unexpected(methods.error());
     }
-    const BackTestRequest request{.firstDraw = arguments.firstDraw,
-                                  .lastDraw = arguments.lastDraw,
-                                  .startDrawNumber = arguments.startDrawNumber,
-                                  .method = std::move(*method),
-                                  .filters = arguments.filters,
-                                  .standInPrizes = *prizes,
-                                  .seed = SeedOf(arguments.seed)};
+    const auto request = CommonRequest(arguments);
+    if (!request) {
+        return std::unexpected(request.error());
+    }
+    const auto history = LoadHistoryOf(arguments.databasePath);
+    if (!history) {
+        return std::unexpected(history.error());
+    }
     RunningFlag running{1}; // there is no stop button here
-    const std::uint32_t seed = request.seed;
-    const auto result = RunBackTest(*database, *details, request, running, [](int) {});
+    const auto comparison = RunComparison(history->database, history->details, *request, *methods,
+                                          arguments.baselines, running, [](int) {});
+    if (!comparison) {
+        return Failure(comparison.error().message.bytes);
+    }
+    if (const auto written = WriteCsv(arguments.csvPath, ComparisonCsv(*comparison)); !written) {
+        return std::unexpected(written.error());
+    }
+    return ComparisonText(*comparison);
+}
+
+CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
+{
+    if (arguments.comparePath) {
+        return CompareFor(arguments, settings);
+    }
+    auto method = MethodOf(arguments.method, settings);
+    if (!method) {
+        return std::unexpected(method.error());
+    }
+    auto request = CommonRequest(arguments);
+    if (!request) {
+        return std::unexpected(request.error());
+    }
+    request->method = std::move(*method);
+    const auto history = LoadHistoryOf(arguments.databasePath);
+    if (!history) {
+        return std::unexpected(history.error());
+    }
+    RunningFlag running{1}; // there is no stop button here
+    const std::uint32_t seed = request->seed;
+    const auto result = RunBackTest(history->database, history->details, *request, running, [](int) {});
     if (!result) {
         return Failure(result.error().message.bytes);
     }
-    if (arguments.csvPath) {
-        if (const auto written = WriteFileAtomically(*arguments.csvPath, OutcomesCsv(result->method));
-            !written) {
-            return Failure(written.error().message.bytes);
-        }
+    if (const auto written = WriteCsv(arguments.csvPath, OutcomesCsv(result->method)); !written) {
+        return std::unexpected(written.error());
     }
     std::string text = ToUtf8(TotalsText(*result));
     if (arguments.baselines > 0) {
@@ -164,42 +302,34 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
         ->required()
         ->transform(DecimalInteger())
         ->type_name("DRAW");
+    CLI::Option* method = AddMethodOptions(command, arguments->method);
     command
-        .add_option_function<std::string>(
-            "--method", [arguments](const std::string& name) { arguments->method = MethodNames().at(name); },
-            "patterns (パターン予想), numbers (数字予想 and パターン作成), plan (the same lines every draw) "
-            "or "
-            "random")
-        ->required()
-        ->check(CLI::IsMember(MethodNames()));
+        .add_option("--compare", arguments->comparePath,
+                    "compare the ways of playing in this file, one per line in the options of --method, over "
+                    "the same draws")
+        ->excludes(method)
+        ->type_name("FILE");
+    command.parse_complete_callback([arguments] {
+        if (!arguments->method.method && !arguments->comparePath) {
+            throw CLI::RequiredError("--method or --compare");
+        }
+    });
     command
         .add_option("--from", arguments->startDrawNumber,
                     "the first draw of the analysed range; the first stored draw when not given")
         ->transform(DecimalInteger())
         ->type_name("DRAW");
-    command.add_option("--plan", arguments->planPath, "the plan whose lines --method plan plays");
-    command
-        .add_option("--count", arguments->count,
-                    "patterns: the patterns to predict (20); random: the lines (20); numbers: the lines to "
-                    "extract (all when not given)")
-        ->transform(DecimalInteger());
-    AddPlayType(command, arguments->playType, "the play type; the plan's for --method plan, else straight");
     AddSeed(command, arguments->seed);
     AddPrizeOptions(command, arguments->standInPrizes,
                     "the prize per line for draws whose prizes are not stored, as typed in the window (0)");
-    command.add_option("--csv", arguments->csvPath, "write one row per target draw to this CSV file");
+    command.add_option("--csv", arguments->csvPath,
+                       "write one row per target draw to this CSV file; with --compare, one row per way of "
+                       "playing");
     command
         .add_option("--baselines", arguments->baselines,
                     "the random players the method's payout is set against for its p-value and chance band; "
                     "0 for none")
         ->capture_default_str();
-    AddPredictionOptions(command, arguments->options);
-    AddPositionCounts(
-        command, "--picks",
-        [&pickCounts = arguments->pickCounts](const PositionCounts& counts) { pickCounts = counts; },
-        "numbers: the digits to pick per position, thousands first (1,1,1,1)");
-    AddFlag(command, "--k-reduce", arguments->kReduction, "numbers: K削減 for the box or set play type");
-    AddClassExclusions(command, arguments->reductions.exclusions);
     AddFilterOptions(command, arguments->filters, "--exclude-numbers");
     command.get_option("--not-won-within")
         ->description("remove the winning numbers of the last N draws before each target");

@@ -4,43 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "BackTestFixtures.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "backtest/BackTest.h"
 #include "backtest/BackTestReport.h"
+#include "backtest/MethodComparison.h"
 #include "core/text/Sjis.h"
 #include "prediction/PatternPrediction.h"
 
 namespace kestrun {
 namespace {
-
-NumberPattern Pattern(int value)
-{
-    return NumberPattern{{value / 1000, value / 100 % 10, value / 10 % 10, value % 10}};
-}
-
-CNumbersDataBase History(const std::vector<std::pair<int, std::string>>& draws)
-{
-    CNumbersDataBase db;
-    for (const auto& [drawNumber, winningNumber] : draws) {
-        db.m_drawNumbers.push_back(std::to_string(drawNumber));
-        db.m_winningNumbers.push_back(winningNumber);
-    }
-    return db;
-}
-
-CNumbersDataBase RandomHistory(std::size_t draws, std::uint32_t seed)
-{
-    RandomGenerator random(seed);
-    std::vector<std::pair<int, std::string>> list;
-    for (std::size_t k = 0; k < draws; ++k) {
-        std::string number;
-        for (int position = 0; position < kPositionCount; ++position) {
-            number.push_back(static_cast<char>('0' + random.Index(kDigitCount)));
-        }
-        list.emplace_back(static_cast<int>(k + 1), number);
-    }
-    return History(list);
-}
 
 using Prizes = PerCategory<std::int64_t>;
 constexpr Prizes kStandIn{800000, 30000, 400000, 15000};
@@ -75,15 +48,6 @@ BackTestRequest PlanRequest(PlayType playType)
     request.standInPrizes = kStandIn;
     request.seed = 1;
     return request;
-}
-
-BackTestResult Completed(const CNumbersDataBase& database, const DrawDetailsStore& details,
-                         const BackTestRequest& request)
-{
-    RunningFlag running{1};
-    auto result = RunBackTest(database, details, request, running, [](int) {});
-    EXPECT_TRUE(result.has_value());
-    return result.value_or(BackTestResult{});
 }
 
 struct HandWorkedCase {
@@ -292,13 +256,27 @@ TEST_P(LookAheadTest, NeverLooksAtTheTargetOrLaterDraws)
     const BackTestResult before = Completed(original, {}, request);
     const BackTestResult after = Completed(changed, {}, request);
 
-    ASSERT_EQ(before.method.size(), 12u);
-    ASSERT_EQ(after.method.size(), 12u);
-    for (std::size_t k = 0; k < 11; ++k) {
-        EXPECT_EQ(after.method[k].played, before.method[k].played)
-            << "target " << before.method[k].drawNumber;
+    const auto samePlayedUpToTheChange = [](const BackTestResult& first, const BackTestResult& second) {
+        ASSERT_EQ(first.method.size(), 12u);
+        ASSERT_EQ(second.method.size(), 12u);
+        for (std::size_t k = 0; k < 11; ++k) {
+            EXPECT_EQ(second.method[k].played, first.method[k].played)
+                << "target " << first.method[k].drawNumber;
+        }
+        EXPECT_NE(second.method[11].played, first.method[11].played);
+    };
+    samePlayedUpToTheChange(before, after);
+
+    // Each way of a comparison sees no more than when played alone.
+    const std::vector<ComparedMethod> methods{
+        {"tested", GetParam().method}, {"numbers", NumbersMethod{{}, {2, 2, 2, 2}, PlayType::Box, {}, 8}}};
+    const ComparisonResult comparedBefore = Compared(original, request, methods);
+    const ComparisonResult comparedAfter = Compared(changed, request, methods);
+    ASSERT_EQ(comparedBefore.methods.size(), 2u);
+    ASSERT_EQ(comparedAfter.methods.size(), 2u);
+    for (std::size_t k = 0; k < methods.size(); ++k) {
+        samePlayedUpToTheChange(comparedBefore.methods[k].result, comparedAfter.methods[k].result);
     }
-    EXPECT_NE(after.method[11].played, before.method[11].played);
 }
 
 PatternList EveryNumber()

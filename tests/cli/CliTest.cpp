@@ -650,6 +650,9 @@ Session LedgerSession()
     };
 }
 
+constexpr std::string_view kHolmNote =
+    "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n";
+
 // Draw 4 paid nothing in any category; draw 5 has no prizes stored, so the
 // stand-in pays. The one line 1234 as box wins every draw from 2 on.
 Session BackTestSession()
@@ -669,9 +672,19 @@ Session BackTestSession()
         return args;
     };
     const std::vector<std::string> withCsv = WithArguments(planBox, {"--csv", "bt.csv"});
+    const std::vector<std::string> compare{"backtest", "--db",        "n4.dat", "--first",
+                                           "2",        "--last",      "5",      "--seed",
+                                           "1",        "--prize-box", "30,000", "--compare"};
     return {
         "BackTest",
-        {{"work/history.csv", history}},
+        {{"work/history.csv", history},
+         {"work/compare.txt", "# the plan as box, then as straight\n"
+                              "--method plan --plan plan.krn --type box\r\n"
+                              "\n"
+                              "  --method plan --plan plan.krn --type straight  \n"},
+         {"work/unplayable.txt", "--method random\n--method patterns\n--method plan\n"},
+         {"work/nameless.txt", "--count 5\n"},
+         {"work/empty.txt", "# nothing\n\n"}},
         {
             Runs({"db", "--file", "n4.dat", "import", "history.csv"},
                  "追加: 5件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
@@ -719,6 +732,34 @@ Session BackTestSession()
                     "入力された数値は正しくありません。"),
             Refuses({"backtest", "--db", "n4.dat", "--first", "6", "--last", "9", "--method", "random"},
                     "検証する開催回がありません。"),
+            // Box pays 37,500 + 40,000 + 0 + 30,000 (stand-in) yen where random
+            // box lines return 24 / 9,990 of that; straight pays draw 2's
+            // 900,000 where random lines return 1 / 10,000 of 1,900,000.
+            Writes(Runs(WithArguments(compare, {"compare.txt", "--baselines", "0", "--csv", "cmp.csv"}),
+                        "方法                                           購入金額   当選金額     回収率  "
+                        "期待回収率  "
+                        "偶然の範囲  p値  補正p値\n"
+                        "--method plan --plan plan.krn --type box          800円  107,500円   13437.5%       "
+                        "32.3%"
+                        "           -    -        -\n"
+                        "--method plan --plan plan.krn --type straight     800円  900,000円  112500.0%       "
+                        "23.8%"
+                        "           -    -        -\n"
+                        "期待値（ランダム）                                                      28.0%\n" +
+                            std::string(kHolmNote)),
+                   "cmp.csv",
+                   "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
+                   "adjusted_p_value\n"
+                   "--method plan --plan plan.krn --type box,800,107500,13437.5,32.3,,,,\n"
+                   "--method plan --plan plan.krn --type straight,800,900000,112500.0,23.8,,,,\n"),
+            Misuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5"},
+                    "--method or --compare is required"),
+            Misuses(WithArguments(compare, {"compare.txt", "--method", "random"}),
+                    "--method excludes --compare"),
+            Refuses(WithArguments(compare, {"unplayable.txt"}),
+                    "unplayable.txt:3: --method plan needs --plan PLAN.krn"),
+            Refuses(WithArguments(compare, {"nameless.txt"}), "nameless.txt:1: --method is required"),
+            Refuses(WithArguments(compare, {"empty.txt"}), "empty.txt: no way of playing to compare"),
         },
     };
 }

@@ -1,0 +1,153 @@
+#include "backtest/ComparisonReport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backtest/BackTestReport.h"
+#include "core/YenText.h"
+#include "core/text/Format.h"
+
+namespace kestrun {
+
+namespace {
+
+constexpr std::string_view kNotKnown = "-";
+
+bool HasBaselines(const MethodStanding& standing)
+{
+    return !standing.verdict.path.empty();
+}
+
+ComparisonRow RowOf(const MethodStanding& standing)
+{
+    const BackTestTotals totals = TotalsOf(standing.result.method);
+    const ChanceVerdict& verdict = standing.verdict;
+    const bool judged = HasBaselines(standing);
+    const auto known = [judged](std::string text) { return judged ? text : std::string(kNotKnown); };
+    return {standing.name,
+            YenText(totals.cost) + "円",
+            YenText(totals.payout) + "円",
+            PercentText(static_cast<double>(totals.payout), totals.cost),
+            PercentText(verdict.expectedPayout, verdict.cost),
+            known(PercentText(verdict.bandLow, verdict.cost) + "〜" +
+                  PercentText(verdict.bandHigh, verdict.cost)),
+            known(PValueText(verdict.pValue)),
+            known(PValueText(standing.adjustedPValue))};
+}
+
+ComparisonRow ExpectationRow(const ComparisonResult& comparison)
+{
+    double expected = 0.0;
+    std::int64_t cost = 0;
+    for (const MethodStanding& standing : comparison.methods) {
+        expected += standing.verdict.expectedPayout;
+        cost += standing.verdict.cost;
+    }
+    ComparisonRow row;
+    row[0] = kExpectationRowName;
+    row[3] = PercentText(expected, cost);
+    return row;
+}
+
+// The places a terminal gives the text: two for every character beyond
+// ASCII, as the Japanese ones all are.
+std::size_t DisplayWidth(std::string_view utf8)
+{
+    std::size_t width = 0;
+    for (const char byte : utf8) {
+        const auto value = static_cast<unsigned char>(byte);
+        width += value < 0x80 ? 1 : (value >= 0xC0 ? 2 : 0);
+    }
+    return width;
+}
+
+std::string Padded(const std::string& text, std::size_t width, bool right)
+{
+    const std::string padding(width - std::min(width, DisplayWidth(text)), ' ');
+    return right ? padding + text : text + padding;
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+// The rate as the totals show it, without the sign; empty when nothing was
+// bought.
+std::string RateField(double payout, std::int64_t cost)
+{
+    return cost > 0 ? ReturnRateText(std::llround(payout), cost) : std::string();
+}
+
+std::string PValueField(bool judged, double pValue)
+{
+    return judged ? Format("%.4f", pValue) : std::string();
+}
+
+} // namespace
+
+std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison)
+{
+    std::vector<ComparisonRow> rows;
+    for (const MethodStanding& standing : comparison.methods) {
+        rows.push_back(RowOf(standing));
+    }
+    rows.push_back(ExpectationRow(comparison));
+    return rows;
+}
+
+std::string ComparisonText(const ComparisonResult& comparison)
+{
+    std::vector<ComparisonRow> rows = ComparisonRows(comparison);
+    ComparisonRow header;
+    std::ranges::copy(kComparisonColumns, header.begin());
+    rows.insert(rows.begin(), header);
+    std::array<std::size_t, kComparisonColumns.size()> widths{};
+    for (const ComparisonRow& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
+        }
+    }
+    std::string text;
+    for (const ComparisonRow& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            // Names read from the left, figures line up on the right.
+            line += (column == 0 ? "" : "  ") + Padded(row[column], widths[column], column > 0);
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    return text +
+           "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n";
+}
+
+std::string ComparisonCsv(const ComparisonResult& comparison)
+{
+    std::string csv = "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
+                      "adjusted_p_value\n";
+    for (const MethodStanding& standing : comparison.methods) {
+        const BackTestTotals totals = TotalsOf(standing.result.method);
+        const ChanceVerdict& verdict = standing.verdict;
+        const bool judged = HasBaselines(standing);
+        csv += CsvField(standing.name) +
+               Format(",%lld,%lld,", static_cast<long long>(totals.cost),
+                      static_cast<long long>(totals.payout)) +
+               RateField(static_cast<double>(totals.payout), totals.cost) + "," +
+               RateField(verdict.expectedPayout, verdict.cost) + "," +
+               (judged ? RateField(verdict.bandLow, verdict.cost) : "") + "," +
+               (judged ? RateField(verdict.bandHigh, verdict.cost) : "") + "," +
+               PValueField(judged, verdict.pValue) + "," + PValueField(judged, standing.adjustedPValue) +
+               "\n";
+    }
+    return csv;
+}
+
+} // namespace kestrun
