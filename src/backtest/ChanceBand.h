@@ -50,6 +50,9 @@ struct ChanceVerdict {
     std::vector<ChancePoint> path;
 };
 
+// Enough random players for a p-value to two places.
+inline constexpr std::size_t kDefaultBaselines = 1000;
+
 // Enough points for a chart's width; the band between them is drawn straight.
 inline constexpr std::size_t kMostChancePoints = 200;
 

@@ -22,9 +22,6 @@ namespace kestrun {
 
 namespace {
 
-// Enough random players for a p-value to two places.
-constexpr std::size_t kDefaultBaselines = 1000;
-
 enum class MethodName { Patterns, Numbers, Plan, Random };
 
 const std::map<std::string, MethodName>& MethodNames()

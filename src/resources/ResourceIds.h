@@ -205,6 +205,10 @@ inline constexpr int Chart = 2150;
 inline constexpr int DrawTable = 2151;
 inline constexpr int Totals = 2152;
 inline constexpr int ApplyFilterCheck = 2153; // the filter set the filter window remembers
+inline constexpr int MethodList = 2154;       // the ways of playing to compare
+inline constexpr int AddMethodButton = 2155;
+inline constexpr int RemoveMethodButton = 2156;
+inline constexpr int ComparisonTable = 2157;
 } // namespace backTest
 
 // The analysis dialog (id::AnalysisDialog).

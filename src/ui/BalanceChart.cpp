@@ -1,5 +1,6 @@
 #include "ui/BalanceChart.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -13,12 +14,31 @@ namespace {
 
 constexpr double kEmptyScaleTop = 1000.0;
 
-QLineSeries* SeriesOf(const BalanceLine& line)
+QLineSeries* SeriesOf(const QString& name, const QList<QPointF>& points)
 {
     auto* series = new QLineSeries;
-    series->setName(line.name);
-    series->replace(line.points);
+    series->setName(name);
+    series->replace(points);
     return series;
+}
+
+// A pale fill, so the lines in front stay readable.
+QAreaSeries* AreaOf(const BalanceBand& band)
+{
+    auto* area = new QAreaSeries(SeriesOf({}, band.high), SeriesOf({}, band.low));
+    area->setName(band.name);
+    QColor fill(Qt::gray);
+    fill.setAlpha(70);
+    area->setBrush(fill);
+    area->setPen(Qt::NoPen);
+    return area;
+}
+
+void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* xAxis, QValueAxis* yAxis)
+{
+    chart.addSeries(series);
+    series->attachAxis(xAxis);
+    series->attachAxis(yAxis);
 }
 
 } // namespace
@@ -29,7 +49,7 @@ BalanceChart::BalanceChart(QWidget* parent) : QChartView(parent)
     Show({});
 }
 
-void BalanceChart::Show(const std::vector<BalanceLine>& lines)
+void BalanceChart::Show(const std::vector<BalanceLine>& lines, const std::optional<BalanceBand>& band)
 {
     auto* chart = new QChart;
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -44,14 +64,16 @@ void BalanceChart::Show(const std::vector<BalanceLine>& lines)
     yAxis->setTitleText(QStringLiteral("収支（円）"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
-    for (const BalanceLine& line : lines) {
-        QLineSeries* series = SeriesOf(line);
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
+    std::vector<const QList<QPointF>*> scaled;
+    if (band && !band->high.isEmpty()) {
+        Attach(*chart, AreaOf(*band), xAxis, yAxis);
+        scaled = {&band->low, &band->high};
     }
-    const bool empty =
-        std::ranges::all_of(lines, [](const BalanceLine& line) { return line.points.isEmpty(); });
+    for (const BalanceLine& line : lines) {
+        Attach(*chart, SeriesOf(line.name, line.points), xAxis, yAxis);
+        scaled.push_back(&line.points);
+    }
+    const bool empty = std::ranges::all_of(scaled, [](const auto* points) { return points->isEmpty(); });
     if (empty) {
         // A plain scale. The chart leaves the upright title only the room its
         // widest label takes, and "0" and "1" take less than the title's line.
@@ -63,8 +85,8 @@ void BalanceChart::Show(const std::vector<BalanceLine>& lines)
         double last = std::numeric_limits<double>::lowest();
         double low = 0.0;
         double high = 0.0;
-        for (const BalanceLine& line : lines) {
-            for (const QPointF& point : line.points) {
+        for (const auto* points : scaled) {
+            for (const QPointF& point : *points) {
                 first = std::min(first, point.x());
                 last = std::max(last, point.x());
                 low = std::min(low, point.y());

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kestrun {
@@ -15,6 +16,14 @@ namespace kestrun {
 struct BalanceLine {
     QString name;
     QList<QPointF> points;
+};
+
+// Where chance alone would leave the balance: between `low` and `high` at
+// each draw (x the draw number), drawn behind the lines.
+struct BalanceBand {
+    QString name;
+    QList<QPointF> low;
+    QList<QPointF> high;
 };
 
 // The running balances of a way of playing and of what random lines would
@@ -28,7 +37,7 @@ public:
     explicit BalanceChart(QWidget* parent = nullptr);
 
     // Empty lines show a plain scale.
-    void Show(const std::vector<BalanceLine>& lines);
+    void Show(const std::vector<BalanceLine>& lines, const std::optional<BalanceBand>& band = std::nullopt);
 };
 
 } // namespace kestrun

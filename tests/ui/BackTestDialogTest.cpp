@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -20,6 +22,7 @@
 #include "Utf8Texts.h"
 #include "WindowTestMain.h"
 #include "backtest/BackTestReport.h"
+#include "backtest/ChanceBand.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
@@ -112,14 +115,106 @@ private slots:
         QCOMPARE(cell(2, 7), QStringLiteral("0"));
         QCOMPARE(cell(3, 7), QStringLiteral("30,000"));
         QCOMPARE(cell(3, 8), QStringLiteral("106,700"));
+        QVERIFY(window.Totals().startsWith(Utf8("現在の買い目 1口 ボックス\n")));
         QVERIFY(window.Totals().contains(Utf8("当選金額：107,500円\n収支：106,700円\n回収率：13437.5%")));
+        // Four draws hold far less than one expected straight-order hit.
+        QVERIFY(window.Totals().contains(Utf8("期待回収率: 32.3%\n")));
+        QVERIFY(window.Totals().contains(Utf8("検証した回数が少なすぎて、偶然の差かどうか判断できません。")));
 
+        // The band behind, then the way played, the random baseline and the
+        // expectation: random box lines return 24 / 9,990 of the prizes.
         const auto series = window.Chart().series();
-        QCOMPARE(series.size(), 2);
+        QCOMPARE(series.size(), 4);
         QCOMPARE(ChartTextsCut(*window.dialog), QStringList{});
-        const auto* method = qobject_cast<QLineSeries*>(series[0]);
+        const auto* band = qobject_cast<QAreaSeries*>(series[0]);
+        QVERIFY(band);
+        QCOMPARE(band->name(), Utf8("偶然の範囲"));
+        QCOMPARE(band->upperSeries()->count(), 4);
+        const auto* method = qobject_cast<QLineSeries*>(series[1]);
         QCOMPARE(method->count(), 4);
         QCOMPARE(method->at(3), QPointF(5, 106700));
+        const auto* expected = qobject_cast<QLineSeries*>(series[3]);
+        QCOMPARE(expected->name(), Utf8("期待値"));
+        QCOMPARE(expected->count(), 4);
+        QCOMPARE(expected->at(3).x(), 5.0);
+        QVERIFY(std::abs(expected->at(3).y() - (24.0 / 9990 * 107500 - 800)) < 0.01);
+        // So rare a win leaves nearly every random player at the cost: the
+        // band lies at the cost, under the expectation.
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(band->upperSeries()->at(k), QPointF(k + 2, -200.0 * (k + 1)));
+            QCOMPARE(band->lowerSeries()->at(k), band->upperSeries()->at(k));
+        }
+    }
+
+    // Four ways over the same draws in one job: a row each under the
+    // expectation's, and the row chosen decides what the chart, the per-draw
+    // table and the totals show.
+    void fourWaysAreComparedInOneJobAndTheRowChosenIsShown()
+    {
+        BackTestWindow window(LongHistory(260));
+        const auto add = [&window](int methodRadio, const QString& count) {
+            window.Click(methodRadio);
+            window.Edit(CountEdit).setText(count);
+            window.Click(AddMethodButton);
+        };
+        add(PatternsRadio, QStringLiteral("20"));
+        add(NumbersRadio, QStringLiteral("10"));
+        add(PlanRadio, QStringLiteral("20"));
+        add(RandomRadio, QStringLiteral("30"));
+        QAbstractItemModel& list = *Control<QTableView>(*window.dialog, MethodList)->model();
+        QCOMPARE(list.rowCount(), 4);
+        QCOMPARE(list.index(0, 0).data().toString(), Utf8("パターン予想 20口 ボックス"));
+        QCOMPARE(list.index(1, 0).data().toString(), Utf8("数字予想 2,2,2,2 10口 ボックス"));
+        QVERIFY(window.Run());
+
+        const ComparisonResult& comparison = window.dialog->Comparison();
+        QCOMPARE(comparison.methods.size(), std::size_t{4});
+        QAbstractItemModel& rows = *Control<QTableView>(*window.dialog, ComparisonTable)->model();
+        QCOMPARE(rows.rowCount(), 5);
+        QCOMPARE(rows.columnCount(), 8);
+        QCOMPARE(rows.headerData(7, Qt::Horizontal).toString(), Utf8("補正p値"));
+        QCOMPARE(rows.index(3, 0).data().toString(), Utf8("ランダム 30口 ボックス"));
+        QCOMPARE(rows.index(4, 0).data().toString(), Utf8("期待値（ランダム）"));
+        for (int row = 0; row < 4; ++row) {
+            const MethodStanding& standing = comparison.methods[static_cast<std::size_t>(row)];
+            QCOMPARE(rows.index(row, 6).data().toString().toStdString(), PValueText(standing.verdict.pValue));
+            QCOMPARE(rows.index(row, 7).data().toString().toStdString(), PValueText(standing.adjustedPValue));
+            QCOMPARE(standing.result.method.size(), comparison.methods[0].result.method.size());
+        }
+        QCOMPARE(&window.dialog->Result(), &comparison.methods[0].result);
+
+        Control<QTableView>(*window.dialog, ComparisonTable)->selectRow(2);
+        QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
+        QVERIFY(window.Totals().startsWith(Utf8("現在の買い目 1口 ボックス\n")));
+        QVERIFY(window.Totals().contains(Utf8("p値: ")));
+        QCOMPARE(window.Table().index(0, 1).data().toString(), QStringLiteral("1"));
+        const auto* shown = qobject_cast<QLineSeries*>(window.Chart().series()[1]);
+        QCOMPARE(shown->at(shown->count() - 1).y(),
+                 static_cast<double>(comparison.methods[2].result.method.back().balance));
+        // The expectation row shows nothing of its own: the way shown stays.
+        Control<QTableView>(*window.dialog, ComparisonTable)->selectRow(4);
+        QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
+    }
+
+    void waysAreRemovedFromTheListAndNoMoreThanEightAreCompared()
+    {
+        BackTestWindow window(kTinyHistory);
+        window.Click(RandomRadio);
+        for (int k = 0; k < 9; ++k) {
+            window.Click(AddMethodButton);
+        }
+        QTableView& list = *Control<QTableView>(*window.dialog, MethodList);
+        QCOMPARE(list.model()->rowCount(), 8);
+        QCOMPARE(window.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(window.prompter.messages[0].text, Utf8("比較できる買い方は8つまでです。"));
+        list.selectRow(3);
+        window.Click(RemoveMethodButton);
+        QCOMPARE(list.model()->rowCount(), 7);
+        // A way no draw could play is refused before it reaches the list.
+        window.Edit(CountEdit).setText(QStringLiteral("0"));
+        window.Click(AddMethodButton);
+        QCOMPARE(list.model()->rowCount(), 7);
+        QCOMPARE(window.prompter.messages.size(), std::size_t{2});
     }
 
     // The remembered set removes the previous draw's winner: the one line
@@ -135,13 +230,13 @@ private slots:
         window.Edit(FirstStandInPrizeEdit + 1).setText(QStringLiteral("30,000"));
         window.Click(ApplyFilterCheck);
         QVERIFY(window.Run());
-        QVERIFY(window.Totals().startsWith(Utf8("検証した回数：3回（対象外 1回）\n購入金額：600円\n"
-                                                "当選金額：67,500円\n")));
+        QVERIFY(window.Totals().contains(Utf8("検証した回数：3回（対象外 1回）\n購入金額：600円\n"
+                                              "当選金額：67,500円\n")));
         QVERIFY(window.dialog->Result().method[1].skipped);
 
         window.Click(ApplyFilterCheck);
         QVERIFY(window.Run());
-        QVERIFY(window.Totals().startsWith(Utf8("検証した回数：4回（対象外 0回）\n")));
+        QVERIFY(window.Totals().contains(Utf8("検証した回数：4回（対象外 0回）\n")));
     }
 
     void aStandInPrizeThatIsNoAmountIsRefused()

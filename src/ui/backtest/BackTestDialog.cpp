@@ -5,9 +5,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include "backtest/BackTestReport.h"
+#include "backtest/ComparisonReport.h"
+#include "backtest/MethodLabel.h"
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
 #include "database/HistoryFile.h"
@@ -35,9 +39,13 @@ constexpr std::int32_t kDefaultTargets = 1000;
 constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
 
+// The most ways one comparison plays.
+constexpr std::size_t kMostMethods = 8;
+
 // The balance of the way of playing tested ("予想") and of the random
-// baseline ("ランダム") after each target draw.
-std::vector<BalanceLine> BalanceLines(const BackTestResult& result)
+// baseline ("ランダム") after each target draw, and where random lines
+// leave it on average ("期待値").
+std::vector<BalanceLine> BalanceLines(const BackTestResult& result, const ChanceVerdict& verdict)
 {
     const auto line = [](const QString& name, const std::vector<DrawOutcome>& outcomes) {
         BalanceLine balance{name, {}};
@@ -48,7 +56,50 @@ std::vector<BalanceLine> BalanceLines(const BackTestResult& result)
         }
         return balance;
     };
-    return {line(QStringLiteral("予想"), result.method), line(QStringLiteral("ランダム"), result.baseline)};
+    BalanceLine expected{QStringLiteral("期待値"), {}};
+    for (const ChancePoint& point : verdict.path) {
+        expected.points.append(QPointF(static_cast<double>(ReadLeadingInteger(point.drawNumber)),
+                                       point.expectedPayout - static_cast<double>(point.cost)));
+    }
+    return {line(QStringLiteral("予想"), result.method), line(QStringLiteral("ランダム"), result.baseline),
+            expected};
+}
+
+// The 2.5 % and 97.5 % points of the random players' balances.
+BalanceBand ChanceBandOf(const ChanceVerdict& verdict)
+{
+    BalanceBand band{QStringLiteral("偶然の範囲"), {}, {}};
+    for (const ChancePoint& point : verdict.path) {
+        const auto x = static_cast<double>(ReadLeadingInteger(point.drawNumber));
+        const auto cost = static_cast<double>(point.cost);
+        band.low.append(QPointF(x, point.low - cost));
+        band.high.append(QPointF(x, point.high - cost));
+    }
+    return band;
+}
+
+const MethodStanding kNoStanding;
+
+// A header a list shows once, the column names it is given.
+QStandardItemModel* ListModel(QObject* parent, const QStringList& columns)
+{
+    auto* model = new QStandardItemModel(0, static_cast<int>(columns.size()), parent);
+    model->setHorizontalHeaderLabels(columns);
+    return model;
+}
+
+QList<QStandardItem*> RowItems(const ComparisonRow& row)
+{
+    QList<QStandardItem*> items;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        auto* item = new QStandardItem(QString::fromStdString(row[column]));
+        item->setEditable(false);
+        // Names read from the left, figures line up on the right.
+        item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
+    }
+    return items;
 }
 
 } // namespace
@@ -69,20 +120,22 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     bar.setRange(0, 100);
     bar.setValue(0);
     Jobs().AttachProgressBar(bar);
-    SetJobControls({StartButton, CsvButton, ChartImageButton, id::Cancel}, StopButton,
-                   JobControls::StopWhenIdle::Disabled);
+    SetJobControls(
+        {StartButton, CsvButton, ChartImageButton, AddMethodButton, RemoveMethodButton, id::Cancel},
+        StopButton, JobControls::StopWhenIdle::Disabled);
 
     // The chart takes the place the template keeps for it.
     QWidget& chartPlace = *FindControl(*this, Chart);
     m_chart = new BalanceChart(this);
-    m_chart->Show(BalanceLines(m_result));
     m_chart->setGeometry(chartPlace.geometry());
     chartPlace.hide();
 
-    m_table = new BackTestTableModel(m_result, this);
+    m_table = new BackTestTableModel(this);
     auto& table = *Control<QTableView>(*this, DrawTable);
     table.setModel(m_table);
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SetUpLists();
+    ShowMethod(0);
 
     connect(Control<QPushButton>(*this, StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
     connect(Control<QPushButton>(*this, StopButton), &QPushButton::clicked, this, [this] { Jobs().Stop(); });
@@ -90,6 +143,10 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     connect(Control<QPushButton>(*this, ChartImageButton), &QPushButton::clicked, this,
             [this] { OnSaveChartImage(); });
     connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    connect(Control<QPushButton>(*this, AddMethodButton), &QPushButton::clicked, this,
+            [this] { OnAddMethod(); });
+    connect(Control<QPushButton>(*this, RemoveMethodButton), &QPushButton::clicked, this,
+            [this] { OnRemoveMethod(); });
 
     BindFields();
     SetDefaultRange();
@@ -102,6 +159,75 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
 BackTestDialog::~BackTestDialog()
 {
     hide();
+}
+
+const BackTestResult& BackTestDialog::Result() const
+{
+    return m_shown < m_comparison.methods.size() ? m_comparison.methods[m_shown].result : kNoStanding.result;
+}
+
+void BackTestDialog::SetUpLists()
+{
+    m_methodList = ListModel(this, {QStringLiteral("買い方")});
+    auto& methods = *Control<QTableView>(*this, MethodList);
+    methods.setModel(m_methodList);
+    methods.horizontalHeader()->setStretchLastSection(true);
+
+    QStringList columns;
+    for (const std::string_view column : kComparisonColumns) {
+        columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
+    }
+    m_comparisonRows = ListModel(this, columns);
+    auto& comparison = *Control<QTableView>(*this, ComparisonTable);
+    comparison.setModel(m_comparisonRows);
+    comparison.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(comparison.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    ShowMethod(static_cast<std::size_t>(current.row()));
+                }
+            });
+}
+
+void BackTestDialog::OnAddMethod()
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    if (m_methods.size() >= kMostMethods) {
+        m_prompter.Warn(this, Sjis("比較できる買い方は8つまでです。"));
+        return;
+    }
+    const BackTestMethod method = Method();
+    if (const auto checked = CheckMethod(method); !checked) {
+        m_prompter.Warn(this, checked.error().message.bytes);
+        return;
+    }
+    const std::string label = MethodLabel(method);
+    m_methods.push_back({label, method});
+    auto* item = new QStandardItem(QString::fromStdString(label));
+    item->setEditable(false);
+    m_methodList->appendRow(item);
+}
+
+void BackTestDialog::OnRemoveMethod()
+{
+    const QModelIndex current = Control<QTableView>(*this, MethodList)->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    m_methods.erase(m_methods.begin() + current.row());
+    m_methodList->removeRow(current.row());
+}
+
+// The ways on the list, or the one set in the form when the list is empty.
+std::vector<ComparedMethod> BackTestDialog::MethodsToPlay() const
+{
+    if (!m_methods.empty()) {
+        return m_methods;
+    }
+    const BackTestMethod method = Method();
+    return {{MethodLabel(method), method}};
 }
 
 void BackTestDialog::BindFields()
@@ -196,32 +322,62 @@ void BackTestDialog::OnStart()
         return;
     }
     StartJob(
-        [database = std::move(database), details = std::move(*details),
-         request = std::move(*request)](const JobContext& job) {
-            return RunBackTest(database, details, request, job.Running(), job.Progress());
+        [database = std::move(database), details = std::move(*details), request = std::move(*request),
+         methods = MethodsToPlay()](const JobContext& job) {
+            return RunComparison(database, details, request, methods, kDefaultBaselines, job.Running(),
+                                 job.Progress());
         },
-        [this](std::expected<BackTestResult, BackTestError> outcome) { OnTested(std::move(outcome)); });
+        [this](std::expected<ComparisonResult, BackTestError> outcome) { OnTested(std::move(outcome)); });
 }
 
-void BackTestDialog::OnTested(std::expected<BackTestResult, BackTestError> outcome)
+void BackTestDialog::OnTested(std::expected<ComparisonResult, BackTestError> outcome)
 {
     if (!outcome) {
         m_prompter.Warn(this, outcome.error().message.bytes);
         return;
     }
-    m_result = std::move(*outcome);
-    m_table->Refill();
-    m_chart->Show(BalanceLines(m_result));
-    Control<QPlainTextEdit>(*this, Totals)
-        ->setPlainText(FromSjis(TotalsText(m_result)) +
-                       (m_result.stopped ? QStringLiteral("（途中で停止しました）\n") : QString()));
+    // The table reads the shown way: it is pointed at the new result before
+    // anything can repaint it.
+    m_comparison = std::move(*outcome);
+    ShowMethod(0);
+    m_comparisonRows->removeRows(0, m_comparisonRows->rowCount());
+    for (const ComparisonRow& row : ComparisonRows(m_comparison)) {
+        m_comparisonRows->appendRow(RowItems(row));
+    }
+    auto& comparison = *Control<QTableView>(*this, ComparisonTable);
+    const QSignalBlocker quiet(comparison.selectionModel());
+    comparison.selectRow(0);
+}
+
+void BackTestDialog::ShowMethod(std::size_t index)
+{
+    if (index >= m_comparison.methods.size() && index != 0) {
+        return; // the expectation row
+    }
+    m_shown = index;
+    const MethodStanding& standing =
+        index < m_comparison.methods.size() ? m_comparison.methods[index] : kNoStanding;
+    m_table->Show(standing.result);
+    m_chart->Show(BalanceLines(standing.result, standing.verdict), ChanceBandOf(standing.verdict));
+    QString totals;
+    if (index < m_comparison.methods.size()) {
+        totals = QString::fromStdString(standing.name) + QStringLiteral("\n") +
+                 FromSjis(TotalsText(standing.result));
+        if (!standing.verdict.path.empty()) {
+            totals += QString::fromStdString(ChanceText(standing.verdict));
+        }
+        if (m_comparison.stopped) {
+            totals += QStringLiteral("（途中で停止しました）\n");
+        }
+    }
+    Control<QPlainTextEdit>(*this, Totals)->setPlainText(totals);
 }
 
 // Both go through the output every window uses; the table's rows end CR LF
 // there, as every CSV file the windows write.
 void BackTestDialog::OnSaveCsv()
 {
-    SaveTextReport(*this, m_prompter, {OutcomesCsv(m_result.method)}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method)}, CsvFileType());
 }
 
 void BackTestDialog::OnSaveChartImage()

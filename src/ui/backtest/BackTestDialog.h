@@ -8,10 +8,13 @@
 #include <string>
 
 #include "backtest/BackTest.h"
+#include "backtest/MethodComparison.h"
 #include "core/PatternCreation.h"
 #include "platform/DataExchange.h"
 #include "platform/JobDialog.h"
 #include "ui/prediction/ExclusionOptionFields.h"
+
+class QStandardItemModel;
 
 namespace kestrun {
 
@@ -31,11 +34,15 @@ struct PlanSnapshot {
 // prediction with pattern creation, the current lines, or random lines), its
 // options, the target draws and the stand-in prizes, and whether the lines
 // pass the filter set the filter window remembers ("フィルターを適用") before
-// they are judged; "検証開始" runs the
-// back-test over the database at `databasePath` as a job that "停止" can end
-// early. The window then shows the running balance of the method and of the
-// random baseline in a chart, one row per draw in a table, and the totals;
-// the table can be saved as CSV and the chart as PNG.
+// they are judged. "追加" puts the way set above on the list of ways to
+// compare. "検証開始" runs the back-test of every way on the list (of the
+// way set above when the list is empty) over the same draws of the database
+// at `databasePath`, then sets each against a thousand random players, as
+// one job that "停止" can end early. The comparison table then shows each
+// way's figures, chance band and p-values; the way chosen there shows its
+// running balance beside the random baseline's, the expectation and the
+// band of chance in a chart, one row per draw in a table, and its totals
+// with the verdict. The table can be saved as CSV and the chart as PNG.
 class BackTestDialog final : public JobDialog
 {
     Q_OBJECT
@@ -47,13 +54,20 @@ public:
     BackTestDialog(const BackTestDialog&) = delete;
     BackTestDialog& operator=(const BackTestDialog&) = delete;
 
-    const BackTestResult& Result() const { return m_result; }
+    // The way shown in the chart, the table and the totals.
+    const BackTestResult& Result() const;
+    const ComparisonResult& Comparison() const { return m_comparison; }
 
 private:
     void BindFields();
     void SetDefaultRange();
+    void SetUpLists();
+    void OnAddMethod();
+    void OnRemoveMethod();
+    std::vector<ComparedMethod> MethodsToPlay() const;
     void OnStart();
-    void OnTested(std::expected<BackTestResult, BackTestError> outcome);
+    void OnTested(std::expected<ComparisonResult, BackTestError> outcome);
+    void ShowMethod(std::size_t index);
     void OnSaveCsv();
     void OnSaveChartImage();
     std::expected<BackTestRequest, std::string> Request() const;
@@ -75,7 +89,11 @@ private:
     std::int32_t m_applyFilter = 0;
     PerCategory<std::string> m_standInPrizes;
 
-    BackTestResult m_result;
+    std::vector<ComparedMethod> m_methods;
+    ComparisonResult m_comparison;
+    std::size_t m_shown = 0;
+    QStandardItemModel* m_methodList = nullptr;
+    QStandardItemModel* m_comparisonRows = nullptr;
     BackTestTableModel* m_table = nullptr;
     BalanceChart* m_chart = nullptr;
 };

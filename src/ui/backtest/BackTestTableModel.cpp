@@ -14,22 +14,22 @@ QString Yen(std::int64_t yen)
     return QString::fromStdString(YenText(yen));
 }
 
+const BackTestResult kNoResult;
+
 } // namespace
 
-BackTestTableModel::BackTestTableModel(const BackTestResult& result, QObject* parent)
-    : QAbstractTableModel(parent), m_result(result)
-{
-}
+BackTestTableModel::BackTestTableModel(QObject* parent) : QAbstractTableModel(parent), m_result(&kNoResult) {}
 
-void BackTestTableModel::Refill()
+void BackTestTableModel::Show(const BackTestResult& result)
 {
     beginResetModel();
+    m_result = &result;
     endResetModel();
 }
 
 int BackTestTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_result.method.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_result->method.size());
 }
 
 int BackTestTableModel::columnCount(const QModelIndex& parent) const
@@ -53,7 +53,7 @@ QVariant BackTestTableModel::data(const QModelIndex& index, int role) const
 
 QString BackTestTableModel::CellText(std::size_t row, int column) const
 {
-    const DrawOutcome& outcome = m_result.method[row];
+    const DrawOutcome& outcome = m_result->method[row];
     switch (column) {
     case DrawColumn:
         return FromSjis(outcome.drawNumber);
@@ -71,7 +71,7 @@ QString BackTestTableModel::CellText(std::size_t row, int column) const
     case BalanceColumn:
         return Yen(outcome.balance);
     case BaselineBalanceColumn:
-        return row < m_result.baseline.size() ? Yen(m_result.baseline[row].balance) : QString();
+        return row < m_result->baseline.size() ? Yen(m_result->baseline[row].balance) : QString();
     default:
         return {};
     }

@@ -9,8 +9,8 @@ namespace kestrun {
 
 // One row per target draw: the draw, the lines bought ("対象外" for a draw
 // not played), the hits per category, cost, payout and balance, and the
-// random baseline's balance beside it. It reads the result it is given,
-// converting only the rows on screen; Refill tells the view it changed.
+// random baseline's balance beside it. It reads the result it is shown,
+// converting only the rows on screen; the result must outlive the showing.
 class BackTestTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,9 +30,9 @@ public:
         ColumnCount
     };
 
-    explicit BackTestTableModel(const BackTestResult& result, QObject* parent = nullptr);
+    explicit BackTestTableModel(QObject* parent = nullptr);
 
-    void Refill();
+    void Show(const BackTestResult& result);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,7 +42,7 @@ public:
 private:
     QString CellText(std::size_t row, int column) const;
 
-    const BackTestResult& m_result;
+    const BackTestResult* m_result;
 };
 
 } // namespace kestrun
