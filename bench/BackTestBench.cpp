@@ -2,6 +2,7 @@
 
 #include "TestData.h"
 #include "backtest/BackTest.h"
+#include "backtest/MethodComparison.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
 
@@ -69,6 +70,32 @@ void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
 }
 
 BENCHMARK(BM_BackTestPatternsWholeHistoryWithBaselines)->Unit(benchmark::kMillisecond);
+
+// The window's comparison of four ways over the last 1,000 real draws, each
+// set against 1,000 random players.
+void BM_FourWaysComparedOverLast1000RealDraws(benchmark::State& state)
+{
+    const RealHistory& history = LoadRealHistory();
+    const std::int64_t newest = std::stoll(history.database.m_drawNumbers.back());
+    BackTestRequest request;
+    request.firstDraw = newest - 999;
+    request.lastDraw = newest;
+    request.seed = 1;
+    const std::vector<ComparedMethod> methods{
+        {"patterns", PatternMethod{{}, 20, PlayType::Straight}},
+        {"numbers", NumbersMethod{{}, {2, 2, 2, 2}, PlayType::Straight, {}, 20}},
+        {"patterns box", PatternMethod{{}, 20, PlayType::Box}},
+        {"random", RandomMethod{20, PlayType::Straight}},
+    };
+    for (auto _ : state) {
+        RunningFlag running{1};
+        const auto comparison =
+            RunComparison(history.database, history.details, request, methods, 1000, running, [](int) {});
+        benchmark::DoNotOptimize(comparison);
+    }
+}
+
+BENCHMARK(BM_FourWaysComparedOverLast1000RealDraws)->Unit(benchmark::kMillisecond);
 
 // 1,000 random players over the last 1,000 real draws, 20 box lines each,
 // at the draws' own prizes.

@@ -65,13 +65,13 @@ constexpr auto kResults = std::to_array<ControlTemplate>({
 
 // The ways compared over the same draws, and how each stands against chance.
 constexpr auto kComparison = std::to_array<ControlTemplate>({
-    {id::Static, GroupBox, "比較する買い方（空なら上の買い方）", 8, 250, 174, 88},
-    {bt::MethodList, ListView, "", 14, 262, 120, 70},
+    {id::Static, GroupBox, "比較する買い方（空なら上の買い方）", 8, 250, 174, 108},
+    {bt::MethodList, ListView, "", 14, 262, 120, 90},
     {bt::AddMethodButton, PushButton, "追加(&A)", 138, 262, 40, 14},
     {bt::RemoveMethodButton, PushButton, "削除(&D)", 138, 280, 40, 14},
     {id::Static, Text, "比較の結果（行を選ぶとその買い方を上に表示）：", 192, 252, 200, 8},
-    {bt::ComparisonTable, ListView, "", 192, 262, 360, 76},
-    {id::Cancel, PushButton, "閉じる", 506, 342, 46, 14},
+    {bt::ComparisonTable, ListView, "", 192, 262, 360, 96},
+    {id::Cancel, PushButton, "閉じる", 506, 362, 46, 14},
 });
 
 constexpr auto kControls =
@@ -82,7 +82,7 @@ constexpr auto kControls =
 const DialogTemplate& BackTestDialogTemplate()
 {
     static const DialogTemplate dialog{
-        id::BackTestDialog, "予想の検証", 560, 362, "MS UI Gothic", 9, kControls,
+        id::BackTestDialog, "予想の検証", 560, 382, "MS UI Gothic", 9, kControls,
     };
     return dialog;
 }

@@ -180,7 +180,6 @@ void BackTestDialog::SetUpLists()
     m_comparisonRows = ListModel(this, columns);
     auto& comparison = *Control<QTableView>(*this, ComparisonTable);
     comparison.setModel(m_comparisonRows);
-    comparison.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(comparison.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid()) {
@@ -347,6 +346,8 @@ void BackTestDialog::OnTested(std::expected<ComparisonResult, BackTestError> out
     auto& comparison = *Control<QTableView>(*this, ComparisonTable);
     const QSignalBlocker quiet(comparison.selectionModel());
     comparison.selectRow(0);
+    // Sized once here: a few rows, filled at once, that then stay as they are.
+    comparison.resizeColumnsToContents();
 }
 
 void BackTestDialog::ShowMethod(std::size_t index)
