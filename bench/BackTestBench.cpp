@@ -26,18 +26,24 @@ const RealHistory& LoadRealHistory()
     return history;
 }
 
+// The newest 1,000 draws of the real history as targets, seed 1.
+BackTestRequest Newest1000Draws(const RealHistory& history)
+{
+    BackTestRequest request;
+    request.lastDraw = std::stoll(history.database.m_drawNumbers.back());
+    request.firstDraw = request.lastDraw - 999;
+    request.seed = 1;
+    return request;
+}
+
 // Pattern prediction of 20 straight lines at each of the last 1,000 draws of
 // the real history, analysed from its first draw, with the random baseline.
 void BM_BackTestPatternsLast1000RealDraws(benchmark::State& state)
 {
     const RealHistory& history = LoadRealHistory();
-    const std::int64_t newest = std::stoll(history.database.m_drawNumbers.back());
-    BackTestRequest request;
-    request.firstDraw = newest - 999;
-    request.lastDraw = newest;
+    BackTestRequest request = Newest1000Draws(history);
     request.method = PatternMethod{{}, 20, PlayType::Straight};
     request.standInPrizes = {900000, 37500, 450000, 18700};
-    request.seed = 1;
     for (auto _ : state) {
         RunningFlag running{1};
         const auto result = RunBackTest(history.database, history.details, request, running, [](int) {});
@@ -76,11 +82,7 @@ BENCHMARK(BM_BackTestPatternsWholeHistoryWithBaselines)->Unit(benchmark::kMillis
 void BM_FourWaysComparedOverLast1000RealDraws(benchmark::State& state)
 {
     const RealHistory& history = LoadRealHistory();
-    const std::int64_t newest = std::stoll(history.database.m_drawNumbers.back());
-    BackTestRequest request;
-    request.firstDraw = newest - 999;
-    request.lastDraw = newest;
-    request.seed = 1;
+    const BackTestRequest request = Newest1000Draws(history);
     const std::vector<ComparedMethod> methods{
         {"patterns", PatternMethod{{}, 20, PlayType::Straight}},
         {"numbers", NumbersMethod{{}, {2, 2, 2, 2}, PlayType::Straight, {}, 20}},
