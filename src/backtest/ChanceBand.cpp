@@ -251,12 +251,16 @@ std::string VerdictText(const ChanceVerdict& verdict)
     return "この差は偶然の範囲です" + p;
 }
 
+std::string BandText(const ChanceVerdict& verdict)
+{
+    return "偶然の範囲: " + PercentText(verdict.bandLow, verdict.cost) + "〜" +
+           PercentText(verdict.bandHigh, verdict.cost) + "\np値: " + PValueText(verdict.pValue) + "\n" +
+           VerdictText(verdict) + "\n";
+}
+
 std::string ChanceText(const ChanceVerdict& verdict)
 {
-    const auto rate = [&verdict](double payout) { return PercentText(payout, verdict.cost); };
-    return "期待回収率: " + rate(verdict.expectedPayout) + "\n偶然の範囲: " + rate(verdict.bandLow) + "〜" +
-           rate(verdict.bandHigh) + "\np値: " + PValueText(verdict.pValue) + "\n" + VerdictText(verdict) +
-           "\n";
+    return "期待回収率: " + PercentText(verdict.expectedPayout, verdict.cost) + "\n" + BandText(verdict);
 }
 
 } // namespace kestrun

@@ -81,9 +81,11 @@ std::string PValueText(double pValue);
 // are too few to tell. UTF-8, as both front ends show it.
 std::string VerdictText(const ChanceVerdict& verdict);
 
-// "期待回収率: X.X%", "偶然の範囲: A.A%〜B.B%", "p値: 0.xxx" and the verdict, a
-// line each, in UTF-8: the wave dash has no Shift-JIS form that comes back
-// as itself.
+// "偶然の範囲: A.A%〜B.B%", "p値: 0.xxx" and the verdict, a line each, in
+// UTF-8: the wave dash has no Shift-JIS form that comes back as itself.
+std::string BandText(const ChanceVerdict& verdict);
+
+// "期待回収率: X.X%", then the band text.
 std::string ChanceText(const ChanceVerdict& verdict);
 
 } // namespace kestrun

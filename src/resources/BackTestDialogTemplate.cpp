@@ -49,29 +49,31 @@ constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
     {bt::FirstStandInPrizeEdit + 2, Edit, "", 270, 109, 58, 12, RightAligned},
     {id::Static, Text, "セット（ボックス）", 196, 125, 70, 8},
     {bt::FirstStandInPrizeEdit + 3, Edit, "", 270, 123, 58, 12, RightAligned},
-    {bt::StartButton, DefaultPushButton, "検証開始", 192, 144, 60, 14},
-    {bt::StopButton, PushButton, "停止", 258, 144, 40, 14},
-    {bt::Progress, ProgressBar, "", 192, 162, 142, 10},
-    {id::Static, Text, "結果：", 192, 176, 60, 8},
-    {bt::Totals, RichEdit, "", 192, 186, 142, 60, ReadOnly | VerticalScroll},
+    {bt::StartButton, DefaultPushButton, "検証開始", 192, 144, 52, 14},
+    {bt::StopButton, PushButton, "停止", 248, 144, 34, 14},
+    {bt::Progress, ProgressBar, "", 286, 146, 48, 10},
+    // The result: tall enough for every line of the totals and the verdict.
+    {bt::Totals, RichEdit, "", 192, 160, 142, 304, ReadOnly},
 });
 
+// The window grows to the right and downwards from here: the chart and the
+// tables take the room (see the dialog).
 constexpr auto kResults = std::to_array<ControlTemplate>({
-    {bt::Chart, Picture, "", 342, 8, 210, 118},
-    {bt::DrawTable, ListView, "", 342, 130, 210, 98},
-    {bt::CsvButton, PushButton, "表をCSVで保存...", 342, 232, 70, 14},
-    {bt::ChartImageButton, PushButton, "グラフを画像で保存...", 416, 232, 86, 14},
+    {bt::Chart, Picture, "", 342, 8, 222, 142},
+    {bt::ComparisonLabel, Text, "比較の結果（行を選ぶとその買い方を表示）：", 342, 154, 222, 8},
+    {bt::ComparisonTable, ListView, "", 342, 164, 222, 104},
+    {bt::DrawTable, ListView, "", 342, 272, 222, 172},
+    {bt::CsvButton, PushButton, "表をCSVで保存...", 342, 450, 70, 14},
+    {bt::ChartImageButton, PushButton, "グラフを画像で保存...", 416, 450, 86, 14},
+    {id::Cancel, PushButton, "閉じる", 518, 450, 46, 14},
 });
 
-// The ways compared over the same draws, and how each stands against chance.
+// The ways compared over the same draws.
 constexpr auto kComparison = std::to_array<ControlTemplate>({
-    {id::Static, GroupBox, "比較する買い方（空なら上の買い方）", 8, 250, 174, 108},
-    {bt::MethodList, ListView, "", 14, 262, 120, 90},
-    {bt::AddMethodButton, PushButton, "追加(&A)", 138, 262, 40, 14},
-    {bt::RemoveMethodButton, PushButton, "削除(&D)", 138, 280, 40, 14},
-    {id::Static, Text, "比較の結果（行を選ぶとその買い方を上に表示）：", 192, 252, 200, 8},
-    {bt::ComparisonTable, ListView, "", 192, 262, 360, 96},
-    {id::Cancel, PushButton, "閉じる", 506, 362, 46, 14},
+    {bt::MethodGroup, GroupBox, "比較する買い方（空なら上の買い方）", 8, 244, 174, 220},
+    {bt::MethodList, ListView, "", 14, 256, 120, 202},
+    {bt::AddMethodButton, PushButton, "追加(&A)", 138, 256, 40, 14},
+    {bt::RemoveMethodButton, PushButton, "削除(&D)", 138, 274, 40, 14},
 });
 
 constexpr auto kControls =
@@ -82,7 +84,7 @@ constexpr auto kControls =
 const DialogTemplate& BackTestDialogTemplate()
 {
     static const DialogTemplate dialog{
-        id::BackTestDialog, "予想の検証", 560, 382, "MS UI Gothic", 9, kControls,
+        id::BackTestDialog, "予想の検証", 572, 472, "MS UI Gothic", 9, kControls,
     };
     return dialog;
 }

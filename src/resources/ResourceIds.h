@@ -209,6 +209,8 @@ inline constexpr int MethodList = 2154;       // the ways of playing to compare
 inline constexpr int AddMethodButton = 2155;
 inline constexpr int RemoveMethodButton = 2156;
 inline constexpr int ComparisonTable = 2157;
+inline constexpr int ComparisonLabel = 2158;
+inline constexpr int MethodGroup = 2159;
 } // namespace backTest
 
 // The analysis dialog (id::AnalysisDialog).

@@ -60,7 +60,7 @@ void BalanceChart::Show(const std::vector<BalanceLine>& lines, const std::option
     xAxis->setLabelFormat(QStringLiteral("%d"));
     xAxis->setTitleText(QStringLiteral("開催回"));
     auto* yAxis = new QValueAxis;
-    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    yAxis->setLabelFormat(QStringLiteral("%'.0f")); // yen with thousands separators
     yAxis->setTitleText(QStringLiteral("収支（円）"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);

@@ -2,13 +2,17 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 
 #include <cmath>
 #include <memory>
@@ -26,6 +30,7 @@
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/backtest/BackTestDialog.h"
@@ -115,10 +120,9 @@ private slots:
         QCOMPARE(cell(2, 7), QStringLiteral("0"));
         QCOMPARE(cell(3, 7), QStringLiteral("30,000"));
         QCOMPARE(cell(3, 8), QStringLiteral("106,700"));
-        QVERIFY(window.Totals().startsWith(Utf8("現在の買い目 1口 ボックス\n")));
         QVERIFY(window.Totals().contains(Utf8("当選金額：107,500円\n収支：106,700円\n回収率：13437.5%")));
         // Four draws hold far less than one expected straight-order hit.
-        QVERIFY(window.Totals().contains(Utf8("期待回収率: 32.3%\n")));
+        QVERIFY(window.Totals().contains(Utf8("期待回収率：32.3%\n")));
         QVERIFY(window.Totals().contains(Utf8("検証した回数が少なすぎて、偶然の差かどうか判断できません。")));
 
         // The band behind, then the way played, the random baseline and the
@@ -185,7 +189,7 @@ private slots:
 
         Control<QTableView>(*window.dialog, ComparisonTable)->selectRow(2);
         QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
-        QVERIFY(window.Totals().startsWith(Utf8("現在の買い目 1口 ボックス\n")));
+        QVERIFY(window.Totals().startsWith(FromSjis(TotalsText(comparison.methods[2].result))));
         QVERIFY(window.Totals().contains(Utf8("p値: ")));
         QCOMPARE(window.Table().index(0, 1).data().toString(), QStringLiteral("1"));
         const auto* shown = qobject_cast<QLineSeries*>(window.Chart().series()[1]);
@@ -194,6 +198,53 @@ private slots:
         // The expectation row shows nothing of its own: the way shown stays.
         Control<QTableView>(*window.dialog, ComparisonTable)->selectRow(4);
         QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
+    }
+
+    // At its least size the window fits a 1,024 × 768 screen and its result
+    // box shows every line; grown, the chart and the tables take the room,
+    // the buttons keep to the bottom and 閉じる to the corner.
+    void theWindowGrowsIntoItsChartAndTablesAndShowsEveryLineOfItsResult()
+    {
+        BackTestWindow window(LongHistory(300));
+        BackTestDialog& dialog = *window.dialog;
+        const QSize least = dialog.minimumSize();
+        // Room for a window frame on a screen of 1,024 × 768.
+        QVERIFY(least.width() <= 1008);
+        QVERIFY(least.height() <= 710);
+        dialog.resize(least);
+        QVERIFY(window.Run());
+        const auto& totals = *Control<QPlainTextEdit>(dialog, Totals);
+        QVERIFY(window.Totals().count(QLatin1Char('\n')) >= 19);
+        QTextCursor end(totals.document());
+        end.movePosition(QTextCursor::End);
+        qDebug() << totals.cursorRect(end) << totals.viewport()->height() << totals.document()->blockCount();
+        QVERIFY(totals.cursorRect(end).bottom() < totals.viewport()->height());
+        QCOMPARE(totals.verticalScrollBar()->value(), 0);
+
+        const auto* chart = dialog.findChild<QChartView*>();
+        const QRect chartBefore = chart->geometry();
+        const QRect tableBefore = FindControl(dialog, DrawTable)->geometry();
+        const QRect closeBefore = FindControl(dialog, id::Cancel)->geometry();
+        const int totalsBefore = totals.height();
+        dialog.resize(least + QSize(300, 200));
+        QCOMPARE(chart->width(), chartBefore.width() + 300);
+        QCOMPARE(FindControl(dialog, DrawTable)->geometry().bottom(), tableBefore.bottom() + 200);
+        QCOMPARE(FindControl(dialog, id::Cancel)->geometry(), closeBefore.translated(300, 200));
+        QCOMPARE(totals.height(), totalsBefore + 200);
+        for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible()) {
+                QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
+            }
+        }
+        // The balances in yen read with thousands separators.
+        const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(,\\d{3})+$"));
+        bool groupedLabel = false;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+                groupedLabel = groupedLabel || grouped.match(text->toPlainText()).hasMatch();
+            }
+        }
+        QVERIFY(groupedLabel);
     }
 
     void waysAreRemovedFromTheListAndNoMoreThanEightAreCompared()

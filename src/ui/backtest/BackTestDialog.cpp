@@ -17,6 +17,7 @@
 #include "database/HistoryFile.h"
 #include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
+#include "platform/DialogResizing.h"
 #include "platform/PictureOutput.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
@@ -41,6 +42,12 @@ constexpr int kMostPicks = 5;
 
 // The most ways one comparison plays.
 constexpr std::size_t kMostMethods = 8;
+
+// What the window opens with beyond its least size where the screen has the
+// room, in dialog units: the comparison's columns side by side, and more
+// rows of the tables.
+constexpr int kRoomForComparison = 170;
+constexpr int kRoomForRows = 40;
 
 // The balance of the way of playing tested ("予想") and of the random
 // baseline ("ランダム") after each target draw, and where random lines
@@ -136,6 +143,7 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     SetUpLists();
     ShowMethod(0);
+    MakeResizable();
 
     connect(Control<QPushButton>(*this, StartButton), &QPushButton::clicked, this, [this] { OnStart(); });
     connect(Control<QPushButton>(*this, StopButton), &QPushButton::clicked, this, [this] { Jobs().Stop(); });
@@ -159,6 +167,31 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
 BackTestDialog::~BackTestDialog()
 {
     hide();
+}
+
+// The template's size is the least the window takes, and fits a screen of
+// 1,024 × 768; where the screen has more, it opens wide enough for every
+// column of the comparison. The chart and the tables take what the window
+// grows by, the totals and the list of ways the height.
+void BackTestDialog::MakeResizable()
+{
+    const DialogUnits units(font());
+    const auto control = [this](int id) { return FindControl(*this, id); };
+    constexpr EdgeShares kBelowAll{0.0, 1.0, 0.0, 1.0};
+    constexpr EdgeShares kTaller{0.0, 0.0, 0.0, 1.0};
+    new DialogResizing(*this,
+                       {{m_chart, {0.0, 0.0, 1.0, 0.4}},
+                        {control(ComparisonLabel), {0.0, 0.4, 1.0, 0.4}},
+                        {control(ComparisonTable), {0.0, 0.4, 1.0, 0.6}},
+                        {control(DrawTable), {0.0, 0.6, 1.0, 1.0}},
+                        {control(CsvButton), kBelowAll},
+                        {control(ChartImageButton), kBelowAll},
+                        {control(id::Cancel), {1.0, 1.0, 1.0, 1.0}},
+                        {control(Totals), kTaller},
+                        {control(MethodGroup), kTaller},
+                        {control(MethodList), kTaller}},
+                       size(),
+                       size() + QSize(units.ToPixelsX(kRoomForComparison), units.ToPixelsY(kRoomForRows)));
 }
 
 const BackTestResult& BackTestDialog::Result() const
@@ -360,16 +393,18 @@ void BackTestDialog::ShowMethod(std::size_t index)
         index < m_comparison.methods.size() ? m_comparison.methods[index] : kNoStanding;
     m_table->Show(standing.result);
     m_chart->Show(BalanceLines(standing.result, standing.verdict), ChanceBandOf(standing.verdict));
+    // The way's name is the row chosen; the totals already say what random
+    // lines return on average.
     QString totals;
     if (index < m_comparison.methods.size()) {
-        totals = QString::fromStdString(standing.name) + QStringLiteral("\n") +
-                 FromSjis(TotalsText(standing.result));
+        totals = FromSjis(TotalsText(standing.result));
         if (!standing.verdict.path.empty()) {
-            totals += QString::fromStdString(ChanceText(standing.verdict));
+            totals += QString::fromStdString(BandText(standing.verdict));
         }
         if (m_comparison.stopped) {
             totals += QStringLiteral("（途中で停止しました）\n");
         }
+        totals.chop(1); // no empty line after the last
     }
     Control<QPlainTextEdit>(*this, Totals)->setPlainText(totals);
 }

@@ -62,6 +62,7 @@ private:
     void BindFields();
     void SetDefaultRange();
     void SetUpLists();
+    void MakeResizable();
     void OnAddMethod();
     void OnRemoveMethod();
     std::vector<ComparedMethod> MethodsToPlay() const;

@@ -1,0 +1,58 @@
+// DialogResizing: letting a dialog built from a template change its size.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
+
+namespace kestrun {
+
+// How far each edge of a control moves when its dialog is sized away from
+// its template: a share of the change in width (left, right) or height (top,
+// bottom). {0, 0, 1, 1} keeps the control's place and gives it all the new
+// room; {0, 1, 0, 1} keeps it under everything that grows.
+struct EdgeShares {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
+struct ControlStretch {
+    QWidget* control;
+    EdgeShares shares;
+};
+
+// Keeps the controls laid out as the dialog is resized: each listed control
+// moves its edges by their shares of the change from the size the dialog
+// has now, the template's; the others stay where they are. The dialog may
+// shrink to `minimum` and grow without limit; it opens at `preferred` where
+// the screen has the room, and otherwise at what the screen allows.
+class DialogResizing final : public QObject
+{
+    Q_OBJECT
+
+public:
+    DialogResizing(QWidget& dialog, std::vector<ControlStretch> stretches, QSize minimum, QSize preferred);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placed {
+        QWidget* control;
+        EdgeShares shares;
+        QRect laidOut; // at the template's size
+    };
+
+    void LayOut(QSize size) const;
+
+    QWidget& m_dialog;
+    QSize m_laidOutSize;
+    std::vector<Placed> m_placed;
+};
+
+} // namespace kestrun
