@@ -173,7 +173,9 @@ int MarkSheetPageCount(std::size_t lineCount)
 IndexFont MarkSheetIndexFont(const CKestrunDoc& doc)
 {
     IndexFont font;
-    font.escapement = doc.m_sheetOrientation == 0 ? 900 : 0;
+    // On the upright sheet the texts run down the page from their reference
+    // points near its top; turned the other way they would run off it.
+    font.escapement = doc.m_sheetOrientation == 0 ? 2700 : 0;
     return font;
 }
 

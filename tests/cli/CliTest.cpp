@@ -1593,7 +1593,10 @@ TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
     WriteBytes(m_folder / "config/3uvnkrnsys.ini",
                "[PS]\nPTY=" + std::to_string(pdfCase.orientation) + "\nBKU=1\nNKU=3\nBKE=1\nNKE=10\n");
     ASSERT_EQ(Run({"create", "plan.krn", "--grid", "0/0/01/012345", "--type", "box"}).exitCode, 0);
-    const std::vector<MarkSheetPage> layout = LayoutOf(Run({"marksheet", "plan.krn"}).out);
+    const std::string listing = Run({"marksheet", "plan.krn"}).out;
+    // Turned clockwise on the upright sheet, so the texts run down the page.
+    EXPECT_TRUE(listing.starts_with(pdfCase.orientation == 0 ? "font Arial 40 2700\n" : "font Arial 40 0\n"));
+    const std::vector<MarkSheetPage> layout = LayoutOf(listing);
     ASSERT_EQ(layout.size(), 3u);
     const std::vector<RenderedSheet> sheets = Printed({"marksheet", "plan.krn", "--pdf", "sheets.pdf"});
     ASSERT_EQ(sheets.size(), 3u);
@@ -1621,8 +1624,22 @@ TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
         EXPECT_GE(ink.bottom, pageText.y - 39);
         EXPECT_LE(ink.bottom, pageText.y - 35);
     } else {
-        EXPECT_LE(ink.right, pageText.x + 39);
-        EXPECT_GE(ink.right, pageText.x + 35);
+        EXPECT_GE(ink.left, pageText.x - 40);
+        EXPECT_LE(ink.left, pageText.x - 35);
+    }
+    // Every index text lies wholly on the page: its ink starts at its
+    // reference point and runs the length of its text, inside the edges.
+    for (const IndexText& text : layout[0].index) {
+        SCOPED_TRACE(text.text);
+        const MarkRect inked = sheets[0].InkBounds(IndexTextArea(text, pdfCase.orientation)).value();
+        EXPECT_GT(inked.left, 0);
+        EXPECT_LT(inked.right, 2100);
+        EXPECT_LT(inked.top, 0);
+        EXPECT_GT(inked.bottom, -2970);
+        const int along = pdfCase.orientation == 1 ? inked.right - text.x : text.y - inked.bottom;
+        EXPECT_GE(along, 100) << "the text is cut short: only " << along << " units on the page";
+        const int start = pdfCase.orientation == 1 ? inked.left - text.x : text.y - inked.top;
+        EXPECT_LE(start, 20); // " - 00010" starts with a space
     }
 }
 

@@ -77,7 +77,7 @@ TEST(MarkSheetLayoutTest, UprightSheetMatchesTheWorkedRectangles)
     const MarkSheetPage page = LayoutMarkSheetPage(doc, 1).value();
     EXPECT_EQ(page.marks[0], (MarkRect{580, -385, 620, -395}));
     EXPECT_EQ(page.marks[9], (MarkRect{390, -735, 430, -745})); // box mark of slot 1
-    EXPECT_EQ(MarkSheetIndexFont(doc).escapement, 900);
+    EXPECT_EQ(MarkSheetIndexFont(doc).escapement, 2700);
     EXPECT_EQ(MarkSheetIndexFont(PlanWith({0}, 1)).escapement, 0);
     EXPECT_EQ(MarkSheetIndexFont(doc).face, "Arial");
     EXPECT_EQ(MarkSheetIndexFont(doc).height, 40);

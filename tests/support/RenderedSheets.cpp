@@ -128,7 +128,7 @@ MarkRect IndexTextArea(const IndexText& text, std::int32_t sheetOrientation)
     constexpr int kCell = 40;
     constexpr int kLongestText = 250;
     if (sheetOrientation == 0) {
-        return {text.x, text.y, text.x + kCell, text.y + kLongestText};
+        return {text.x - kCell, text.y, text.x, text.y - kLongestText};
     }
     return {text.x, text.y, text.x + kLongestText, text.y - kCell};
 }

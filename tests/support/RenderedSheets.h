@@ -40,8 +40,8 @@ private:
 // Where an index text may ink: its character cell, 40 across the text from
 // the reference point, and along the text as far as any index text reaches.
 // On a sideways sheet (1) the text runs to the right and its cell reaches
-// downwards; on an upright one (0) it runs upwards and its cell reaches to the
-// right.
+// downwards; on an upright one (0) it runs downwards and its cell reaches to
+// the left.
 MarkRect IndexTextArea(const IndexText& text, std::int32_t sheetOrientation);
 
 // The ink on the sheet outside the page's marks and index text areas.
