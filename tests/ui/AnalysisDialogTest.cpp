@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -146,11 +147,8 @@ private slots:
             QCOMPARE(titles.back(), digitTitle);
             QCOMPARE(titles.mid(1, 6),
                      Utf8List({"出現回数", "出現率(%)", "周期", "連続回数", "連続率(%)", "オール（回）"}));
-            QCOMPARE(list.columnWidth(0), 70);
             QCOMPARE(list.model()->index(4, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                      Qt::AlignRight | Qt::AlignVCenter);
-            QCOMPARE(list.columnWidth(14), 130);
-            QCOMPARE(list.columnWidth(15), 100);
             const auto rows = RowsOf(list);
             QCOMPARE(rows.size(), 10);
             for (int digit = 0; digit < 10; ++digit) {
@@ -357,10 +355,16 @@ private slots:
         AnalysisWindow analysis(NumberedDraws(100));
         QVERIFY(analysis.Analyse(QStringLiteral("1")));
         const CNumbersDataBase expected = Analysed(NumberedDraws(100), 1);
+        const QHeaderView& header = *analysis.List(id::analysis::ThousandsList).horizontalHeader();
+        QVERIFY(header.isSortIndicatorShown());
+        QCOMPARE(header.sortIndicatorSection(), -1);
         analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
         QCOMPARE(DigitOrder(analysis), DigitsByCount(expected, 0, kAppearanceCountColumn, true));
+        QCOMPARE(header.sortIndicatorSection(), static_cast<int>(kAppearanceCountColumn));
+        QCOMPARE(header.sortIndicatorOrder(), Qt::AscendingOrder);
         analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
         QCOMPARE(DigitOrder(analysis), DigitsByCount(expected, 0, kAppearanceCountColumn, false));
+        QCOMPARE(header.sortIndicatorOrder(), Qt::DescendingOrder);
         analysis.ClickHeader(id::analysis::ThousandsList, kDigitColumn);
         QCOMPARE(DigitOrder(analysis), Utf8List({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         // Each row keeps its texts when it moves.
@@ -379,6 +383,39 @@ private slots:
             tens.append(row.front());
         }
         QCOMPARE(tens, DigitsByCount(expected, 2, kAppearanceCountColumn, true));
+    }
+
+    // Analysed, every column fits its widest text; where the screen has the
+    // room the window shows the ten rows and all the columns of each list,
+    // and grown, the lists take the room.
+    void theListsShowEveryRowAndColumnWhereTheWindowAllows()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        CNumbersDBAnalysisDlg& window = *analysis.window;
+        window.resize(2400, 1600);
+        for (const int id : kPositionLists) {
+            const QTableView& list = analysis.List(id);
+            const QFontMetrics metrics(list.font());
+            for (int column = 0; column < list.model()->columnCount(); ++column) {
+                const QString title = list.model()->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(metrics.horizontalAdvance(title) < list.columnWidth(column), qPrintable(title));
+                for (int row = 0; row < 10; ++row) {
+                    const QString text = list.model()->index(row, column).data().toString();
+                    QVERIFY2(metrics.horizontalAdvance(text) < list.columnWidth(column), qPrintable(text));
+                }
+            }
+            QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(list.verticalScrollBar()->maximum(), 0);
+            QVERIFY(window.rect().contains(list.geometry()));
+        }
+        const QWidget& close = *FindControl(window, id::Cancel);
+        QVERIFY(window.rect().contains(close.geometry()));
+        QVERIFY(close.geometry().bottom() > 1500);
+        QVERIFY(close.geometry().right() > 2300);
+        // Its least size is the one it always had.
+        QCOMPARE(window.minimumSize(),
+                 QSize(DialogUnits(window.font()).ToPixelsX(371), DialogUnits(window.font()).ToPixelsY(348)));
     }
 
     void exportsWriteTheRowsAsShownByteForByte_data()
@@ -470,6 +507,29 @@ private slots:
             QCOMPARE(rows[1], second);
             QCOMPARE(rows[2].count(mark), position == 0 || position == 2 ? 1 : 0);
         }
+    }
+
+    // The four lists open at the newest draw and scroll as one.
+    void theDrawTableOpensAtTheNewestDrawAndItsListsScrollTogether()
+    {
+        AnalysisWindow analysis(NumberedDraws(300));
+        analysis.Button(id::analysis::DrawTableButton).click();
+        CNumbersDemehyouDialog* table = analysis.window->DrawTable();
+        QVERIFY(table != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        for (const int id : kDrawTableLists) {
+            const QTableView& list = *Control<QTableView>(*table, id);
+            QCOMPARE(list.rowAt(list.viewport()->height() - 2), 299);
+        }
+        QTableView& first = *Control<QTableView>(*table, kDrawTableLists.front());
+        first.verticalScrollBar()->setValue(40);
+        for (const int id : kDrawTableLists) {
+            const QTableView& list = *Control<QTableView>(*table, id);
+            QCOMPARE(list.verticalScrollBar()->value(), 40);
+            QCOMPARE(list.rowAt(0), first.rowAt(0));
+        }
+        Control<QTableView>(*table, kDrawTableLists.back())->verticalScrollBar()->setValue(7);
+        QCOMPARE(first.verticalScrollBar()->value(), 7);
     }
 
     void anEmptyHistoryGivesFourListsWithoutRows()

@@ -36,6 +36,7 @@
 #include "ui/MainView.h"
 #include "ui/PlayerSession.h"
 #include "ui/database/DataBaseDialog.h"
+#include "ui/database/DrawListModel.h"
 #include "ui/database/StartupResultsCheck.h"
 
 namespace kestrun {
@@ -180,6 +181,46 @@ class DataBaseDialogTest final : public QObject
     Q_OBJECT
 
 private slots:
+    // After the draw and its number, each draw's date and prize per line:
+    // "該当なし" where nobody won, nothing where the prizes are not known.
+    // The list opens at the newest draw.
+    void theListShowsEachDrawsDetailsAndOpensAtTheNewest()
+    {
+        std::string history = "draw_no,draw_date,winning_number,straight_payout,box_payout,"
+                              "set_straight_payout,set_box_payout\n";
+        for (int draw = 1; draw <= 298; ++draw) {
+            history += std::to_string(draw) + ",,1234,,,,\n";
+        }
+        history += "299,2026-08-20,5678,0,37500,450000,18700\n300,2026-08-21,9012,1041500,,,\n";
+        DataBaseWindow window;
+        window.dialog.reset();
+        QVERIFY(ImportHistory(window.path, history));
+        window.Open({});
+        const QAbstractItemModel& model = *window.List().model();
+        QCOMPARE(model.columnCount(), 7);
+        QStringList titles;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            titles.append(model.headerData(column, Qt::Horizontal).toString());
+        }
+        QCOMPARE(titles, Utf8List({"開催回", "当選数字", "開催日", "ストレート", "ボックス",
+                                   "セット（ストレート）", "セット（ボックス）"}));
+        const auto row = [&model](int r) {
+            QStringList cells;
+            for (int column = 0; column < model.columnCount(); ++column) {
+                cells.append(model.index(r, column).data().toString());
+            }
+            return cells;
+        };
+        QCOMPARE(row(298),
+                 Utf8List({"299", "5678", "2026-08-20", "該当なし", "37,500", "450,000", "18,700"}));
+        QCOMPARE(row(299), Utf8List({"300", "9012", "2026-08-21", "1,041,500", "", "", ""}));
+        QCOMPARE(row(0), Utf8List({"1", "1234", "", "", "", "", ""}));
+        const QTableView& list = window.List();
+        QCOMPARE(list.rowAt(list.viewport()->height() - 2), 299);
+        QVERIFY(list.columnWidth(DrawListModel::kDateColumn) >
+                list.fontMetrics().horizontalAdvance(QStringLiteral("2026-08-21")));
+    }
+
     void opensWithTheTemplatesTextsAndTheFilesPath()
     {
         DataBaseWindow window(DatabaseOf({"1030", "1031"}));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "database/HistoryFile.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
+#include "platform/DialogResizing.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
@@ -33,30 +35,27 @@ namespace {
 constexpr std::array kPositionLists{id::analysis::ThousandsList, id::analysis::HundredsList,
                                     id::analysis::TensList, id::analysis::OnesList};
 
-// Column widths in pixels, as the list views were set up.
+// Column widths of the draw list in pixels, as it was set up. The position
+// lists' columns fit their contents instead, so that all seventeen show.
 constexpr int kDrawNumberWidth = 55;
 constexpr int kWinningNumberWidth = 70;
-constexpr int kDigitWidth = 70;
-constexpr int kStatisticWidth = 80;
-constexpr int kLastAppearanceWidth = 130;
-constexpr int kBest3Width = 100;
 
 // The up-down arrows never choose a range of fewer draws than this.
 constexpr std::size_t kShortestRange = 20;
 
-int ColumnWidth(std::size_t column)
+// What a list needs to show every row and column without scrolling.
+QSize WholeListSize(const QTableView& list)
 {
-    switch (column) {
-    case kDigitColumn:
-    case kTrailingDigitColumn:
-        return kDigitWidth;
-    case kLastAppearanceColumn:
-        return kLastAppearanceWidth;
-    case kTransitionBest3Column:
-        return kBest3Width;
-    default:
-        return kStatisticWidth;
-    }
+    const int frame = 2 * list.frameWidth();
+    return {list.horizontalHeader()->length() + frame,
+            list.horizontalHeader()->height() + list.verticalHeader()->length() + frame};
+}
+
+// The room the screen gives a window, or none known.
+QSize RoomOnScreen(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
 }
 
 int DrawNumberValue(const std::string& drawNumber)
@@ -97,6 +96,7 @@ CNumbersDBAnalysisDlg::CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter
     if (m_analysisShown) {
         ShowStatistics();
     }
+    MakeResizable();
     Control<QLineEdit>(*this, id::analysis::StartDrawEdit)->setText(QString::number(m_state.startDrawNumber));
 }
 
@@ -115,10 +115,63 @@ void CNumbersDBAnalysisDlg::SetUpLists()
         auto* list = Control<QTableView>(*this, kPositionLists[position]);
         list->setModel(model);
         list->horizontalHeader()->setSectionsClickable(true);
-        for (std::size_t column = 0; column < kStatisticsColumnCount; ++column) {
-            list->setColumnWidth(static_cast<int>(column), ColumnWidth(column));
+        list->horizontalHeader()->setSortIndicatorShown(true);
+        // No column is sorted yet.
+        list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    FitColumns();
+}
+
+void CNumbersDBAnalysisDlg::FitColumns()
+{
+    for (const int id : kPositionLists) {
+        Control<QTableView>(*this, id)->resizeColumnsToContents();
+    }
+}
+
+// The lists take what the window grows by, a quarter of the height each;
+// the column of the draws, the start draw and the buttons at the right keep
+// to the right, those under the lists to the bottom.
+void CNumbersDBAnalysisDlg::MakeResizable()
+{
+    const QTableView& firstList = *Control<QTableView>(*this, kPositionLists.front());
+    const QWidget* draws = Control<QWidget>(*this, id::analysis::DrawList);
+    const int underLists = Control<QWidget>(*this, kPositionLists.back())->geometry().bottom();
+    constexpr EdgeShares kRight{1.0, 0.0, 1.0, 0.0};
+    constexpr EdgeShares kRightBottom{1.0, 1.0, 1.0, 1.0};
+    constexpr EdgeShares kBottom{0.0, 1.0, 0.0, 1.0};
+    std::vector<ControlStretch> stretches;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto list = std::ranges::find(kPositionLists, ControlIdOf(*control));
+        if (list != kPositionLists.end()) {
+            const auto k = static_cast<double>(list - kPositionLists.begin());
+            stretches.push_back({control, {0.0, k / 4, 1.0, (k + 1) / 4}});
+        } else if (control == draws) {
+            stretches.push_back({control, {1.0, 0.0, 1.0, 1.0}});
+        } else if (control->x() >= draws->x()) {
+            stretches.push_back({control, control->y() > draws->geometry().bottom() ? kRightBottom : kRight});
+        } else if (control->y() > underLists) {
+            stretches.push_back({control, kBottom});
         }
     }
+    const QSize whole = WholeListSize(firstList);
+    const QSize growth(std::max(0, whole.width() - firstList.width()),
+                       4 * std::max(0, whole.height() - firstList.height()));
+    new DialogResizing(*this, std::move(stretches), size(), size() + growth);
+}
+
+// After an analysis the columns are wider: the window grows to show them
+// where the screen has the room, and never shrinks what the user chose.
+void CNumbersDBAnalysisDlg::GrowToShowTheLists()
+{
+    const QTableView& firstList = *Control<QTableView>(*this, kPositionLists.front());
+    const QSize whole = WholeListSize(firstList);
+    QSize wanted = size() + QSize(std::max(0, whole.width() - firstList.width()),
+                                  4 * std::max(0, whole.height() - firstList.height()));
+    if (const QSize room = RoomOnScreen(*this); room.isValid()) {
+        wanted = wanted.boundedTo(room);
+    }
+    resize(wanted.expandedTo(size()));
 }
 
 void CNumbersDBAnalysisDlg::ConnectControls()
@@ -161,6 +214,7 @@ void CNumbersDBAnalysisDlg::ShowStatistics()
     for (StatisticsListModel* model : m_positionModels) {
         model->ShowStatistics();
     }
+    FitColumns();
     Button(id::analysis::TextFileButton).setEnabled(true);
     Button(id::analysis::CsvFileButton).setEnabled(true);
 }
@@ -170,6 +224,7 @@ void CNumbersDBAnalysisDlg::ShowNoStatistics()
     for (StatisticsListModel* model : m_positionModels) {
         model->ShowDigitsOnly();
     }
+    FitColumns();
     Button(id::analysis::TextFileButton).setEnabled(false);
     Button(id::analysis::CsvFileButton).setEnabled(false);
 }
@@ -187,10 +242,15 @@ void CNumbersDBAnalysisDlg::OnHistoryChanged()
 }
 
 // Every list sorts with the one direction, which flips at each click on any
-// header and lasts as long as the program.
+// header and lasts as long as the program. The list's header shows the
+// direction it was sorted in.
 void CNumbersDBAnalysisDlg::OnHeaderClicked(std::size_t position, int column)
 {
     m_positionModels[position]->Sort(column, m_state.sortDirection);
+    Control<QTableView>(*this, kPositionLists[position])
+        ->horizontalHeader()
+        ->setSortIndicator(column, m_state.sortDirection == SortDirection::Ascending ? Qt::AscendingOrder
+                                                                                     : Qt::DescendingOrder);
     m_state.sortDirection = m_state.sortDirection == SortDirection::Ascending ? SortDirection::Descending
                                                                               : SortDirection::Ascending;
 }

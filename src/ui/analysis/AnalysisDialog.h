@@ -73,6 +73,9 @@ signals:
 private:
     // Opening, the lists and closing (AnalysisDialog.cpp).
     void SetUpLists();
+    void FitColumns();
+    void MakeResizable();
+    void GrowToShowTheLists();
     void ConnectControls();
     void ReadHistory();
     void SetStartDrawRange();

@@ -47,6 +47,7 @@ void CNumbersDBAnalysisDlg::OnAnalysisDone(CNumbersDataBase analysed)
     m_state.database = std::move(analysed);
     m_drawModel.Refill();
     ShowStatistics();
+    GrowToShowTheLists();
     m_analysisShown = true;
     ShowChartsAnalysis();
     EndRunning();

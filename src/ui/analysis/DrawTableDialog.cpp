@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <array>
@@ -45,6 +46,28 @@ CNumbersDemehyouDialog::CNumbersDemehyouDialog(QWidget* owner, const CNumbersDat
              ++column) {
             list->setColumnWidth(column, kDigitWidth);
         }
+    }
+    ScrollTogether();
+    // The newest draws are the ones a player looks at first.
+    for (const int id : kLists) {
+        Control<QTableView>(*this, id)->scrollToBottom();
+    }
+}
+
+// The four lists show the same draws side by side: scrolling one scrolls
+// them all.
+void CNumbersDemehyouDialog::ScrollTogether()
+{
+    for (const int id : kLists) {
+        QScrollBar* bar = Control<QTableView>(*this, id)->verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+            for (const int other : kLists) {
+                QScrollBar* follower = Control<QTableView>(*this, other)->verticalScrollBar();
+                if (follower != bar) {
+                    follower->setValue(value);
+                }
+            }
+        });
     }
 }
 

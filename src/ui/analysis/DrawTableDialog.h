@@ -31,6 +31,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ScrollTogether();
+
     CNumbersDataBase m_draws; // read by the lists' models, children of the window
     bool m_closed = false;
 };

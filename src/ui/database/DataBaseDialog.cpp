@@ -38,8 +38,9 @@ CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, Se
                                          std::string path, std::string drawNumber, std::string winningNumber,
                                          std::string bundledHistory)
     : JobDialog(parent, prompter), m_settings(settings), m_path(std::move(path)),
-      m_bundledHistory(std::move(bundledHistory)), m_model(m_database), m_drawNumber(std::move(drawNumber)),
-      m_winningNumber(std::move(winningNumber)), m_exchange(*this, prompter)
+      m_bundledHistory(std::move(bundledHistory)), m_model(m_database, DrawListModel::WithDetails{m_details}),
+      m_drawNumber(std::move(drawNumber)), m_winningNumber(std::move(winningNumber)),
+      m_exchange(*this, prompter)
 {
     BuildDialog(DataBaseDialogTemplate(), *this);
     SetJobControls({id::database::AddButton, id::database::ChangeButton, id::database::DownloadButton,
@@ -113,6 +114,12 @@ void CNumbersDataBaseDlg::LoadAtOpening()
 {
     LoadFromFile();
     FillList();
+    // The details read best at their own widths, to the right of the
+    // template's two; the newest draws are the ones a player looks for.
+    for (int column = DrawListModel::kDateColumn; column < DrawListModel::kDetailColumnCount; ++column) {
+        m_list->resizeColumnToContents(column);
+    }
+    m_list->scrollToBottom();
     if (m_drawNumber.empty() && !m_database.m_drawNumbers.empty()) {
         m_drawNumber = std::to_string(ReadLeadingInteger(m_database.m_drawNumbers.back()) + 1);
     }

@@ -90,7 +90,7 @@ private:
     const std::string m_path;
     const std::string m_bundledHistory;
     CNumbersDataBase m_database;
-    DrawDetailsStore m_details; // the standing's dates
+    DrawDetailsStore m_details; // the standing's dates and the list's details
     DrawListModel m_model;
     QTableView* m_list = nullptr;
     std::string m_drawNumber;

@@ -1,5 +1,9 @@
 #include "ui/database/DrawListModel.h"
 
+#include <array>
+
+#include "core/YenText.h"
+#include "database/DrawDetails.h"
 #include "database/NumbersDataBase.h"
 #include "platform/SjisText.h"
 
@@ -38,6 +42,11 @@ DrawListModel::DrawListModel(const CNumbersDataBase& database, MarkedPosition ma
 {
 }
 
+DrawListModel::DrawListModel(const CNumbersDataBase& database, WithDetails details, QObject* parent)
+    : QAbstractTableModel(parent), m_database(database), m_details(&details.details)
+{
+}
+
 void DrawListModel::Refill()
 {
     beginResetModel();
@@ -53,6 +62,9 @@ int DrawListModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) {
         return 0;
+    }
+    if (m_details != nullptr) {
+        return kDetailColumnCount;
     }
     return m_markedPosition ? kDigitMarkColumnCount : ColumnCount;
 }
@@ -85,6 +97,12 @@ QVariant DrawListModel::headerData(int section, Qt::Orientation orientation, int
     if (section == DrawNumberColumn) {
         return QStringLiteral("開催回");
     }
+    if (m_details != nullptr && section >= kDateColumn) {
+        static const std::array<QString, 5> kTitles{
+            QStringLiteral("開催日"), QStringLiteral("ストレート"), QStringLiteral("ボックス"),
+            QStringLiteral("セット（ストレート）"), QStringLiteral("セット（ボックス）")};
+        return kTitles[static_cast<std::size_t>(section - kDateColumn)];
+    }
     return m_markedPosition ? QString::number(section - kFirstDigitColumn) : QStringLiteral("当選数字");
 }
 
@@ -93,12 +111,34 @@ QString DrawListModel::CellText(int row, int column) const
     if (column == DrawNumberColumn) {
         return TextAt(m_database.m_drawNumbers, row);
     }
+    if (m_details != nullptr && column >= kDateColumn) {
+        return DetailText(row, column);
+    }
     if (!m_markedPosition) {
         return TextAt(m_database.m_winningNumbers, row);
     }
     return DrawsDigitAt(m_database.m_winningNumbers, row, *m_markedPosition, column - kFirstDigitColumn)
                ? QStringLiteral("●")
                : QString();
+}
+
+QString DrawListModel::DetailText(int row, int column) const
+{
+    const auto index = static_cast<std::size_t>(row);
+    const DrawDetails* known =
+        index < m_database.m_drawNumbers.size() ? m_details->Find(m_database.m_drawNumbers[index]) : nullptr;
+    if (known == nullptr) {
+        return {};
+    }
+    if (column == kDateColumn) {
+        return QString::fromStdString(known->date);
+    }
+    const std::optional<std::int64_t>& prize =
+        known->prizes[static_cast<std::size_t>(column - kFirstPrizeColumn)];
+    if (!prize) {
+        return {};
+    }
+    return *prize == 0 ? QStringLiteral("該当なし") : QString::fromStdString(YenText(*prize));
 }
 
 QVariant DrawListModel::Alignment() const

@@ -8,6 +8,7 @@
 namespace kestrun {
 
 class CNumbersDataBase;
+class DrawDetailsStore;
 
 // The stored draws as a table, one row per draw number, oldest first. Two
 // lists show them: list id::database::DrawList of the database and analysis windows, with the
@@ -16,6 +17,9 @@ class CNumbersDataBase;
 // holding "●" under the digit drawn at the list's position. It reads the
 // database's own lists, converting only the rows on screen, so a history of
 // ten thousand draws fills at once; Refill tells the view the lists changed.
+// The management window's list adds, after its two, the draw's date and the
+// prize per line of each category from the history's details ("該当なし" when
+// nobody won, empty when not known).
 class DrawListModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,9 +34,17 @@ public:
     struct MarkedPosition {
         int position;
     };
+    // The details the management window's list shows beside the draws.
+    struct WithDetails {
+        const DrawDetailsStore& details;
+    };
+    static constexpr int kDateColumn = 2;
+    static constexpr int kFirstPrizeColumn = 3;
+    static constexpr int kDetailColumnCount = 7;
 
     explicit DrawListModel(const CNumbersDataBase& database, QObject* parent = nullptr);
     DrawListModel(const CNumbersDataBase& database, MarkedPosition marked, QObject* parent = nullptr);
+    DrawListModel(const CNumbersDataBase& database, WithDetails details, QObject* parent = nullptr);
 
     void Refill();
 
@@ -43,10 +55,12 @@ public:
 
 private:
     QString CellText(int row, int column) const;
+    QString DetailText(int row, int column) const;
     QVariant Alignment() const;
 
     const CNumbersDataBase& m_database;
     std::optional<int> m_markedPosition;
+    const DrawDetailsStore* m_details = nullptr;
 };
 
 } // namespace kestrun
