@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -43,12 +44,15 @@ constexpr int kWinningNumberWidth = 70;
 // The up-down arrows never choose a range of fewer draws than this.
 constexpr std::size_t kShortestRange = 20;
 
-// What a list needs to show every row and column without scrolling.
+// What a list needs to show every row and column without scrolling, with
+// room for a scroll bar along it where the screen is too narrow for all the
+// columns.
 QSize WholeListSize(const QTableView& list)
 {
     const int frame = 2 * list.frameWidth();
     return {list.horizontalHeader()->length() + frame,
-            list.horizontalHeader()->height() + list.verticalHeader()->length() + frame};
+            list.horizontalHeader()->height() + list.verticalHeader()->length() + frame +
+                list.horizontalScrollBar()->sizeHint().height()};
 }
 
 // The room the screen gives a window, or none known.
