@@ -67,11 +67,14 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
     CMainFrame& frame = context.frame;
     auto* window = new CNumbersDBAnalysisDlg(&context.view, context.prompter, session.Analysis(),
                                              HistoryPath(context), session.AnalysisAvailable());
-    QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &session, [&session, &frame, open](bool shown) {
-        open->clear();
-        session.SetAnalysisAvailable(shown);
-        frame.UpdateCommandStates();
-    });
+    QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &session,
+                     [&session, &frame, &settings = context.settings, open](bool shown) {
+                         open->clear();
+                         session.SetAnalysisAvailable(shown);
+                         // The next session's window offers the same start.
+                         settings.WriteAnalysisStartDraw(session.Analysis().startDrawNumber);
+                         frame.UpdateCommandStates();
+                     });
     QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
                      [&frame] { frame.UpdateCommandStates(); });
     QObject::connect(&session, &PlayerSession::HistoryChanged, window,
@@ -85,13 +88,13 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
 // Printing reads the lines: not while a job writes them.
 void BindMarkSheetCommands(const WindowContext& context)
 {
-    const auto printable = [&view = context.view] { return view.HasIdleLines(); };
-    context.frame.BindCommand(
+    const auto whyNotPrintable = [&view = context.view] { return view.WhyNoIdleLines(); };
+    context.frame.BindExplainedCommand(
         id::MarkSheetPrint, [context] { PrintMarkSheets(context.view, context.prompter, context.document); },
-        printable);
-    context.frame.BindCommand(
+        whyNotPrintable);
+    context.frame.BindExplainedCommand(
         id::MarkSheetPreview,
-        [context] { PreviewMarkSheets(context.view, context.prompter, context.document); }, printable);
+        [context] { PreviewMarkSheets(context.view, context.prompter, context.document); }, whyNotPrintable);
     context.frame.BindCommand(id::PrintSetting, [context] {
         if (EditPrintSettings(context.view, context.prompter, context.settings, context.document)) {
             context.frame.UpdateCommandStates();
@@ -104,7 +107,7 @@ void BindMarkSheetCommands(const WindowContext& context)
 // while it is open.
 void BindLedgerCommands(const WindowContext& context)
 {
-    context.frame.BindCommand(
+    context.frame.BindExplainedCommand(
         id::LedgerAdd,
         [context] {
             const std::string history = HistoryPath(context);
@@ -115,7 +118,7 @@ void BindLedgerCommands(const WindowContext& context)
                     QStringLiteral("購入記録に追加しました（記録 %1）").arg(*added));
             }
         },
-        [&view = context.view] { return view.HasIdleLines(); });
+        [&view = context.view] { return view.WhyNoIdleLines(); });
     context.frame.BindCommand(id::Ledger, [context] {
         const std::string history = HistoryPath(context);
         LedgerDialog dialog(&context.view, context.prompter, LedgerPathBeside(history).string(), history,
@@ -163,25 +166,24 @@ void BindWindowCommands(const WindowContext& context)
         }
     });
     frame.BindCommand(id::HistoryExport, [context] { ExportHistoryFile(context); });
-    const auto predictionsEnabled = [&view = context.view, &session = context.session] {
-        return PredictionsEnabled(view, session);
+    const auto whyNoPrediction = [&view = context.view, &session = context.session] {
+        return WhyPredictionsDisabled(view, session);
     };
-    frame.BindCommand(
+    frame.BindExplainedCommand(
         id::NumberPrediction,
-        [context] { RunNumberPrediction(context.view, context.session, context.prompter); },
-        predictionsEnabled);
-    frame.BindCommand(
+        [context] { RunNumberPrediction(context.view, context.session, context.prompter); }, whyNoPrediction);
+    frame.BindExplainedCommand(
         id::PatternPrediction,
         [context] { RunPatternPrediction(context.view, context.session, context.prompter); },
-        predictionsEnabled);
-    frame.BindCommand(
+        whyNoPrediction);
+    frame.BindExplainedCommand(
         id::PredictionExtract,
         [context] { RunPredictionExtraction(context.view, context.session, context.prompter); },
-        predictionsEnabled);
-    frame.BindCommand(
+        whyNoPrediction);
+    frame.BindExplainedCommand(
         id::LineFilter,
         [context] { RunLineFilter(context.view, context.prompter, context.settings, HistoryPath(context)); },
-        [&view = context.view] { return view.HasIdleLines(); });
+        [&view = context.view] { return view.WhyNoIdleLines(); });
     // One analysis window at a time: the command brings an open one forward.
     frame.BindCommand(id::DataAnalysis,
                       [context, open = std::make_shared<QPointer<CNumbersDBAnalysisDlg>>()] {
@@ -193,7 +195,7 @@ void BindWindowCommands(const WindowContext& context)
                           *open = OpenAnalysisWindow(context, open);
                       });
     // The window copies the plan's lines: not while a job writes them.
-    frame.BindCommand(
+    frame.BindExplainedCommand(
         id::BackTest,
         [context] {
             const CKestrunDoc& doc = context.document;
@@ -201,7 +203,7 @@ void BindWindowCommands(const WindowContext& context)
                                   {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
             dialog.exec();
         },
-        [&view = context.view] { return view.LinesIdle(); });
+        [&view = context.view] { return view.WhyLinesBusy(); });
     BindMarkSheetCommands(context);
     BindLedgerCommands(context);
 }

@@ -17,6 +17,7 @@ const QString kFilesSource = QStringLiteral("files");
 const QString kPagesSource = QStringLiteral("pages");
 
 const QString kFilterSection = QStringLiteral("Filter");
+const QString kAnalysisStartDrawKey = QStringLiteral("Analysis/StartDraw");
 const QString kNoEqualNeighboursKey = QStringLiteral("Filter/NoEqualNeighbours");
 const QString kNoRunsKey = QStringLiteral("Filter/NoRuns");
 const QString kNotWonWithinKey = QStringLiteral("Filter/NotWonWithin");
@@ -193,6 +194,19 @@ void SettingsStore::WriteLineFilters(const LineFilterSet& filters)
 void SettingsStore::ClearLineFilters()
 {
     m_settings.remove(kFilterSection);
+    m_settings.sync();
+}
+
+int SettingsStore::ReadAnalysisStartDraw() const
+{
+    bool isNumber = false;
+    const int drawNumber = m_settings.value(kAnalysisStartDrawKey).toInt(&isNumber);
+    return isNumber && drawNumber >= 1 ? drawNumber : 1;
+}
+
+void SettingsStore::WriteAnalysisStartDraw(int drawNumber)
+{
+    m_settings.setValue(kAnalysisStartDrawKey, drawNumber);
     m_settings.sync();
 }
 

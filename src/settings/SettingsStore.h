@@ -65,6 +65,11 @@ public:
     // Forgets the filter set: every condition off.
     void ClearLineFilters();
 
+    // Section "Analysis", key "StartDraw": the draw the last analysis started
+    // from, offered again in the next session; 1 when none or unreadable.
+    int ReadAnalysisStartDraw() const;
+    void WriteAnalysisStartDraw(int drawNumber);
+
 private:
     QSettings m_settings;
 };

@@ -81,7 +81,14 @@ QAction* CMainFrame::Action(int commandId) const
 
 void CMainFrame::BindCommand(int commandId, std::function<void()> handler, std::function<bool()> isEnabled)
 {
-    m_commands[commandId] = Command{std::move(handler), std::move(isEnabled)};
+    m_commands[commandId] = Command{std::move(handler), std::move(isEnabled), {}};
+    UpdateCommandStates();
+}
+
+void CMainFrame::BindExplainedCommand(int commandId, std::function<void()> handler,
+                                      std::function<QString()> whyDisabled)
+{
+    m_commands[commandId] = Command{std::move(handler), {}, std::move(whyDisabled)};
     UpdateCommandStates();
 }
 
@@ -89,8 +96,28 @@ void CMainFrame::UpdateCommandStates()
 {
     for (const auto& [commandId, action] : m_actions) {
         const auto command = m_commands.find(commandId);
-        const bool bound = command != m_commands.end();
-        action->setEnabled(bound && (!command->second.isEnabled || command->second.isEnabled()));
+        if (command == m_commands.end()) {
+            action->setEnabled(false);
+            continue;
+        }
+        const Command& bound = command->second;
+        const QString reason = bound.whyDisabled ? bound.whyDisabled() : QString();
+        action->setEnabled(reason.isEmpty() && (!bound.isEnabled || bound.isEnabled()));
+        if (bound.whyDisabled) {
+            ShowReason(*action, commandId, reason);
+        }
+    }
+}
+
+// The reason while there is one, else the command's own prompt and tooltip.
+void CMainFrame::ShowReason(QAction& action, int commandId, const QString& reason)
+{
+    if (!reason.isEmpty()) {
+        action.setStatusTip(reason);
+        action.setToolTip(reason);
+    } else if (const auto strings = FindCommandString(commandId)) {
+        action.setStatusTip(QString::fromUtf8(strings->prompt));
+        action.setToolTip(QString::fromUtf8(strings->tooltip));
     }
 }
 

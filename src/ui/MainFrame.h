@@ -34,6 +34,11 @@ public:
     // Binds a command: it runs `handler` and is enabled whenever `isEnabled`
     // says so (always, without one).
     void BindCommand(int commandId, std::function<void()> handler, std::function<bool()> isEnabled = {});
+    // Binds a command that is enabled whenever `whyDisabled` gives no reason;
+    // while it gives one, the command's status tip and tooltip say it, so a
+    // player learns what to do first.
+    void BindExplainedCommand(int commandId, std::function<void()> handler,
+                              std::function<QString()> whyDisabled);
     // Applies every command's enabling rule, as the platform does when idle
     // and before a menu opens.
     void UpdateCommandStates();
@@ -61,7 +66,10 @@ private:
     struct Command {
         std::function<void()> handler;
         std::function<bool()> isEnabled;
+        std::function<QString()> whyDisabled;
     };
+
+    static void ShowReason(QAction& action, int commandId, const QString& reason);
 
     void CreateMenus();
     void AddMenuEntries(QMenu& menu, const MenuEntry& popup);

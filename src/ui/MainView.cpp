@@ -31,6 +31,7 @@
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
+#include "ui/CommandReasons.h"
 #include "ui/MainFrame.h"
 #include "ui/MainViewControls.h"
 #include "ui/PlayerSession.h"
@@ -464,6 +465,19 @@ void CKestrunView::paintEvent(QPaintEvent* event)
     for (const Panel& panel : m_panels) {
         painter.drawRect(panel.headerStrip);
     }
+}
+
+QString CKestrunView::WhyLinesBusy() const
+{
+    return LinesIdle() ? QString() : command_reason::JobRunning();
+}
+
+QString CKestrunView::WhyNoIdleLines() const
+{
+    if (!LinesIdle()) {
+        return command_reason::JobRunning();
+    }
+    return m_doc.m_lines.Empty() ? command_reason::NoLines() : QString();
 }
 
 } // namespace kestrun

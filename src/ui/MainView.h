@@ -83,6 +83,10 @@ public:
     // The plan has lines and they are idle: the windows that read them may
     // open (idleness is asked first, so no job's lines are read).
     bool HasIdleLines() const { return LinesIdle() && !m_doc.m_lines.Empty(); }
+    // Why the windows that read or replace the lines cannot open now, or
+    // nothing when they can.
+    QString WhyLinesBusy() const;
+    QString WhyNoIdleLines() const;
     // The plan the form shows, for the windows that open with its lines.
     const CKestrunDoc& Plan() const { return m_doc; }
 

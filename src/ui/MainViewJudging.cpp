@@ -16,6 +16,7 @@
 #include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/CommandReasons.h"
 #include "ui/DownloadDetail.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
@@ -27,8 +28,9 @@ using namespace main_view;
 
 void CKestrunView::BindDownloadCommand()
 {
-    m_frame.BindCommand(
-        id::ResultDownload, [this] { OnResultDownload(); }, [this] { return !m_downloads.IsPending(); });
+    m_frame.BindExplainedCommand(
+        id::ResultDownload, [this] { OnResultDownload(); },
+        [this] { return m_downloads.IsPending() ? command_reason::Downloading() : QString(); });
 }
 
 void CKestrunView::OnJudge()

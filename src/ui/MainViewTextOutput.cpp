@@ -4,6 +4,7 @@
 #include "document/TextReports.h"
 #include "platform/TextOutput.h"
 #include "resources/ResourceIds.h"
+#include "ui/CommandReasons.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 
@@ -12,19 +13,30 @@ namespace kestrun {
 // The reports read the lines, so they wait while a job writes them.
 void CKestrunView::BindReportCommands()
 {
-    const auto hasLinesText = [this] { return !m_doc.m_linesText.empty() && !m_jobs.IsPending(); };
-    const auto hasResultText = [this] { return !m_doc.m_resultText.empty() && !m_jobs.IsPending(); };
-    m_frame.BindCommand(
+    const auto whyNoLinesText = [this] {
+        if (m_jobs.IsPending()) {
+            return command_reason::JobRunning();
+        }
+        return m_doc.m_linesText.empty() ? command_reason::NoLines() : QString();
+    };
+    const auto whyNoResultText = [this] {
+        if (m_jobs.IsPending()) {
+            return command_reason::JobRunning();
+        }
+        return m_doc.m_resultText.empty() ? command_reason::JudgeFirst() : QString();
+    };
+    m_frame.BindExplainedCommand(
         id::LinesTextOutput, [this] { SaveTextReport(*this, m_prompter, PurchaseListFromForm()); },
-        hasLinesText);
-    m_frame.BindCommand(
+        whyNoLinesText);
+    m_frame.BindExplainedCommand(
         id::ResultTextOutput, [this] { SaveTextReport(*this, m_prompter, ResultReportFromForm()); },
-        hasResultText);
-    m_frame.BindCommand(
-        id::LinesPrint, [this] { PrintTextReport(*this, m_prompter, PurchaseListFromForm()); }, hasLinesText);
-    m_frame.BindCommand(
+        whyNoResultText);
+    m_frame.BindExplainedCommand(
+        id::LinesPrint, [this] { PrintTextReport(*this, m_prompter, PurchaseListFromForm()); },
+        whyNoLinesText);
+    m_frame.BindExplainedCommand(
         id::ResultPrint, [this] { PrintTextReport(*this, m_prompter, ResultReportFromForm()); },
-        hasResultText);
+        whyNoResultText);
 }
 
 ReportPieces CKestrunView::PurchaseListFromForm()

@@ -33,6 +33,7 @@
 #include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/analysis/AnalysisDialog.h"
@@ -530,6 +531,24 @@ private slots:
         }
         Control<QTableView>(*table, kDrawTableLists.back())->verticalScrollBar()->setValue(7);
         QCOMPARE(first.verticalScrollBar()->value(), 7);
+    }
+
+    // The start draw of the last analysis is kept in the settings on closing
+    // and offered again by the next session's window.
+    void theStartDrawOutlastsTheSession()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("50")));
+        analysis.CloseWithButton();
+        SettingsStore& settings = analysis.shell.app.Settings();
+        QCOMPARE(settings.ReadAnalysisStartDraw(), 50);
+
+        TestApplication next;
+        next.app.Settings().WriteAnalysisStartDraw(settings.ReadAnalysisStartDraw());
+        QVERIFY(next.app.InitInstance({}));
+        QCOMPARE(next.app.Session().Analysis().startDrawNumber, 50);
+        next.app.Settings().WriteAnalysisStartDraw(0); // no draw: the first is offered
+        QCOMPARE(next.app.Settings().ReadAnalysisStartDraw(), 1);
     }
 
     void anEmptyHistoryGivesFourListsWithoutRows()

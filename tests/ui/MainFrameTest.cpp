@@ -14,11 +14,14 @@
 
 #include "TestApplication.h"
 #include "WindowTestMain.h"
+#include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/QtTranslations.h"
+#include "resources/CommandStrings.h"
 #include "resources/ResourceIds.h"
 #include "ui/AboutDialog.h"
 #include "ui/MainFrame.h"
+#include "ui/PlayerSession.h"
 
 namespace kestrun {
 namespace {
@@ -176,7 +179,6 @@ private slots:
         QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 32800, 0, 32810,
                                             32813, 0, 136, 0, 130, 57664}));
         QCOMPARE(frame.Action(id::Ledger)->toolTip(), QStringLiteral("購入記録"));
-        QCOMPARE(frame.Action(id::LineFilter)->toolTip(), QStringLiteral("フィルター"));
         QCOMPARE(frame.Action(id::DataAnalysis)->statusTip(), QStringLiteral("データ分析"));
         QCOMPARE(frame.Action(id::DataAnalysis)->toolTip(), QStringLiteral("データの分析"));
         QCOMPARE(frame.Action(id::FileSaveAs)->toolTip(), QStringLiteral("名前をつけて保存"));
@@ -216,6 +218,41 @@ private slots:
         }
         application.app.Document().SetModifiedFlag();
         QTRY_VERIFY(frame.Action(id::FileSave)->isEnabled());
+    }
+
+    // A greyed command says what a player must do first, in its status tip
+    // and tooltip; once it can run, it shows its own again.
+    void aGreyedCommandSaysWhy()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        const auto says = [&frame](int id, const QString& reason) {
+            const QAction& action = *frame.Action(id);
+            return !action.isEnabled() && action.statusTip() == reason && action.toolTip() == reason;
+        };
+        for (const int id : {id::NumberPrediction, id::PatternPrediction, id::PredictionExtract}) {
+            QVERIFY2(says(id, QStringLiteral("先に「データ分析」で分析してください。")),
+                     qPrintable(QString::number(id)));
+        }
+        for (const int id : {id::LineFilter, id::LedgerAdd, id::MarkSheetPrint, id::MarkSheetPreview,
+                             id::LinesTextOutput, id::LinesPrint}) {
+            QVERIFY2(says(id, QStringLiteral("買い目がありません。")), qPrintable(QString::number(id)));
+        }
+        QVERIFY(says(id::ResultTextOutput, QStringLiteral("先に結果判定してください。")));
+
+        application.app.Session().SetAnalysisAvailable(true);
+        frame.UpdateCommandStates();
+        QAction& prediction = *frame.Action(id::NumberPrediction);
+        QVERIFY(prediction.isEnabled());
+        const auto own = FindCommandString(id::NumberPrediction);
+        QVERIFY(own.has_value());
+        QCOMPARE(prediction.statusTip(), QString::fromUtf8(own->prompt));
+        QCOMPARE(prediction.toolTip(), QString::fromUtf8(own->tooltip));
+        application.app.Document().m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+        frame.UpdateCommandStates();
+        QVERIFY(frame.Action(id::LineFilter)->isEnabled());
+        QCOMPARE(frame.Action(id::LineFilter)->toolTip(), QStringLiteral("フィルター"));
     }
 
     void openingAPlanListsItAmongTheRecentFiles()

@@ -9,6 +9,7 @@
 #include "document/PredictionApplication.h"
 #include "prediction/NumberPrediction.h"
 #include "prediction/PredictionOpening.h"
+#include "ui/CommandReasons.h"
 #include "ui/MainView.h"
 #include "ui/PlayerSession.h"
 #include "ui/prediction/NumberPredictionDialog.h"
@@ -37,9 +38,15 @@ PredictionOpening OpenPrediction(CKestrunView& view, const PlayerSession& sessio
 
 } // namespace
 
-bool PredictionsEnabled(const CKestrunView& view, const PlayerSession& session)
+QString WhyPredictionsDisabled(const CKestrunView& view, const PlayerSession& session)
 {
-    return session.AnalysisAvailable() && !session.Analysis().running && view.LinesIdle();
+    if (!session.AnalysisAvailable()) {
+        return command_reason::AnalyseFirst();
+    }
+    if (session.Analysis().running) {
+        return command_reason::AnalysisRunning();
+    }
+    return view.WhyLinesBusy();
 }
 
 void RunNumberPrediction(CKestrunView& view, PlayerSession& session, Prompter& prompter)

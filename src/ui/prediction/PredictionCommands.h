@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kestrun {
 
 class CKestrunView;
@@ -12,8 +14,8 @@ class Prompter;
 
 // id::NumberPrediction, id::PatternPrediction and id::PredictionExtract need
 // an analysis that was shown and is not being rewritten, and lines that no
-// job writes: applying replaces them.
-bool PredictionsEnabled(const CKestrunView& view, const PlayerSession& session);
+// job writes: applying replaces them. What is missing, or nothing.
+QString WhyPredictionsDisabled(const CKestrunView& view, const PlayerSession& session);
 
 // id::NumberPrediction "数字予想".
 void RunNumberPrediction(CKestrunView& view, PlayerSession& session, Prompter& prompter);
