@@ -95,8 +95,13 @@ void BindMarkSheetCommands(const WindowContext& context)
     context.frame.BindExplainedCommand(
         id::MarkSheetPreview,
         [context] { PreviewMarkSheets(context.view, context.prompter, context.document); }, whyNotPrintable);
+    // The plan keeps its print settings: a change is a step to undo.
     context.frame.BindCommand(id::PrintSetting, [context] {
-        if (EditPrintSettings(context.view, context.prompter, context.settings, context.document)) {
+        bool edited = false;
+        context.view.ChangePlan([&context, &edited](CKestrunDoc& doc) {
+            edited = EditPrintSettings(context.view, context.prompter, context.settings, doc);
+        });
+        if (edited) {
             context.frame.UpdateCommandStates();
         }
     });

@@ -39,7 +39,7 @@ bool DocumentManager::NewDocument()
     }
     m_document.OnNewDocument(m_settings);
     m_pathName.clear();
-    emit documentReplaced();
+    AnnounceReplacement();
     emit documentStateChanged();
     return true;
 }
@@ -59,14 +59,14 @@ bool DocumentManager::OpenDocumentFile(const QString& path)
         ShowError(FromSjis(opened.error().message.bytes));
         if (readable) {
             m_pathName.clear();
-            emit documentReplaced();
+            AnnounceReplacement();
         }
         emit documentStateChanged();
         return false;
     }
     m_pathName = absolutePath;
     m_recentFiles.Add(absolutePath);
-    emit documentReplaced();
+    AnnounceReplacement();
     emit documentStateChanged();
     return true;
 }
@@ -130,8 +130,16 @@ bool DocumentManager::SaveTo(const QString& path)
     }
     m_pathName = path;
     m_recentFiles.Add(path);
+    m_history.MarkSaved(m_document);
     emit documentStateChanged();
     return true;
+}
+
+// Undo never returns to a plan another one replaced.
+void DocumentManager::AnnounceReplacement()
+{
+    m_history.Clear();
+    emit documentReplaced();
 }
 
 void DocumentManager::ShowError(const QString& message)

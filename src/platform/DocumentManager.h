@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "document/PlanHistory.h"
+
 namespace kestrun {
 
 class CKestrunDoc;
@@ -25,6 +27,8 @@ public:
     void SetWindow(QWidget* window) { m_window = window; }
 
     CKestrunDoc& Document() { return m_document; }
+    // The undo and redo steps of the plan; New and Open clear them.
+    PlanHistory& History() { return m_history; }
     // Empty while the document has never been saved.
     const QString& PathName() const { return m_pathName; }
     // The file name, or "無題" for a document without one.
@@ -56,6 +60,7 @@ signals:
 
 private:
     bool SaveTo(const QString& path);
+    void AnnounceReplacement();
     void ShowError(const QString& message);
 
     CKestrunDoc& m_document;
@@ -64,6 +69,7 @@ private:
     Prompter& m_prompter;
     QWidget* m_window = nullptr;
     QString m_pathName;
+    PlanHistory m_history;
 };
 
 } // namespace kestrun

@@ -33,6 +33,8 @@ constexpr CommandString kCommandStrings[] = {
     {id::FileOpen, "既存のファイルを開く", "開く"},
     {id::FileSave, "作業中のファイルを上書きして保存", "保存"},
     {id::FileSaveAs, "作業中のファイルを新しい名前で保存", "名前をつけて保存"},
+    {id::EditUndo, "買い目や入力欄への直前の変更を取り消します。", "元に戻す"},
+    {id::EditRedo, "取り消した変更をやり直します。", "やり直し"},
     {id::AppAbout, "プログラム情報、バージョン、著作権を表示します。", "バージョン情報"},
     // The platform's own strings for the two standard commands the program
     // does not describe itself.

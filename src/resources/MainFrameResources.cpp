@@ -35,6 +35,11 @@ constexpr MenuEntry kFileMenu[] = {
     {Command, id::AppExit, "アプリケーションの終了(&X)"},
 };
 
+constexpr MenuEntry kEditMenu[] = {
+    {Command, id::EditUndo, "元に戻す(&U)\tCtrl+Z"},
+    {Command, id::EditRedo, "やり直し(&R)\tCtrl+Y"},
+};
+
 constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::DataBaseManagement, "管理(&E)"},
     {Command, id::HistoryImport, "インポート..."},
@@ -65,9 +70,9 @@ constexpr MenuEntry kHelpMenu[] = {
 };
 
 constexpr MenuEntry kMenuBar[] = {
-    {Popup, 0, "ファイル(&F)", kFileMenu},         {Popup, 0, "データベース(&B)", kDataBaseMenu},
-    {Popup, 0, "ダウンロード(&D)", kDownloadMenu}, {Popup, 0, "設定(&O)", kSettingsMenu},
-    {Popup, 0, "ヘルプ(&H)", kHelpMenu},
+    {Popup, 0, "ファイル(&F)", kFileMenu},         {Popup, 0, "編集(&E)", kEditMenu},
+    {Popup, 0, "データベース(&B)", kDataBaseMenu}, {Popup, 0, "ダウンロード(&D)", kDownloadMenu},
+    {Popup, 0, "設定(&O)", kSettingsMenu},         {Popup, 0, "ヘルプ(&H)", kHelpMenu},
 };
 
 constexpr int kToolbar[] = {
@@ -80,9 +85,7 @@ constexpr int kToolbar[] = {
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {id::FileNew, 'N'},
-    {id::FileOpen, 'O'},
-    {id::FileSave, 'S'},
+    {id::FileNew, 'N'}, {id::FileOpen, 'O'}, {id::FileSave, 'S'}, {id::EditUndo, 'Z'}, {id::EditRedo, 'Y'},
 };
 
 } // namespace

@@ -72,6 +72,8 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FirstRecentFile = 57616; // the recent files are 57616..57631
 inline constexpr int LastRecentFile = 57631;
+inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
 inline constexpr int AppAbout = 57664;
 inline constexpr int AppExit = 57665;
 

@@ -109,6 +109,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     CreateContextMenu();
     BindReportCommands();
     BindDownloadCommand();
+    BindUndoCommands();
     frame.SetDocumentJobs([this] { return m_jobs.IsPending(); },
                           [this] { m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver); });
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
@@ -289,6 +290,9 @@ void CKestrunView::contextMenuEvent(QContextMenuEvent* event)
 
 void CKestrunView::OnInitialUpdate()
 {
+    // A download still under way writes its result into the new plan, which
+    // is no step back to the plan it replaced.
+    m_jobStep.reset();
     m_frame.FitToView();
     m_random.Seed(SeedFromClock());
     for (const int upDown : kRandomUpDowns) {
@@ -376,13 +380,14 @@ void CKestrunView::EnablePlayTypeOptions()
 void CKestrunView::OnPlayType()
 {
     m_exchange.UpdateData(true);
-    m_doc.m_playType = static_cast<PlayType>(m_fields.playType);
+    ChangePlan([this](CKestrunDoc& doc) { doc.m_playType = static_cast<PlayType>(m_fields.playType); },
+               id::StraightRadio);
     EnablePlayTypeOptions();
 }
 
 void CKestrunView::OnPatternReset()
 {
-    ResetPattern(m_doc);
+    ChangePlan(ResetPattern);
     m_runningTotal = 0;
     FindControl(*this, id::JudgeButton)->setEnabled(false);
     m_exchange.UpdateData(true);
@@ -397,7 +402,7 @@ void CKestrunView::OnPatternReset()
 void CKestrunView::OnJudgingReset()
 {
     m_exchange.UpdateData(true);
-    ClearJudgingResult(m_doc);
+    ChangePlan(ClearJudgingResult);
     CopyJudgingToFields();
     SelectDisplay(kDisplayResult);
     WriteFields();
@@ -431,7 +436,7 @@ void CKestrunView::OnRandomDigits(int position)
 void CKestrunView::OnDrawNumberChanged()
 {
     m_exchange.UpdateData(true);
-    m_doc.m_drawNumber = m_fields.drawNumber;
+    ChangePlan([this](CKestrunDoc& doc) { doc.m_drawNumber = m_fields.drawNumber; }, id::DrawNumberEdit);
     m_doc.SetModifiedFlag();
     m_frame.UpdateCommandStates();
 }
@@ -441,7 +446,8 @@ void CKestrunView::OnWinningNumberChanged()
     constexpr std::size_t kWinningNumberLength = 4;
     m_exchange.UpdateData(true);
     if (m_fields.winningNumber.size() <= kWinningNumberLength) {
-        m_doc.m_winningNumber = m_fields.winningNumber;
+        ChangePlan([this](CKestrunDoc& doc) { doc.m_winningNumber = m_fields.winningNumber; },
+                   id::WinningNumberEdit);
         m_doc.SetModifiedFlag();
         m_frame.UpdateCommandStates();
         return;

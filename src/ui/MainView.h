@@ -21,6 +21,7 @@
 #include "core/PatternList.h"
 #include "core/RandomGenerator.h"
 #include "database/ResultDownload.h"
+#include "document/PlanHistory.h"
 #include "document/TextReports.h"
 #include "platform/DataExchange.h"
 #include "platform/JobControls.h"
@@ -107,6 +108,12 @@ public:
     // commands follow.
     void ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
                          const std::string& sjisStatus);
+    // Every change of the plan, by the form or a window over it, goes
+    // through here: `change` writes the document, and the plan as it stood
+    // becomes the step "元に戻す" returns to. Changes of one `field` in a row
+    // (the control typed in) make one step; a change while a job on the plan
+    // runs joins that job's step.
+    void ChangePlan(const std::function<void(CKestrunDoc&)>& change, int field = PlanHistory::kNoField);
 
     // A panel the form paints under a part of its controls: the outline and
     // the header strip over its top, placed for the form's font.
@@ -181,6 +188,8 @@ private:
     void OnExtractDone(PatternList kept);
     void OnDeleteLine();
     void ShowLinesAfterEdit();
+    void ShowWholePlan();
+    void ShowPlan(const std::string& sjisStatus);
 
     // Judging and the result download (MainViewJudging.cpp).
     void BindDownloadCommand();
@@ -191,6 +200,15 @@ private:
     void OnResultDownloaded(const DownloadedResult& downloaded);
     void OnPrizeEdited(std::size_t category);
     void RecomputeAmountsFromFields();
+
+    // Undo and redo (MainViewUndo.cpp).
+    enum class PlanStep { Undo, Redo };
+    void BindUndoCommands();
+    bool PlanJobsIdle() const;
+    void OpenJobStep();
+    void CloseJobStep();
+    bool CanTake(PlanStep step) const;
+    void OnPlanStep(PlanStep step);
 
     // The reports (MainViewTextOutput.cpp).
     void BindReportCommands();
@@ -214,6 +232,8 @@ private:
     RandomGenerator m_random;
     int m_runningTotal = 0;            // creation's count before reduction, written by the job
     bool m_judgeAfterDownload = false; // judging waits for the download under way
+    // The plan before the jobs on it under way: they make one undo step.
+    std::optional<PlanState> m_jobStep;
     // Last: destroyed first, so a running job stops before the data it writes.
     JobRunner m_jobs;
     JobRunner m_downloads; // no progress and no busy picture

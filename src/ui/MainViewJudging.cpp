@@ -47,8 +47,10 @@ void CKestrunView::OnJudge()
         }
         return;
     }
+    OpenJobStep();
     const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
     if (!prepared) {
+        CloseJobStep();
         m_prompter.Warn(this, prepared.error().message.bytes);
         return;
     }
@@ -83,6 +85,7 @@ void CKestrunView::OnResultDownload()
         m_prompter.Warn(this, Sjis("入力された値は正しくありません。"));
         return;
     }
+    OpenJobStep();
     m_fields.status = Sjis("接続中");
     m_fields.winningNumber.clear();
     m_doc.m_winningNumber.clear();
@@ -143,6 +146,7 @@ void CKestrunView::OnResultDownloaded(const DownloadedResult& downloaded)
     }
     m_judgeAfterDownload = false;
     WriteFields();
+    CloseJobStep();
     m_frame.UpdateCommandStates();
 }
 
@@ -155,6 +159,7 @@ void CKestrunView::OnJudgeDone(Judgement judgement)
     WriteFields();
     ShowDisplayChoice();
     m_jobControls.Unlock();
+    CloseJobStep();
     m_frame.UpdateCommandStates();
 }
 
@@ -168,7 +173,7 @@ void CKestrunView::OnPrizeEdited(std::size_t category)
         m_prompter.Warn(this, Sjis("入力された数値は正しくありません。"));
         prize.clear();
     }
-    RecomputeAmountsFromFields();
+    ChangePlan([this](CKestrunDoc&) { RecomputeAmountsFromFields(); }, kPrizeEdits[category]);
     // Writing the fields back must not move the caret of the field typed in.
     edit->setCursorPosition(cursor);
 }

@@ -46,8 +46,11 @@ void CKestrunView::OnCreatePatterns()
                                          m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
                                          m_fields.excludeSingle != 0}};
     request.addMode = m_fields.addMode != 0;
+    OpenJobStep();
     const auto input = PrepareCreation(m_doc, request);
     if (!input) {
+        // The grid went into the plan all the same, and a changed one is a step.
+        CloseJobStep();
         m_prompter.ShowMessage(this, FromSjis(input.error().message.bytes), MessageIcon::None);
         return;
     }
@@ -104,6 +107,7 @@ void CKestrunView::OnPatternsDone()
     ShowDisplayChoice();
     m_jobControls.Unlock();
     m_doc.SetModifiedFlag();
+    CloseJobStep();
     m_frame.UpdateCommandStates();
 }
 
@@ -137,6 +141,7 @@ void CKestrunView::OnExtract()
 void CKestrunView::StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract,
                                    int count)
 {
+    OpenJobStep();
     m_jobControls.Lock();
     m_jobs.Start(
         [lines = m_doc.m_lines, extract = std::move(extract)](const JobContext&) {
@@ -157,6 +162,7 @@ void CKestrunView::OnExtractDone(PatternList kept)
     m_fields.status = Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.m_lines.Size())));
     m_jobControls.Unlock();
     WriteFields();
+    CloseJobStep();
     m_frame.UpdateCommandStates();
 }
 
@@ -175,7 +181,8 @@ void CKestrunView::OnDeleteLine()
     if (!m_exchange.UpdateData(true)) {
         return;
     }
-    const auto deleted = DeleteLine(m_doc, m_fields.lineToDelete);
+    std::expected<void, ExtractionError> deleted;
+    ChangePlan([this, &deleted](CKestrunDoc& doc) { deleted = DeleteLine(doc, m_fields.lineToDelete); });
     if (!deleted) {
         m_prompter.Warn(this, deleted.error().message.bytes);
         return;
@@ -211,22 +218,35 @@ void CKestrunView::OnAxisExtract()
 void CKestrunView::ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
                                    const std::string& sjisStatus)
 {
-    change(m_doc);
+    ChangePlan(change);
     if (refresh == FormRefresh::WholeForm) {
-        CopyDocumentToFields();
-        EnablePlayTypeOptions();
-        m_runningTotal = m_doc.m_countBeforeReduction;
+        ShowWholePlan();
     } else {
         CopyJudgingToFields();
         m_fields.drawNumber = m_doc.m_drawNumber;
         m_fields.countAfterReduction = m_doc.m_countAfterReduction;
     }
-    m_fields.status = sjisStatus;
     SelectDisplay(kDisplayLines);
+    m_doc.SetModifiedFlag();
+    ShowPlan(sjisStatus);
+}
+
+// The form takes the whole plan: the grid, the options and the play type too.
+void CKestrunView::ShowWholePlan()
+{
+    CopyDocumentToFields();
+    EnablePlayTypeOptions();
+    m_runningTotal = m_doc.m_countBeforeReduction;
+}
+
+// The fields taken from the plan go on the form with the status that says
+// what became of them.
+void CKestrunView::ShowPlan(const std::string& sjisStatus)
+{
+    m_fields.status = sjisStatus;
     WriteFields();
     ShowDisplayChoice();
     FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.m_lines.Empty());
-    m_doc.SetModifiedFlag();
     m_frame.UpdateCommandStates();
 }
 

@@ -28,6 +28,15 @@ void Fill(CKestrunDoc& document)
     document.SetModifiedFlag();
 }
 
+// Changes the draw number as the view does, leaving a step to undo.
+void ChangeDrawNumber(Documents& documents, const std::string& drawNumber)
+{
+    PlanState before = StateOf(documents.document);
+    documents.document.m_drawNumber = drawNumber;
+    documents.document.SetModifiedFlag();
+    documents.manager.History().Record(std::move(before), documents.document);
+}
+
 class DocumentManagerTest final : public QObject
 {
     Q_OBJECT
@@ -170,6 +179,53 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("Recent File List/File1")).toString(), folder.PathOf("c.krn"));
         QCOMPARE(file.value(QStringLiteral("Recent File List/File4")).toString(), folder.PathOf("b.krn"));
         QVERIFY(!file.contains(QStringLiteral("Recent File List/File5")));
+    }
+
+    void anotherPlanForgetsTheStepsToUndo_data()
+    {
+        QTest::addColumn<QString>("file"); // none: File New
+        QTest::addColumn<bool>("forgotten");
+        QTest::newRow("new") << QString() << true;
+        QTest::newRow("open") << QStringLiteral("saved.krn") << true;
+        QTest::newRow("unexpected format, a new plan") << QStringLiteral("broken.krn") << true;
+        QTest::newRow("missing, the plan stays") << QStringLiteral("missing.krn") << false;
+    }
+
+    void anotherPlanForgetsTheStepsToUndo()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, forgotten);
+        Documents documents;
+        documents.folder.SavePlan("saved.krn", "1");
+        documents.folder.WriteFile("broken.krn", QByteArray("\x01\x02\x03", 3));
+        ChangeDrawNumber(documents, "2");
+        ChangeDrawNumber(documents, "3");
+        documents.manager.History().Undo(documents.document);
+        documents.document.SetModifiedFlag(false);
+        if (file.isEmpty()) {
+            QVERIFY(documents.manager.NewDocument());
+        } else {
+            documents.manager.OpenDocumentFile(documents.folder.PathOf(file.toUtf8().constData()));
+        }
+        QCOMPARE(documents.manager.History().CanUndo(), !forgotten);
+        QCOMPARE(documents.manager.History().CanRedo(), !forgotten);
+    }
+
+    // Only the plan as saved is unmodified: undo from it is a change again.
+    void undoAfterASaveFollowsTheSavedPlan()
+    {
+        Documents documents;
+        ChangeDrawNumber(documents, "1");
+        documents.prompter.fileNames.push_back(documents.folder.PathOf("plan.krn"));
+        QVERIFY(documents.manager.Save());
+        ChangeDrawNumber(documents, "2");
+        PlanHistory& history = documents.manager.History();
+        history.Undo(documents.document);
+        QCOMPARE(documents.document.m_drawNumber, std::string("1"));
+        QVERIFY(!documents.document.IsModified());
+        history.Undo(documents.document);
+        QCOMPARE(documents.document.m_drawNumber, std::string());
+        QVERIFY(documents.document.IsModified());
     }
 
     void aRecentEntryThatCannotBeOpenedLeavesTheList()

@@ -122,9 +122,9 @@ private slots:
         CMainFrame& frame = application.app.MainFrame();
         const QList<QAction*> popups = frame.menuBar()->actions();
         QCOMPARE(TextsOf(popups),
-                 (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("データベース(&B)"),
-                              QStringLiteral("ダウンロード(&D)"), QStringLiteral("設定(&O)"),
-                              QStringLiteral("ヘルプ(&H)")}));
+                 (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"),
+                              QStringLiteral("データベース(&B)"), QStringLiteral("ダウンロード(&D)"),
+                              QStringLiteral("設定(&O)"), QStringLiteral("ヘルプ(&H)")}));
         const std::vector<int> file = CommandsOf(frame, *popups[0]->menu());
         const std::vector<int> expectedFile = {id::FileNew,
                                                id::FileOpen,
@@ -144,8 +144,11 @@ private slots:
         QMenu* print = popups[0]->menu()->actions()[5]->menu();
         QCOMPARE(CommandsOf(frame, *print), (std::vector<int>{id::MarkSheetPrint, id::MarkSheetPreview,
                                                               id::LinesPrint, id::ResultPrint}));
+        QCOMPARE(CommandsOf(frame, *popups[1]->menu()), (std::vector<int>{id::EditUndo, id::EditRedo}));
+        QCOMPARE(frame.Action(id::EditUndo)->text(), QStringLiteral("元に戻す(&U)\tCtrl+Z"));
+        QCOMPARE(frame.Action(id::EditRedo)->text(), QStringLiteral("やり直し(&R)\tCtrl+Y"));
         QCOMPARE(
-            CommandsOf(frame, *popups[1]->menu()),
+            CommandsOf(frame, *popups[2]->menu()),
             (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
                               id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
                               id::BackTest, 0, id::LedgerAdd, id::Ledger, 0, id::LineFilter}));
@@ -154,6 +157,8 @@ private slots:
         QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(frame.Action(id::FileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(frame.Action(id::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(frame.Action(id::EditUndo)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(frame.Action(id::EditRedo)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
     }
 
     void theToolbarHoldsItsButtonsInOrderWithPromptsAndTooltips()
@@ -211,9 +216,10 @@ private slots:
               id::DataBaseManagement, id::DataAnalysis, id::PrintSetting}) {
             QVERIFY2(frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        for (const int id : {id::MarkSheetPrint, id::MarkSheetPreview, id::PatternPrediction,
-                             id::PredictionExtract, id::NumberPrediction, id::ResultPrint,
-                             id::LinesTextOutput, id::ResultTextOutput, id::LinesPrint}) {
+        for (const int id :
+             {id::MarkSheetPrint, id::MarkSheetPreview, id::PatternPrediction, id::PredictionExtract,
+              id::NumberPrediction, id::ResultPrint, id::LinesTextOutput, id::ResultTextOutput,
+              id::LinesPrint, id::EditUndo, id::EditRedo}) {
             QVERIFY2(!frame.Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
         application.app.Document().SetModifiedFlag();

@@ -50,9 +50,9 @@ constexpr std::size_t kShortestRange = 20;
 QSize WholeListSize(const QTableView& list)
 {
     const int frame = 2 * list.frameWidth();
-    return {list.horizontalHeader()->length() + frame,
-            list.horizontalHeader()->height() + list.verticalHeader()->length() + frame +
-                list.horizontalScrollBar()->sizeHint().height()};
+    return {list.horizontalHeader()->length() + frame, list.horizontalHeader()->height() +
+                                                           list.verticalHeader()->length() + frame +
+                                                           list.horizontalScrollBar()->sizeHint().height()};
 }
 
 // The room the screen gives a window, or none known.
