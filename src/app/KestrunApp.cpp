@@ -4,6 +4,7 @@
 
 #include "app/WindowCommands.h"
 #include "database/DataBaseLocation.h"
+#include "database/HistoryFile.h"
 #include "platform/FileFilter.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
@@ -48,8 +49,11 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
                      [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::HistoryChanged, m_session.get(),
                      &PlayerSession::ForgetHistory);
-    QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(),
-                     [frame = m_frame.get()] { frame->UpdateCommandStates(); });
+    QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(), [this] {
+        m_frame->UpdateCommandStates();
+        ShowWhetherHistoryIsMissing();
+    });
+    ShowWhetherHistoryIsMissing();
     BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck,
                                      *m_session, m_documents});
     // The view sets itself up whenever the document is replaced, the first
@@ -59,6 +63,15 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
         return m_documents.NewDocument();
     }
     return m_documents.OpenDocumentFile(document);
+}
+
+// A first start has no history: the status bar says where to get one.
+void CKestrunApp::ShowWhetherHistoryIsMissing()
+{
+    CNumbersDataBase history;
+    const bool loaded =
+        LoadHistory(history, DataBasePath(LocalPath(m_frame->StartDirectory())).string()).has_value();
+    m_frame->ShowHistoryMissing(!loaded || history.DrawCount() == 0);
 }
 
 void CKestrunApp::CheckForNewResults()

@@ -49,6 +49,8 @@ public:
     PlayerSession& Session() { return *m_session; }
 
 private:
+    void ShowWhetherHistoryIsMissing();
+
     Prompter& m_prompter;
     SettingsStore m_settings;
     RecentFileList m_recentFiles;

@@ -4,6 +4,7 @@
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "database/HttpPageFetch.h"
+#include "database/StoredResult.h"
 
 namespace kestrun {
 
@@ -71,10 +72,7 @@ std::string PrizeTextOf(const CategoryResult& category)
     if (!category.prize) {
         return {};
     }
-    if (*category.prize == 0 || category.winners == 0) {
-        return Sjis("該当なし");
-    }
-    return InsertThousandsSeparators(std::to_string(*category.prize));
+    return PrizeText(category.winners == 0 ? 0 : *category.prize);
 }
 
 } // namespace

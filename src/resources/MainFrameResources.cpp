@@ -42,8 +42,8 @@ constexpr MenuEntry kEditMenu[] = {
 
 constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::DataBaseManagement, "管理(&E)"},
-    {Command, id::HistoryImport, "インポート..."},
-    {Command, id::HistoryExport, "エクスポート..."},
+    {Command, id::HistoryImport, "インポート(&I)..."},
+    {Command, id::HistoryExport, "エクスポート(&X)..."},
     {Command, id::DataAnalysis, "データ分析(&A)"},
     {Command, id::NumberPrediction, "数字予想(&N)"},
     {Command, id::PatternPrediction, "パターン予想(&P)"},
@@ -53,7 +53,7 @@ constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::LedgerAdd, "購入記録に追加(&R)..."},
     {Command, id::Ledger, "購入記録(&L)..."},
     kSeparator,
-    {Command, id::LineFilter, "フィルター..."},
+    {Command, id::LineFilter, "フィルター(&F)..."},
 };
 
 constexpr MenuEntry kDownloadMenu[] = {

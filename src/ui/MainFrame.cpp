@@ -242,6 +242,14 @@ void CMainFrame::CreateToolBar()
     addToolBar(Qt::TopToolBarArea, toolBar);
 }
 
+void CMainFrame::ShowHistoryMissing(bool missing)
+{
+    m_idlePane->setText(
+        missing
+            ? QStringLiteral("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。")
+            : QString::fromUtf8(text::kIdlePrompt));
+}
+
 void CMainFrame::CreateStatusBar()
 {
     // The idle text is a normal status-bar widget: a prompt shown for a

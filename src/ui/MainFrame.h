@@ -56,6 +56,9 @@ public:
     const QString& StartDirectory() const { return m_startDirectory; }
     // The status bar's message pane while no prompt is shown ("レディ").
     const QLabel& IdlePane() const { return *m_idlePane; }
+    // What the idle pane says: "レディ", or how to get a history while there
+    // is none.
+    void ShowHistoryMissing(bool missing);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -45,6 +45,7 @@ class SettingsStore;
 struct DownloadedResult {
     DrawResult result;
     std::expected<void, DownloadError> outcome;
+    bool fromHistory = false; // the draw and its prizes were stored: nothing was fetched
 };
 
 // CKestrunView, the main view. The main form: the digit grid, the play type and reduction options, the

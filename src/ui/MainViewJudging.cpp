@@ -8,6 +8,7 @@
 #include "core/text/Sjis.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
+#include "database/StoredResult.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
 #include "platform/DialogBuilder.h"
@@ -93,9 +94,13 @@ void CKestrunView::OnResultDownload()
     const std::string databasePath = DataBasePath(LocalPath(m_frame.StartDirectory())).string();
     m_downloads.Start(
         [drawNumber = m_fields.drawNumber, options = std::move(options), databasePath](const JobContext&) {
+            // A draw the history holds with all its prizes needs no server.
+            if (auto stored = StoredResult(databasePath, drawNumber)) {
+                return DownloadedResult{std::move(*stored), {}, true};
+            }
             // The prizes start empty too: a failed download must not show an
             // earlier draw's prizes and compute winnings from them.
-            DownloadedResult downloaded{DrawResult{}, {}};
+            DownloadedResult downloaded{DrawResult{}, {}, false};
             downloaded.outcome = DownloadResult(drawNumber, ResultVariant::Full, options, downloaded.result);
             // What the download read of a stored draw (its prizes, and from
             // the results files its date, winners and sales) is kept with the
@@ -127,7 +132,7 @@ void CKestrunView::OnResultDownloaded(const DownloadedResult& downloaded)
     m_doc.m_winningNumber = downloaded.result.winningNumber;
     RecomputeAmountsFromFields();
     if (downloaded.outcome) {
-        m_fields.status = Sjis("ダウンロード完了");
+        m_fields.status = downloaded.fromHistory ? Sjis("保存済みの結果") : Sjis("ダウンロード完了");
         WriteFields();
         // The downloaded number is judged as it came; a job started while
         // the download ran keeps the buttons and the lines to itself.
@@ -140,7 +145,7 @@ void CKestrunView::OnResultDownloaded(const DownloadedResult& downloaded)
         const DownloadError& error = downloaded.outcome.error();
         LogDownloadDetail(error.detail);
         if (!error.message.bytes.empty()) {
-            m_prompter.Warn(this, error.message.bytes);
+            m_prompter.Warn(this, DownloadMessage(error));
         }
         m_fields.status = Sjis("ダウンロード失敗");
     }

@@ -415,7 +415,8 @@ private slots:
         QTest::newRow("no address")
             << false
             << Utf8List({"結果ファイルのアドレスが設定されていません。「結果サーバー設定」の"
-                         "「結果ファイル（現行）」に入力してください。"});
+                         "「結果ファイル（現行）」に入力してください。\n"
+                         "「設定」→「結果サーバー設定...」で設定できます。"});
     }
 
     void downloadFailureSaysSo()

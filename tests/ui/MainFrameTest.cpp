@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "TestApplication.h"
+#include "WindowFixtures.h"
 #include "WindowTestMain.h"
+#include "database/HistoryImport.h"
 #include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/QtTranslations.h"
@@ -91,7 +94,6 @@ private slots:
         QVERIFY(frame.width() <= 800 && frame.height() <= 600);
         QCOMPARE(frame.minimumSize(), frame.maximumSize());
         QVERIFY(!frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
         QCOMPARE(frame.StartDirectory(), QDir::currentPath());
         QVERIFY(application.prompter.messages.empty());
     }
@@ -152,7 +154,7 @@ private slots:
             (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
                               id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
                               id::BackTest, 0, id::LedgerAdd, id::Ledger, 0, id::LineFilter}));
-        QCOMPARE(frame.Action(id::LineFilter)->text(), QStringLiteral("フィルター..."));
+        QCOMPARE(frame.Action(id::LineFilter)->text(), QStringLiteral("フィルター(&F)..."));
         QCOMPARE(frame.Action(id::AppAbout)->text(), QStringLiteral("バージョン情報 Kestrun(&A)..."));
         QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(frame.Action(id::FileOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
@@ -259,6 +261,52 @@ private slots:
         frame.UpdateCommandStates();
         QVERIFY(frame.Action(id::LineFilter)->isEnabled());
         QCOMPARE(frame.Action(id::LineFilter)->toolTip(), QStringLiteral("フィルター"));
+    }
+
+    // Without a history the status bar says where to get one; with one, and
+    // as soon as one is taken in, it is ready.
+    void aFirstStartWithoutAHistorySaysWhereToGetOne()
+    {
+        TestApplication application;
+        const UserDataFolder data(application.folder.folder.PathOf("data"));
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        QCOMPARE(
+            frame.IdlePane().text(),
+            QStringLiteral("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
+        const std::string history = application.folder.folder.PathOf("data/kestrun/Numbers4DB.dat");
+        QVERIFY(ImportHistory(history, "draw_no,winning_number\n1,1149\n"));
+        application.app.Session().ForgetHistory();
+        QCOMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
+    }
+
+    // Every item of a menu has its own mnemonic, the program's own items too.
+    void eachMenusMnemonicsAreUnique()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
+            QSet<QChar> seen;
+            for (const QAction* action : menu->actions()) {
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                if (action->isSeparator() || text.isEmpty() || text.startsWith(QLatin1Char('&'))) {
+                    continue; // the recent files number themselves
+                }
+                QVERIFY2(amp >= 0 || !action->isVisible() || text == QStringLiteral("最近使ったファイル"),
+                         qPrintable(text));
+                if (amp >= 0) {
+                    const QChar key = text.at(amp + 1).toUpper();
+                    QVERIFY2(!seen.contains(key), qPrintable(menu->title() + QLatin1Char(' ') + text));
+                    seen.insert(key);
+                }
+            }
+        }
+        for (const int id : {id::HistoryImport, id::HistoryExport, id::LineFilter, id::BackTest}) {
+            QVERIFY2(frame.Action(id)->text().contains(QLatin1Char('&')),
+                     qPrintable(frame.Action(id)->text()));
+        }
     }
 
     void openingAPlanListsItAmongTheRecentFiles()

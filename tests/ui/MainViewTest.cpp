@@ -1139,6 +1139,43 @@ private slots:
         QCOMPARE(details->Find("7123")->winners[0], std::optional<std::int64_t>(9));
     }
 
+    // A draw the history holds with all four prizes is judged from it
+    // without a request; one whose prizes are not all known is fetched.
+    void judgingAStoredDrawAsksNoServer()
+    {
+        const ResultsServer server(PublishedDraws(7122, 7123).Pages());
+        const TemporaryFolder data;
+        const UserDataFolder userData(data.Path().string());
+        Application form;
+        form.app.Settings().WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
+        const std::string history = DataBasePath(LocalPath(form.app.MainFrame().StartDirectory())).string();
+        QVERIFY(
+            ImportHistory(history, "draw_no,winning_number,straight_payout,box_payout,set_straight_payout,"
+                                   "set_box_payout\n7122,0001,905900,0,450000,18700\n"
+                                   "7123," +
+                                       WinningNumberOf(7123) + ",905900,,,\n"));
+        form.CreateTenLines();
+        form.Type(id::DrawNumberEdit, QStringLiteral("7122"));
+        form.Click(id::JudgeButton);
+        QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
+        QVERIFY(server.Requests().empty());
+        QCOMPARE(form.Text(id::WinningNumberEdit), QStringLiteral("0001"));
+        QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("905,900"));
+        QCOMPARE(form.Text(id::BoxPrizeEdit), Utf8("該当なし"));
+        QCOMPARE(form.Text(id::SetBoxPrizeEdit), QStringLiteral("18,700"));
+        QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("1"));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("905,900"));
+        form.app.MainFrame().Action(id::ResultDownload)->trigger();
+        QVERIFY(form.WaitForStatus(Utf8("保存済みの結果")));
+        QVERIFY(server.Requests().empty());
+
+        form.Type(id::DrawNumberEdit, QStringLiteral("7123"));
+        form.app.MainFrame().Action(id::ResultDownload)->trigger();
+        QVERIFY(form.WaitForStatus(Utf8("ダウンロード完了")));
+        QVERIFY(!server.Requests().empty());
+        QVERIFY(form.prompter.messages.empty());
+    }
+
     void judgingWithOnlyADrawNumberDownloadsFirst()
     {
         ResultsServer server([](const std::string&) {
@@ -1197,7 +1234,8 @@ private slots:
         // The files are the source when nothing is set.
         QCOMPARE(form.Messages(),
                  Utf8List({"結果ファイルのアドレスが設定されていません。「結果サーバー設定」の"
-                           "「結果ファイル（現行）」に入力してください。"}));
+                           "「結果ファイル（現行）」に入力してください。\n"
+                           "「設定」→「結果サーバー設定...」で設定できます。"}));
     }
 
     void exportToAMissingFolderIsAnError()

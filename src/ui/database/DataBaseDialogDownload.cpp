@@ -31,7 +31,7 @@ std::optional<DownloadOptions> CNumbersDataBaseDlg::OptionsFromSettings()
 {
     DownloadOptions options = m_settings.ReadDownloadOptions();
     if (const auto usable = CheckSourceAddress(options); !usable) {
-        m_prompter.Warn(this, usable.error().message.bytes);
+        m_prompter.Warn(this, DownloadMessage(usable.error()));
         return std::nullopt;
     }
     return options;
@@ -119,7 +119,7 @@ void CNumbersDataBaseDlg::OnDownloadDone(const std::string& drawNumber,
         return;
     }
     if (!downloaded.error().message.bytes.empty()) {
-        m_prompter.Warn(this, downloaded.error().message.bytes);
+        m_prompter.Warn(this, DownloadMessage(downloaded.error()));
     }
     m_prompter.Warn(this, Sjis("ダウンロードに失敗しました。"));
 }
@@ -148,7 +148,7 @@ void CNumbersDataBaseDlg::OnUpdateDone(UpdateOutcome outcome)
         return;
     }
     if (!report.endedBy.message.bytes.empty()) {
-        m_prompter.Warn(this, report.endedBy.message.bytes);
+        m_prompter.Warn(this, DownloadMessage(report.endedBy));
     }
     m_prompter.Inform(this, Sjis("更新完了。"));
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "database/ResultPage.h"
+
+namespace kestrun {
+
+// A prize per line as the results show it: "905,900", or "該当なし" when
+// nobody won (Shift-JIS).
+std::string PrizeText(std::int64_t yen);
+
+// The draw's result as the history at `databasePath` and its details hold
+// it: the winning number and all four prizes. Nothing when the draw is not
+// stored or a prize is not known, and the result must be fetched.
+std::optional<DrawResult> StoredResult(const std::string& databasePath, std::string_view drawNumber);
+
+} // namespace kestrun
