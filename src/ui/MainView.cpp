@@ -32,6 +32,7 @@
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "ui/CommandReasons.h"
+#include "ui/DigitGridKeys.h"
 #include "ui/MainFrame.h"
 #include "ui/MainViewControls.h"
 #include "ui/PlayerSession.h"
@@ -104,6 +105,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     BindFields();
     ApplyColours();
     MarkTickedDigits();
+    new DigitGridKeys(*this, id::FirstDigitCheck);
     KeepLabelsInsidePanels();
     ConnectControls();
     CreateContextMenu();

@@ -631,6 +631,53 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), extract);
     }
 
+    // The grid is four tab stops; the arrows move as it is laid out and
+    // Space ticks the focused digit.
+    void theDigitGridWorksByKeyboard()
+    {
+        Application form;
+        form.app.MainFrame().show();
+        form.app.MainFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form.app.MainFrame()));
+        const auto cell = [&form](int position, int digit) {
+            return FindControl(*form.view, id::FirstDigitCheck + position * 10 + digit);
+        };
+        const auto key = [](int pressed, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(pressed), modifiers);
+        };
+        cell(0, 0)->setFocus();
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), cell(0, 2));
+        key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), cell(1, 2));
+        key(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), cell(1, 1));
+        key(Qt::Key_Space);
+        QVERIFY(form.Button(id::FirstDigitCheck + 11).isChecked());
+        // The edges hold.
+        for (int k = 0; k < 5; ++k) {
+            key(Qt::Key_Left);
+        }
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), cell(0, 0));
+        // Tab leaves the column for the next one, at the digit last focused
+        // there, and Shift+Tab comes back to this one's.
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cell(1, 1));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cell(2, 0));
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), cell(0, 0));
+        int tabStops = 0;
+        for (int k = 0; k < 40; ++k) {
+            tabStops += cell(k / 10, k % 10)->focusPolicy() == Qt::StrongFocus ? 1 : 0;
+        }
+        QCOMPARE(tabStops, 4);
+    }
+
     void deletionRenumbersTheLines()
     {
         Application form;
