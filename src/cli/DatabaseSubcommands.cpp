@@ -16,6 +16,7 @@
 #include "database/HistoryImport.h"
 #include "database/ResultDownload.h"
 #include "database/ResultsUpdate.h"
+#include "database/StoredResult.h"
 #include "settings/SettingsStore.h"
 
 namespace kestrun {
@@ -72,12 +73,30 @@ std::unexpected<std::string> DownloadFailure(const DownloadError& error)
                              error.detail);
 }
 
-std::string DrawListText(const CNumbersDataBase& database)
+// " DATE STRAIGHT BOX SET-STRAIGHT SET-BOX" after a draw: "-" for what is
+// not known, "該当なし" where nobody won.
+std::string DetailsText(const DrawDetails* details)
+{
+    const auto known = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+    std::string text = " " + known(details != nullptr ? details->date : std::string());
+    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+        const std::optional<std::int64_t> prize = details != nullptr ? details->prizes[k] : std::nullopt;
+        text += " " + (prize ? ToUtf8(PrizeText(*prize)) : std::string("-"));
+    }
+    return text;
+}
+
+// A line per draw, "DRAW NUMBER", with its details after it when asked.
+std::string DrawListText(const CNumbersDataBase& database, const DrawDetailsStore* details)
 {
     std::string text;
     const std::size_t count = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
     for (std::size_t i = 0; i < count; ++i) {
-        text += ToUtf8(database.m_drawNumbers[i]) + " " + ToUtf8(database.m_winningNumbers[i]) + "\n";
+        text += ToUtf8(database.m_drawNumbers[i]) + " " + ToUtf8(database.m_winningNumbers[i]);
+        if (details != nullptr) {
+            text += DetailsText(details->Find(database.m_drawNumbers[i]));
+        }
+        text += "\n";
     }
     return text;
 }
@@ -91,6 +110,7 @@ struct DatabaseArguments {
     std::string winningNumber; // add and change only
     std::string historyFile;   // import and export only
     bool bundled = false;      // import only: the history that comes with the program
+    bool details = false;      // list only: each draw's date and prizes too
 };
 
 // The add and change buttons of the management dialog, with its checks in
@@ -120,7 +140,14 @@ CommandResult ListDraws(const DatabaseArguments& arguments)
     if (!database) {
         return std::unexpected(database.error());
     }
-    return DrawListText(*database);
+    if (!arguments.details) {
+        return DrawListText(*database, nullptr);
+    }
+    const auto details = LoadDrawDetails(arguments.databasePath);
+    if (!details) {
+        return Failure(details.error().bytes);
+    }
+    return DrawListText(*database, &*details);
 }
 
 CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
@@ -266,6 +293,8 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     CLI::App& list =
         *db.add_subcommand("list", "print every draw and its winning number, oldest first")->group(kActions);
     list.fallthrough();
+    AddFlag(list, "--details", arguments->details,
+            "each draw's date and prize per line too, - where not known");
     RunsWhenChosen(list, run, [arguments](const SettingsStore&) { return ListDraws(*arguments); });
     CLI::App& add = AddDrawEdit(db, run, DrawEdit::Add, arguments);
     CLI::App& change = AddDrawEdit(db, run, DrawEdit::Change, arguments);

@@ -25,7 +25,7 @@ public:
     virtual MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons = MessageButtons::Ok) = 0;
     // The chosen file, or nothing when the user cancels. `filter` is a
-    // file-dialog filter such as "Kestrun Files (*.krn)".
+    // file-dialog filter such as "Kestrun ファイル (*.krn)".
     virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter,
                                                    const QString& directory) = 0;
     virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,

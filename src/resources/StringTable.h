@@ -6,7 +6,7 @@ namespace kestrun::text {
 // The parts of the document string (id::MainFrame) the shell shows: window
 // title, file-dialog filter and default extension.
 inline constexpr const char* kAppTitle = "Kestrun";
-inline constexpr const char* kFileFilter = "Kestrun Files (*.krn)";
+inline constexpr const char* kFileFilter = "Kestrun ファイル (*.krn)";
 inline constexpr const char* kDefaultExtension = ".krn";
 
 inline constexpr const char* kIdlePrompt = "レディ";

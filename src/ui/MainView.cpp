@@ -44,6 +44,7 @@ using namespace main_view;
 namespace {
 
 constexpr int kLineCountLimit = 10000;
+constexpr const char* kPickDigitsPrompt = "数字を選択してください";
 
 // The painted panels and their header strips in pixels, laid out for the
 // units of the form's font at its usual size.
@@ -106,6 +107,12 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     ApplyColours();
     MarkTickedDigits();
     new DigitGridKeys(*this, id::FirstDigitCheck);
+    // A random count is one digit, 0 to 9, as the button checks it.
+    for (const int edit : kRandomCountEdits) {
+        Control<QLineEdit>(*this, edit)->setMaxLength(1);
+    }
+    // "<セットストレート>" and the lines keep to one row each; the box scrolls.
+    Control<QPlainTextEdit>(*this, id::LinesTextBox)->setLineWrapMode(QPlainTextEdit::NoWrap);
     KeepLabelsInsidePanels();
     ConnectControls();
     CreateContextMenu();
@@ -226,6 +233,12 @@ void CKestrunView::ConnectControls()
     for (std::size_t k = 0; k < kPrizeEdits.size(); ++k) {
         connect(Control<QLineEdit>(*this, kPrizeEdits[k]), &QLineEdit::textEdited, this,
                 [this, k] { OnPrizeEdited(k); });
+        connect(Control<QLineEdit>(*this, kPrizeEdits[k]), &QLineEdit::editingFinished, this,
+                [this, k] { OnPrizeLeft(k); });
+    }
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        connect(Control<QAbstractButton>(*this, id::FirstDigitCheck + cell), &QAbstractButton::toggled, this,
+                [this] { PromptForDigits(); });
     }
     for (const int radio : {id::StraightRadio, id::BoxRadio, id::SetRadio}) {
         onClick(radio, [this] { OnPlayType(); });
@@ -306,8 +319,10 @@ void CKestrunView::OnInitialUpdate()
     FindControl(*this, id::JudgeButton)->setEnabled(false);
 
     m_fields.display = kDisplayLines;
-    m_fields.status = Sjis("数字を選択してください");
     CopyDocumentToFields();
+    // An opened plan with lines has its digits chosen already.
+    m_fields.status =
+        m_doc.m_lines.Empty() && !EveryPositionTicked() ? Sjis(kPickDigitsPrompt) : std::string();
     WriteFields();
     EnablePlayTypeOptions();
     ShowText(m_doc.m_linesText);
@@ -395,7 +410,7 @@ void CKestrunView::OnPatternReset()
     m_exchange.UpdateData(true);
     CopyDocumentToFields();
     EnablePlayTypeOptions();
-    m_fields.status = Sjis("数字を選択してください");
+    m_fields.status = Sjis(kPickDigitsPrompt);
     SelectDisplay(kDisplayLines);
     WriteFields();
     ShowDisplayChoice();
@@ -472,6 +487,37 @@ void CKestrunView::paintEvent(QPaintEvent* event)
     painter.setBrush(ColorOf(kCaptionBackground));
     for (const Panel& panel : m_panels) {
         painter.drawRect(panel.headerStrip);
+    }
+}
+
+bool CKestrunView::EveryPositionTicked() const
+{
+    for (int position = 0; position < kPositionCount; ++position) {
+        bool ticked = false;
+        for (int digit = 0; digit < kDigitCount; ++digit) {
+            ticked = ticked ||
+                     Control<QAbstractButton>(*this, id::FirstDigitCheck + position * kDigitCount + digit)
+                         ->isChecked();
+        }
+        if (!ticked) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The prompt to pick digits goes once every position has one, and comes
+// back when a position has none again; any other status stays.
+void CKestrunView::PromptForDigits()
+{
+    auto& status = *Control<QLineEdit>(*this, id::StatusEdit);
+    const QString prompt = QString::fromUtf8(kPickDigitsPrompt);
+    if (EveryPositionTicked()) {
+        if (status.text() == prompt) {
+            status.clear();
+        }
+    } else if (status.text().isEmpty()) {
+        status.setText(prompt);
     }
 }
 

@@ -200,6 +200,9 @@ private:
     void OnResultDownload();
     void OnResultDownloaded(const DownloadedResult& downloaded);
     void OnPrizeEdited(std::size_t category);
+    void OnPrizeLeft(std::size_t category);
+    bool EveryPositionTicked() const;
+    void PromptForDigits();
     void RecomputeAmountsFromFields();
 
     // Undo and redo (MainViewUndo.cpp).

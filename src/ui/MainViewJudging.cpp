@@ -183,6 +183,23 @@ void CKestrunView::OnPrizeEdited(std::size_t category)
     edit->setCursorPosition(cursor);
 }
 
+// A typed amount reads with its thousands separators once the field is left.
+void CKestrunView::OnPrizeLeft(std::size_t category)
+{
+    m_exchange.UpdateData(true);
+    std::string& prize = m_fields.prizes[category];
+    const bool amount =
+        !prize.empty() && std::ranges::all_of(prize, [](char c) { return IsAsciiDigit(c) || c == ','; });
+    if (!amount || !IsValidPrizeText(prize, kPrizeCategories[category])) {
+        return;
+    }
+    const std::string separated = InsertThousandsSeparators(std::to_string(PrizeTextValue(prize)));
+    if (separated != prize) {
+        prize = separated;
+        ChangePlan([this](CKestrunDoc&) { RecomputeAmountsFromFields(); }, kPrizeEdits[category]);
+    }
+}
+
 // The prizes as typed go into the plan with the amounts they give.
 void CKestrunView::RecomputeAmountsFromFields()
 {

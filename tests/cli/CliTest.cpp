@@ -688,6 +688,14 @@ Session BackTestSession()
         {
             Runs({"db", "--file", "n4.dat", "import", "history.csv"},
                  "追加: 5件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            // Each draw's date and prizes, "-" where not known.
+            Runs({"db", "--file", "n4.dat", "list", "--details"},
+                 "1 0000 2001-01-01 900,000 - - -\n"
+                 "2 1234 2001-01-02 900,000 37,500 468,700 18,700\n"
+                 "3 4321 2001-01-03 1,000,000 40,000 520,000 20,000\n"
+                 "4 3412 2001-01-04 該当なし 該当なし 該当なし 該当なし\n"
+                 "5 2143 2001-01-05 - - - -\n"),
+            Runs({"db", "--file", "n4.dat", "list"}, "1 0000\n2 1234\n3 4321\n4 3412\n5 2143\n"),
             Runs({"create", "plan.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
             Writes(RunsPrinting(
                        withCsv,

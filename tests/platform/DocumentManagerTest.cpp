@@ -89,7 +89,7 @@ private slots:
         documents.prompter.fileNames.push_back(path);
         QVERIFY(documents.manager.OpenWithDialog());
         QCOMPARE(documents.prompter.filters.size(), 1u);
-        QCOMPARE(documents.prompter.filters[0], QStringLiteral("Kestrun Files (*.krn)"));
+        QCOMPARE(documents.prompter.filters[0], QStringLiteral("Kestrun ファイル (*.krn)"));
         QCOMPARE(documents.document.m_drawNumber, std::string("4321"));
         QCOMPARE(documents.document.m_lines.Size(), 1u);
         QVERIFY(!documents.document.IsModified());

@@ -678,6 +678,50 @@ private slots:
         QCOMPARE(tabStops, 4);
     }
 
+    // "数字を選択してください" stays while a position has no digit, goes once
+    // every position has one, and an opened plan with lines has none.
+    void thePromptToPickDigitsGoesOnceEveryPositionHasOne()
+    {
+        Application form;
+        const QString prompt = Utf8("数字を選択してください");
+        QCOMPARE(form.Status(), prompt);
+        for (int position = 0; position < 3; ++position) {
+            form.Tick(position, 5);
+        }
+        QCOMPARE(form.Status(), prompt);
+        form.Tick(3, 5);
+        QCOMPARE(form.Status(), QString());
+        form.Tick(3, 5);
+        QCOMPARE(form.Status(), prompt);
+
+        const QString plan = form.folder.SavePlan("opened.krn", "7000");
+        QVERIFY(form.app.Documents().OpenDocumentFile(plan));
+        QCOMPARE(form.Status(), QString());
+    }
+
+    // A typed amount gets its separators when the field is left; a random
+    // count takes one digit, as ランダム checks it.
+    void typedFieldsReadAsTheyWillBeUsed()
+    {
+        Application form;
+        form.app.MainFrame().show();
+        form.app.MainFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form.app.MainFrame()));
+        auto* prize = Control<QLineEdit>(*form.view, id::StraightPrizeEdit);
+        prize->setFocus();
+        QTest::keyClicks(prize, QStringLiteral("905900"));
+        QCOMPARE(prize->text(), QStringLiteral("905900"));
+        FindControl(*form.view, id::BoxPrizeEdit)->setFocus();
+        QCOMPARE(prize->text(), QStringLiteral("905,900"));
+        QCOMPARE(form.app.Document().m_straightPrize, std::string("905,900"));
+        auto* count = Control<QLineEdit>(*form.view, id::RandomThousandsCountEdit);
+        count->clear();
+        QTest::keyClicks(count, QStringLiteral("10"));
+        QCOMPARE(count->text(), QStringLiteral("1"));
+        QCOMPARE(Control<QPlainTextEdit>(*form.view, id::LinesTextBox)->lineWrapMode(),
+                 QPlainTextEdit::NoWrap);
+    }
+
     void deletionRenumbersTheLines()
     {
         Application form;
