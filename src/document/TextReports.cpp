@@ -81,11 +81,13 @@ ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& li
     };
 }
 
-std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces)
+std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces,
+                                             ReportEncoding encoding)
 {
-    std::string content;
+    std::string content = encoding == ReportEncoding::Utf8WithBom ? "\xEF\xBB\xBF" : "";
     for (const std::string& piece : pieces) {
-        content += ToTextMode(piece);
+        content +=
+            encoding == ReportEncoding::ShiftJis ? ToTextMode(piece) : SjisToUtf8(piece).value_or(piece);
     }
     if (const auto written = WriteFileAtomically(path, content); !written) {
         return std::unexpected(

@@ -42,8 +42,15 @@ enum class ReportErrorCode {
 // "エラーが発生しました。", then the file and the reason.
 using ReportError = Error<ReportErrorCode>;
 
-// Writes the pieces in text mode (every LF reaches the file as CR LF),
-// replacing the file only once everything was written.
-std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces);
+// How a report reaches its file: Shift-JIS in text mode (every LF as CR LF),
+// the form the reports have always had; or UTF-8 with LF line ends, as
+// Linux programs read it, with a byte-order mark for a CSV file so that
+// spreadsheets tell its encoding.
+enum class ReportEncoding { ShiftJis, Utf8, Utf8WithBom };
+
+// Writes the pieces in the encoding, replacing the file only once
+// everything was written. A piece with no UTF-8 form goes as it is.
+std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces,
+                                             ReportEncoding encoding = ReportEncoding::ShiftJis);
 
 } // namespace kestrun

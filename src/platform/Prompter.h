@@ -28,8 +28,11 @@ public:
     // file-dialog filter such as "Kestrun ファイル (*.krn)".
     virtual std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter,
                                                    const QString& directory) = 0;
+    // `chosenFilter`, when given, receives the entry of `filter` the user
+    // saved as, the first one unless another was picked.
     virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
-                                                   const QString& suggestedPath) = 0;
+                                                   const QString& suggestedPath,
+                                                   QString* chosenFilter = nullptr) = 0;
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
     // The same for a job of pages 1 to `lastPage`: the page range from 1 to

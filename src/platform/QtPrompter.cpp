@@ -80,9 +80,9 @@ std::optional<QString> QtPrompter::AskOpenFileName(QWidget* parent, const QStrin
 }
 
 std::optional<QString> QtPrompter::AskSaveFileName(QWidget* parent, const QString& filter,
-                                                   const QString& suggestedPath)
+                                                   const QString& suggestedPath, QString* chosenFilter)
 {
-    return Chosen(QFileDialog::getSaveFileName(parent, QString(), suggestedPath, filter));
+    return Chosen(QFileDialog::getSaveFileName(parent, QString(), suggestedPath, filter, chosenFilter));
 }
 
 bool QtPrompter::AskPrinter(QWidget* parent, QPrinter& printer)

@@ -25,8 +25,10 @@ SaveFileType TextFileType();
 SaveFileType CsvFileType();
 
 // Asks for a file through the save dialog (which asks before it overwrites)
-// and writes the report there as Shift-JIS with CR LF line ends, replacing
-// the file only once all of it is written; a failure is shown as a warning.
+// and writes the report there, replacing the file only once all of it is
+// written; a failure is shown as a warning. The dialog offers the type as
+// Shift-JIS with CR LF line ends, first and as always, and as UTF-8 with LF
+// line ends (a CSV file with a byte-order mark).
 void SaveTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pieces,
                     const SaveFileType& type = TextFileType());
 

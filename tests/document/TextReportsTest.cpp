@@ -97,6 +97,19 @@ TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
     EXPECT_EQ(ReadWholeFile(path), expected);
 }
 
+// UTF-8 keeps the LF line ends; a CSV file starts with a byte-order mark.
+TEST_F(ReportFileTest, Utf8KeepsLfLineEndsAndACsvHasAByteOrderMark)
+{
+    const std::string path = m_folder.PathOf("report.txt");
+    const ReportPieces pieces{Sjis("第　1　回\n"), "00001:   [ 0001 ]\n"};
+    ASSERT_TRUE(WriteReport(path, pieces, ReportEncoding::Utf8));
+    EXPECT_EQ(ReadWholeFile(path), std::string("第　1　回\n00001:   [ 0001 ]\n"));
+    ASSERT_TRUE(WriteReport(path, pieces, ReportEncoding::Utf8WithBom));
+    EXPECT_EQ(ReadWholeFile(path), std::string("\xEF\xBB\xBF第　1　回\n00001:   [ 0001 ]\n"));
+    ASSERT_TRUE(WriteReport(path, pieces, ReportEncoding::ShiftJis));
+    EXPECT_EQ(ReadWholeFile(path), Sjis("第　1　回\r\n") + "00001:   [ 0001 ]\r\n");
+}
+
 TEST_F(ReportFileTest, UnwritableFileReportsAnErrorNamingTheFileAndTheReason)
 {
     const std::string path = m_folder.PathOf("no-such-folder/list.txt");

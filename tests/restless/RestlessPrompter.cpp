@@ -42,7 +42,7 @@ std::optional<QString> RestlessPrompter::AskOpenFileName(QWidget*, const QString
     return RandomPath();
 }
 
-std::optional<QString> RestlessPrompter::AskSaveFileName(QWidget*, const QString&, const QString&)
+std::optional<QString> RestlessPrompter::AskSaveFileName(QWidget*, const QString&, const QString&, QString*)
 {
     return RandomPath();
 }

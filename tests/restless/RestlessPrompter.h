@@ -25,7 +25,7 @@ public:
     std::optional<QString> AskOpenFileName(QWidget* parent, const QString& filter,
                                            const QString& directory) override;
     std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
-                                           const QString& suggestedPath) override;
+                                           const QString& suggestedPath, QString* chosenFilter) override;
     bool AskPrinter(QWidget* parent, QPrinter& printer) override;
     bool AskPrinterPages(QWidget* parent, QPrinter& printer, int lastPage) override;
 

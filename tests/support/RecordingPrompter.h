@@ -42,9 +42,18 @@ public:
         return NextFileName();
     }
 
-    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter, const QString&) override
+    // Saves as the entry of the filter `chosenFilters` gives next, else the first.
+    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter, const QString&,
+                                           QString* chosenFilter) override
     {
         filters.push_back(filter);
+        if (chosenFilter != nullptr) {
+            *chosenFilter =
+                chosenFilters.empty() ? filter.split(QStringLiteral(";;")).front() : chosenFilters.front();
+            if (!chosenFilters.empty()) {
+                chosenFilters.pop_front();
+            }
+        }
         return NextFileName();
     }
 
@@ -81,6 +90,7 @@ public:
     std::vector<QString> filters;
     std::deque<MessageAnswer> answers;
     std::deque<QString> fileNames;
+    std::deque<QString> chosenFilters;
     std::optional<QString> printToPdf;
     std::optional<std::pair<int, int>> printPages;
     std::vector<int> offeredLastPages;

@@ -422,13 +422,17 @@ private slots:
     void exportsWriteTheRowsAsShownByteForByte_data()
     {
         QTest::addColumn<bool>("text");
-        QTest::newRow("text report") << true;
-        QTest::newRow("CSV file") << false;
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("text report") << true << false;
+        QTest::newRow("CSV file") << false << false;
+        QTest::newRow("text report in UTF-8") << true << true;
+        QTest::newRow("CSV file in UTF-8") << false << true;
     }
 
     void exportsWriteTheRowsAsShownByteForByte()
     {
         QFETCH(bool, text);
+        QFETCH(bool, utf8);
         AnalysisWindow analysis(NumberedDraws(100));
         QVERIFY(analysis.Analyse(QStringLiteral("81")));
         analysis.ClickHeader(id::analysis::ThousandsList, kAppearanceCountColumn);
@@ -447,14 +451,26 @@ private slots:
 
         const QString chosen = QString::fromStdString(analysis.shell.folder.folder.PathOf("export"));
         analysis.shell.prompter.fileNames.push_back(chosen);
+        const QString type = text ? Utf8("テキストファイル") : Utf8("CSVファイル");
+        const QString pattern = text ? QStringLiteral("(*.txt)") : QStringLiteral("(*.csv)");
+        const QString shiftJisEntry = type + Utf8("（Shift-JIS）") + pattern;
+        const QString utf8Entry = type + Utf8("（UTF-8）") + pattern;
+        if (utf8) {
+            analysis.shell.prompter.chosenFilters.push_back(utf8Entry);
+        }
         analysis.Button(text ? id::analysis::TextFileButton : id::analysis::CsvFileButton).click();
         const QString written = chosen + (text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
-        QCOMPARE(FileBytes(written), FileBytes(reference));
-        QVERIFY(FileBytes(written).startsWith(text ? QByteArray::fromStdString(Sjis("第90回から"))
-                                                   : QByteArray::fromStdString(Sjis("＜千の位＞\r\n"))));
-        QCOMPARE(analysis.shell.prompter.filters.back(),
-                 QtFileFilter(text ? Utf8("テキストファイル(*.txt)|*.txt||")
-                                   : Utf8("CSVファイル(*.csv)|*.csv||")));
+        if (utf8) {
+            // UTF-8 with LF line ends; a CSV file starts with a byte-order mark.
+            const QByteArray expectedBytes = QByteArray(text ? "" : "\xEF\xBB\xBF") +
+                                             QByteArray::fromStdString(SjisToUtf8(content).value());
+            QCOMPARE(FileBytes(written), expectedBytes);
+        } else {
+            QCOMPARE(FileBytes(written), FileBytes(reference));
+            QVERIFY(FileBytes(written).startsWith(text ? QByteArray::fromStdString(Sjis("第90回から"))
+                                                       : QByteArray::fromStdString(Sjis("＜千の位＞\r\n"))));
+        }
+        QCOMPARE(analysis.shell.prompter.filters.back(), shiftJisEntry + QStringLiteral(";;") + utf8Entry);
         QVERIFY(analysis.Messages().isEmpty());
     }
 

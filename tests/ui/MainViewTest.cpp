@@ -979,7 +979,8 @@ private slots:
         form.Type(id::DrawNumberEdit, QStringLiteral("6500"));
         form.prompter.fileNames.push_back(form.folder.PathOf("lines"));
         frame.Action(id::LinesTextOutput)->trigger();
-        QCOMPARE(form.prompter.filters.back(), Utf8("テキストファイル(*.txt)"));
+        QCOMPARE(form.prompter.filters.back(),
+                 Utf8("テキストファイル（Shift-JIS）(*.txt);;テキストファイル（UTF-8）(*.txt)"));
         QFile lines(form.folder.PathOf("lines.txt"));
         QVERIFY(lines.open(QIODevice::ReadOnly));
         const QString list = FromSjis(lines.readAll().toStdString());
@@ -1001,6 +1002,18 @@ private slots:
         QVERIFY(report.contains(Utf8("　ボックス　　　　：37,500円　×　0口　＝　0円\r\n")));
         QCOMPARE(report.count(Utf8("なし\r\n")), 4);
         QVERIFY(form.prompter.messages.empty());
+
+        // Saved as UTF-8: the same text, in UTF-8 with LF line ends.
+        const QString utf8Path = form.folder.PathOf("result-utf8.txt");
+        form.prompter.fileNames.push_back(utf8Path);
+        form.prompter.chosenFilters.push_back(Utf8("テキストファイル（UTF-8）(*.txt)"));
+        frame.Action(id::ResultTextOutput)->trigger();
+        QFile utf8(utf8Path);
+        QVERIFY(utf8.open(QIODevice::ReadOnly));
+        const QByteArray bytes = utf8.readAll();
+        QVERIFY(!bytes.contains('\r'));
+        QCOMPARE(QString::fromUtf8(bytes),
+                 QString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
     void cancelledExportWritesNothing()
