@@ -24,6 +24,7 @@ DigitLists DigitsInRankingOrder(const CellRanking& ranking)
 std::optional<PatternList> BuildCandidates(const DigitLists& digits, const RunningFlag& running)
 {
     PatternList candidates;
+    candidates.Reserve(digits[0].size() * digits[1].size() * digits[2].size() * digits[3].size());
     for (const int thousands : digits[0]) {
         if (running == 0) {
             return std::nullopt;
@@ -45,16 +46,20 @@ int PatternValue(const NumberPattern& pattern)
     return ((d[0] * 10 + d[1]) * 10 + d[2]) * 10 + d[3];
 }
 
-// The value of a winning-number text of four digits, or -1.
+// The value of a winning-number text of four digits, or -1. Read for every
+// stored draw at every prediction, so it reads the bytes itself.
 int WinningValue(std::string_view winningNumber)
 {
+    if (winningNumber.size() < static_cast<std::size_t>(kPositionCount)) {
+        return -1;
+    }
     int value = 0;
-    for (int position = 0; position < kPositionCount; ++position) {
-        const int digit = WinningDigit(winningNumber, position);
-        if (digit < 0) {
+    for (std::size_t position = 0; position < static_cast<std::size_t>(kPositionCount); ++position) {
+        const char c = winningNumber[position];
+        if (c < '0' || c > '9') {
             return -1;
         }
-        value = value * 10 + digit;
+        value = value * 10 + (c - '0');
     }
     return value;
 }
