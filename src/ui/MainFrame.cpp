@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -139,6 +140,20 @@ bool CMainFrame::DocumentIdle() const
     return !m_documentJobRunning || !m_documentJobRunning();
 }
 
+// The style does not highlight a greyed menu item, so it shows no prompt of
+// its own; the pointer over one shows why it is greyed all the same.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu != nullptr && event->type() == QEvent::MouseMove) {
+        const QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (action != nullptr && !action->isEnabled() && !action->statusTip().isEmpty()) {
+            statusBar()->showMessage(action->statusTip());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (!DocumentIdle()) {
@@ -184,6 +199,7 @@ void CMainFrame::CreateMenus()
 void CMainFrame::AddMenuEntries(QMenu& menu, const MenuEntry& popup)
 {
     connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    menu.installEventFilter(this);
     for (const MenuEntry& entry : popup.children) {
         switch (entry.kind) {
         case MenuEntryKind::Command:

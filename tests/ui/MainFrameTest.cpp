@@ -248,6 +248,22 @@ private slots:
             QVERIFY2(says(id, QStringLiteral("買い目がありません。")), qPrintable(QString::number(id)));
         }
         QVERIFY(says(id::ResultTextOutput, QStringLiteral("先に結果判定してください。")));
+        // The pointer over the greyed item in its menu shows the reason in
+        // the status bar.
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QAction* pattern = frame.Action(id::PatternPrediction);
+        QMenu* database = nullptr;
+        for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
+            database = menu->actions().contains(pattern) ? menu : database;
+        }
+        QVERIFY(database != nullptr);
+        database->popup(frame.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(database));
+        QTest::mouseMove(database, database->actionGeometry(pattern).center());
+        QTRY_COMPARE(frame.statusBar()->currentMessage(),
+                     QStringLiteral("先に「データ分析」で分析してください。"));
+        database->hide();
 
         application.app.Session().SetAnalysisAvailable(true);
         frame.UpdateCommandStates();
