@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/Pictures.h"
 #include "platform/TextFitting.h"
@@ -29,6 +31,35 @@ namespace kestrun {
 namespace {
 
 constexpr const char* kControlIdProperty = "kestrunId";
+
+// The controls a template built, by identifier: windows look their controls
+// up all the time, and a property read compares names up the class chain
+// of every child.
+class ControlIndex final : public QObject
+{
+public:
+    explicit ControlIndex(QObject& dialog) : QObject(&dialog) {}
+
+    void Add(int id, QWidget& control) { m_controls.try_emplace(id, &control); }
+    QWidget* Find(int id) const
+    {
+        const auto found = m_controls.find(id);
+        return found == m_controls.end() ? nullptr : found->second.data();
+    }
+
+private:
+    std::unordered_map<int, QPointer<QWidget>> m_controls;
+};
+
+const ControlIndex* IndexOf(const QWidget& dialog)
+{
+    for (const QObject* child : dialog.children()) {
+        if (const auto* index = dynamic_cast<const ControlIndex*>(child)) {
+            return index;
+        }
+    }
+    return nullptr;
+}
 constexpr int kHorizontalUnitsPerChar = 4;
 constexpr int kVerticalUnitsPerChar = 8;
 // The average character width is measured over the Latin letters, as the
@@ -276,12 +307,14 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
     dialog.setFixedSize(units.ToPixelsX(dialogTemplate.width), units.ToPixelsY(dialogTemplate.height));
 
     BuildState state;
+    auto* index = new ControlIndex(dialog);
     for (const ControlTemplate& control : dialogTemplate.controls) {
         if ((control.style & GroupStart) != 0) {
             state.radioGroup = nullptr;
         }
         QWidget* widget = MakeControl(control, dialog, state);
         widget->setProperty(kControlIdProperty, control.id);
+        index->Add(control.id, *widget);
         QRect geometry = units.ToPixels(control.x, control.y, control.width, control.height);
         if (control.kind == ControlKind::Text) {
             // A text line of the stand-in font is taller than the template's
@@ -307,6 +340,9 @@ int ControlIdOf(const QObject& control)
 
 QWidget* FindControl(const QWidget& dialog, int id)
 {
+    if (const ControlIndex* index = IndexOf(dialog)) {
+        return index->Find(id);
+    }
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (ControlIdOf(*child) == id) {
             return child;

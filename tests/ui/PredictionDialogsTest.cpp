@@ -73,6 +73,20 @@ CNumbersDataBase AnalysedHistory()
     return database;
 }
 
+// Twenty thousand made-up draws, analysed: a prediction over them runs long
+// enough for a stop clicked just after its start to land while it runs, even
+// on a loaded machine.
+CNumbersDataBase LongAnalysedHistory()
+{
+    CNumbersDataBase database;
+    for (int draw = 1; draw <= 20000; ++draw) {
+        database.m_drawNumbers.push_back(std::to_string(draw));
+        database.m_winningNumbers.push_back(std::to_string(1000 + (draw * 7919) % 9000));
+    }
+    [&] { QVERIFY(AnalyseDatabase(database, 1, [](int) {})); }();
+    return database;
+}
+
 QStringList TextsOf(const RecordingPrompter& prompter)
 {
     QStringList texts;
@@ -460,7 +474,8 @@ private slots:
     void stoppingEndsWithAnEmptyResultAndNoMessage()
     {
         RecordingPrompter prompter;
-        CNumbersDBPatternYosouDialog dialog(nullptr, prompter, AnalysedHistory(), "151", PlayType::Straight);
+        CNumbersDBPatternYosouDialog dialog(nullptr, prompter, LongAnalysedHistory(), "20001",
+                                            PlayType::Straight);
         StartHundredPatterns(dialog);
         QVERIFY(dialog.IsJobPending());
         Click(dialog, id::StopButton);
