@@ -6,6 +6,7 @@
 KESTRUN_PACKAGE_FILES=(
     /usr/bin/kestrun
     /usr/bin/kestrun-cli
+    /usr/lib/kestrun/kestrun-marksheet-pdf.so
     /usr/share/applications/kestrun.desktop
     /usr/share/doc/kestrun/changelog.gz
     /usr/share/doc/kestrun/copyright
@@ -183,6 +184,20 @@ kestrun_check_bundled_history() {
     echo "Bundled history: the installed history imports its 7054 draws"
 }
 
+# The installed kestrun-cli finds the module that draws the mark sheets'
+# PDF output beside it.
+kestrun_check_pdf_output() {
+    local plan="$KESTRUN_CHECK_WORK/pdf/plan.krn" pdf="$KESTRUN_CHECK_WORK/pdf/sheets.pdf" output
+    mkdir -p "$(dirname "$plan")"
+    output=$(kestrun_session kestrun-cli create "$plan" --grid 1/2/3/4 2>&1 &&
+        kestrun_session kestrun-cli marksheet "$plan" --pdf "$pdf" 2>&1) ||
+        kestrun_package_fail "marksheet --pdf failed: $output"
+    if [ "$(head -c 5 "$pdf")" != "%PDF-" ]; then
+        kestrun_package_fail "marksheet --pdf wrote no PDF file"
+    fi
+    echo "PDF output: the installed kestrun-cli draws mark sheets through its module"
+}
+
 # After removal: no file of the package, and neither the MIME database nor
 # the desktop database still knows it.
 kestrun_check_removed() {
@@ -233,6 +248,7 @@ kestrun_check_installed() {
     kestrun_check_start
     kestrun_check_mime
     kestrun_check_bundled_history
+    kestrun_check_pdf_output
     kestrun_stop_check_processes
     kestrun_as_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y kestrun
     kestrun_check_removed

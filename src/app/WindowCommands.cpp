@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/file/ProgramFiles.h"
 #include "database/BundledHistory.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"

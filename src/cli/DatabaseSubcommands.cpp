@@ -7,6 +7,7 @@
 #include "cli/CommandFiles.h"
 #include "core/DecimalText.h"
 #include "core/Judging.h"
+#include "core/file/ProgramFiles.h"
 #include "core/text/Sjis.h"
 #include "database/AutomaticUpdate.h"
 #include "database/BundledHistory.h"

@@ -1,21 +1,13 @@
 #include "cli/MarkSheetSubcommand.h"
 
-#include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QString>
-
 #include <charconv>
 #include <memory>
 #include <vector>
 
 #include "cli/CommandFiles.h"
 #include "cli/CommandOutput.h"
+#include "cli/MarkSheetPdf.h"
 #include "core/text/Format.h"
-#include "core/text/Sjis.h"
-#include "platform/MarkSheetPainter.h"
 #include "printing/MarkSheetLayout.h"
 #include "settings/SettingsStore.h"
 
@@ -72,27 +64,6 @@ struct MarkSheetArguments {
     std::optional<std::string> pdfPath;
 };
 
-// A4 portrait without margins, so the printable area is the page. Drawing
-// text needs a GUI application: this command alone makes one, on the
-// offscreen platform; every other command stays on Qt Core.
-bool WritePdf(const std::string& path, const std::vector<MarkSheetPage>& pages, const IndexFont& font)
-{
-    char program[] = "kestrun-cli";
-    char option[] = "-platform";
-    char platform[] = "offscreen";
-    char* argv[] = {program, option, platform, nullptr};
-    int argc = 3;
-    // The program reports a failure with its own message; Qt's diagnostics
-    // would only add noise to standard error.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QGuiApplication application(argc, argv);
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    return PrintMarkSheetPages(writer, pages, font);
-}
-
 // The window's command is disabled without lines, and its print dialog
 // takes only pages that exist.
 CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintSettingsSource& settings)
@@ -114,8 +85,10 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
         return Failure(layouts.error().message.bytes);
     }
     const IndexFont font = MarkSheetIndexFont(*doc);
-    if (arguments.pdfPath && !WritePdf(*arguments.pdfPath, *layouts, font)) {
-        return Failure(Sjis("エラーが発生しました。"));
+    if (arguments.pdfPath) {
+        if (const auto written = WriteMarkSheetPdf(*arguments.pdfPath, *layouts, font); !written) {
+            return std::unexpected(written.error());
+        }
     }
     return MarkSheetText(font, *layouts);
 }

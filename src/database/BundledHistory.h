@@ -13,7 +13,4 @@ inline constexpr const char* kBundledHistoryName = "numbers4-history.csv";
 // share/kestrun at the tree's top. nullopt when neither holds it.
 std::optional<std::filesystem::path> FindBundledHistory(const std::filesystem::path& executableFolder);
 
-// The folder of the running program (from /proc/self/exe).
-std::filesystem::path ExecutableFolder();
-
 } // namespace kestrun

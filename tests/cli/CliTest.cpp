@@ -1526,14 +1526,43 @@ protected:
     }
 };
 
-// libcurl brings some thirty libraries whose loading would cost every start;
-// only the commands that download load it.
-TEST_F(CliStartUpTest, OnlyTheDownloadCommandsLoadLibcurl)
+// A command and the heavy libraries its run may load.
+struct StartUpCase {
+    std::string name;
+    std::vector<std::string> args;
+    bool loadsQtGui = false;
+    bool loadsCurl = false;
+};
+
+void PrintTo(const StartUpCase& startUpCase, std::ostream* out)
 {
-    ASSERT_EQ(Run({"new", "plan.krn"}).exitCode, 0);
-    EXPECT_EQ(LoadedLibraries({"show", "plan.krn"}).find("libcurl"), std::string::npos);
-    EXPECT_NE(LoadedLibraries({"download", "6180", "--server", kServer}).find("libcurl"), std::string::npos);
+    *out << startUpCase.name;
 }
+
+class CliLoadedLibrariesTest : public CliStartUpTest, public ::testing::WithParamInterface<StartUpCase>
+{
+};
+
+// libcurl brings some thirty libraries, Qt GUI some twenty (fontconfig,
+// freetype, D-Bus, ...); loading them would cost every start, so only the
+// commands that download load libcurl and only the PDF output Qt GUI.
+TEST_P(CliLoadedLibrariesTest, HeavyLibrariesLoadOnlyForTheCommandsThatNeedThem)
+{
+    const StartUpCase& startUpCase = GetParam();
+    ASSERT_EQ(Run({"create", "plan.krn", "--grid", "1/2/3/4"}).exitCode, 0);
+    const std::string loaded = LoadedLibraries(startUpCase.args);
+    EXPECT_EQ(loaded.find("libQt6Gui.so") != std::string::npos, startUpCase.loadsQtGui) << loaded;
+    EXPECT_EQ(loaded.find("libcurl.so") != std::string::npos, startUpCase.loadsCurl) << loaded;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliLoadedLibrariesTest,
+    ::testing::Values(StartUpCase{"Help", {"--help"}}, StartUpCase{"Show", {"show", "plan.krn"}},
+                      StartUpCase{"DbList", {"db", "list"}},
+                      StartUpCase{"MarkSheetText", {"marksheet", "plan.krn"}},
+                      StartUpCase{"MarkSheetPdf", {"marksheet", "plan.krn", "--pdf", "sheets.pdf"}, true},
+                      StartUpCase{"Download", {"download", "6180", "--server", kServer}, false, true}),
+    [](const ::testing::TestParamInfo<StartUpCase>& paramInfo) { return paramInfo.param.name; });
 
 // Only the PDF output of the mark sheets makes a GUI application, whose
 // platform plugin no other command loads.

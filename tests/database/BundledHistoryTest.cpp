@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TemporaryFolder.h"
+#include "core/file/ProgramFiles.h"
 #include "database/BundledHistory.h"
 
 namespace kestrun {

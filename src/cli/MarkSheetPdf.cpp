@@ -1,0 +1,49 @@
+#include "cli/MarkSheetPdf.h"
+
+#include <dlfcn.h>
+
+#include "cli/CommandOutput.h"
+#include "cli/MarkSheetPdfModule.h"
+#include "core/file/ProgramFiles.h"
+#include "core/text/Sjis.h"
+
+namespace kestrun {
+
+namespace {
+
+// The module stays loaded for the rest of the process: Qt's application
+// and plugins are not made to be unloaded.
+std::expected<WriteMarkSheetPdfFunction, std::string> LoadModule()
+{
+    const auto module = FindProgramFile(ExecutableFolder(), kMarkSheetPdfModulePath);
+    if (!module) {
+        return std::unexpected(std::string("the PDF output's module ") + kMarkSheetPdfModulePath +
+                               " is missing beside the program");
+    }
+    void* library = dlopen(module->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return std::unexpected(std::string("the PDF output's module cannot be loaded: ") + dlerror());
+    }
+    const auto write = reinterpret_cast<WriteMarkSheetPdfFunction>(dlsym(library, kWriteMarkSheetPdfSymbol));
+    if (write == nullptr) {
+        return std::unexpected(std::string("the PDF output's module lacks ") + kWriteMarkSheetPdfSymbol);
+    }
+    return write;
+}
+
+} // namespace
+
+std::expected<void, std::string>
+WriteMarkSheetPdf(const std::string& path, const std::vector<MarkSheetPage>& pages, const IndexFont& font)
+{
+    const auto write = LoadModule();
+    if (!write) {
+        return std::unexpected(write.error());
+    }
+    if (!(*write)(path.c_str(), pages.data(), pages.size(), &font)) {
+        return Failure(Sjis("エラーが発生しました。"));
+    }
+    return {};
+}
+
+} // namespace kestrun

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace kestrun {
+
+// The folder of the running program (from /proc/self/exe).
+std::filesystem::path ExecutableFolder();
+
+// A file the program comes with, at `relativePath` from the top of its
+// tree: installed, the prefix above bin/; in the build tree, the tree's top
+// above src/app/ and src/cli/. nullopt when neither holds it.
+std::optional<std::filesystem::path> FindProgramFile(const std::filesystem::path& executableFolder,
+                                                     const std::filesystem::path& relativePath);
+
+} // namespace kestrun
