@@ -15,7 +15,10 @@ namespace {
 // and plugins are not made to be unloaded.
 std::expected<WriteMarkSheetPdfFunction, std::string> LoadModule()
 {
-    const auto module = FindProgramFile(ExecutableFolder(), kMarkSheetPdfModulePath);
+    // Code is loaded only from beside the program itself, never from a
+    // folder a guess would give, such as the current one.
+    const auto folder = ProgramFolder();
+    const auto module = folder ? FindProgramFile(*folder, kMarkSheetPdfModulePath) : std::nullopt;
     if (!module) {
         return std::unexpected(std::string("the PDF output's module ") + kMarkSheetPdfModulePath +
                                " is missing beside the program");

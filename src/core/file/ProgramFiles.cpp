@@ -4,11 +4,23 @@
 
 namespace kestrun {
 
-std::filesystem::path ExecutableFolder()
+std::optional<std::filesystem::path> ProgramFolder()
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error) : program.parent_path();
+    if (error) {
+        return std::nullopt;
+    }
+    return program.parent_path();
+}
+
+std::filesystem::path ExecutableFolder()
+{
+    if (auto folder = ProgramFolder()) {
+        return *folder;
+    }
+    std::error_code error;
+    return std::filesystem::current_path(error);
 }
 
 std::optional<std::filesystem::path> FindProgramFile(const std::filesystem::path& executableFolder,

@@ -5,7 +5,11 @@
 
 namespace kestrun {
 
-// The folder of the running program (from /proc/self/exe).
+// The folder of the running program (from /proc/self/exe); nothing when the
+// system does not tell it.
+std::optional<std::filesystem::path> ProgramFolder();
+// The same, or the current folder when the system does not tell it: for
+// data files the program comes with.
 std::filesystem::path ExecutableFolder();
 
 // A file the program comes with, at `relativePath` from the top of its
