@@ -25,7 +25,12 @@ QLineSeries* SeriesOf(const QString& name, const QList<QPointF>& points)
 // A pale fill, so the lines in front stay readable.
 QAreaSeries* AreaOf(const BalanceBand& band)
 {
-    auto* area = new QAreaSeries(SeriesOf({}, band.high), SeriesOf({}, band.low));
+    QLineSeries* high = SeriesOf({}, band.high);
+    QLineSeries* low = SeriesOf({}, band.low);
+    auto* area = new QAreaSeries(high, low);
+    // The area does not own its edges.
+    high->setParent(area);
+    low->setParent(area);
     area->setName(band.name);
     QColor fill(Qt::gray);
     fill.setAlpha(70);

@@ -217,7 +217,6 @@ private slots:
         QVERIFY(window.Totals().count(QLatin1Char('\n')) >= 19);
         QTextCursor end(totals.document());
         end.movePosition(QTextCursor::End);
-        qDebug() << totals.cursorRect(end) << totals.viewport()->height() << totals.document()->blockCount();
         QVERIFY(totals.cursorRect(end).bottom() < totals.viewport()->height());
         QCOMPARE(totals.verticalScrollBar()->value(), 0);
 
