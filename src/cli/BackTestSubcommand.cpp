@@ -15,7 +15,6 @@
 #include "cli/PredictionOptionArguments.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
-#include "database/HistoryImport.h"
 #include "settings/SettingsStore.h"
 
 namespace kestrun {
@@ -177,24 +176,6 @@ std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const st
     return methods;
 }
 
-struct History {
-    CNumbersDataBase database;
-    DrawDetailsStore details;
-};
-
-std::expected<History, std::string> LoadHistoryOf(const std::string& databasePath)
-{
-    auto database = LoadDatabaseFile(databasePath);
-    if (!database) {
-        return std::unexpected(database.error());
-    }
-    auto details = LoadDrawDetails(databasePath);
-    if (!details) {
-        return Failure(details.error().bytes);
-    }
-    return History{std::move(*database), std::move(*details)};
-}
-
 std::expected<BackTestRequest, std::string> CommonRequest(const BackTestArguments& arguments)
 {
     const auto prizes = StandInPrizes(arguments);
@@ -230,7 +211,7 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
     if (!request) {
         return std::unexpected(request.error());
     }
-    const auto history = LoadHistoryOf(arguments.databasePath);
+    const auto history = LoadHistoryWithDetails(arguments.databasePath);
     if (!history) {
         return std::unexpected(history.error());
     }
@@ -260,7 +241,7 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
         return std::unexpected(request.error());
     }
     request->method = std::move(*method);
-    const auto history = LoadHistoryOf(arguments.databasePath);
+    const auto history = LoadHistoryWithDetails(arguments.databasePath);
     if (!history) {
         return std::unexpected(history.error());
     }

@@ -5,6 +5,7 @@
 
 #include "database/DataBaseLocation.h"
 #include "database/HistoryFile.h"
+#include "database/HistoryImport.h"
 #include "document/DocumentFile.h"
 
 namespace kestrun {
@@ -62,6 +63,19 @@ std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string&
         return Failure(loaded.error().message.bytes);
     }
     return database;
+}
+
+std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path)
+{
+    auto database = LoadDatabaseFile(path);
+    if (!database) {
+        return std::unexpected(database.error());
+    }
+    auto details = LoadDrawDetails(path);
+    if (!details) {
+        return Failure(details.error().bytes);
+    }
+    return HistoryWithDetails{std::move(*database), std::move(*details)};
 }
 
 std::expected<void, std::string> SaveDatabaseFile(const CNumbersDataBase& database, const std::string& path)

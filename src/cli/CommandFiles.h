@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CommandOutput.h"
+#include "database/DrawDetails.h"
 #include "database/NumbersDataBase.h"
 #include "document/KestrunDoc.h"
 #include "document/PrintSettings.h"
@@ -38,6 +39,14 @@ std::string DefaultDatabasePath();
 // A database file that is missing or without bytes is an empty history, as
 // every first use finds it; a damaged file fails.
 std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path);
+
+// The history with the dates and prizes stored beside it, for the commands
+// that judge against it.
+struct HistoryWithDetails {
+    CNumbersDataBase database;
+    DrawDetailsStore details;
+};
+std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path);
 
 // Saves the history, creating the user's data folder on the first save.
 std::expected<void, std::string> SaveDatabaseFile(const CNumbersDataBase& database, const std::string& path);

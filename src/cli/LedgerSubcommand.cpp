@@ -10,7 +10,6 @@
 #include "core/YenText.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
-#include "database/HistoryImport.h"
 #include "ledger/LedgerExport.h"
 #include "ledger/LedgerFile.h"
 #include "ledger/LedgerSettlement.h"
@@ -128,15 +127,11 @@ std::expected<std::vector<DrawSettlement>, std::string> Settled(const LedgerArgu
     if (!records) {
         return std::unexpected(records.error());
     }
-    const auto history = LoadDatabaseFile(arguments.databasePath);
+    const auto history = LoadHistoryWithDetails(arguments.databasePath);
     if (!history) {
         return std::unexpected(history.error());
     }
-    const auto details = LoadDrawDetails(arguments.databasePath);
-    if (!details) {
-        return Failure(details.error().bytes);
-    }
-    return SettleLedger(*records, *history, *details);
+    return SettleLedger(*records, history->database, history->details);
 }
 
 CommandResult PrintTotals(const LedgerArguments& arguments)
