@@ -33,13 +33,17 @@ DialogResizing::DialogResizing(QWidget& dialog, std::vector<ControlStretch> stre
     }
     dialog.setMinimumSize(minimum);
     dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize opening = preferred;
-    if (const QSize room = RoomOnScreen(dialog); room.isValid()) {
-        opening = opening.boundedTo(room);
-    }
     dialog.installEventFilter(this);
-    dialog.resize(opening.expandedTo(minimum));
+    GrowTo(preferred);
     LayOut(dialog.size());
+}
+
+void DialogResizing::GrowTo(QSize preferred)
+{
+    if (const QSize room = RoomOnScreen(m_dialog); room.isValid()) {
+        preferred = preferred.boundedTo(room);
+    }
+    m_dialog.resize(preferred.expandedTo(m_dialog.size()));
 }
 
 bool DialogResizing::eventFilter(QObject* watched, QEvent* event)

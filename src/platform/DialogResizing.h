@@ -29,14 +29,18 @@ struct ControlStretch {
 // Keeps the controls laid out as the dialog is resized: each listed control
 // moves its edges by their shares of the change from the size the dialog
 // has now, the template's; the others stay where they are. The dialog may
-// shrink to `minimum` and grow without limit; it opens at `preferred` where
-// the screen has the room, and otherwise at what the screen allows.
+// shrink to `minimum` and grow without limit; it opens grown to `preferred`
+// (see GrowTo).
 class DialogResizing final : public QObject
 {
     Q_OBJECT
 
 public:
     DialogResizing(QWidget& dialog, std::vector<ControlStretch> stretches, QSize minimum, QSize preferred);
+
+    // Grows the dialog to `preferred` where the screen has the room, and
+    // otherwise as far as it allows; a dialog already larger keeps its size.
+    void GrowTo(QSize preferred);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

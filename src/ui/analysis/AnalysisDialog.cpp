@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -44,22 +43,17 @@ constexpr int kWinningNumberWidth = 70;
 // The up-down arrows never choose a range of fewer draws than this.
 constexpr std::size_t kShortestRange = 20;
 
-// What a list needs to show every row and column without scrolling, with
-// room for a scroll bar along it where the screen is too narrow for all the
-// columns.
-QSize WholeListSize(const QTableView& list)
+// What the window must grow by for every list to show every row and column
+// without scrolling, with room for a scroll bar along each where the screen
+// is too narrow for all the columns. The lists are alike and share the
+// height.
+QSize GrowthToShowWholeLists(const QTableView& list)
 {
     const int frame = 2 * list.frameWidth();
-    return {list.horizontalHeader()->length() + frame, list.horizontalHeader()->height() +
-                                                           list.verticalHeader()->length() + frame +
-                                                           list.horizontalScrollBar()->sizeHint().height()};
-}
-
-// The room the screen gives a window, or none known.
-QSize RoomOnScreen(const QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+    const int width = list.horizontalHeader()->length() + frame;
+    const int height = list.horizontalHeader()->height() + list.verticalHeader()->length() + frame +
+                       list.horizontalScrollBar()->sizeHint().height();
+    return {std::max(0, width - list.width()), 4 * std::max(0, height - list.height())};
 }
 
 int DrawNumberValue(const std::string& drawNumber)
@@ -158,24 +152,15 @@ void CNumbersDBAnalysisDlg::MakeResizable()
             stretches.push_back({control, kBottom});
         }
     }
-    const QSize whole = WholeListSize(firstList);
-    const QSize growth(std::max(0, whole.width() - firstList.width()),
-                       4 * std::max(0, whole.height() - firstList.height()));
-    new DialogResizing(*this, std::move(stretches), size(), size() + growth);
+    m_resizing =
+        new DialogResizing(*this, std::move(stretches), size(), size() + GrowthToShowWholeLists(firstList));
 }
 
 // After an analysis the columns are wider: the window grows to show them
 // where the screen has the room, and never shrinks what the user chose.
 void CNumbersDBAnalysisDlg::GrowToShowTheLists()
 {
-    const QTableView& firstList = *Control<QTableView>(*this, kPositionLists.front());
-    const QSize whole = WholeListSize(firstList);
-    QSize wanted = size() + QSize(std::max(0, whole.width() - firstList.width()),
-                                  4 * std::max(0, whole.height() - firstList.height()));
-    if (const QSize room = RoomOnScreen(*this); room.isValid()) {
-        wanted = wanted.boundedTo(room);
-    }
-    resize(wanted.expandedTo(size()));
+    m_resizing->GrowTo(size() + GrowthToShowWholeLists(*Control<QTableView>(*this, kPositionLists.front())));
 }
 
 void CNumbersDBAnalysisDlg::ConnectControls()

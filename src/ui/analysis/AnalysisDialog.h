@@ -22,6 +22,7 @@ namespace kestrun {
 
 class AnalysisChartsDialog;
 class CNumbersDemehyouDialog;
+class DialogResizing;
 struct AnalysisState;
 
 // The analysis window (id::AnalysisDialog): lists the stored draws, runs the statistics
@@ -107,6 +108,7 @@ private:
     QPointer<CNumbersDemehyouDialog> m_drawTable;
     QPointer<AnalysisChartsDialog> m_charts;
     std::function<std::vector<int>()> m_predictedCells;
+    DialogResizing* m_resizing = nullptr; // a child of the window
 };
 
 } // namespace kestrun
