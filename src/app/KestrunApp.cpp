@@ -1,6 +1,7 @@
 #include "app/KestrunApp.h"
 
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/WindowCommands.h"
 #include "database/DataBaseLocation.h"
@@ -53,7 +54,8 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
         m_frame->UpdateCommandStates();
         ShowWhetherHistoryIsMissing();
     });
-    ShowWhetherHistoryIsMissing();
+    // The history is read after the first paint: the window need not wait for it.
+    QTimer::singleShot(0, m_frame.get(), [this] { ShowWhetherHistoryIsMissing(); });
     BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck,
                                      *m_session, m_documents});
     // The view sets itself up whenever the document is replaced, the first

@@ -287,7 +287,7 @@ private slots:
         const UserDataFolder data(application.folder.folder.PathOf("data"));
         QVERIFY(application.app.InitInstance({}));
         CMainFrame& frame = application.app.MainFrame();
-        QCOMPARE(
+        QTRY_COMPARE(
             frame.IdlePane().text(),
             QStringLiteral("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
         const std::string history = application.folder.folder.PathOf("data/kestrun/Numbers4DB.dat");
