@@ -54,16 +54,36 @@ void BM_BackTestPatternsLast1000RealDraws(benchmark::State& state)
 BENCHMARK(BM_BackTestPatternsLast1000RealDraws)->Unit(benchmark::kMillisecond);
 
 // Pattern prediction of 20 straight lines at every draw from the 100th to the
-// newest (about 7,000 targets), then 1,000 random players over the draws it
-// played: the whole of what the window does for one method.
-void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
+// newest (about 7,000 targets), beside the random lines of the same count.
+BackTestRequest WholeHistoryOfPatterns(const RealHistory& history)
 {
-    const RealHistory& history = LoadRealHistory();
     BackTestRequest request;
     request.firstDraw = 100;
     request.lastDraw = std::stoll(history.database.m_drawNumbers.back());
     request.method = PatternMethod{{}, 20, PlayType::Straight};
     request.seed = 1;
+    return request;
+}
+
+void BM_BackTestPatternsWholeHistory(benchmark::State& state)
+{
+    const RealHistory& history = LoadRealHistory();
+    const BackTestRequest request = WholeHistoryOfPatterns(history);
+    for (auto _ : state) {
+        RunningFlag running{1};
+        const auto result = RunBackTest(history.database, history.details, request, running, [](int) {});
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+BENCHMARK(BM_BackTestPatternsWholeHistory)->Unit(benchmark::kMillisecond);
+
+// The same, then 1,000 random players over the draws it played: the whole
+// of what the window does for one method.
+void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
+{
+    const RealHistory& history = LoadRealHistory();
+    const BackTestRequest request = WholeHistoryOfPatterns(history);
     for (auto _ : state) {
         RunningFlag running{1};
         const auto result = RunBackTest(history.database, history.details, request, running, [](int) {});

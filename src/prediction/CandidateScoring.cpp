@@ -1,7 +1,6 @@
 #include "prediction/CandidateScoring.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/NumberClass.h"
 
@@ -9,13 +8,18 @@ namespace kestrun {
 
 namespace {
 
-// Digits read from a damaged plan may be out of range; they score nothing.
 int CellScore(const CellScores& scores, int position, int digit)
 {
-    if (digit < 0 || digit >= kDigitCount) {
-        return 0;
-    }
     return scores[static_cast<std::size_t>(CellIndex(position, digit))];
+}
+
+int BestScoreAtAnyPosition(const CellScores& scores, int digit)
+{
+    int best = 0;
+    for (int position = 0; position < kPositionCount; ++position) {
+        best = std::max(best, CellScore(scores, position, digit));
+    }
+    return best;
 }
 
 } // namespace
@@ -35,28 +39,6 @@ void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType)
     candidates = std::move(kept);
 }
 
-int PositionalScore(const NumberPattern& candidate, const CellScores& scores)
-{
-    int score = 0;
-    for (int position = 0; position < kPositionCount; ++position) {
-        score += CellScore(scores, position, candidate.digits[static_cast<std::size_t>(position)]);
-    }
-    return score;
-}
-
-int BoxScore(const NumberPattern& candidate, const CellScores& scores)
-{
-    int score = 0;
-    for (const std::int32_t digit : candidate.digits) {
-        int best = 0;
-        for (int position = 0; position < kPositionCount; ++position) {
-            best = std::max(best, CellScore(scores, position, digit));
-        }
-        score += best;
-    }
-    return score;
-}
-
 DigitOccurrences OccurrencesOf(std::string_view winningNumber)
 {
     DigitOccurrences occurrences{};
@@ -68,33 +50,53 @@ DigitOccurrences OccurrencesOf(std::string_view winningNumber)
     return occurrences;
 }
 
-int PreviousNumberBonus(const NumberPattern& candidate, const DigitOccurrences& previous)
+CandidateScorer::CandidateScorer(const CellScores& scores, DigitOrder order,
+                                 std::string_view previousWinningNumber)
+    : m_previous(OccurrencesOf(previousWinningNumber))
 {
-    int equalPairs = 0;
-    for (const std::int32_t digit : candidate.digits) {
-        if (digit >= 0 && digit < kDigitCount) {
-            equalPairs += previous[static_cast<std::size_t>(digit)];
+    for (int position = 0; position < kPositionCount; ++position) {
+        for (int digit = 0; digit < kDigitCount; ++digit) {
+            m_digitScores[static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)] =
+                order == DigitOrder::Positional ? CellScore(scores, position, digit)
+                                                : BestScoreAtAnyPosition(scores, digit);
         }
     }
-    return equalPairs == 1 ? 8 : 0;
 }
 
-PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores,
-                                 std::size_t count)
+bool BestCandidates::Before(const Offered& a, const Offered& b)
 {
-    // The walk over the score values from the highest down, taking equal
-    // scores in candidate order, is an order by falling score and then rising
-    // index; only its first `count` places are needed.
-    std::vector<std::size_t> order(candidates.Size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    count = std::min(count, order.size());
-    std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(count),
-                              [&scores](std::size_t a, std::size_t b) {
-                                  return scores[a] != scores[b] ? scores[a] > scores[b] : a < b;
-                              });
+    return a.score != b.score ? a.score > b.score : a.order < b.order;
+}
+
+void BestCandidates::Offer(const NumberPattern& candidate, int score)
+{
+    const std::size_t order = m_offered++;
+    if (!Wants(score)) {
+        return;
+    }
+    m_kept.push_back({candidate, score, order});
+    if (m_kept.size() >= std::max<std::size_t>(2 * m_count, 64)) {
+        CutToCount();
+    }
+}
+
+void BestCandidates::CutToCount()
+{
+    const auto countEnd = m_kept.begin() + static_cast<std::ptrdiff_t>(m_count);
+    std::ranges::nth_element(m_kept, countEnd, Before);
+    m_kept.erase(countEnd, m_kept.end());
+    m_worstKept = std::ranges::min(m_kept, {}, &Offered::score).score;
+    m_cut = true;
+}
+
+PatternList BestCandidates::Take()
+{
+    const std::size_t count = std::min(m_count, m_kept.size());
+    std::ranges::partial_sort(m_kept, m_kept.begin() + static_cast<std::ptrdiff_t>(count), Before);
     PatternList selected;
+    selected.Reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        selected.Append(candidates[order[i]]);
+        selected.Append(m_kept[i].candidate);
     }
     return selected;
 }

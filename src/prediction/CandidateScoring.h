@@ -14,25 +14,75 @@ namespace kestrun {
 // Box and set tickets cannot be bought for a number of four equal digits.
 void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType);
 
-// The sum of the cell scores of the candidate's digits at their positions.
-int PositionalScore(const NumberPattern& candidate, const CellScores& scores);
-
-// The sum, over the candidate's digits, of the best score the digit has at
-// any position: the score of a number whose order does not matter.
-int BoxScore(const NumberPattern& candidate, const CellScores& scores);
-
 // How often each digit occurs in a winning number.
 using DigitOccurrences = std::array<int, kDigitCount>;
 DigitOccurrences OccurrencesOf(std::string_view winningNumber);
 
-// 8 when exactly one of the 4 × 4 pairs of the candidate's digits and the
-// previous winning number's digits is equal, otherwise 0. The previous
-// number comes counted, once for all the candidates it is set against.
-int PreviousNumberBonus(const NumberPattern& candidate, const DigitOccurrences& previous);
+// Whether a candidate's digits score at their own positions, or each at the
+// best position it has: the score of a number whose order does not matter.
+enum class DigitOrder { Positional, Any };
 
-// The candidates by falling score, equal scores in candidate order, at most
-// count of them.
-PatternList SelectBestCandidates(const PatternList& candidates, const std::vector<int>& scores,
-                                 std::size_t count);
+// Scores candidates from the cell scores: the sum of their digits' scores,
+// plus 8 when exactly one of the 4 × 4 pairs of the candidate's digits and
+// the previous winning number's digits is equal. The per-digit scores are
+// worked out once, for all the candidates of a prediction.
+class CandidateScorer
+{
+public:
+    CandidateScorer(const CellScores& scores, DigitOrder order, std::string_view previousWinningNumber);
+
+    // Digits read from a damaged plan may be out of range; they score nothing.
+    // Inline: called for every candidate of every prediction.
+    int Score(const NumberPattern& candidate) const
+    {
+        int score = 0;
+        int equalPairs = 0;
+        for (std::size_t position = 0; position < candidate.digits.size(); ++position) {
+            const int digit = candidate.digits[position];
+            if (digit >= 0 && digit < kDigitCount) {
+                score += m_digitScores[position][static_cast<std::size_t>(digit)];
+                equalPairs += m_previous[static_cast<std::size_t>(digit)];
+            }
+        }
+        return score + (equalPairs == 1 ? 8 : 0);
+    }
+
+private:
+    std::array<std::array<int, kDigitCount>, kPositionCount> m_digitScores{};
+    DigitOccurrences m_previous{};
+};
+
+// The best of candidates offered in their order: by falling score, equal
+// scores in the order offered, at most `count` of them. Offers are kept
+// until twice the count have come, then cut back to the best, so a few
+// best of many cost one comparison for most offers and many best stay fast.
+class BestCandidates
+{
+public:
+    explicit BestCandidates(std::size_t count) : m_count(count) {}
+
+    // False when an offer of this score would surely be refused: the check
+    // most offers end at, inline so that it costs no call.
+    bool Wants(int score) const { return m_count != 0 && (!m_cut || score > m_worstKept); }
+    void Offer(const NumberPattern& candidate, int score);
+    PatternList Take();
+
+private:
+    struct Offered {
+        NumberPattern candidate;
+        int score;
+        std::size_t order;
+    };
+    // Falling score, then the order offered.
+    static bool Before(const Offered& a, const Offered& b);
+    void CutToCount();
+
+    std::size_t m_count;
+    std::size_t m_offered = 0;
+    std::vector<Offered> m_kept;
+    // After a cut, an offer scoring at most the worst kept cannot enter.
+    bool m_cut = false;
+    int m_worstKept = 0;
+};
 
 } // namespace kestrun

@@ -1,7 +1,8 @@
 #include "prediction/PatternPrediction.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <vector>
 
 #include "prediction/CandidateScoring.h"
 
@@ -20,24 +21,23 @@ DigitLists DigitsInRankingOrder(const CellRanking& ranking)
     return digits;
 }
 
-// Ones vary fastest; nullopt when stopped.
-std::optional<PatternList> BuildCandidates(const DigitLists& digits, const RunningFlag& running)
+// Calls visit for every candidate, ones varying fastest; false when stopped.
+template <typename Visit>
+bool ForEachCandidate(const DigitLists& digits, const RunningFlag& running, Visit&& visit)
 {
-    PatternList candidates;
-    candidates.Reserve(digits[0].size() * digits[1].size() * digits[2].size() * digits[3].size());
     for (const int thousands : digits[0]) {
         if (running == 0) {
-            return std::nullopt;
+            return false;
         }
         for (const int hundreds : digits[1]) {
             for (const int tens : digits[2]) {
                 for (const int ones : digits[3]) {
-                    candidates.Append(NumberPattern{{thousands, hundreds, tens, ones}});
+                    visit(NumberPattern{{thousands, hundreds, tens, ones}});
                 }
             }
         }
     }
-    return candidates;
+    return true;
 }
 
 int PatternValue(const NumberPattern& pattern)
@@ -64,58 +64,58 @@ int WinningValue(std::string_view winningNumber)
     return value;
 }
 
+// The candidates still in play, one byte per number (bytes: a bit vector
+// costs a shift and mask per look-up). Candidates are unique numbers, so
+// they are marked by value and never listed.
+struct CandidateMarks {
+    std::vector<unsigned char> inPlay = std::vector<unsigned char>(10000, 0);
+    std::size_t count = 0;
+
+    bool InPlay(const NumberPattern& candidate) const
+    {
+        return inPlay[static_cast<std::size_t>(PatternValue(candidate))] != 0;
+    }
+};
+
+CandidateMarks MarkCandidates(const DigitLists& digits)
+{
+    CandidateMarks marks;
+    const RunningFlag running{1};
+    ForEachCandidate(digits, running, [&marks](const NumberPattern& candidate) {
+        marks.inPlay[static_cast<std::size_t>(PatternValue(candidate))] = 1;
+        ++marks.count;
+    });
+    return marks;
+}
+
 // Removes past winning numbers, newest first, while more than the limit
-// remain. Candidates are unique numbers, so each is found by its value
-// instead of by scanning the list for every draw. False when stopped.
-bool ThinByPastWinningNumbers(PatternList& candidates, const CNumbersDataBase& database,
+// remain. False when stopped.
+bool ThinByPastWinningNumbers(CandidateMarks& marks, const CNumbersDataBase& database,
                               const RunningFlag& running)
 {
-    if (candidates.Size() <= kCandidateThinningLimit) {
-        return true;
-    }
-    std::vector<unsigned char> present(10000, 0); // bytes: a bit vector costs a shift and mask per look-up
-    for (const NumberPattern& candidate : candidates) {
-        present[static_cast<std::size_t>(PatternValue(candidate))] = 1;
-    }
-    std::size_t remaining = candidates.Size();
     const std::size_t draws = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
-    for (std::size_t i = draws; i-- > 0 && remaining > kCandidateThinningLimit;) {
+    for (std::size_t i = draws; i-- > 0 && marks.count > kCandidateThinningLimit;) {
         if (running == 0) {
             return false;
         }
         const int value = WinningValue(database.m_winningNumbers[i]);
-        if (value >= 0 && present[static_cast<std::size_t>(value)]) {
-            present[static_cast<std::size_t>(value)] = 0;
-            --remaining;
+        if (value >= 0 && marks.inPlay[static_cast<std::size_t>(value)] != 0) {
+            marks.inPlay[static_cast<std::size_t>(value)] = 0;
+            --marks.count;
         }
     }
-    PatternList kept;
-    kept.Reserve(remaining);
-    for (const NumberPattern& candidate : candidates) {
-        if (present[static_cast<std::size_t>(PatternValue(candidate))]) {
-            kept.Append(candidate);
-        }
-    }
-    candidates = std::move(kept);
     return true;
 }
 
-std::optional<std::vector<int>> ScoreCandidates(const PatternList& candidates, const CellScores& scores,
-                                                const PatternPredictionInput& input,
-                                                const RunningFlag& running)
+// Box and set tickets cannot be bought for a number of four equal digits.
+void UnmarkAllEqualForBoxAndSet(CandidateMarks& marks, PlayType playType)
 {
-    std::vector<int> candidateScores;
-    candidateScores.reserve(candidates.Size());
-    const DigitOccurrences previous = OccurrencesOf(input.start.previousWinningNumber);
-    for (const NumberPattern& candidate : candidates) {
-        if (running == 0) {
-            return std::nullopt;
-        }
-        const int score = input.playType == PlayType::Box ? BoxScore(candidate, scores)
-                                                          : PositionalScore(candidate, scores);
-        candidateScores.push_back(score + PreviousNumberBonus(candidate, previous));
+    if (playType == PlayType::Straight) {
+        return;
     }
-    return candidateScores;
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        marks.inPlay[static_cast<std::size_t>(PatternValue(NumberPattern{{digit, digit, digit, digit}}))] = 0;
+    }
 }
 
 } // namespace
@@ -130,23 +130,30 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     CellRanking ranking = RankCells(scores, random);
     ExcludeCells(ranking, input.options, input.start.previousWinningNumber, database);
     progress(50);
-    std::optional<PatternList> candidates = BuildCandidates(DigitsInRankingOrder(ranking), running);
-    if (!candidates) {
-        return {};
-    }
+    const DigitLists digits = DigitsInRankingOrder(ranking);
+    CandidateMarks marks = MarkCandidates(digits);
     progress(70);
-    if (!ThinByPastWinningNumbers(*candidates, database, running)) {
+    if (!ThinByPastWinningNumbers(marks, database, running)) {
         return {};
     }
-    DropAllEqualForBoxAndSet(*candidates, input.playType);
-    const auto candidateScores = ScoreCandidates(*candidates, scores, input, running);
-    if (!candidateScores) {
+    UnmarkAllEqualForBoxAndSet(marks, input.playType);
+    const CandidateScorer scorer(scores,
+                                 input.playType == PlayType::Box ? DigitOrder::Any : DigitOrder::Positional,
+                                 input.start.previousWinningNumber);
+    BestCandidates best(static_cast<std::size_t>(input.patternCount));
+    const bool finished = ForEachCandidate(digits, running, [&](const NumberPattern& candidate) {
+        // Scored whether in play or not: one test of both that rarely
+        // passes costs less than a test of the marks that often fails.
+        const int score = scorer.Score(candidate);
+        if (marks.InPlay(candidate) & best.Wants(score)) {
+            best.Offer(candidate, score);
+        }
+    });
+    if (!finished) {
         return {};
     }
     progress(80);
-    PatternList result =
-        SelectBestCandidates(*candidates, *candidateScores, static_cast<std::size_t>(input.patternCount));
-    return running == 0 ? PatternList{} : result;
+    return running == 0 ? PatternList{} : best.Take();
 }
 
 } // namespace kestrun

@@ -14,15 +14,13 @@ PatternList ExtractByPrediction(const CNumbersDataBase& database, const PatternL
     PatternList candidates = lines;
     progress(70);
     DropAllEqualForBoxAndSet(candidates, playType);
-    std::vector<int> candidateScores;
-    candidateScores.reserve(candidates.Size());
-    const DigitOccurrences previous = OccurrencesOf(start.previousWinningNumber);
+    const CandidateScorer scorer(scores, DigitOrder::Positional, start.previousWinningNumber);
+    BestCandidates best(count);
     for (const NumberPattern& candidate : candidates) {
-        candidateScores.push_back(PositionalScore(candidate, scores) +
-                                  PreviousNumberBonus(candidate, previous));
+        best.Offer(candidate, scorer.Score(candidate));
     }
     progress(80);
-    return SelectBestCandidates(candidates, candidateScores, count);
+    return best.Take();
 }
 
 } // namespace kestrun

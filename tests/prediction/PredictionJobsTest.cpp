@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <set>
+#include <tuple>
 
 #include "PredictionFixtures.h"
 #include "core/NumberClass.h"
@@ -125,26 +128,43 @@ TEST(NumberPredictionTest, ExcludedPreviousDigitIsNeverPicked)
     }
 }
 
-TEST(CandidateScoringTest, BoxScoreIgnoresOrderAndBonusNeedsExactlyOnePair)
+TEST(CandidateScoringTest, AnyOrderIgnoresOrderAndBonusNeedsExactlyOnePair)
 {
     // Digit d scores d × (position + 1): order matters for the positional score.
     CellScores scores{};
     for (int cell = 0; cell < 40; ++cell) {
         scores[static_cast<std::size_t>(cell)] = (cell % 10) * (cell / 10 + 1);
     }
-    EXPECT_EQ(BoxScore(P(1234), scores), BoxScore(P(4321), scores));
-    EXPECT_NE(PositionalScore(P(1234), scores), PositionalScore(P(4321), scores));
-    EXPECT_EQ(PreviousNumberBonus(P(1567), OccurrencesOf("1234")), 8);
-    EXPECT_EQ(PreviousNumberBonus(P(1167), OccurrencesOf("1234")), 0);
-    EXPECT_EQ(PreviousNumberBonus(P(5678), OccurrencesOf("1234")), 0);
-    EXPECT_EQ(PreviousNumberBonus(P(1567), OccurrencesOf("1134")), 0);
+    const CandidateScorer positional(scores, DigitOrder::Positional, "");
+    const CandidateScorer anyOrder(scores, DigitOrder::Any, "");
+    EXPECT_EQ(positional.Score(P(1234)), 1 + 4 + 9 + 16);
+    EXPECT_EQ(anyOrder.Score(P(1234)), 4 + 8 + 12 + 16);
+    EXPECT_EQ(anyOrder.Score(P(4321)), anyOrder.Score(P(1234)));
+    EXPECT_NE(positional.Score(P(4321)), positional.Score(P(1234)));
+
+    const CellScores none{};
+    const std::vector<std::tuple<std::string_view, int, int>> bonuses{
+        {"1234", 1567, 8}, {"1234", 1167, 0}, {"1234", 5678, 0}, {"1134", 1567, 0}, {"", 1567, 0}};
+    for (const auto& [previous, candidate, bonus] : bonuses) {
+        EXPECT_EQ(CandidateScorer(none, DigitOrder::Positional, previous).Score(P(candidate)), bonus)
+            << previous << " " << candidate;
+    }
 }
 
-// Falling score, equal scores in candidate order, cut at the count.
-TEST(CandidateScoringTest, SelectionTakesTheBestEqualScoresInCandidateOrder)
+TEST(CandidateScoringTest, DigitsOutOfRangeScoreNothing)
 {
-    const PatternList candidates{P(1000), P(2000), P(3000), P(4000), P(5000), P(6000)};
-    const std::vector<int> scores{5, 9, 5, 9, 1, 5};
+    CellScores scores{};
+    scores.fill(3);
+    const CandidateScorer scorer(scores, DigitOrder::Positional, "1234");
+    EXPECT_EQ(scorer.Score(NumberPattern{{1, 10, -1, 5}}), 3 + 3 + 8);
+}
+
+// Falling score, equal scores in the order offered, cut at the count, for
+// few and for many offers (many pass the cut back to the best).
+TEST(CandidateScoringTest, SelectionTakesTheBestEqualScoresInOfferedOrder)
+{
+    const std::vector<std::pair<int, int>> offers{{1000, 5}, {2000, 9}, {3000, 5},
+                                                  {4000, 9}, {5000, 1}, {6000, 5}};
     const std::vector<std::pair<std::size_t, PatternList>> cases{
         {0, {}},
         {1, {P(2000)}},
@@ -153,7 +173,28 @@ TEST(CandidateScoringTest, SelectionTakesTheBestEqualScoresInCandidateOrder)
         {10, {P(2000), P(4000), P(1000), P(3000), P(6000), P(5000)}},
     };
     for (const auto& [count, expected] : cases) {
-        EXPECT_EQ(SelectBestCandidates(candidates, scores, count), expected) << "count " << count;
+        BestCandidates best(count);
+        for (const auto& [value, score] : offers) {
+            best.Offer(P(value), score);
+        }
+        EXPECT_EQ(best.Take(), expected) << "count " << count;
+    }
+
+    // 10,000 offers scoring value % 97: the best are those scoring 96, then
+    // 95, each score's in rising value.
+    for (const std::size_t count : {std::size_t{5}, std::size_t{150}, std::size_t{4000}}) {
+        BestCandidates best(count);
+        std::vector<int> values(10000);
+        std::iota(values.begin(), values.end(), 0);
+        for (const int value : values) {
+            best.Offer(P(value), value % 97);
+        }
+        std::ranges::stable_sort(values, std::greater{}, [](int value) { return value % 97; });
+        std::vector<NumberPattern> expected;
+        for (std::size_t i = 0; i < count; ++i) {
+            expected.push_back(P(values[i]));
+        }
+        EXPECT_EQ(best.Take(), PatternList(expected)) << "count " << count;
     }
 }
 
@@ -277,12 +318,9 @@ TEST(PatternPredictionTest, MoreRequestedThanCandidatesGivesAllByScore)
 
     const CellScores scores =
         ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
-    const auto scoreOf = [&](const NumberPattern& p) {
-        return PositionalScore(p, scores) +
-               PreviousNumberBonus(p, OccurrencesOf(input.start.previousWinningNumber));
-    };
+    const CandidateScorer scorer(scores, DigitOrder::Positional, input.start.previousWinningNumber);
     for (std::size_t i = 1; i < result.Size(); ++i) {
-        EXPECT_GE(scoreOf(result[i - 1]), scoreOf(result[i])) << i;
+        EXPECT_GE(scorer.Score(result[i - 1]), scorer.Score(result[i])) << i;
     }
 }
 
