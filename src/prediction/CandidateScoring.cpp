@@ -22,6 +22,17 @@ int BestScoreAtAnyPosition(const CellScores& scores, int digit)
     return best;
 }
 
+DigitOccurrences OccurrencesOf(std::string_view winningNumber)
+{
+    DigitOccurrences occurrences{};
+    for (int position = 0; position < kPositionCount; ++position) {
+        if (const int digit = WinningDigit(winningNumber, position); digit >= 0) {
+            ++occurrences[static_cast<std::size_t>(digit)];
+        }
+    }
+    return occurrences;
+}
+
 } // namespace
 
 void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType)
@@ -37,17 +48,6 @@ void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType)
         }
     }
     candidates = std::move(kept);
-}
-
-DigitOccurrences OccurrencesOf(std::string_view winningNumber)
-{
-    DigitOccurrences occurrences{};
-    for (int position = 0; position < kPositionCount; ++position) {
-        if (const int digit = WinningDigit(winningNumber, position); digit >= 0) {
-            ++occurrences[static_cast<std::size_t>(digit)];
-        }
-    }
-    return occurrences;
 }
 
 CandidateScorer::CandidateScorer(const CellScores& scores, DigitOrder order,

@@ -16,7 +16,6 @@ void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType);
 
 // How often each digit occurs in a winning number.
 using DigitOccurrences = std::array<int, kDigitCount>;
-DigitOccurrences OccurrencesOf(std::string_view winningNumber);
 
 // Whether a candidate's digits score at their own positions, or each at the
 // best position it has: the score of a number whose order does not matter.
