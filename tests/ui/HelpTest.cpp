@@ -131,9 +131,16 @@ private slots:
         auto* contents = help->findChild<QListWidget*>();
         QVERIFY(contents->count() > 20);
         QCOMPARE(contents->item(contents->currentRow())->text(), QStringLiteral("目次"));
-        contents->itemClicked(contents->item(3));
-        QCOMPARE(contents->currentRow(), 3);
-        QVERIFY(help->Chapter() != QStringLiteral("index.md"));
+        // A chapter chosen in the list is shown and stays chosen; back
+        // returns to the contents, and the list follows.
+        QListWidgetItem* chosen = contents->item(3);
+        contents->setCurrentItem(chosen);
+        emit contents->itemClicked(chosen);
+        QCOMPARE(help->Chapter(), chosen->data(Qt::UserRole).toString());
+        QCOMPARE(contents->currentItem(), chosen);
+        help->findChild<QTextBrowser*>()->backward();
+        QCOMPARE(help->Chapter(), QStringLiteral("index.md"));
+        QCOMPARE(contents->currentRow(), 0);
 
         auto* search = help->findChild<QLineEdit*>();
         search->setText(QStringLiteral("K削減"));

@@ -52,7 +52,8 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
 
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({m_manual.path()});
-    connect(m_browser, &QTextBrowser::historyChanged, this, &HelpWindow::SelectShownChapter);
+    // The browser tells the new page before source() gives it.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::SelectChapter);
     connect(m_contents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ShowChapter(item->data(kFileRole).toString()); });
     connect(m_contents, &QListWidget::itemClicked, this,
@@ -101,9 +102,9 @@ void HelpWindow::FillContents()
     }
 }
 
-void HelpWindow::SelectShownChapter()
+void HelpWindow::SelectChapter(const QUrl& page)
 {
-    const QString shown = Chapter();
+    const QString shown = m_manual.relativeFilePath(page.toLocalFile());
     for (int row = 0; row < m_contents->count(); ++row) {
         if (m_contents->item(row)->data(kFileRole).toString() == shown) {
             m_contents->setCurrentRow(row);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QUrl>
 #include <QWidget>
 
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
 
 private:
     void FillContents();
-    void SelectShownChapter();
+    void SelectChapter(const QUrl& page);
     void Search();
     bool ChapterContains(const QString& fileName, const QString& text) const;
 
