@@ -16,6 +16,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/backtest/BackTestDialog.h"
 #include "ui/help/HelpWindow.h"
 
 namespace kestrun {
@@ -23,7 +24,19 @@ namespace {
 
 // The newest 1,000 draws of the bundled history.
 constexpr const char* kAnalysisStart = "6055";
-constexpr int kCreationTimeout = 60000;
+constexpr int kJobTimeout = 120000;
+
+// The back-test shows the comparison of its defaults, the newest 1,000
+// draws, rather than an empty table. False when its job did not end.
+bool ShowWhatTheWindowDoes(QWidget& window)
+{
+    auto* backTest = qobject_cast<BackTestDialog*>(&window);
+    if (backTest == nullptr) {
+        return true;
+    }
+    Control<QAbstractButton>(*backTest, id::backTest::StartButton)->click();
+    return QTest::qWaitFor([backTest] { return !backTest->IsJobPending(); }, kJobTimeout);
+}
 
 bool Save(QWidget& window, const QDir& folder)
 {
@@ -50,7 +63,7 @@ bool CreatePlan(CKestrunView& view)
         Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
     }
     Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
-    return QTest::qWaitFor([&] { return view.LinesIdle() && !view.IsJobPending(); }, kCreationTimeout);
+    return QTest::qWaitFor([&] { return view.LinesIdle() && !view.IsJobPending(); }, kJobTimeout);
 }
 
 int TakePictures(const QDir& folder)
@@ -74,8 +87,9 @@ int TakePictures(const QDir& folder)
         saved = false;
     }
     const QStringList missing =
-        TourEveryWindow(app, QString::fromLatin1(kAnalysisStart),
-                        [&](QWidget& window) { saved = Save(window, folder) && saved; });
+        TourEveryWindow(app, QString::fromLatin1(kAnalysisStart), [&](QWidget& window) {
+            saved = ShowWhatTheWindowDoes(window) && Save(window, folder) && saved;
+        });
     for (const QString& window : missing) {
         std::fprintf(stderr, "did not open: %s\n", qPrintable(window));
     }
