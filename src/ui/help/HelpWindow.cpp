@@ -34,6 +34,30 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
       m_contents(new QListWidget(this)), m_search(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Kestrun の使い方"));
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setSearchPaths({m_manual.path()});
+    // The browser tells the new page before source() gives it.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::SelectChapter);
+    connect(m_contents, &QListWidget::itemActivated, this, &HelpWindow::ShowItem);
+    connect(m_contents, &QListWidget::itemClicked, this, &HelpWindow::ShowItem);
+    connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::Search);
+    connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::ListChaptersHolding);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_contents);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MakeToolBar());
+    layout->addWidget(splitter);
+    FillContents();
+    resize(980, 720);
+    splitter->setSizes({220, 760});
+}
+
+QToolBar* HelpWindow::MakeToolBar()
+{
     auto* tools = new QToolBar(this);
     QAction* back = tools->addAction(QStringLiteral("戻る"), m_browser, &QTextBrowser::backward);
     QAction* forward = tools->addAction(QStringLiteral("進む"), m_browser, &QTextBrowser::forward);
@@ -49,34 +73,7 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
     m_search->setClearButtonEnabled(true);
     m_search->setAccessibleName(QStringLiteral("検索"));
     tools->addWidget(m_search);
-
-    m_browser->setOpenExternalLinks(true);
-    m_browser->setSearchPaths({m_manual.path()});
-    // The browser tells the new page before source() gives it.
-    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::SelectChapter);
-    connect(m_contents, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { ShowChapter(item->data(kFileRole).toString()); });
-    connect(m_contents, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ShowChapter(item->data(kFileRole).toString()); });
-    connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::Search);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        for (int row = 0; row < m_contents->count(); ++row) {
-            QListWidgetItem* item = m_contents->item(row);
-            item->setHidden(!text.isEmpty() && !ChapterContains(item->data(kFileRole).toString(), text));
-        }
-    });
-
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(m_contents);
-    splitter->addWidget(m_browser);
-    splitter->setStretchFactor(1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(splitter);
-    FillContents();
-    resize(980, 720);
-    splitter->setSizes({220, 760});
+    return tools;
 }
 
 void HelpWindow::ShowChapter(const QString& fileName)
@@ -133,6 +130,20 @@ void HelpWindow::Search()
             m_browser->find(text);
             return;
         }
+    }
+}
+
+void HelpWindow::ShowItem(const QListWidgetItem* item)
+{
+    ShowChapter(item->data(kFileRole).toString());
+}
+
+// The contents list only the chapters that hold the text searched for.
+void HelpWindow::ListChaptersHolding(const QString& text)
+{
+    for (int row = 0; row < m_contents->count(); ++row) {
+        QListWidgetItem* item = m_contents->item(row);
+        item->setHidden(!text.isEmpty() && !ChapterContains(item->data(kFileRole).toString(), text));
     }
 }
 

@@ -8,7 +8,9 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QTextBrowser;
+class QToolBar;
 
 namespace kestrun {
 
@@ -25,7 +27,10 @@ public:
     QString Chapter() const;
 
 private:
+    QToolBar* MakeToolBar();
     void FillContents();
+    void ShowItem(const QListWidgetItem* item);
+    void ListChaptersHolding(const QString& text);
     void SelectChapter(const QUrl& page);
     void Search();
     bool ChapterContains(const QString& fileName, const QString& text) const;
