@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -151,6 +152,31 @@ private slots:
             const QListWidgetItem* item = contents->item(row);
             QCOMPARE(item->isHidden(), !ReadManual(item->data(Qt::UserRole).toString())
                                             .contains(QStringLiteral("K削減"), Qt::CaseInsensitive));
+        }
+    }
+
+    // A picture wider than the page is shown at the page's width, a
+    // narrower one as it is.
+    void picturesAreShownNoWiderThanThePage()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        application.app.MainFrame().Action(id::HelpContents)->trigger();
+        HelpWindow* help = ShownHelp();
+        QVERIFY(help != nullptr);
+        auto* browser = help->findChild<QTextBrowser*>();
+        for (const char* name : {"analysis", "about"}) {
+            const QImage original(
+                kManualSources.filePath(QStringLiteral("images/%1.png").arg(QLatin1String(name))));
+            help->ShowChapter(QStringLiteral("%1.md").arg(QLatin1String(name)));
+            const QUrl picture(QStringLiteral("images/%1.png").arg(QLatin1String(name)));
+            const auto shown =
+                browser->document()->resource(QTextDocument::ImageResource, picture).value<QImage>();
+            const QSize expected =
+                original.width() > kHelpPageWidth
+                    ? original.size().scaled(kHelpPageWidth, original.height(), Qt::KeepAspectRatio)
+                    : original.size();
+            QCOMPARE(shown.size(), expected);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -18,6 +19,27 @@ namespace {
 
 constexpr int kFileRole = Qt::UserRole;
 
+// Shows a window's picture no wider than the page, so that the picture of a
+// large window needs no scrolling to the side.
+class ManualBrowser final : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource) {
+            return resource;
+        }
+        const QImage picture = QImage::fromData(resource.toByteArray());
+        if (picture.width() <= kHelpPageWidth) {
+            return resource;
+        }
+        return picture.scaledToWidth(kHelpPageWidth, Qt::SmoothTransformation);
+    }
+};
+
 QString ReadText(const QString& path)
 {
     QFile file(path);
@@ -30,7 +52,7 @@ QString ReadText(const QString& path)
 } // namespace
 
 HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_manual(manualFolder), m_browser(new QTextBrowser(this)),
+    : QWidget(parent, Qt::Window), m_manual(manualFolder), m_browser(new ManualBrowser(this)),
       m_contents(new QListWidget(this)), m_search(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Kestrun の使い方"));

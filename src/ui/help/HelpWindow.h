@@ -14,6 +14,9 @@ class QToolBar;
 
 namespace kestrun {
 
+// The widest a picture of the manual is shown, in pixels.
+inline constexpr int kHelpPageWidth = 720;
+
 class HelpWindow final : public QWidget
 {
     Q_OBJECT
