@@ -24,6 +24,10 @@ KESTRUN_PACKAGE_FILES=(
     /usr/share/man/man1/kestrun.1.gz
     /usr/share/mime/packages/kestrun-document.xml
 )
+# The player's manual: every page and picture of doc/manual.
+mapfile -t KESTRUN_MANUAL_FILES < <(cd "$KESTRUN_ROOT/doc/manual" &&
+    find . \( -name '*.md' -o -name '*.png' \) | sed 's|^\./|/usr/share/kestrun/manual/|')
+KESTRUN_PACKAGE_FILES+=("${KESTRUN_MANUAL_FILES[@]}")
 
 # Packages the program needs whatever its libraries say: the libraries'
 # own (found by dpkg-shlibdeps) and the window plugins and fonts.
@@ -158,6 +162,18 @@ kestrun_check_start() {
         kestrun_package_fail "the window belongs to $(readlink "/proc/$pid/exe"), not /usr/bin/kestrun"
     fi
     echo "Start: the menu entry started /usr/bin/kestrun with plan.krn open"
+    kestrun_check_manual "$window"
+}
+
+# F1 in the started program's window opens its chapter of the installed
+# manual in the help window.
+kestrun_check_manual() {
+    local window="$1"
+    kestrun_session xdotool windowfocus --sync "$window"
+    kestrun_session xdotool key --clearmodifiers F1
+    kestrun_session timeout 30 xdotool search --sync --name '^Kestrun の使い方$' >/dev/null ||
+        kestrun_package_fail "F1 opened no window 'Kestrun の使い方' within 30 s"
+    echo "Manual: ${#KESTRUN_MANUAL_FILES[@]} pages and pictures installed; F1 opens them in the program"
 }
 
 kestrun_check_mime() {

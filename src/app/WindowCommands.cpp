@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/HelpChapters.h"
 #include "core/file/ProgramFiles.h"
 #include "database/BundledHistory.h"
 #include "database/DataBaseLocation.h"
@@ -28,6 +29,7 @@
 #include "ui/database/HistoryImportDialog.h"
 #include "ui/database/StartupResultsCheck.h"
 #include "ui/filter/FilterCommands.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/ledger/LedgerCommands.h"
 #include "ui/ledger/LedgerDialog.h"
 #include "ui/prediction/PredictionCommands.h"
@@ -141,6 +143,9 @@ void BindLedgerCommands(const WindowContext& context)
 void BindWindowCommands(const WindowContext& context)
 {
     CMainFrame& frame = context.frame;
+    // Owned by the frame; F1 works in every window from now on.
+    auto* help = new ContextHelp(frame, context.prompter, HelpChapterOf);
+    frame.BindCommand(id::HelpContents, [help] { help->ShowContents(); });
     frame.BindCommand(id::AppAbout, [&frame] {
         AboutDialog about(&frame);
         about.exec();

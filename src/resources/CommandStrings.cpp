@@ -35,6 +35,8 @@ constexpr CommandString kCommandStrings[] = {
     {id::FileSaveAs, "作業中のファイルを新しい名前で保存", "名前をつけて保存"},
     {id::EditUndo, "買い目や入力欄への直前の変更を取り消します。", "元に戻す"},
     {id::EditRedo, "取り消した変更をやり直します。", "やり直し"},
+    {id::HelpContents,
+     "使い方の説明を開きます。ウィンドウの中で F1 を押すと、そのウィンドウの説明が開きます。", "使い方"},
     {id::AppAbout, "プログラム情報、バージョン、著作権を表示します。", "バージョン情報"},
     // The platform's own strings for the two standard commands the program
     // does not describe itself.

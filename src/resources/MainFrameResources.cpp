@@ -66,6 +66,7 @@ constexpr MenuEntry kSettingsMenu[] = {
 };
 
 constexpr MenuEntry kHelpMenu[] = {
+    {Command, id::HelpContents, "使い方(&H)\tF1"},
     {Command, id::AppAbout, "バージョン情報 Kestrun(&A)..."},
 };
 

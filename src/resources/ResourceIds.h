@@ -66,6 +66,7 @@ inline constexpr int BackTest = 32780;             // the program's own addition
 inline constexpr int LineFilter = 32800;           // the program's own addition
 inline constexpr int LedgerAdd = 32810;            // the program's own addition
 inline constexpr int Ledger = 32813;               // the program's own addition
+inline constexpr int HelpContents = 32820;         // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;

@@ -13,15 +13,14 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <utility>
 
 #include "AnalysisWindowFixture.h"
 #include "LayoutChecks.h"
-#include "ModalDialog.h"
 #include "TestApplication.h"
 #include "WindowTestMain.h"
+#include "WindowTour.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Pictures.h"
 #include "resources/DialogTemplate.h"
@@ -88,45 +87,6 @@ void VerifyLayout(const QWidget& form, const QList<Outline>& outlines = {})
 {
     const QStringList faults = LayoutFaults(form, outlines);
     QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
-}
-
-QList<QDialog*> ShownDialogs()
-{
-    QList<QDialog*> dialogs;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
-            dialogs.append(dialog);
-        }
-    }
-    return dialogs;
-}
-
-// Opens a window as `open` does and checks its layout: a modal one as it
-// runs, a modeless one once shown; then closes it. The window's caption
-// and the faults found, or an empty list.
-QStringList FaultsOfWindowOpenedBy(QObject& context, const std::function<void()>& open)
-{
-    QStringList faults;
-    bool modal = false;
-    AnswerModalDialog(context, [&](QDialog& dialog) {
-        modal = true;
-        faults = LayoutFaults(dialog);
-        dialog.reject();
-    });
-    const QList<QDialog*> before = ShownDialogs();
-    open();
-    if (modal) {
-        return faults;
-    }
-    for (QDialog* dialog : ShownDialogs()) {
-        if (!before.contains(dialog)) {
-            faults = QTest::qWaitForWindowExposed(dialog) ? LayoutFaults(*dialog)
-                                                          : QStringList{QStringLiteral("never shown")};
-            dialog->close();
-            return faults;
-        }
-    }
-    return {QStringLiteral("no window opened")};
 }
 
 // A painted panel shows its sides and bottom; its header strip hides the
@@ -364,29 +324,16 @@ private slots:
         QFETCH(int, points);
         const DesktopFont desktop(points);
         AnalysisWindow analysis(NumberedDraws(120));
-        QVERIFY(analysis.Analyse(QStringLiteral("1")));
-        VerifyLayout(*analysis.window);
-        CKestrunView& view = analysis.View();
-        QVERIFY(CreateEveryNumber(view));
-
-        for (const int button : {id::analysis::DrawTableButton, id::analysis::ChartsButton}) {
-            const QStringList faults =
-                FaultsOfWindowOpenedBy(*analysis.window, [&] { analysis.Button(button).click(); });
-            QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
-        }
-        // Closing the analysis hands its statistics to the predictions.
-        analysis.CloseWithButton();
-        CMainFrame& frame = analysis.Frame();
-        for (const int command :
-             {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport,
-              id::DataBaseManagement, id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
-              id::LineFilter, id::BackTest, id::MarkSheetPreview, id::LedgerAdd, id::Ledger}) {
-            QAction* action = frame.Action(command);
-            frame.UpdateCommandStates();
-            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-            const QStringList faults = FaultsOfWindowOpenedBy(view, [action] { action->trigger(); });
-            QVERIFY2(faults.isEmpty(), qPrintable(action->text() + QLatin1Char('\n') + Findings(faults)));
-        }
+        QVERIFY(CreateEveryNumber(analysis.View()));
+        QStringList faults;
+        const QStringList missing =
+            TourEveryWindow(analysis.shell.app, QStringLiteral("1"), [&faults](QWidget& window) {
+                for (const QString& fault : LayoutFaults(window)) {
+                    faults.append(window.windowTitle() + QStringLiteral(": ") + fault);
+                }
+            });
+        QCOMPARE(missing, QStringList{});
+        QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
     }
 
     void thePanelsGrowWithTheForm()

@@ -1,0 +1,110 @@
+// Takes the manual's pictures: builds the application as the program does,
+// over the history in the user's data folder, and saves every window as
+// `scripts/screenshots` asks, named after the window's chapter.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include "TestApplication.h"
+#include "WindowTour.h"
+#include "app/HelpChapters.h"
+#include "platform/DialogBuilder.h"
+#include "resources/ResourceIds.h"
+#include "ui/MainFrame.h"
+#include "ui/MainView.h"
+#include "ui/backtest/BackTestDialog.h"
+#include "ui/help/HelpWindow.h"
+
+namespace kestrun {
+namespace {
+
+// The newest 1,000 draws of the bundled history.
+constexpr const char* kAnalysisStart = "6055";
+constexpr int kJobTimeout = 120000;
+
+// The back-test shows the comparison of its defaults, the newest 1,000
+// draws, rather than an empty table. False when its job did not end.
+bool ShowWhatTheWindowDoes(QWidget& window)
+{
+    auto* backTest = qobject_cast<BackTestDialog*>(&window);
+    if (backTest == nullptr) {
+        return true;
+    }
+    Control<QAbstractButton>(*backTest, id::backTest::StartButton)->click();
+    return QTest::qWaitFor([backTest] { return !backTest->IsJobPending(); }, kJobTimeout);
+}
+
+bool Save(QWidget& window, const QDir& folder)
+{
+    QString name = HelpChapterOf(window);
+    if (name.isEmpty()) {
+        std::fprintf(stderr, "no chapter for the window \"%s\"\n", qPrintable(window.windowTitle()));
+        return false;
+    }
+    name.replace(QStringLiteral(".md"), QStringLiteral(".png"));
+    // Charts and lists lay themselves out once shown.
+    QTest::qWait(300);
+    if (!window.grab().save(folder.filePath(name))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(name));
+    return true;
+}
+
+// A plan of 16 lines: the digits 1 and 2, 3 and 4, 5 and 6, 7 and 8.
+bool CreatePlan(CKestrunView& view)
+{
+    for (const int cell : {1, 2, 13, 14, 25, 26, 37, 38}) {
+        Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
+    }
+    Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
+    return QTest::qWaitFor([&] { return view.LinesIdle() && !view.IsJobPending(); }, kJobTimeout);
+}
+
+int TakePictures(const QDir& folder)
+{
+    TestApplication shell;
+    CKestrunApp& app = shell.app;
+    if (!app.InitInstance({})) {
+        return 1;
+    }
+    CMainFrame& frame = app.MainFrame();
+    frame.show();
+    if (!QTest::qWaitForWindowExposed(&frame) || !CreatePlan(app.View())) {
+        return 1;
+    }
+    bool saved = Save(frame, folder);
+    frame.Action(id::HelpContents)->trigger();
+    if (auto* help = frame.findChild<HelpWindow*>(); help != nullptr && QTest::qWaitForWindowExposed(help)) {
+        saved = Save(*help, folder) && saved;
+        help->close();
+    } else {
+        saved = false;
+    }
+    const QStringList missing =
+        TourEveryWindow(app, QString::fromLatin1(kAnalysisStart), [&](QWidget& window) {
+            saved = ShowWhatTheWindowDoes(window) && Save(window, folder) && saved;
+        });
+    for (const QString& window : missing) {
+        std::fprintf(stderr, "did not open: %s\n", qPrintable(window));
+    }
+    return saved && missing.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace kestrun
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: manual_screenshots FOLDER\n");
+        return 2;
+    }
+    return kestrun::TakePictures(QDir(QString::fromLocal8Bit(argv[1])));
+}
