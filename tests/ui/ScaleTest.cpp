@@ -19,7 +19,7 @@
 
 #include "AnalysisWindowFixture.h"
 #include "LayoutChecks.h"
-#include "ModalDialog.h"
+#include "ProgramWindows.h"
 #include "TestApplication.h"
 #include "WindowTestMain.h"
 #include "platform/DialogBuilder.h"
@@ -90,45 +90,6 @@ void VerifyLayout(const QWidget& form, const QList<Outline>& outlines = {})
     QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
 }
 
-QList<QDialog*> ShownDialogs()
-{
-    QList<QDialog*> dialogs;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
-            dialogs.append(dialog);
-        }
-    }
-    return dialogs;
-}
-
-// Opens a window as `open` does and checks its layout: a modal one as it
-// runs, a modeless one once shown; then closes it. The window's caption
-// and the faults found, or an empty list.
-QStringList FaultsOfWindowOpenedBy(QObject& context, const std::function<void()>& open)
-{
-    QStringList faults;
-    bool modal = false;
-    AnswerModalDialog(context, [&](QDialog& dialog) {
-        modal = true;
-        faults = LayoutFaults(dialog);
-        dialog.reject();
-    });
-    const QList<QDialog*> before = ShownDialogs();
-    open();
-    if (modal) {
-        return faults;
-    }
-    for (QDialog* dialog : ShownDialogs()) {
-        if (!before.contains(dialog)) {
-            faults = QTest::qWaitForWindowExposed(dialog) ? LayoutFaults(*dialog)
-                                                          : QStringList{QStringLiteral("never shown")};
-            dialog->close();
-            return faults;
-        }
-    }
-    return {QStringLiteral("no window opened")};
-}
-
 // A painted panel shows its sides and bottom; its header strip hides the
 // top and the upper ends of the sides.
 QList<Outline> PanelOutlines(const CKestrunView& view)
@@ -141,19 +102,6 @@ QList<Outline> PanelOutlines(const CKestrunView& view)
                                 false});
     }
     return outlines;
-}
-
-// Ticks the whole grid and creates its 10,000 lines; true once they stand.
-bool CreateEveryNumber(CKestrunView& view)
-{
-    for (int cell = 0; cell < 40; ++cell) {
-        Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
-    }
-    Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
-    const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
-    return QTest::qWaitFor(
-        [&] { return view.LinesIdle() && !view.IsJobPending() && count->text() == QStringLiteral("10000"); },
-        kJobTimeout);
 }
 
 // How many pixels of two images of one size differ.
@@ -364,29 +312,9 @@ private slots:
         QFETCH(int, points);
         const DesktopFont desktop(points);
         AnalysisWindow analysis(NumberedDraws(120));
-        QVERIFY(analysis.Analyse(QStringLiteral("1")));
-        VerifyLayout(*analysis.window);
-        CKestrunView& view = analysis.View();
-        QVERIFY(CreateEveryNumber(view));
-
-        for (const int button : {id::analysis::DrawTableButton, id::analysis::ChartsButton}) {
-            const QStringList faults =
-                FaultsOfWindowOpenedBy(*analysis.window, [&] { analysis.Button(button).click(); });
-            QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
-        }
-        // Closing the analysis hands its statistics to the predictions.
-        analysis.CloseWithButton();
-        CMainFrame& frame = analysis.Frame();
-        for (const int command :
-             {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport,
-              id::DataBaseManagement, id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
-              id::LineFilter, id::BackTest, id::MarkSheetPreview, id::LedgerAdd, id::Ledger}) {
-            QAction* action = frame.Action(command);
-            frame.UpdateCommandStates();
-            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-            const QStringList faults = FaultsOfWindowOpenedBy(view, [action] { action->trigger(); });
-            QVERIFY2(faults.isEmpty(), qPrintable(action->text() + QLatin1Char('\n') + Findings(faults)));
-        }
+        const QStringList faults =
+            FaultsOfEveryWindow(analysis, [](QDialog& window) { return LayoutFaults(window); });
+        QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
     }
 
     void thePanelsGrowWithTheForm()
