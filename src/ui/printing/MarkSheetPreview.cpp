@@ -35,7 +35,7 @@ MarkSheetPreview::MarkSheetPreview(QWidget* parent, std::vector<MarkSheetPage> p
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* print = buttons->addButton(QStringLiteral("印刷..."), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(QStringLiteral("印刷(&P)..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
     connect(print, &QPushButton::clicked, this, [this] { done(PrintChosen); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -95,9 +95,9 @@ QWidget* AnalysisChartsDialog::MakeGapPage()
     m_gapDigit->setRange(0, kDigitCount - 1);
     m_gapChart = NewChartView(*page);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(NewLabel("位：", *page, *m_gapPosition));
+    choice->addWidget(NewLabel("位(&I)：", *page, *m_gapPosition));
     choice->addWidget(m_gapPosition);
-    choice->addWidget(NewLabel("数字：", *page, *m_gapDigit));
+    choice->addWidget(NewLabel("数字(&D)：", *page, *m_gapDigit));
     choice->addWidget(m_gapDigit);
     choice->addStretch();
     auto* layout = new QVBoxLayout(page);
@@ -116,7 +116,7 @@ QWidget* AnalysisChartsDialog::MakeSumPage()
     m_sumCount->setValue(kDefaultSumDraws);
     m_sumChart = NewChartView(*page);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(NewLabel("直近", *page, *m_sumCount));
+    choice->addWidget(NewLabel("直近(&N)", *page, *m_sumCount));
     choice->addWidget(m_sumCount);
     choice->addWidget(NewLabel("回", *page));
     choice->addStretch();
@@ -130,8 +130,8 @@ QWidget* AnalysisChartsDialog::MakeSumPage()
 QWidget* AnalysisChartsDialog::MakeButtonRow()
 {
     auto* row = new QWidget(this);
-    m_saveButton = new QPushButton(QStringLiteral("PNG保存..."), row);
-    m_printButton = new QPushButton(QStringLiteral("印刷..."), row);
+    m_saveButton = new QPushButton(QStringLiteral("PNG保存(&S)..."), row);
+    m_printButton = new QPushButton(QStringLiteral("印刷(&P)..."), row);
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
