@@ -236,9 +236,10 @@ QStringList SpokenControls(const QWidget& window)
 {
     QStringList spoken;
     for (QWidget* control : ReachableControls(window)) {
-        if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control)) {
-            spoken.append(RoleName(reader->role()) + QStringLiteral(": ") + reader->text(QAccessible::Name));
-        }
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        spoken.append(reader == nullptr ? QStringLiteral("nothing for a reader")
+                                        : RoleName(reader->role()) + QStringLiteral(": ") +
+                                              reader->text(QAccessible::Name));
     }
     return spoken;
 }

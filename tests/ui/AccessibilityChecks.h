@@ -19,7 +19,8 @@ QList<QWidget*> ReachableControls(const QWidget& window);
 // none or a generic client.
 QStringList ControlsWithoutNameOrRole(const QWidget& window);
 
-// "role: name" of each reachable control, as a reader hears them.
+// "role: name" of each reachable control, as a reader hears them, in the
+// order ReachableControls gives them.
 QStringList SpokenControls(const QWidget& window);
 
 // Walks the tab chain with the Tab key from the window's first control.

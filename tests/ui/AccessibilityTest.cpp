@@ -41,12 +41,16 @@ QString Findings(const QStringList& findings)
 // of its tabs; the controls a reader names go to the log.
 QStringList AccessibilityFaults(QWidget& window, const QList<QRect>& panels = {})
 {
+    QList<QWidget*> named;
     QStringList spoken;
     QStringList faults;
     const auto checkShownPage = [&] {
-        for (const QString& control : SpokenControls(window)) {
-            if (!spoken.contains(control)) {
-                spoken.append(control);
+        const QList<QWidget*> controls = ReachableControls(window);
+        const QStringList names = SpokenControls(window);
+        for (qsizetype k = 0; k < controls.size(); ++k) {
+            if (!named.contains(controls[k])) {
+                named.append(controls[k]);
+                spoken.append(names[k]);
             }
         }
         faults += ControlsWithoutNameOrRole(window);
