@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -67,7 +66,6 @@ AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter)
     m_tabs->insertTab(BarTab, m_barChart, QStringLiteral("出現回数"));
     m_tabs->insertTab(GapTab, MakeGapPage(), QStringLiteral("出現間隔"));
     m_tabs->insertTab(SumTab, MakeSumPage(), QStringLiteral("合計値"));
-    m_tabs->tabBar()->setAccessibleName(QStringLiteral("グラフの種類"));
 
     auto* noAnalysis = NewLabel("分析結果がありません。\n"
                                 "データ分析の画面で「分析」を押すとグラフを表示します。",
