@@ -201,7 +201,6 @@ private slots:
     // lowest value with where it stands; a level line by its name alone.
     void aChartIsDescribedByItsHighestAndLowestValues()
     {
-        QChartView view;
         auto* chart = new QChart;
         chart->setTitle(QStringLiteral("収支"));
         auto* line = new QLineSeries;
@@ -224,7 +223,7 @@ private slots:
         up->setTitleText(QStringLiteral("金額（円）"));
         chart->addAxis(across, Qt::AlignBottom);
         chart->addAxis(up, Qt::AlignLeft);
-        view.setChart(chart);
+        QChartView view(chart); // owns it
         DescribeChart(view);
         QCOMPARE(view.accessibleName(), QStringLiteral("収支"));
         QCOMPARE(
