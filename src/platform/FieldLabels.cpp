@@ -117,7 +117,7 @@ QWidget* CaptionLeftOf(std::span<const BuiltControl> controls, const QRect& fiel
 }
 
 // A heading: over the field, starting no further right than the field
-// does, and no further above it than one line of its own.
+// does, and no further above it than half a line of its own.
 QWidget* CaptionAbove(std::span<const BuiltControl> controls, const QRect& field)
 {
     return NearestCaption(
@@ -125,7 +125,7 @@ QWidget* CaptionAbove(std::span<const BuiltControl> controls, const QRect& field
         [&](const QRect& text) {
             return OverlapAcross(text, field) && text.left() <= field.left() + field.height() / 2 &&
                    text.top() < field.top() && text.center().y() < field.top() &&
-                   field.top() - text.bottom() <= text.height();
+                   field.top() - text.bottom() <= text.height() / 2;
         },
         [&](const QRect& text) { return field.top() - text.bottom(); });
 }
@@ -186,6 +186,26 @@ QString SpokenText(const QWidget& caption)
     return text == QStringLiteral("第") ? QStringLiteral("開催回") : text;
 }
 
+// The name the field takes from its namer. "～" between two fields marks a
+// range, whose second field is the upper end of the first's.
+QString NameFrom(std::span<const BuiltControl> controls, const QWidget& namer)
+{
+    const QString spoken = SpokenText(namer);
+    if (spoken != QStringLiteral("～")) {
+        return spoken;
+    }
+    const QRect mark = namer.geometry();
+    const QWidget* low = nullptr;
+    for (const BuiltControl& control : controls) {
+        const QRect rect = control.widget->geometry();
+        if (IsLineField(control.kind) && OnOneLine(rect, mark) && rect.right() < mark.left() &&
+            (low == nullptr || rect.right() > low->geometry().right())) {
+            low = control.widget;
+        }
+    }
+    return low != nullptr ? low->accessibleName() + QStringLiteral("（上限）") : spoken;
+}
+
 } // namespace
 
 void NameFieldsFromLabels(std::span<const BuiltControl> controls)
@@ -198,7 +218,7 @@ void NameFieldsFromLabels(std::span<const BuiltControl> controls)
         if (namer == nullptr) {
             continue;
         }
-        control.widget->setAccessibleName(SpokenText(*namer));
+        control.widget->setAccessibleName(NameFrom(controls, *namer));
         // A static text before the field is its label: a reader reports them
         // as a pair, and the label's mnemonic, if any, goes to the field.
         auto* label = qobject_cast<QLabel*>(namer);

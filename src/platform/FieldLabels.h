@@ -21,7 +21,8 @@ struct BuiltControl {
 // just before it on its line, else the unit text just after it. A list or
 // a text area: the caption just above it. Either, without one: the title of
 // the group box round it, when it is the group's only field. A static text
-// before the field becomes its buddy.
+// before the field becomes its buddy. "第" before a field names a draw number
+// ("開催回"); "～" before one, the upper end of the field before the "～".
 void NameFieldsFromLabels(std::span<const BuiltControl> controls);
 
 } // namespace kestrun
