@@ -16,6 +16,7 @@ KESTRUN_PACKAGES=(
     poppler-utils
     clang-format
     clang-16 libclang-rt-16-dev
+    at-spi2-core python3-pyatspi dbus xvfb
 )
 
 # kestrun_missing_packages PACKAGE...: those of them that are not installed.

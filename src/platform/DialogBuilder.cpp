@@ -21,7 +21,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/CheckButtonAccessible.h"
+#include "platform/FieldLabels.h"
 #include "platform/Pictures.h"
 #include "platform/TextFitting.h"
 #include "platform/UpDownControl.h"
@@ -136,6 +139,8 @@ QWidget* MakeTextArea(const ControlTemplate& control, QWidget& dialog)
     // Read-only text still takes the keyboard: the caret keys, Ctrl+Home and
     // Ctrl+End and the page keys move and select in it, for copying.
     area->setTextInteractionFlags(area->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    // Tab moves on to the next control rather than into the text.
+    area->setTabChangesFocus(true);
     area->setVerticalScrollBarPolicy((control.style & VerticalScroll) != 0 ? Qt::ScrollBarAlwaysOn
                                                                            : Qt::ScrollBarAsNeeded);
     return area;
@@ -157,6 +162,9 @@ QWidget* MakeListView(QWidget& dialog)
     list->verticalHeader()->setDefaultSectionSize(QFontMetrics(dialog.font()).height() + 2);
     list->horizontalHeader()->setHighlightSections(false);
     list->horizontalHeader()->setStretchLastSection(false);
+    // Tab leaves the list, as it leaves the platform's list view; the arrows
+    // move within it.
+    list->setTabKeyNavigation(false);
     return list;
 }
 
@@ -185,6 +193,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
     case ControlKind::PushLikeCheckBox: {
         auto* button = new QPushButton(text, &dialog);
         button->setCheckable(true);
+        ReadAsCheckBox(*button);
         return button;
     }
     case ControlKind::RadioButton:
@@ -201,6 +210,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget& dialog, BuildState
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
+        bar->setAccessibleName(QStringLiteral("進行状況"));
         return bar;
     }
     case ControlKind::Picture:
@@ -308,6 +318,7 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
 
     BuildState state;
     auto* index = new ControlIndex(dialog);
+    std::vector<BuiltControl> built;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         if ((control.style & GroupStart) != 0) {
             state.radioGroup = nullptr;
@@ -329,6 +340,23 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog)
             KeepTextInsideField(*edit);
         }
         FitText(*widget);
+        built.push_back(BuiltControl{widget, control.kind});
+    }
+    NameFieldsFromLabels(built);
+}
+
+void TakeTemplatePlace(QWidget& place, QWidget& control)
+{
+    control.setGeometry(place.geometry());
+    place.hide();
+    // The place takes no focus and so has no turn of its own: the control
+    // follows the last control before it that has one.
+    QWidget* before = place.previousInFocusChain();
+    while (before != &place && before->focusPolicy() == Qt::NoFocus) {
+        before = before->previousInFocusChain();
+    }
+    if (before != &place) {
+        QWidget::setTabOrder(before, &control);
     }
 }
 

@@ -39,6 +39,10 @@ QFont DialogFont(const DialogTemplate& dialogTemplate);
 // identifier (see ControlIdOf).
 void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog);
 
+// Puts `control`, made by the window's code, where the template keeps the
+// place `place` for it: its rectangle and its turn in the tab chain.
+void TakeTemplatePlace(QWidget& place, QWidget& control);
+
 // The identifier a built control carries; id::Static for anything else.
 int ControlIdOf(const QObject& control);
 // The first control of the dialog with the identifier, or nullptr.

@@ -31,6 +31,8 @@ void JobControls::Lock()
     for (QWidget* control : m_locked) {
         control->setEnabled(false);
     }
+    // Without a stop control Qt moved the focus on to the next control.
+    m_focusAfterLock = m_stop == nullptr && HoldsLockedFocus() ? QApplication::focusWidget() : nullptr;
 }
 
 void JobControls::Unlock()
@@ -39,6 +41,10 @@ void JobControls::Unlock()
         control->setEnabled(true);
     }
     if (m_stop == nullptr) {
+        // Back to where it was, unless the player has moved it since.
+        if (m_focusAfterLock != nullptr && QApplication::focusWidget() == m_focusAfterLock) {
+            m_focusBefore->setFocus();
+        }
         return;
     }
     if (m_stop->hasFocus() && m_focusBefore != nullptr) {

@@ -11,7 +11,8 @@ namespace kestrun {
 // The controls a job locks while it runs, and the one that stops it. A
 // disabled control gives its focus to the next one, which would leave the
 // caret anywhere after every job: while the job runs the stop control holds
-// the focus a locked control had, and hands it back after.
+// the focus a locked control had, and hands it back after. Without a stop
+// control the focus goes back from where Qt moved it.
 class JobControls
 {
 public:
@@ -32,6 +33,7 @@ private:
     QWidget* m_stop = nullptr;
     StopWhenIdle m_whenIdle = StopWhenIdle::Enabled;
     QPointer<QWidget> m_focusBefore;
+    QPointer<QWidget> m_focusAfterLock;
 };
 
 } // namespace kestrun

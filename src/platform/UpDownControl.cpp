@@ -13,6 +13,9 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
+    // The buddy's arrow keys do the same from the keyboard.
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("1つ増やす")
+                                                   : QStringLiteral("1つ減らす"));
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/AccessibleRole.h"
+#include "ui/ChartSummary.h"
+
 namespace kestrun {
 
 namespace {
@@ -51,6 +54,7 @@ void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* xAxis, QValueAxi
 BalanceChart::BalanceChart(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    ReadAsRole(*this, QAccessible::Chart);
     Show({});
 }
 
@@ -106,6 +110,7 @@ void BalanceChart::Show(const std::vector<BalanceLine>& lines, const std::option
     QChart* old = this->chart();
     setChart(chart);
     delete old;
+    DescribeChart(*this);
 }
 
 } // namespace kestrun

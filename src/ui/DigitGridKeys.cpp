@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/DialogBuilder.h"
+#include "resources/PositionNames.h"
 
 namespace kestrun {
 
@@ -17,8 +18,26 @@ DigitGridKeys::DigitGridKeys(QWidget& form, int firstDigitId) : QObject(&form)
             const auto d = static_cast<std::size_t>(digit);
             m_buttons[p][d] = Control<QAbstractButton>(form, firstDigitId + position * kDigitCount + digit);
             m_buttons[p][d]->installEventFilter(this);
+            m_buttons[p][d]->setAccessibleName(
+                QStringLiteral("%1 %2").arg(QString::fromUtf8(kPositionNames[p])).arg(digit));
         }
         MakeTabStop(position, 0);
+    }
+    ChainColumnByColumn();
+}
+
+// Tab leaves a column for the next one from whichever digit it stands on,
+// so the chain runs down each column in turn.
+void DigitGridKeys::ChainColumnByColumn()
+{
+    QAbstractButton* previous = nullptr;
+    for (const auto& column : m_buttons) {
+        for (QAbstractButton* button : column) {
+            if (previous != nullptr) {
+                QWidget::setTabOrder(previous, button);
+            }
+            previous = button;
+        }
     }
 }
 

@@ -17,7 +17,8 @@ namespace kestrun {
 // forty: Tab enters a column at the digit last focused there. The arrow keys
 // move as the grid is laid out (up and down through a position's digits,
 // left and right to the same digit of the next position), and Space ticks
-// the focused digit, as a check box does.
+// the focused digit, as a check box does. A screen reader names each button
+// by its position and digit ("千の位 3").
 class DigitGridKeys final : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
 
     std::optional<Cell> CellOf(const QObject* button) const;
     void MakeTabStop(int position, int digit);
+    void ChainColumnByColumn();
 
     std::array<std::array<QAbstractButton*, kDigitCount>, kPositionCount> m_buttons{};
 };

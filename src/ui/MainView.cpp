@@ -114,6 +114,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     // "<セットストレート>" and the lines keep to one row each; the box scrolls.
     Control<QPlainTextEdit>(*this, id::LinesTextBox)->setLineWrapMode(QPlainTextEdit::NoWrap);
     KeepLabelsInsidePanels();
+    NameFieldsForReaders();
     ConnectControls();
     CreateContextMenu();
     BindReportCommands();

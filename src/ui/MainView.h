@@ -161,6 +161,7 @@ private:
     void ApplyColours();
     void MarkTickedDigits();
     void KeepLabelsInsidePanels();
+    void NameFieldsForReaders(); // MainViewNames.cpp
     void ConnectControls();
     void CreateContextMenu();
     void WriteFields();

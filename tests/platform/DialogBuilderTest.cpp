@@ -209,6 +209,53 @@ private slots:
                  QRect(edit.topLeft(), QSize(edit.width() - upDownWidth, edit.height())));
     }
 
+    // A field is named by its caption: a heading above it, else a text or a
+    // check box before it, else a unit after it; a list by its heading or
+    // its group. A text before the field is its buddy, a unit after it not.
+    void aFieldIsNamedAfterItsCaption()
+    {
+        static constexpr ControlTemplate kControls[] = {
+            {id::Static, ControlKind::Text, "名前：", 4, 4, 30, 8},
+            {1, ControlKind::Edit, "", 36, 2, 40, 12},
+            {id::Static, ControlKind::Text, "千の位", 4, 20, 30, 8},
+            {2, ControlKind::Edit, "", 4, 30, 20, 12},
+            {id::Static, ControlKind::Text, "個", 26, 32, 10, 8},
+            {3, ControlKind::Edit, "", 4, 50, 20, 12},
+            {id::Static, ControlKind::Text, "口", 26, 52, 10, 8},
+            {4, ControlKind::CheckBox, "合計", 4, 70, 30, 10},
+            {5, ControlKind::Edit, "", 36, 69, 20, 12},
+            {id::Static, ControlKind::Text, "～", 58, 71, 8, 8},
+            {6, ControlKind::Edit, "", 68, 69, 20, 12},
+            {id::Static, ControlKind::Text, "第", 4, 90, 8, 8},
+            {7, ControlKind::Edit, "", 14, 88, 30, 12},
+            {id::Static, ControlKind::GroupBox, "比較する買い方", 100, 4, 90, 90},
+            {8, ControlKind::ListView, "", 106, 16, 80, 70},
+        };
+        const DialogTemplate form{0, "", 200, 110, "MS UI Gothic", 9, kControls};
+        QWidget dialog;
+        BuildDialog(form, dialog);
+        const QList<std::pair<int, QString>> expected{
+            {1, QStringLiteral("名前")},
+            {2, QStringLiteral("千の位")},
+            {3, QStringLiteral("口")},
+            {5, QStringLiteral("合計")},
+            {6, QStringLiteral("合計（上限）")},
+            {7, QStringLiteral("開催回")},
+            {8, QStringLiteral("比較する買い方")},
+        };
+        for (const auto& [id, name] : expected) {
+            QCOMPARE(FindControl(dialog, id)->accessibleName(), name);
+        }
+        QList<int> buddies;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                buddies.append(ControlIdOf(*label->buddy()));
+            }
+        }
+        std::ranges::sort(buddies);
+        QCOMPARE(buddies, (QList<int>{1, 2, 6, 7}));
+    }
+
     void aMissingIdentifierFindsNothing()
     {
         QWidget form;

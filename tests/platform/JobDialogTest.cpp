@@ -30,10 +30,11 @@ constexpr DialogTemplate kTemplate{1, "ジョブ", 140, 24, "MS UI Gothic", 9, k
 class CountingDialog final : public JobDialog
 {
 public:
-    CountingDialog(Prompter& prompter, bool keepStoppedResults) : JobDialog(nullptr, prompter)
+    CountingDialog(Prompter& prompter, bool keepStoppedResults, int stopId = kStopId)
+        : JobDialog(nullptr, prompter)
     {
         BuildDialog(kTemplate, *this);
-        SetJobControls({kStartId, kOtherId}, kStopId, JobControls::StopWhenIdle::Disabled);
+        SetJobControls({kStartId, kOtherId}, stopId, JobControls::StopWhenIdle::Disabled);
         if (keepStoppedResults) {
             KeepResultsOfStoppedJobs();
         }
@@ -91,6 +92,24 @@ private slots:
         QVERIFY(dialog.Button(kStartId)->isEnabled());
         QVERIFY(dialog.Button(kStartId)->hasFocus());
         QVERIFY(!dialog.Button(kStopId)->isEnabled());
+    }
+
+    // Without a stop control the focus a locked control had goes to the next
+    // control while the job runs, and comes back after.
+    void withoutAStopControlTheFocusComesBackAfterTheJob()
+    {
+        RecordingPrompter prompter;
+        CountingDialog dialog(prompter, false, 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Button(kStartId)->setFocus();
+        dialog.StartCounting();
+        QVERIFY(!dialog.Button(kStartId)->hasFocus());
+        QVERIFY(dialog.Button(kStopId)->hasFocus());
+
+        QTest::keyClick(dialog.Button(kStopId), Qt::Key_Space);
+        QTRY_VERIFY(!dialog.IsJobPending());
+        QVERIFY(dialog.Button(kStartId)->hasFocus());
     }
 
     // Closing stops the job, waits for it and closes; the result goes to the

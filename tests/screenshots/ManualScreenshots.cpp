@@ -86,14 +86,14 @@ int TakePictures(const QDir& folder)
     } else {
         saved = false;
     }
-    const QStringList missing =
+    const QStringList faults =
         TourEveryWindow(app, QString::fromLatin1(kAnalysisStart), [&](QWidget& window) {
             saved = ShowWhatTheWindowDoes(window) && Save(window, folder) && saved;
         });
-    for (const QString& window : missing) {
-        std::fprintf(stderr, "did not open: %s\n", qPrintable(window));
+    for (const QString& fault : faults) {
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
     }
-    return saved && missing.isEmpty() ? 0 : 1;
+    return saved && faults.isEmpty() ? 0 : 1;
 }
 
 } // namespace

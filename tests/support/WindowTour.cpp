@@ -32,32 +32,60 @@ QList<QWidget*> ShownWindows()
     return windows;
 }
 
+QString Led(const QString& lead, const QString& finding)
+{
+    return lead + QStringLiteral(": ") + finding;
+}
+
+// Closes a visited window, by Escape where asked; a finding when Escape
+// left it open.
+QStringList Close(QWidget& window, Closing closing, bool modal)
+{
+    QStringList faults;
+    if (closing == Closing::ByEscape) {
+        QWidget* focus = window.focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &window, Qt::Key_Escape);
+        if (window.isVisible()) {
+            faults.append(Led(window.windowTitle(), QStringLiteral("Escape leaves the window open")));
+        }
+    }
+    if (window.isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(&window); modal && dialog != nullptr) {
+            dialog->reject();
+        } else {
+            window.close();
+        }
+    }
+    return faults;
+}
+
 // Opens a window as `open` does and visits it: a modal one as it runs, a
-// modeless one once shown; then closes it. False when no window opened.
-bool VisitWindowOpenedBy(QObject& context, const std::function<void()>& open,
-                         const std::function<void(QWidget&)>& visit)
+// modeless one once shown; then closes it. The findings of its closing, or
+// `name` when no window opened.
+QStringList VisitWindowOpenedBy(QObject& context, const QString& name, const std::function<void()>& open,
+                                const std::function<void(QWidget&)>& visit, Closing closing)
 {
     bool modal = false;
+    QStringList faults;
     AnswerModalDialog(context, [&](QDialog& dialog) {
         modal = true;
         if (QTest::qWaitForWindowExposed(&dialog)) {
             visit(dialog);
         }
-        dialog.reject();
+        faults = Close(dialog, closing, true);
     });
     const QList<QWidget*> before = ShownWindows();
     open();
     if (modal) {
-        return true;
+        return faults;
     }
     for (QWidget* window : ShownWindows()) {
         if (!before.contains(window) && QTest::qWaitForWindowExposed(window)) {
             visit(*window);
-            window->close();
-            return true;
+            return Close(*window, closing, false);
         }
     }
-    return false;
+    return {Led(name, QStringLiteral("did not open"))};
 }
 
 CNumbersDBAnalysisDlg* AnalysedWindow(CKestrunApp& app, const QString& start)
@@ -76,43 +104,72 @@ CNumbersDBAnalysisDlg* AnalysedWindow(CKestrunApp& app, const QString& start)
 } // namespace
 
 QStringList TourEveryWindow(CKestrunApp& app, const QString& analysisStart,
-                            const std::function<void(QWidget& window)>& visit)
+                            const std::function<void(QWidget& window)>& visit, Closing closing)
 {
-    QStringList missing;
     CMainFrame& frame = app.MainFrame();
     CKestrunView& view = app.View();
     CNumbersDBAnalysisDlg* analysis = AnalysedWindow(app, analysisStart);
     if (analysis == nullptr) {
-        return {QStringLiteral("データ分析")};
+        return {Led(QStringLiteral("データ分析"), QStringLiteral("did not open or never ended"))};
     }
     visit(*analysis);
+    QStringList faults;
     for (const int button : {id::analysis::DrawTableButton, id::analysis::ChartsButton}) {
         auto* control = Control<QAbstractButton>(*analysis, button);
-        if (!VisitWindowOpenedBy(
-                *analysis, [control] { control->click(); }, visit)) {
-            missing.append(control->text());
-        }
+        faults += VisitWindowOpenedBy(
+            *analysis, control->text(), [control] { control->click(); }, visit, closing);
     }
     // Closing the analysis hands its statistics to the predictions.
-    Control<QAbstractButton>(*analysis, id::Cancel)->click();
+    if (closing == Closing::ByEscape) {
+        faults += Close(*analysis, closing, false);
+    } else {
+        Control<QAbstractButton>(*analysis, id::Cancel)->click();
+    }
     for (const int command :
          {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport, id::DataBaseManagement,
           id::NumberPrediction, id::PatternPrediction, id::PredictionExtract, id::LineFilter, id::BackTest,
           id::MarkSheetPreview, id::LedgerAdd, id::Ledger}) {
         QAction* action = frame.Action(command);
         frame.UpdateCommandStates();
-        if (!action->isEnabled() || !VisitWindowOpenedBy(
-                                        view, [action] { action->trigger(); }, visit)) {
-            missing.append(action->text());
+        if (!action->isEnabled()) {
+            faults.append(Led(action->text(), QStringLiteral("disabled")));
+            continue;
         }
+        faults += VisitWindowOpenedBy(
+            view, action->text(), [action] { action->trigger(); }, visit, closing);
     }
     Control<QLineEdit>(view, id::ExtractCountEdit)->setText(QStringLiteral("1"));
     auto* axis = Control<QAbstractButton>(view, id::AxisExtractButton);
-    if (!VisitWindowOpenedBy(
-            view, [axis] { axis->click(); }, visit)) {
-        missing.append(axis->text());
+    faults += VisitWindowOpenedBy(
+        view, axis->text(), [axis] { axis->click(); }, visit, closing);
+    return faults;
+}
+
+QStringList FaultsOfEveryWindow(CKestrunApp& app, const QString& analysisStart,
+                                const std::function<QStringList(QWidget& window)>& check, Closing closing)
+{
+    QStringList found;
+    QStringList faults = TourEveryWindow(
+        app, analysisStart,
+        [&](QWidget& window) {
+            for (const QString& finding : check(window)) {
+                found.append(Led(window.windowTitle(), finding));
+            }
+        },
+        closing);
+    return faults + found;
+}
+
+bool CreateEveryNumber(CKestrunView& view)
+{
+    for (int cell = 0; cell < 40; ++cell) {
+        Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
     }
-    return missing;
+    Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
+    const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
+    return QTest::qWaitFor(
+        [&] { return view.LinesIdle() && !view.IsJobPending() && count->text() == QStringLiteral("10000"); },
+        kJobTimeout);
 }
 
 } // namespace kestrun

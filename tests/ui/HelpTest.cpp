@@ -82,7 +82,7 @@ private slots:
         help->close();
 
         std::map<QString, QString> chapters; // the caption of each window visited, and its chapter
-        const QStringList missing =
+        const QStringList faults =
             TourEveryWindow(analysis.shell.app, QStringLiteral("1"), [&](QWidget& window) {
                 QWidget* focus = window.focusWidget() != nullptr ? window.focusWidget() : &window;
                 QTest::keyClick(focus, Qt::Key_F1);
@@ -93,7 +93,7 @@ private slots:
                              qPrintable(shown->Chapter()));
                 }
             });
-        QCOMPARE(missing, QStringList{});
+        QCOMPARE(faults, QStringList{});
         const std::map<QString, QString> expected{
             {QStringLiteral("データ分析"), QStringLiteral("analysis.md")},
             {QStringLiteral("出目表"), QStringLiteral("draw-table.md")},

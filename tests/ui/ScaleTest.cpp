@@ -103,19 +103,6 @@ QList<Outline> PanelOutlines(const CKestrunView& view)
     return outlines;
 }
 
-// Ticks the whole grid and creates its 10,000 lines; true once they stand.
-bool CreateEveryNumber(CKestrunView& view)
-{
-    for (int cell = 0; cell < 40; ++cell) {
-        Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
-    }
-    Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
-    const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
-    return QTest::qWaitFor(
-        [&] { return view.LinesIdle() && !view.IsJobPending() && count->text() == QStringLiteral("10000"); },
-        kJobTimeout);
-}
-
 // How many pixels of two images of one size differ.
 int DifferingPixels(const QImage& a, const QImage& b)
 {
@@ -325,14 +312,8 @@ private slots:
         const DesktopFont desktop(points);
         AnalysisWindow analysis(NumberedDraws(120));
         QVERIFY(CreateEveryNumber(analysis.View()));
-        QStringList faults;
-        const QStringList missing =
-            TourEveryWindow(analysis.shell.app, QStringLiteral("1"), [&faults](QWidget& window) {
-                for (const QString& fault : LayoutFaults(window)) {
-                    faults.append(window.windowTitle() + QStringLiteral(": ") + fault);
-                }
-            });
-        QCOMPARE(missing, QStringList{});
+        const QStringList faults = FaultsOfEveryWindow(analysis.shell.app, QStringLiteral("1"),
+                                                       [](QWidget& window) { return LayoutFaults(window); });
         QVERIFY2(faults.isEmpty(), qPrintable(Findings(faults)));
     }
 

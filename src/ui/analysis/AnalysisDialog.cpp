@@ -23,6 +23,7 @@
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
+#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "ui/analysis/AnalysisState.h"
 #include "ui/analysis/DrawTableDialog.h"
@@ -112,6 +113,7 @@ void CNumbersDBAnalysisDlg::SetUpLists()
         m_positionModels[position] = model;
         auto* list = Control<QTableView>(*this, kPositionLists[position]);
         list->setModel(model);
+        list->setAccessibleName(QString::fromUtf8(kPositionNames[position]) + QStringLiteral("の分析結果"));
         list->horizontalHeader()->setSectionsClickable(true);
         list->horizontalHeader()->setSortIndicatorShown(true);
         // No column is sorted yet.

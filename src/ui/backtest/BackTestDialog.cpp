@@ -132,14 +132,15 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
         StopButton, JobControls::StopWhenIdle::Disabled);
 
     // The chart takes the place the template keeps for it.
-    QWidget& chartPlace = *FindControl(*this, Chart);
     m_chart = new BalanceChart(this);
-    m_chart->setGeometry(chartPlace.geometry());
-    chartPlace.hide();
+    TakeTemplatePlace(*FindControl(*this, Chart), *m_chart);
 
     m_table = new BackTestTableModel(this);
     auto& table = *Control<QTableView>(*this, DrawTable);
     table.setModel(m_table);
+    // Neither has a caption on screen: a reader names them by what they hold.
+    table.setAccessibleName(QStringLiteral("回ごとの結果"));
+    FindControl(*this, Totals)->setAccessibleName(QStringLiteral("検証の集計"));
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     SetUpLists();
     ShowMethod(0);

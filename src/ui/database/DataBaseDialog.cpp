@@ -80,6 +80,7 @@ void CNumbersDataBaseDlg::ConnectControls()
 void CNumbersDataBaseDlg::ShowPath()
 {
     auto* pathText = Control<QLineEdit>(*this, id::database::PathText);
+    pathText->setAccessibleName(QStringLiteral("変更の保存先"));
     pathText->setText(QString::fromStdString(m_path));
     pathText->setCursorPosition(0);
 }

@@ -31,6 +31,7 @@ HistoryImportDialog::HistoryImportDialog(QWidget* parent, Prompter& prompter, Se
     BuildDialog(HistoryImportDialogTemplate(), *this);
     SetJobControls({id::historyImport::BrowseButton, id::historyImport::ImportButton});
     KeepResultsOfStoppedJobs();
+    FindControl(*this, id::historyImport::Summary)->setAccessibleName(QStringLiteral("インポートの結果"));
     SourceEdit().setText(QString::fromStdString(settings.ReadHistoryAddress()));
     auto& bar = *Control<QProgressBar>(*this, id::historyImport::Progress);
     bar.setRange(0, 0);

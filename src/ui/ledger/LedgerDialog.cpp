@@ -44,16 +44,16 @@ LedgerDialog::LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledg
 {
     BuildDialog(LedgerDialogTemplate(), *this);
     m_table = Control<QTableView>(*this, ld::Table);
+    m_table->setAccessibleName(QStringLiteral("購入記録"));
+    FindControl(*this, ld::Totals)->setAccessibleName(QStringLiteral("期間の集計"));
     m_table->setModel(&m_model);
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (std::size_t column = 0; column < kColumnWidths.size(); ++column) {
         m_table->setColumnWidth(static_cast<int>(column), kColumnWidths[column]);
     }
     // The chart takes the place the template keeps for it.
-    QWidget& chartPlace = *FindControl(*this, ld::Chart);
     m_chart = new BalanceChart(this);
-    m_chart->setGeometry(chartPlace.geometry());
-    chartPlace.hide();
+    TakeTemplatePlace(*FindControl(*this, ld::Chart), *m_chart);
     m_periods = Control<QComboBox>(*this, ld::PeriodCombo);
     connect(m_periods, &QComboBox::currentIndexChanged, this, [this] { ShowTotals(); });
     connect(Control<QPushButton>(*this, ld::CsvButton), &QPushButton::clicked, this, [this] { OnSaveCsv(); });

@@ -1,6 +1,7 @@
 #include "ui/printing/MarkSheetPreview.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsView>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/AccessibleRole.h"
 #include "platform/MarkSheetPainter.h"
 
 namespace kestrun {
@@ -25,9 +27,15 @@ MarkSheetPreview::MarkSheetPreview(QWidget* parent, std::vector<MarkSheetPage> p
     m_preview = new QPrintPreviewWidget(m_printer.get(), this);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { Paint(*printer); });
+    // The pages' view takes the keys that scroll; a reader hears it as the
+    // picture it is.
+    if (auto* pagesView = m_preview->findChild<QGraphicsView*>()) {
+        ReadAsRole(*pagesView, QAccessible::Graphic);
+        pagesView->setAccessibleName(QStringLiteral("マークシートのプレビュー"));
+    }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* print = buttons->addButton(QStringLiteral("印刷..."), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(QStringLiteral("印刷(&P)..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
     connect(print, &QPushButton::clicked, this, [this] { done(PrintChosen); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/ChartSeries.h"
+#include "platform/AccessibleRole.h"
 #include "platform/PictureOutput.h"
 #include "resources/PositionNames.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
@@ -30,12 +31,21 @@ QChartView* NewChartView(QWidget& parent)
 {
     auto* view = new QChartView(&parent);
     view->setMinimumSize(480, 300);
+    ReadAsRole(*view, QAccessible::Chart);
     return view;
 }
 
 QLabel* NewLabel(const char* text, QWidget& parent)
 {
     return new QLabel(QString::fromUtf8(text), &parent);
+}
+
+// A label naming the field after it, for a reader and for its mnemonic.
+QLabel* NewLabel(const char* text, QWidget& parent, QWidget& field)
+{
+    QLabel* label = NewLabel(text, parent);
+    label->setBuddy(&field);
+    return label;
 }
 
 } // namespace
@@ -48,9 +58,10 @@ AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter)
     if (owner != nullptr) {
         setFont(owner->font());
     }
+    // The tabs first, so that Tab reaches them before what they show.
+    m_tabs = new QTabWidget(this);
     m_heatMap = new HeatMapPicture(this);
     m_barChart = NewChartView(*this);
-    m_tabs = new QTabWidget(this);
     m_tabs->insertTab(HeatMapTab, m_heatMap, QStringLiteral("出現率マップ"));
     m_tabs->insertTab(BarTab, m_barChart, QStringLiteral("出現回数"));
     m_tabs->insertTab(GapTab, MakeGapPage(), QStringLiteral("出現間隔"));
@@ -82,9 +93,9 @@ QWidget* AnalysisChartsDialog::MakeGapPage()
     m_gapDigit->setRange(0, kDigitCount - 1);
     m_gapChart = NewChartView(*page);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(NewLabel("位：", *page));
+    choice->addWidget(NewLabel("位(&I)：", *page, *m_gapPosition));
     choice->addWidget(m_gapPosition);
-    choice->addWidget(NewLabel("数字：", *page));
+    choice->addWidget(NewLabel("数字(&D)：", *page, *m_gapDigit));
     choice->addWidget(m_gapDigit);
     choice->addStretch();
     auto* layout = new QVBoxLayout(page);
@@ -103,7 +114,7 @@ QWidget* AnalysisChartsDialog::MakeSumPage()
     m_sumCount->setValue(kDefaultSumDraws);
     m_sumChart = NewChartView(*page);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(NewLabel("直近", *page));
+    choice->addWidget(NewLabel("直近(&N)", *page, *m_sumCount));
     choice->addWidget(m_sumCount);
     choice->addWidget(NewLabel("回", *page));
     choice->addStretch();
@@ -117,8 +128,8 @@ QWidget* AnalysisChartsDialog::MakeSumPage()
 QWidget* AnalysisChartsDialog::MakeButtonRow()
 {
     auto* row = new QWidget(this);
-    m_saveButton = new QPushButton(QStringLiteral("PNG保存..."), row);
-    m_printButton = new QPushButton(QStringLiteral("印刷..."), row);
+    m_saveButton = new QPushButton(QStringLiteral("PNG保存(&S)..."), row);
+    m_printButton = new QPushButton(QStringLiteral("印刷(&P)..."), row);
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);

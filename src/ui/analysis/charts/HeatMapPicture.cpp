@@ -1,5 +1,6 @@
 #include "ui/analysis/charts/HeatMapPicture.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "resources/PositionNames.h"
+#include "ui/analysis/charts/HeatMapAccessible.h"
 
 namespace kestrun {
 
@@ -54,6 +56,7 @@ struct HeatMapPicture::Layout {
 HeatMapPicture::HeatMapPicture(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(480, 240);
+    InstallHeatMapReader();
 }
 
 void HeatMapPicture::SetMap(std::optional<AppearanceHeatMap> map, std::vector<int> markedCells)
@@ -61,6 +64,13 @@ void HeatMapPicture::SetMap(std::optional<AppearanceHeatMap> map, std::vector<in
     m_map = std::move(map);
     m_markedCells = std::move(markedCells);
     update();
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+}
+
+bool HeatMapPicture::IsMarked(int cell) const
+{
+    return std::ranges::find(m_markedCells, cell) != m_markedCells.end();
 }
 
 QColor HeatMapPicture::LevelColor(double level)
@@ -119,7 +129,7 @@ void HeatMapPicture::PaintCells(QPainter& painter) const
             painter.drawRect(area);
             painter.setPen(level > kWhiteTextLevel ? Qt::white : Qt::black);
             painter.drawText(area, Qt::AlignCenter, RateText(rate));
-            if (std::ranges::find(m_markedCells, cell) != m_markedCells.end()) {
+            if (IsMarked(cell)) {
                 FrameMarkedCell(painter, area);
             }
         }

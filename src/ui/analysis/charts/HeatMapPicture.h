@@ -26,6 +26,9 @@ public:
 
     // Nothing shows a blank picture.
     void SetMap(std::optional<AppearanceHeatMap> map, std::vector<int> markedCells);
+    const std::optional<AppearanceHeatMap>& Map() const { return m_map; }
+    // Whether the last number prediction picked the cell.
+    bool IsMarked(int cell) const;
 
     // The colour of a level of the scale, 0 (lowest rate) to 1 (highest).
     static QColor LevelColor(double level);

@@ -15,6 +15,7 @@
 #include <cstddef>
 
 #include "resources/PositionNames.h"
+#include "ui/ChartSummary.h"
 
 namespace kestrun {
 
@@ -150,6 +151,7 @@ void ShowAppearanceBars(QChartView& view, const PositionBars& bars)
     digitAxis->append(digits);
     AddAxis(chart, *digitAxis, Qt::AlignBottom, QStringLiteral("数字"), view.font());
     AddAxis(chart, CountAxis(highest), Qt::AlignLeft, QStringLiteral("出現回数（回）"), view.font());
+    DescribeChart(view);
 }
 
 void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vector<AppearanceGap>& gaps,
@@ -159,6 +161,7 @@ void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vec
                                        : subject + QStringLiteral("の出現間隔");
     QChart& chart = NewChart(view, title);
     if (gaps.empty()) {
+        DescribeChart(view);
         return;
     }
     QLineSeries& line = PointLine(QStringLiteral("出現間隔"), gaps.size());
@@ -174,12 +177,14 @@ void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vec
             QStringLiteral("開催回"), view.font());
     AddAxis(chart, CountAxis(static_cast<double>(longest)), Qt::AlignLeft, QStringLiteral("間隔（回）"),
             view.font());
+    DescribeChart(view);
 }
 
 void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums)
 {
     QChart& chart = NewChart(view, QStringLiteral("直近%1回の当選数字の合計").arg(sums.size()));
     if (sums.empty()) {
+        DescribeChart(view);
         return;
     }
     QLineSeries& line = PointLine(QStringLiteral("4桁の合計"), sums.size());
@@ -199,6 +204,7 @@ void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums)
     sumAxis->setTickCount(7);
     sumAxis->setLabelFormat(QStringLiteral("%d"));
     AddAxis(chart, *sumAxis, Qt::AlignLeft, QStringLiteral("合計"), view.font());
+    DescribeChart(view);
 }
 
 } // namespace kestrun

@@ -1,0 +1,60 @@
+// CKestrunView, names for a screen reader: the form's fields whose label on
+// screen is only a unit or an arrow, and the buttons whose text alone is the
+// same in every column.
+#include <QWidget>
+
+#include <cstddef>
+
+#include "platform/DialogBuilder.h"
+#include "resources/PositionNames.h"
+#include "resources/ResourceIds.h"
+#include "ui/MainView.h"
+#include "ui/MainViewControls.h"
+
+namespace kestrun {
+
+using namespace main_view;
+
+namespace {
+
+constexpr const char* kCategoryNames[] = {"ストレート", "ボックス", "セットストレート", "セットボックス"};
+
+struct FieldName {
+    int id;
+    const char* name;
+};
+
+constexpr FieldName kFieldNames[] = {
+    {id::CountBeforeReductionEdit, "パターン数（削減前）"},
+    {id::CountAfterReductionEdit, "パターン数（削減後）"},
+    {id::StatusEdit, "状態"},
+    {id::LinesTextBox, "買い目・結果"},
+    {id::DeleteLineEdit, "削除する番号"},
+    {id::ExtractCountEdit, "抽出する口数"},
+};
+
+void Name(const QWidget& form, int id, const QString& name)
+{
+    FindControl(form, id)->setAccessibleName(name);
+}
+
+} // namespace
+
+void CKestrunView::NameFieldsForReaders()
+{
+    for (const FieldName& field : kFieldNames) {
+        Name(*this, field.id, QString::fromUtf8(field.name));
+    }
+    for (std::size_t category = 0; category < kPrizeEdits.size(); ++category) {
+        const QString row = QString::fromUtf8(kCategoryNames[category]);
+        Name(*this, kPrizeEdits[category], row + QStringLiteral(" 1口の賞金"));
+        Name(*this, kWinsEdits[category], row + QStringLiteral(" 当選口数"));
+        Name(*this, kAmountEdits[category], row + QStringLiteral(" 当選金額"));
+    }
+    for (std::size_t position = 0; position < kRandomButtons.size(); ++position) {
+        Name(*this, kRandomButtons[position],
+             QString::fromUtf8(kPositionNames[position]) + QStringLiteral(" ランダム"));
+    }
+}
+
+} // namespace kestrun
