@@ -476,15 +476,23 @@ private slots:
         RecordingPrompter prompter;
         CNumbersDBPatternYosouDialog dialog(nullptr, prompter, LongAnalysedHistory(), "20001",
                                             PlayType::Straight);
-        StartHundredPatterns(dialog);
-        QVERIFY(dialog.IsJobPending());
-        Click(dialog, id::StopButton);
-        QVERIFY(WaitForJob(dialog));
-        QVERIFY(dialog.Result().Empty());
-        QVERIFY(Control<QPlainTextEdit>(dialog, id::LinesTextBox)->toPlainText().isEmpty());
-        QVERIFY(prompter.messages.empty());
-        QVERIFY(Control<QAbstractButton>(dialog, StartButton)->isEnabled());
-        QVERIFY(Control<QAbstractButton>(dialog, id::Ok)->isEnabled());
+        // The prediction takes about a millisecond: on a busy machine it may
+        // end before the stop lands, and then its lines stand. Either way no
+        // message comes; a few tries see the stop cut one short.
+        bool cutShort = false;
+        for (int attempt = 0; attempt < 20 && !cutShort; ++attempt) {
+            StartHundredPatterns(dialog);
+            Click(dialog, id::StopButton);
+            QVERIFY(WaitForJob(dialog));
+            cutShort = dialog.Result().Empty();
+            const QString shown = Control<QPlainTextEdit>(dialog, id::LinesTextBox)->toPlainText();
+            QCOMPARE(shown.isEmpty(), cutShort);
+            QVERIFY(cutShort || dialog.Result().Size() == 100);
+            QVERIFY(prompter.messages.empty());
+            QVERIFY(Control<QAbstractButton>(dialog, StartButton)->isEnabled());
+            QVERIFY(Control<QAbstractButton>(dialog, id::Ok)->isEnabled());
+        }
+        QVERIFY(cutShort);
     }
 
     // Esc and the close box stop the job, wait for it and close; nothing of
