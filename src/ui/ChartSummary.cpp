@@ -1,6 +1,7 @@
 #include "ui/ChartSummary.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -9,8 +10,12 @@
 #include <QLocale>
 #include <QXYSeries>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
+
+#include "platform/AccessibleTable.h"
 
 namespace kestrun {
 namespace {
@@ -82,10 +87,102 @@ QStringList SeriesSummaries(const QChart& chart)
     return summaries;
 }
 
+// One series of values as a column of the chart's table.
+struct ValueColumn {
+    QString name;
+    std::vector<double> values;
+};
+
+std::vector<ValueColumn> ValueColumns(const QChart& chart)
+{
+    std::vector<ValueColumn> columns;
+    for (QAbstractSeries* series : chart.series()) {
+        if (const auto* line = qobject_cast<QXYSeries*>(series)) {
+            ValueColumn column{line->name(), {}};
+            for (const QPointF& point : line->points()) {
+                column.values.push_back(point.y());
+            }
+            columns.push_back(std::move(column));
+        } else if (const auto* bars = qobject_cast<QBarSeries*>(series)) {
+            for (const QBarSet* set : bars->barSets()) {
+                ValueColumn column{set->label(), {}};
+                for (int k = 0; k < set->count(); ++k) {
+                    column.values.push_back(set->at(k));
+                }
+                columns.push_back(std::move(column));
+            }
+        }
+    }
+    return columns;
+}
+
+// Where the row's values stand: the category, else the first line's point
+// on the bottom axis.
+QString RowHeader(const QChart& chart, int row)
+{
+    const QString across = AxisTitle(chart, Qt::Horizontal);
+    const QString lead = across.isEmpty() ? QString() : across + QLatin1Char(' ');
+    if (const QStringList categories = Categories(chart); row < categories.size()) {
+        return lead + categories[row];
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (const auto* line = qobject_cast<QXYSeries*>(series); line != nullptr && row < line->count()) {
+            return lead + Number(line->at(row).x());
+        }
+    }
+    return QString::number(row + 1);
+}
+
+// A column per series, a row per point or category, read from the chart
+// as it stands.
+TableReading ChartReading(const QChartView& view)
+{
+    const auto columns = [&view] { return ValueColumns(*view.chart()); };
+    const auto value = [columns](int row, int column) {
+        const std::vector<ValueColumn> all = columns();
+        const auto& values = all[static_cast<std::size_t>(column)].values;
+        return static_cast<std::size_t>(row) < values.size() ? Number(values[static_cast<std::size_t>(row)])
+                                                             : QString();
+    };
+    TableReading reading;
+    reading.rowCount = [columns] {
+        std::size_t rows = 0;
+        for (const ValueColumn& column : columns()) {
+            rows = std::max(rows, column.values.size());
+        }
+        return static_cast<int>(rows);
+    };
+    reading.columnCount = [columns] { return static_cast<int>(columns().size()); };
+    reading.rowHeader = [&view](int row) { return RowHeader(*view.chart(), row); };
+    reading.columnHeader = [columns](int column) { return columns()[static_cast<std::size_t>(column)].name; };
+    reading.cellName = [&view, columns, value](int row, int column) {
+        const QString shown = value(row, column);
+        return shown.isEmpty() ? QString()
+                               : QStringLiteral("%1 %2：%3")
+                                     .arg(columns()[static_cast<std::size_t>(column)].name,
+                                          RowHeader(*view.chart(), row), shown);
+    };
+    reading.cellValue = value;
+    return reading;
+}
+
+QAccessibleInterface* ChartFactory(const QString&, QObject* object)
+{
+    auto* view = qobject_cast<QChartView*>(object);
+    return view != nullptr && view->chart() != nullptr ? NewAccessibleTable(*view, ChartReading(*view))
+                                                       : nullptr;
+}
+
 } // namespace
 
 void DescribeChart(QChartView& view)
 {
+    static const bool readerInstalled = [] {
+        QAccessible::installFactory(ChartFactory);
+        return true;
+    }();
+    Q_UNUSED(readerInstalled);
+
     const QChart& chart = *view.chart();
     view.setAccessibleName(chart.title().isEmpty() ? QStringLiteral("グラフ") : chart.title());
     const QString values = AxisTitle(chart, Qt::Vertical);

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -40,6 +41,15 @@ QString DroppedDocument(const QMimeData& data)
     }
     const QString path = data.urls().front().toLocalFile();
     return path.endsWith(QString::fromUtf8(text::kDefaultExtension), Qt::CaseInsensitive) ? path : QString();
+}
+
+// A command's name as a toolbar button says it: its menu text without the
+// mnemonic ("新規作成(&N)" is "新規作成"), the shortcut or the dots.
+QString ButtonName(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&|(\\.\\.\\.|…)$"));
+    return text.remove(mnemonic).trimmed();
 }
 
 } // namespace
@@ -253,6 +263,9 @@ void CMainFrame::CreateToolBar()
         }
         QAction* action = Action(commandId);
         action->setIcon(ToolbarIcon(commandId));
+        // What the button shows when it shows a text, and what a screen
+        // reader says for it.
+        action->setIconText(ButtonName(action->text()));
         toolBar->addAction(action);
     }
     addToolBar(Qt::TopToolBarArea, toolBar);

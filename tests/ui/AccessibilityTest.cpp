@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QValueAxis>
+
+#include <map>
 
 #include "AccessibilityChecks.h"
 #include "AnalysisWindowFixture.h"
@@ -230,6 +233,46 @@ private slots:
             view.accessibleDescription(),
             QStringLiteral("縦軸 金額（円）。買い方：最高 2,500.50（数字 103）、最低 -1,200（数字 102）。"
                            "平均 450.00。千の位：最高 9（数字 1）、最低 1（数字 2）"));
+
+        // Its values as a table: a column per series, a row per point or
+        // category, a cell past a series' end empty.
+        QAccessibleInterface& reader = ReaderOf(view);
+        QCOMPARE(reader.role(), QAccessible::Table);
+        QAccessibleTableInterface* table = reader.tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnDescription(2), QStringLiteral("千の位"));
+        QCOMPARE(table->rowDescription(1), QStringLiteral("数字 1"));
+        QCOMPARE(table->rowDescription(3), QStringLiteral("数字 104"));
+        QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("買い方 数字 2：2,500.50"));
+        QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Value), QStringLiteral("9"));
+        QCOMPARE(table->cellAt(3, 2)->text(QAccessible::Name), QString());
+        QCOMPARE(reader.text(QAccessible::Name), QStringLiteral("収支"));
+
+        // It follows the chart: a series removed is a column gone.
+        chart->removeSeries(bars);
+        delete bars;
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(table->cellAt(3, 2), nullptr);
+    }
+
+    // A toolbar button says its command's name, without the menu's
+    // mnemonic, shortcut or dots.
+    void toolbarButtonsSayTheirCommandsName()
+    {
+        TestApplication form;
+        form.app.InitInstance({});
+        CMainFrame& frame = form.app.MainFrame();
+        const std::map<int, QString> expected{{id::FileNew, QStringLiteral("新規作成")},
+                                              {id::FileSave, QStringLiteral("上書き保存")},
+                                              {id::FileOpen, QStringLiteral("開く")},
+                                              {id::ResultDownload, QStringLiteral("抽選結果のダウンロード")}};
+        for (const auto& [command, name] : expected) {
+            QWidget* button = frame.findChild<QToolBar*>()->widgetForAction(frame.Action(command));
+            QVERIFY(button != nullptr);
+            QCOMPARE(ReaderOf(*button).text(QAccessible::Name), name);
+        }
     }
 
     // The busy picture says in words whether a job runs and for how long.
