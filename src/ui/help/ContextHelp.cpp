@@ -49,7 +49,10 @@ void ContextHelp::ShowChapterOf(const QWidget& window)
 // in is the one the player asks about. The key is kept from any shortcut.
 bool ContextHelp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!IsHelpKey(*event) || !watched->isWidgetType()) {
+    // The receiver first: a job's end is posted to a plain object from its
+    // worker thread, and its event is the window thread's only once that
+    // object takes it.
+    if (!watched->isWidgetType() || !IsHelpKey(*event)) {
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
