@@ -90,7 +90,7 @@ class TableAccessible final : public QAccessibleWidget, public QAccessibleTableI
 {
 public:
     TableAccessible(QWidget& widget, TableReading reading)
-        : QAccessibleWidget(&widget, QAccessible::Table), m_reading(std::move(reading))
+        : QAccessibleWidget(&widget, reading.role), m_reading(std::move(reading))
     {
     }
     ~TableAccessible() override

@@ -2,12 +2,12 @@
 // reader.
 #pragma once
 
+#include <QAccessible>
 #include <QRect>
 #include <QString>
 
 #include <functional>
 
-class QAccessibleInterface;
 class QWidget;
 
 namespace kestrun {
@@ -15,6 +15,9 @@ namespace kestrun {
 // What a painted table shows, read each time a screen reader asks, so that
 // it follows the picture as it changes. Rows and columns count from 0.
 struct TableReading {
+    // What the whole reads as: a table, or a picture such as a chart whose
+    // values can be walked as one.
+    QAccessible::Role role = QAccessible::Table;
     std::function<int()> rowCount;
     std::function<int()> columnCount;
     std::function<QString(int row)> rowHeader;

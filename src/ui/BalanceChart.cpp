@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/AccessibleRole.h"
 #include "ui/ChartSummary.h"
 
 namespace kestrun {
@@ -54,7 +53,7 @@ void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* xAxis, QValueAxi
 BalanceChart::BalanceChart(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
-    ReadAsRole(*this, QAccessible::Chart);
+    InstallChartReader();
     Show({});
 }
 

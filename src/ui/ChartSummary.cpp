@@ -145,6 +145,7 @@ TableReading ChartReading(const QChartView& view)
                                                              : QString();
     };
     TableReading reading;
+    reading.role = QAccessible::Chart;
     reading.rowCount = [columns] {
         std::size_t rows = 0;
         for (const ValueColumn& column : columns()) {
@@ -177,11 +178,6 @@ QAccessibleInterface* ChartFactory(const QString&, QObject* object)
 
 void DescribeChart(QChartView& view)
 {
-    static const bool readerInstalled = [] {
-        QAccessible::installFactory(ChartFactory);
-        return true;
-    }();
-    Q_UNUSED(readerInstalled);
 
     const QChart& chart = *view.chart();
     view.setAccessibleName(chart.title().isEmpty() ? QStringLiteral("グラフ") : chart.title());
@@ -191,6 +187,15 @@ void DescribeChart(QChartView& view)
         parts.append(QStringLiteral("縦軸 ") + values);
     }
     view.setAccessibleDescription((parts + SeriesSummaries(chart)).join(QStringLiteral("。")));
+}
+
+void InstallChartReader()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ChartFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace kestrun

@@ -21,15 +21,18 @@
 
 #include "AccessibilityChecks.h"
 #include "AnalysisWindowFixture.h"
+#include "RecordingPrompter.h"
 #include "TestApplication.h"
 #include "WindowTestMain.h"
 #include "WindowTour.h"
 #include "platform/BusyPicture.h"
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
+#include "ui/BalanceChart.h"
 #include "ui/ChartSummary.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/analysis/charts/AnalysisChartsDialog.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
 
 namespace kestrun {
@@ -226,6 +229,7 @@ private slots:
         up->setTitleText(QStringLiteral("金額（円）"));
         chart->addAxis(across, Qt::AlignBottom);
         chart->addAxis(up, Qt::AlignLeft);
+        InstallChartReader();
         QChartView view(chart); // owns it
         DescribeChart(view);
         QCOMPARE(view.accessibleName(), QStringLiteral("収支"));
@@ -237,7 +241,7 @@ private slots:
         // Its values as a table: a column per series, a row per point or
         // category, a cell past a series' end empty.
         QAccessibleInterface& reader = ReaderOf(view);
-        QCOMPARE(reader.role(), QAccessible::Table);
+        QCOMPARE(reader.role(), QAccessible::Chart);
         QAccessibleTableInterface* table = reader.tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->columnCount(), 3);
@@ -255,6 +259,16 @@ private slots:
         delete bars;
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->cellAt(3, 2), nullptr);
+
+        // The program's own chart views read so too.
+        BalanceChart balance(nullptr);
+        QCOMPARE(ReaderOf(balance).role(), QAccessible::Chart);
+        QVERIFY(ReaderOf(balance).tableInterface() != nullptr);
+        RecordingPrompter prompter;
+        AnalysisChartsDialog charts(nullptr, prompter);
+        for (QChartView* chartView : charts.findChildren<QChartView*>()) {
+            QVERIFY(ReaderOf(*chartView).tableInterface() != nullptr);
+        }
     }
 
     // A toolbar button says its command's name, without the menu's

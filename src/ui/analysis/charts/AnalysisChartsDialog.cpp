@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "analysis/ChartSeries.h"
-#include "platform/AccessibleRole.h"
 #include "platform/PictureOutput.h"
 #include "resources/PositionNames.h"
+#include "ui/ChartSummary.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
 #include "ui/analysis/charts/HistoryCharts.h"
 
@@ -31,7 +31,7 @@ QChartView* NewChartView(QWidget& parent)
 {
     auto* view = new QChartView(&parent);
     view->setMinimumSize(480, 300);
-    ReadAsRole(*view, QAccessible::Chart);
+    InstallChartReader();
     return view;
 }
 
