@@ -22,11 +22,8 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object)
 
 void ReadAsRole(QWidget& widget, QAccessible::Role role)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(RoleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is given.
+    QAccessible::installFactory(RoleFactory);
     widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 

@@ -62,11 +62,8 @@ QAccessibleInterface* CheckButtonFactory(const QString&, QObject* object)
 
 void ReadAsCheckBox(QAbstractButton& button)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CheckButtonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is given.
+    QAccessible::installFactory(CheckButtonFactory);
     button.setProperty(kReadAsCheckBoxProperty, true);
 }
 

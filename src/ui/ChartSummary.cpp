@@ -191,11 +191,8 @@ void DescribeChart(QChartView& view)
 
 void InstallChartReader()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ChartFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is given.
+    QAccessible::installFactory(ChartFactory);
 }
 
 } // namespace kestrun

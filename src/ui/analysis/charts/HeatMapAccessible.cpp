@@ -79,11 +79,8 @@ QAccessibleInterface* HeatMapFactory(const QString&, QObject* object)
 
 void InstallHeatMapReader()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(HeatMapFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is given.
+    QAccessible::installFactory(HeatMapFactory);
 }
 
 } // namespace kestrun
