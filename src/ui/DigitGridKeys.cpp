@@ -18,8 +18,7 @@ DigitGridKeys::DigitGridKeys(QWidget& form, int firstDigitId) : QObject(&form)
             const auto d = static_cast<std::size_t>(digit);
             m_buttons[p][d] = Control<QAbstractButton>(form, firstDigitId + position * kDigitCount + digit);
             m_buttons[p][d]->installEventFilter(this);
-            m_buttons[p][d]->setAccessibleName(
-                QStringLiteral("%1 %2").arg(QString::fromUtf8(kPositionNames[p])).arg(digit));
+            m_buttons[p][d]->setAccessibleName(QString::fromStdString(CellName(position, digit)));
         }
         MakeTabStop(position, 0);
     }

@@ -11,9 +11,9 @@
 namespace kestrun {
 namespace {
 
-QString CellName(int position, int digit)
+QString SpokenCell(int position, int digit)
 {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(kPositionNames[position])).arg(digit);
+    return QString::fromStdString(CellName(position, digit));
 }
 
 QString RateText(double rate)
@@ -40,7 +40,7 @@ QString Summary(const HeatMapPicture& picture)
     }
     const auto name = [](std::size_t cell) {
         const int index = static_cast<int>(cell);
-        return CellName(index / kDigitCount, index % kDigitCount);
+        return SpokenCell(index / kDigitCount, index % kDigitCount);
     };
     return QStringLiteral("位ごと数字ごとの出現率。最高 %1 %2、最低 %3 %4")
         .arg(name(highest), RateText(map->rates[highest]), name(lowest), RateText(map->rates[lowest]));
@@ -56,7 +56,7 @@ TableReading HeatMapReading(const HeatMapPicture& picture)
     reading.rowHeader = [](int row) { return QString::fromUtf8(kPositionNames[row]); };
     reading.columnHeader = [](int column) { return QString::number(column); };
     reading.cellName = [&picture](int row, int column) {
-        return CellName(row, column) + QStringLiteral("：") + RateText(RateOf(picture, row, column)) +
+        return SpokenCell(row, column) + QStringLiteral("：") + RateText(RateOf(picture, row, column)) +
                (picture.IsMarked(CellIndex(row, column)) ? QStringLiteral("（前回の数字予想で選んだ数字）")
                                                          : QString());
     };
