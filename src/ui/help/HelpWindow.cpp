@@ -119,6 +119,11 @@ void HelpWindow::FillContents()
         auto* item = new QListWidgetItem(match.captured(1), m_contents);
         item->setData(kFileRole, match.captured(2));
     }
+    // Read once: the search looks through every chapter at every key.
+    for (int row = 0; row < m_contents->count(); ++row) {
+        const QString chapter = m_contents->item(row)->data(kFileRole).toString();
+        m_chapterTexts.insert(chapter, ReadText(m_manual.filePath(chapter)));
+    }
 }
 
 void HelpWindow::SelectChapter(const QUrl& page)
@@ -171,7 +176,7 @@ void HelpWindow::ListChaptersHolding(const QString& text)
 
 bool HelpWindow::ChapterContains(const QString& fileName, const QString& text) const
 {
-    return ReadText(m_manual.filePath(fileName)).contains(text, Qt::CaseInsensitive);
+    return m_chapterTexts.value(fileName).contains(text, Qt::CaseInsensitive);
 }
 
 } // namespace kestrun

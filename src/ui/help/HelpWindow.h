@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDir>
+#include <QHash>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -39,6 +41,7 @@ private:
     bool ChapterContains(const QString& fileName, const QString& text) const;
 
     QDir m_manual;
+    QHash<QString, QString> m_chapterTexts; // by file name, as the contents list them
     QTextBrowser* m_browser;
     QListWidget* m_contents;
     QLineEdit* m_search;
