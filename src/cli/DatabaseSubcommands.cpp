@@ -6,6 +6,7 @@
 
 #include "cli/CommandFiles.h"
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/Judging.h"
 #include "core/file/ProgramFiles.h"
 #include "core/text/Sjis.h"
@@ -330,7 +331,7 @@ CommandResult Download(const DownloadArguments& arguments, const SettingsStore& 
     if (arguments.drawNumber.empty()) {
         return Failure(Sjis("開催回を入力してください。"));
     }
-    if (ReadLeadingInteger(arguments.drawNumber) <= 0) {
+    if (!IsDrawNumber(ReadLeadingInteger(arguments.drawNumber))) {
         return Failure(Sjis("入力された値は正しくありません。"));
     }
     DrawResult result;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/CommandFiles.h"
+#include "core/DrawNumber.h"
 #include "core/YenText.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
@@ -169,7 +170,7 @@ void AddAddAction(CLI::App& ledger, CommandRun& run, const std::shared_ptr<Ledge
     add.add_option("PLAN.krn", arguments->planPath, "the plan")->required();
     add.add_option("--draw", arguments->firstDraw,
                    "the first draw bought (default: the plan's, else the one after the newest stored)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(kFirstDrawNumber, kLastDrawNumber));
     add.add_option("--draws", arguments->drawCount, "the consecutive draws bought (default: the plan's 継続)")
         ->check(CLI::Range(1, kMostDraws));
     add.add_option("--units", arguments->units, "the units per line, 口数 (default: the plan's 複数口)")

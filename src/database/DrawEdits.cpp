@@ -1,5 +1,6 @@
 #include "database/DrawEdits.h"
 
+#include "core/DrawNumber.h"
 #include "core/text/Sjis.h"
 #include "database/DrawChecks.h"
 
@@ -12,8 +13,8 @@ std::unexpected<SjisMessage> Refused(std::string_view utf8Message)
     return std::unexpected(SjisMessage{Sjis(utf8Message)});
 }
 
-// Four ASCII digits for the winning number, ASCII digits for the draw
-// number, checked in the window's order.
+// Four ASCII digits for the winning number, ASCII digits of a draw in the
+// program's range for the draw number, checked in the window's order.
 std::expected<void, SjisMessage> CheckDrawTexts(const std::string& drawNumber,
                                                 const std::string& winningNumber)
 {
@@ -25,6 +26,9 @@ std::expected<void, SjisMessage> CheckDrawTexts(const std::string& drawNumber,
     }
     if (!IsDrawNumberText(drawNumber)) {
         return Refused("数字が正しく入力されていません。");
+    }
+    if (!ParseDrawNumber(drawNumber)) {
+        return Refused("開催回は1から999999999までの数を入力してください。");
     }
     return {};
 }

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/text/Sjis.h"
 #include "database/DelimitedText.h"
-#include "database/DrawChecks.h"
 #include "database/HistoryText.h"
 
 namespace kestrun {
@@ -36,9 +36,6 @@ constexpr std::array<std::string_view, 4> kJapanesePrizeLabels = {"ストレー�
                                                                   "セットストレート", "セットボックス"};
 constexpr std::array<std::string_view, 7> kJapanesePrizeSuffixes = {
     "", "当せん金", "当せん金額", "当選金", "当選金額", "賞金", "金額"};
-// Longer draw numbers are no draws of this lottery and would not fit the
-// numbers the database compares.
-constexpr std::size_t kLongestDrawNumber = 9;
 
 using ColumnIndexes = std::array<std::optional<std::size_t>, kColumnCount>;
 
@@ -243,14 +240,11 @@ private:
             text = text.substr(std::string_view("第").size(),
                                text.size() - std::string_view("第").size() - std::string_view("回").size());
         }
-        if (!AllDigits(text)) {
+        const auto draw = ParseDrawNumber(text);
+        if (!draw) {
             return std::nullopt;
         }
-        std::string key = DrawKey(text);
-        if (key.empty() || key.size() > kLongestDrawNumber) {
-            return std::nullopt;
-        }
-        return key;
+        return std::to_string(*draw);
     }
 
     // Four digits as written; with the four digit columns, the number they

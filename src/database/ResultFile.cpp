@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "database/DelimitedText.h"
@@ -17,8 +18,6 @@ namespace {
 
 // The index lists some hundred draws in a few kilobytes.
 constexpr std::size_t kLargestResultIndex = 1024 * 1024;
-// More digits than any draw number has would not fit the number.
-constexpr std::size_t kLongestDrawNumber = 15;
 
 constexpr std::string_view kNoWinner = "該当なし";
 constexpr std::string_view kWinnersUnit = "口";
@@ -150,11 +149,10 @@ std::optional<std::int64_t> TitleDrawNumber(const DelimitedRecord& record)
     }
     text.remove_prefix(std::string_view("第").size());
     const std::size_t end = text.find("回");
-    if (end == std::string_view::npos || end == 0 || end > kLongestDrawNumber ||
-        !std::ranges::all_of(text.substr(0, end), IsAsciiDigit)) {
+    if (end == std::string_view::npos) {
         return std::nullopt;
     }
-    return ReadLeadingInteger(text.substr(0, end));
+    return ParseDrawNumber(text.substr(0, end));
 }
 
 std::optional<std::string> TitleDate(const DelimitedRecord& record)

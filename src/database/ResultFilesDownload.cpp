@@ -1,6 +1,7 @@
 #include "database/ResultFilesDownload.h"
 
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "database/HttpPageFetch.h"
@@ -154,7 +155,7 @@ std::expected<void, DownloadError> DownloadResultFile(std::string_view drawNumbe
                                                       const DownloadOptions& options, DrawResult& result)
 {
     const std::int64_t number = ReadLeadingInteger(drawNumber);
-    if (number <= 0) {
+    if (!IsDrawNumber(number)) {
         return Fail(DownloadErrorCode::DrawNotFound, Sjis("入力された値は正しくありません。"));
     }
     const auto draw = DownloadPublishedDraw(number, options);

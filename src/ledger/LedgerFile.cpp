@@ -1,7 +1,9 @@
 #include "ledger/LedgerFile.h"
 
+#include <algorithm>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "core/text/Sjis.h"
 #include "ledger/SqliteDatabase.h"
@@ -63,9 +65,161 @@ std::optional<std::int64_t> PragmaValue(SqliteDatabase& database, const char* pr
     return statement->Integer(0);
 }
 
-// The file's schema version after checking it is a ledger: 0 for a new,
-// empty database.
-std::expected<std::int64_t, LedgerError> CheckedVersion(SqliteDatabase& database, const std::string& path)
+// SQLite's own check of the file's pages and indexes: its first complaint,
+// or nothing when the file is sound.
+std::optional<SqliteFailure> IntegrityComplaint(SqliteDatabase& database)
+{
+    auto check = database.Prepare("PRAGMA quick_check(1);");
+    if (!check) {
+        return check.error();
+    }
+    const auto row = check->Step();
+    if (!row) {
+        return row.error();
+    }
+    if (!*row || check->Text(0) != "ok") {
+        return SqliteFailure{0, *row ? check->Text(0) : "no answer to the integrity check"};
+    }
+    return std::nullopt;
+}
+
+struct ColumnShape {
+    std::string_view name;
+    std::string_view type;
+    bool key = false;
+};
+
+// The columns the program reads and writes. The id must be the table's
+// INTEGER PRIMARY KEY, which makes it the row id every record is known by;
+// a newer program may add columns after these.
+constexpr ColumnShape kColumns[] = {
+    {"id", "INTEGER", true}, {"first_draw", "INTEGER"}, {"draw_count", "INTEGER"},
+    {"units", "INTEGER"},    {"play_type", "INTEGER"},  {"lines", "TEXT"},
+    {"recorded_at", "TEXT"}, {"note", "TEXT"},          {"plan_path", "TEXT"},
+};
+
+// No trigger or view: a change of the program's must do what it says and
+// nothing besides, so that an add then a delete leaves the records as they
+// were.
+bool HasNoHiddenActions(SqliteDatabase& database)
+{
+    auto count = database.Prepare("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view');");
+    if (!count) {
+        return false;
+    }
+    const auto row = count->Step();
+    return row && *row && count->Integer(0) == 0;
+}
+
+bool HasRecordsTable(SqliteDatabase& database)
+{
+    auto columns = database.Prepare("PRAGMA table_info(records);");
+    if (!columns) {
+        return false;
+    }
+    std::size_t matched = 0;
+    while (true) {
+        const auto row = columns->Step();
+        if (!row) {
+            return false;
+        }
+        if (!*row) {
+            break;
+        }
+        const std::string name = columns->Text(1);
+        const bool key = columns->Integer(5) != 0;
+        const auto* shape = std::ranges::find(kColumns, name, &ColumnShape::name);
+        if (shape == std::end(kColumns)) {
+            if (key) {
+                return false; // a key of more columns: the id is no row id
+            }
+            continue;
+        }
+        if (columns->Text(2) != shape->type || key != shape->key) {
+            return false;
+        }
+        ++matched;
+    }
+    return matched == std::size(kColumns);
+}
+
+// A column's integer where it fits an int; a larger one is damage.
+std::optional<int> IntColumn(const SqliteStatement& row, int column)
+{
+    const std::int64_t value = row.Integer(column);
+    if (!std::in_range<int>(value)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+// A record as the file holds it, held to what an add accepts.
+std::optional<LedgerRecord> RecordOf(const SqliteStatement& row)
+{
+    const auto firstDraw = IntColumn(row, 1);
+    const auto drawCount = IntColumn(row, 2);
+    const auto units = IntColumn(row, 3);
+    const std::int64_t playType = row.Integer(4);
+    auto lines = ParseLinesField(row.Text(5));
+    if (!firstDraw || !drawCount || !units || playType < 0 || playType > 2 || !lines) {
+        return std::nullopt;
+    }
+    LedgerRecord record;
+    record.id = row.Integer(0);
+    record.firstDraw = *firstDraw;
+    record.drawCount = *drawCount;
+    record.units = *units;
+    record.playType = static_cast<PlayType>(playType);
+    record.lines = std::move(*lines);
+    record.recordedAt = row.Text(6);
+    record.note = row.Text(7);
+    record.planPath = row.Text(8);
+    if (!CheckPurchase(record)) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+std::expected<std::vector<LedgerRecord>, LedgerError> ReadRecords(SqliteDatabase& database,
+                                                                  const std::string& path)
+{
+    auto rows =
+        database.Prepare("SELECT id, first_draw, draw_count, units, play_type, lines, recorded_at, note,"
+                         " plan_path FROM records ORDER BY id;");
+    if (!rows) {
+        return NotALedger(path, rows.error());
+    }
+    std::vector<LedgerRecord> records;
+    while (true) {
+        const auto row = rows->Step();
+        if (!row) {
+            return NotALedger(path, row.error());
+        }
+        if (!*row) {
+            return records;
+        }
+        auto record = RecordOf(*rows);
+        if (!record) {
+            return NotALedger(
+                path, SqliteFailure{0, "record " + std::to_string(rows->Integer(0)) + " is not readable"});
+        }
+        records.push_back(std::move(*record));
+    }
+}
+
+// The file as the program trusts it: its schema version (0 for a new,
+// empty database) and its records.
+struct CheckedLedger {
+    std::int64_t version = 0;
+    std::vector<LedgerRecord> records;
+};
+
+// Everything reading and writing both demand of a file before they use it:
+// the marks of a ledger in its header, a version from 1 on, SQLite's own
+// integrity check, the records table in its shape with nothing
+// that acts on it, and every record within
+// the limits an add checks. Anything less is a damaged file.
+std::expected<CheckedLedger, LedgerError> CheckLedger(SqliteDatabase& database, const std::string& path)
 {
     const auto applicationId = PragmaValue(database, "application_id");
     const auto version = PragmaValue(database, "user_version");
@@ -74,31 +228,56 @@ std::expected<std::int64_t, LedgerError> CheckedVersion(SqliteDatabase& database
         return NotALedger(path, database.LastFailure());
     }
     const bool empty = *applicationId == 0 && *version == 0 && *tables == 0;
-    if (!empty && *applicationId != kApplicationId) {
+    if (!empty && (*applicationId != kApplicationId || *version < 1)) {
         return NotALedger(path);
     }
-    return *version;
+    if (const auto complaint = IntegrityComplaint(database)) {
+        return NotALedger(path, *complaint);
+    }
+    if (empty) {
+        return CheckedLedger{};
+    }
+    if (!HasRecordsTable(database) || !HasNoHiddenActions(database)) {
+        return NotALedger(path, SqliteFailure{0, "the records table is not as written"});
+    }
+    auto records = ReadRecords(database, path);
+    if (!records) {
+        return std::unexpected(std::move(records.error()));
+    }
+    return CheckedLedger{*version, std::move(*records)};
 }
 
-std::expected<SqliteDatabase, LedgerError> OpenChecked(const std::string& path, SqliteDatabase::Mode mode,
-                                                       std::int64_t& version)
+// CheckLedger in a read transaction of its own: its pragmas and records see
+// one state of the file, whatever another program commits meanwhile.
+std::expected<CheckedLedger, LedgerError> CheckSnapshot(SqliteDatabase& database, const std::string& path)
+{
+    if (auto begun = database.Execute("BEGIN;"); !begun) {
+        return NotALedger(path, begun.error());
+    }
+    auto checked = CheckLedger(database, path);
+    (void)database.Execute("COMMIT;");
+    return checked;
+}
+
+std::expected<SqliteDatabase, LedgerError> Open(const std::string& path, SqliteDatabase::Mode mode)
 {
     auto database = SqliteDatabase::Open(path, mode);
     if (!database) {
         return Failed(LedgerErrorCode::CannotOpen, "購入記録のファイルを開けません。", path,
                       database.error());
     }
-    const auto checked = CheckedVersion(*database, path);
-    if (!checked) {
-        return std::unexpected(checked.error());
-    }
-    version = *checked;
     return std::move(*database);
 }
 
 std::unexpected<LedgerError> CannotWrite(const std::string& path, const SqliteFailure& failure)
 {
     return Failed(LedgerErrorCode::CannotWrite, "購入記録を保存できませんでした。", path, failure);
+}
+
+std::unexpected<LedgerError> NewerVersion(const std::string& path)
+{
+    return Failed(LedgerErrorCode::NewerVersion,
+                  "購入記録のファイルは新しい版のKestrunで作られているため、変更できません。", path);
 }
 
 // Brings the schema to the current version inside the open transaction.
@@ -116,6 +295,19 @@ std::expected<void, SqliteFailure> Migrate(SqliteDatabase& database, std::int64_
                             "; PRAGMA user_version = " + std::to_string(kCurrentVersion) + ";");
 }
 
+// The checked file as a ledger this program may change, or why not.
+std::expected<std::int64_t, LedgerError>
+WritableVersion(const std::expected<CheckedLedger, LedgerError>& checked, const std::string& path)
+{
+    if (!checked) {
+        return std::unexpected(checked.error());
+    }
+    if (checked->version > kCurrentVersion) {
+        return NewerVersion(path);
+    }
+    return checked->version;
+}
+
 // Opens the file for a change, creating it when missing, and runs `change`
 // in one transaction after the schema is current: all of it is saved, or
 // nothing.
@@ -124,29 +316,30 @@ std::invoke_result_t<Change&, SqliteDatabase&> Write(const std::string& path, Ch
 {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    std::int64_t version = 0;
-    auto database = OpenChecked(path, SqliteDatabase::Mode::ReadWriteCreate, version);
+    auto database = Open(path, SqliteDatabase::Mode::ReadWriteCreate);
     if (!database) {
         return std::unexpected(database.error());
     }
-    if (version <= kCurrentVersion) {
-        if (auto wal = database->Execute("PRAGMA journal_mode = WAL;"); !wal) {
-            return CannotWrite(path, wal.error());
-        }
+    // Not even the journal mode is set before the file is known to be a
+    // ledger the program may change: a refused file keeps every byte.
+    if (const auto writable = WritableVersion(CheckSnapshot(*database, path), path); !writable) {
+        return std::unexpected(writable.error());
+    }
+    // Two programs switching a new file at once find each other's read lock
+    // and one is refused at once: it makes its change in the journal mode the
+    // file has, as safely, and a later change switches.
+    if (auto wal = database->Execute("PRAGMA journal_mode = WAL;"); !wal && !wal.error().IsBusy()) {
+        return CannotWrite(path, wal.error());
     }
     if (auto begun = database->Execute("BEGIN IMMEDIATE;"); !begun) {
         return CannotWrite(path, begun.error());
     }
-    // Read again under the write lock: another program may have created or
-    // migrated the file since it was opened.
-    const auto locked = CheckedVersion(*database, path);
-    if (!locked || *locked > kCurrentVersion) {
+    // Checked again under the write lock: another program may have created,
+    // migrated or damaged the file since.
+    const auto locked = WritableVersion(CheckLedger(*database, path), path);
+    if (!locked) {
         (void)database->Execute("ROLLBACK;");
-        if (!locked) {
-            return std::unexpected(locked.error());
-        }
-        return Failed(LedgerErrorCode::NewerVersion,
-                      "購入記録のファイルは新しい版のKestrunで作られているため、変更できません。", path);
+        return std::unexpected(locked.error());
     }
     if (auto migrated = Migrate(*database, *locked); !migrated) {
         (void)database->Execute("ROLLBACK;");
@@ -164,26 +357,6 @@ std::invoke_result_t<Change&, SqliteDatabase&> Write(const std::string& path, Ch
     return result;
 }
 
-std::expected<LedgerRecord, std::string> RecordOf(const SqliteStatement& row)
-{
-    LedgerRecord record;
-    record.id = row.Integer(0);
-    record.firstDraw = static_cast<int>(row.Integer(1));
-    record.drawCount = static_cast<int>(row.Integer(2));
-    record.units = static_cast<int>(row.Integer(3));
-    const std::int64_t playType = row.Integer(4);
-    auto lines = ParseLinesField(row.Text(5));
-    if (playType < 0 || playType > 2 || !lines || record.drawCount < 1 || record.units < 1) {
-        return std::unexpected("record " + std::to_string(record.id) + " is not readable");
-    }
-    record.playType = static_cast<PlayType>(playType);
-    record.lines = std::move(*lines);
-    record.recordedAt = row.Text(6);
-    record.note = row.Text(7);
-    record.planPath = row.Text(8);
-    return record;
-}
-
 } // namespace
 
 std::filesystem::path LedgerPathBeside(const std::filesystem::path& databasePath)
@@ -196,45 +369,29 @@ std::expected<LedgerContents, LedgerError> ReadLedger(const std::string& path)
     if (HoldsNothing(path)) {
         return LedgerContents{};
     }
-    std::int64_t version = 0;
-    auto database = OpenChecked(path, SqliteDatabase::Mode::ReadOnly, version);
+    auto database = Open(path, SqliteDatabase::Mode::ReadOnly);
     if (!database) {
         return std::unexpected(database.error());
     }
+    auto checked = CheckSnapshot(*database, path);
+    if (!checked) {
+        return std::unexpected(std::move(checked.error()));
+    }
     LedgerContents contents;
-    if (version > kCurrentVersion) {
+    contents.records = std::move(checked->records);
+    if (checked->version > kCurrentVersion) {
         contents.readOnlyNotice = SjisMessage{
             Sjis("購入記録のファイルは新しい版のKestrunで作られています。読み取りのみで開きます。\n") +
             Utf8ToSjisReplacing(path)};
-    }
-    if (version == 0) {
-        return contents;
-    }
-    auto rows =
-        database->Prepare("SELECT id, first_draw, draw_count, units, play_type, lines, recorded_at, note,"
-                          " plan_path FROM records ORDER BY id;");
-    if (!rows) {
-        return NotALedger(path, rows.error());
-    }
-    while (true) {
-        const auto row = rows->Step();
-        if (!row) {
-            return NotALedger(path, row.error());
-        }
-        if (!*row) {
-            break;
-        }
-        auto record = RecordOf(*rows);
-        if (!record) {
-            return NotALedger(path, SqliteFailure{0, record.error()});
-        }
-        contents.records.push_back(std::move(*record));
     }
     return contents;
 }
 
 std::expected<std::int64_t, LedgerError> AddToLedger(const std::string& path, const LedgerRecord& record)
 {
+    if (const auto checked = CheckPurchase(record); !checked) {
+        return std::unexpected(LedgerError{LedgerErrorCode::RefusedRecord, checked.error()});
+    }
     return Write(path, [&](SqliteDatabase& database) -> std::expected<std::int64_t, LedgerError> {
         auto insert = database.Prepare("INSERT INTO records (first_draw, draw_count, units, play_type, "
                                        "lines, recorded_at, note, plan_path)"

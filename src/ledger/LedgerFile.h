@@ -16,7 +16,9 @@ namespace kestrun {
 // write-ahead logging, one transaction per change, its schema version in
 // "PRAGMA user_version". A missing or empty file is an empty ledger; only
 // adding a record creates it. A file that is no ledger, or a damaged one, is
-// refused and never written; one a newer program wrote is read only.
+// refused and never written; one a newer program wrote is read only. Every
+// read and every change checks the whole file first (SQLite's integrity
+// check, the schema, each record within the limits an add checks).
 
 enum class LedgerErrorCode {
     CannotOpen,    // the file or its folder cannot be opened or made
@@ -24,6 +26,7 @@ enum class LedgerErrorCode {
     NewerVersion,  // written by a newer program: read only
     CannotWrite,   // the change could not be saved; the file is as before
     UnknownRecord, // no record has the id given
+    RefusedRecord, // the record is beyond what a ledger holds: nothing was written
 };
 using LedgerError = Error<LedgerErrorCode>;
 

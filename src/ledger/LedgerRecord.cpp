@@ -1,9 +1,33 @@
 #include "ledger/LedgerRecord.h"
 
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/Judging.h"
+#include "core/text/Sjis.h"
 
 namespace kestrun {
+
+std::expected<void, SjisMessage> CheckPurchase(const LedgerRecord& record)
+{
+    const auto refused = [](std::string_view utf8) { return std::unexpected(SjisMessage{Sjis(utf8)}); };
+    if (record.lines.Empty()) {
+        return refused("パターンを作成してください。");
+    }
+    if (record.firstDraw < kFirstDrawNumber) {
+        return refused("開催回を入力してください。");
+    }
+    if (record.units < 1 || record.units > kMostUnits) {
+        return refused("口数は1から99までの数を入力してください。");
+    }
+    if (record.drawCount < 1 || record.drawCount > kMostDraws) {
+        return refused("継続回数は1から99までの数を入力してください。");
+    }
+    // Summed wide: a first draw of any int plus its draws stays exact.
+    if (static_cast<std::int64_t>(record.firstDraw) + record.drawCount - 1 > kLastDrawNumber) {
+        return refused("開催回は1から999999999までの数を入力してください。");
+    }
+    return {};
+}
 
 std::int64_t CostPerDraw(const LedgerRecord& record)
 {

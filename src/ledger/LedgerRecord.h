@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/Error.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
 
@@ -25,6 +27,14 @@ struct LedgerRecord {
 
     friend bool operator==(const LedgerRecord&, const LedgerRecord&) = default;
 };
+
+inline constexpr int kMostUnits = 99;
+inline constexpr int kMostDraws = 99;
+
+// What a record may hold, whether the player records it or the ledger reads
+// it back: lines, 1 to 99 units, 1 to 99 draws that all lie within the draw
+// numbers the program takes; the message when refused.
+std::expected<void, SjisMessage> CheckPurchase(const LedgerRecord& record);
 
 // Lines × units × draws × 200円.
 std::int64_t RecordCost(const LedgerRecord& record);

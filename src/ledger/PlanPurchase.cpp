@@ -1,22 +1,33 @@
 #include "ledger/PlanPurchase.h"
 
+#include <algorithm>
+
 #include "core/DecimalText.h"
-#include "core/text/Sjis.h"
+#include "core/DrawNumber.h"
 #include "database/DrawCalendar.h"
 
 namespace kestrun {
 
 namespace {
 
+// A draw value as a purchase holds it: one beyond the draws the program
+// takes stays beyond them (and within an int), never wraps into one.
+int PurchaseDraw(std::int64_t value)
+{
+    return static_cast<int>(std::min<std::int64_t>(value, std::int64_t{kLastDrawNumber} + 1));
+}
+
 int FirstDrawFor(const CKestrunDoc& plan, const CNumbersDataBase& history)
 {
     const auto planned = ReadLeadingInteger(plan.m_drawNumber);
     if (planned > 0) {
-        return static_cast<int>(planned);
+        return PurchaseDraw(planned);
     }
-    return history.m_drawNumbers.empty()
-               ? 1
-               : static_cast<int>(ReadLeadingInteger(history.m_drawNumbers.back())) + 1;
+    if (history.m_drawNumbers.empty()) {
+        return kFirstDrawNumber;
+    }
+    return PurchaseDraw(
+        std::min<std::int64_t>(ReadLeadingInteger(history.m_drawNumbers.back()), kLastDrawNumber) + 1);
 }
 
 } // namespace
@@ -32,23 +43,6 @@ LedgerRecord PurchaseFromPlan(const CKestrunDoc& plan, const CNumbersDataBase& h
     record.lines = plan.m_lines;
     record.recordedAt = LocalMinuteText(now);
     return record;
-}
-
-std::expected<void, SjisMessage> CheckPurchase(const LedgerRecord& record)
-{
-    if (record.lines.Empty()) {
-        return std::unexpected(SjisMessage{Sjis("パターンを作成してください。")});
-    }
-    if (record.firstDraw < 1) {
-        return std::unexpected(SjisMessage{Sjis("開催回を入力してください。")});
-    }
-    if (record.units < 1 || record.units > kMostUnits) {
-        return std::unexpected(SjisMessage{Sjis("口数は1から99までの数を入力してください。")});
-    }
-    if (record.drawCount < 1 || record.drawCount > kMostDraws) {
-        return std::unexpected(SjisMessage{Sjis("継続回数は1から99までの数を入力してください。")});
-    }
-    return {};
 }
 
 } // namespace kestrun

@@ -1,17 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <expected>
 
-#include "core/Error.h"
 #include "database/NumbersDataBase.h"
 #include "document/KestrunDoc.h"
 #include "ledger/LedgerRecord.h"
 
 namespace kestrun {
-
-inline constexpr int kMostUnits = 99;
-inline constexpr int kMostDraws = 99;
 
 // The purchase "購入記録に追加" starts from for the plan: its lines and play
 // type; the plan's draw number, else the draw after the newest stored; the
@@ -19,9 +14,5 @@ inline constexpr int kMostDraws = 99;
 // on, the continuation count when 継続 is on, else 1 and 1); recorded `now`.
 LedgerRecord PurchaseFromPlan(const CKestrunDoc& plan, const CNumbersDataBase& history,
                               std::chrono::system_clock::time_point now);
-
-// What the player may record: lines, a draw from 1 on, 1 to 99 units and 1
-// to 99 draws; the message when refused.
-std::expected<void, SjisMessage> CheckPurchase(const LedgerRecord& record);
 
 } // namespace kestrun

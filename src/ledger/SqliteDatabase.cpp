@@ -11,6 +11,11 @@ constexpr int kBusyTimeoutMilliseconds = 10000;
 
 } // namespace
 
+bool SqliteFailure::IsBusy() const
+{
+    return (code & 0xFF) == SQLITE_BUSY;
+}
+
 SqliteStatement::~SqliteStatement()
 {
     sqlite3_finalize(m_statement);

@@ -14,6 +14,9 @@ namespace kestrun {
 struct SqliteFailure {
     int code = 0;
     std::string words;
+
+    // Another connection held the lock this call needed.
+    bool IsBusy() const;
 };
 
 // One prepared statement of a SqliteDatabase; finalized when it goes.

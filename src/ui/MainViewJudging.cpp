@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/Judging.h"
 #include "core/text/Sjis.h"
 #include "database/DataBaseLocation.h"
@@ -81,7 +82,7 @@ void CKestrunView::OnResultDownload()
         m_prompter.Warn(this, Sjis("開催回を入力してください。"));
         return;
     }
-    if (ReadLeadingInteger(m_fields.drawNumber) <= 0) {
+    if (!IsDrawNumber(ReadLeadingInteger(m_fields.drawNumber))) {
         m_judgeAfterDownload = false;
         m_prompter.Warn(this, Sjis("入力された値は正しくありません。"));
         return;

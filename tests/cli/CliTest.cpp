@@ -644,6 +644,12 @@ Session LedgerSession()
             Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
             Runs({"new", "empty.krn"}),
             Refuses(command({"add", "empty.krn"}), "パターンを作成してください。"),
+            // Every draw bought lies within the draws the program takes.
+            Misuses(command({"add", "box.krn", "--draw", "1000000000"}),
+                    "--draw: Value 1000000000 not in range 1 to 999999999"),
+            Refuses(command({"add", "box.krn", "--draw", "999999999", "--draws", "2"}),
+                    "開催回は1から999999999までの数を入力してください。"),
+            Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
             ChangesNoFile(Refuses({"ledger", "--file", "bad.sqlite", "add", "box.krn"},
                                   "購入記録のファイルではないか、壊れています。\nbad.sqlite")),
         },

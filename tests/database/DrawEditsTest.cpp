@@ -44,20 +44,24 @@ TEST_P(RefusedEditTest, LeavesTheHistoryAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RefusedEditTest,
-    ::testing::Values(RefusedEdit{std::nullopt, "1031", "123", "数字が正しく入力されていません。"},
-                      RefusedEdit{std::nullopt, "1031", "12ab", "数字が正しく入力されていません。"},
-                      // Four bytes, but two double-byte digits.
-                      RefusedEdit{std::nullopt, "1031", Sjis("１２"), "数字が正しく入力されていません。"},
-                      // The winning number is checked first.
-                      RefusedEdit{std::nullopt, "", "12", "数字が正しく入力されていません。"},
-                      RefusedEdit{std::nullopt, "", "1234", "開催回を入力してください。"},
-                      RefusedEdit{std::nullopt, "10 31", "1234", "数字が正しく入力されていません。"},
-                      RefusedEdit{std::nullopt, "01032", "1234", "開催回が重複しています。"},
-                      RefusedEdit{std::nullopt, "1032", "1234", "開催回が重複しています。"},
-                      // The selection is checked before the texts.
-                      RefusedEdit{3, "1031", "12", "更新するデータを選択してください。"},
-                      RefusedEdit{0, "1031", "12", "数字が正しく入力されていません。"},
-                      RefusedEdit{0, "01035", "1234", "開催回が重複しています。"}));
+    ::testing::Values(
+        RefusedEdit{std::nullopt, "1031", "123", "数字が正しく入力されていません。"},
+        RefusedEdit{std::nullopt, "1031", "12ab", "数字が正しく入力されていません。"},
+        // Four bytes, but two double-byte digits.
+        RefusedEdit{std::nullopt, "1031", Sjis("１２"), "数字が正しく入力されていません。"},
+        // The winning number is checked first.
+        RefusedEdit{std::nullopt, "", "12", "数字が正しく入力されていません。"},
+        RefusedEdit{std::nullopt, "", "1234", "開催回を入力してください。"},
+        RefusedEdit{std::nullopt, "10 31", "1234", "数字が正しく入力されていません。"},
+        // Draws outside the one range the program takes anywhere.
+        RefusedEdit{std::nullopt, "0", "1234", "開催回は1から999999999までの数を入力してください。"},
+        RefusedEdit{0, "1000000000", "1234", "開催回は1から999999999までの数を入力してください。"},
+        RefusedEdit{std::nullopt, "01032", "1234", "開催回が重複しています。"},
+        RefusedEdit{std::nullopt, "1032", "1234", "開催回が重複しています。"},
+        // The selection is checked before the texts.
+        RefusedEdit{3, "1031", "12", "更新するデータを選択してください。"},
+        RefusedEdit{0, "1031", "12", "数字が正しく入力されていません。"},
+        RefusedEdit{0, "01035", "1234", "開催回が重複しています。"}));
 
 TEST(DrawEditsTest, AddsInOrderOfValue)
 {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestData.h"
@@ -224,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TitleNamingAnotherDraw", [] { return Replaced("第7123回", "第7122回"); },
                     "第7122回のファイルです"},
         RefusedCase{"NoTitle", [] { return Replaced("第7123回", "第回"); }, "抽せん回の行がありません"},
+        // Outside the range of draws the program takes from any source.
+        RefusedCase{"DrawZero", [] { return Replaced("第7123回", "第0回"); }, "抽せん回の行がありません", 0},
+        RefusedCase{"DrawOfTenDigits", [] { return Replaced("第7123回", "第1000000000回"); },
+                    "抽せん回の行がありません", 1'000'000'000},
         RefusedCase{"UnreadableDate", [] { return Replaced("令和8年11月26日,", "令和8年13月26日,"); },
                     "抽せん日が正しくありません"},
         RefusedCase{"ThreeDigitWinningNumber", [] { return Replaced("数字,9822", "数字,982"); },
@@ -272,13 +277,16 @@ TEST(ResultIndexTest, ReadsTheRealIndex)
     EXPECT_EQ(*draws, (std::vector<IndexedDraw>{{7123, "2026-11-26"}, {7122, "2026-11-25"}}));
 }
 
-TEST(ResultIndexTest, PassesOverATitleWhoseDateCannotBeRead)
+TEST(ResultIndexTest, PassesOverATitleWhoseDateOrDrawCannotBeRead)
 {
-    std::string text = SjisToUtf8(RealIndexBytes()).value_or("");
-    text.replace(text.find("11月26日"), std::string_view("11月26日").size(), "11月32日");
-    const auto draws = ReadResultIndex(Sjis(text));
-    ASSERT_TRUE(draws) << draws.error().bytes;
-    EXPECT_EQ(*draws, (std::vector<IndexedDraw>{{7122, "2026-11-25"}}));
+    for (const auto& [from, to] : {std::pair{"11月26日", "11月32日"}, std::pair{"第7123回", "第0回"},
+                                   std::pair{"第7123回", "第123456789012345回"}}) {
+        std::string text = SjisToUtf8(RealIndexBytes()).value_or("");
+        text.replace(text.find(from), std::string_view(from).size(), to);
+        const auto draws = ReadResultIndex(Sjis(text));
+        ASSERT_TRUE(draws) << draws.error().bytes;
+        EXPECT_EQ(*draws, (std::vector<IndexedDraw>{{7122, "2026-11-25"}})) << to;
+    }
 }
 
 TEST(ResultIndexTest, RefusesBytesWithoutADrawAndOversizedBytes)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TemporaryFolder.h"
+#include "TestData.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "ledger/LedgerFile.h"
@@ -142,6 +143,102 @@ TEST_F(LedgerFileTest, AForeignOrDamagedFileIsRefusedAndNeverWritten)
     }
 }
 
+// Files fuzzing found read, written or both though they are no sound
+// ledger: each is now refused by reading, adding and deleting alike, and
+// keeps every byte (not even its journal mode changes).
+class DamagedLedgerTest : public ::testing::TestWithParam<const char*>
+{
+protected:
+    TemporaryFolder m_folder;
+};
+
+TEST_P(DamagedLedgerTest, IsRefusedAndNeverWritten)
+{
+    const auto fixture = ReadWholeFile(TestDataPath(GetParam()));
+    ASSERT_TRUE(fixture);
+    const std::string path = m_folder.PathOf("Numbers4Ledger.sqlite");
+    ASSERT_TRUE(WriteFileAtomically(path, *fixture));
+    const std::string refusal =
+        Sjis("購入記録のファイルではないか、壊れています。\n") + Utf8ToSjisReplacing(path);
+
+    const auto read = ReadLedger(path);
+    ASSERT_FALSE(read) << read->records.size() << " records";
+    EXPECT_EQ(read.error().code, LedgerErrorCode::NotALedger);
+    EXPECT_EQ(read.error().message.bytes, refusal);
+    LedgerRecord purchase;
+    purchase.firstDraw = 7100;
+    purchase.lines.Append(PatternFromValue(1234));
+    const auto added = AddToLedger(path, purchase);
+    ASSERT_FALSE(added) << "added as " << *added;
+    EXPECT_EQ(added.error().code, LedgerErrorCode::NotALedger);
+    EXPECT_EQ(added.error().message.bytes, refusal);
+    for (const std::int64_t id : {1, 3, 17}) {
+        const auto deleted = DeleteFromLedger(path, id);
+        ASSERT_FALSE(deleted) << "record " << id;
+        EXPECT_EQ(deleted.error().code, LedgerErrorCode::NotALedger);
+    }
+    EXPECT_EQ(ReadWholeFile(path), fixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DamagedLedgerTest,
+    ::testing::Values("ledger-draw-number-overflow.sqlite", "ledger-huge-draw-count.sqlite",
+                      "ledger-negative-user-version.sqlite", "ledger-negative-user-version-fuzzed.sqlite",
+                      "ledger-damaged-record-takes-add.sqlite", "ledger-malformed-takes-add.sqlite",
+                      "ledger-malformed-takes-delete-min.sqlite", "ledger-failed-add-switches-to-wal.sqlite",
+                      "ledger-damaged-accepted-out-of-order.sqlite",
+                      "ledger-schema-damaged-accepted.sqlite"));
+
+// A record another program wrote beyond what an add accepts is damage, even
+// where narrowing it to an int would land inside the limits.
+TEST_F(LedgerFileTest, ARecordBeyondTheLimitsOfAnAddIsDamage)
+{
+    for (const char* change : {"draw_count = 100", "units = 0", "units = 4294967301", "first_draw = 0",
+                               "first_draw = 999999999, draw_count = 2", "play_type = 3", "lines = ''",
+                               "lines = '123'", "first_draw = 4294968296"}) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove(Path());
+        ASSERT_TRUE(AddToLedger(Path(), Purchase(7000, {1234})));
+        RunSql(Path(), std::string("UPDATE records SET ") + change + ";");
+        const auto read = ReadLedger(Path());
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().code, LedgerErrorCode::NotALedger);
+    }
+}
+
+// What the program never makes: a trigger would turn an add into something
+// else, a key of two columns would make the id no row id.
+TEST_F(LedgerFileTest, ASchemaTheProgramDidNotWriteIsDamage)
+{
+    for (const char* change :
+         {"CREATE TRIGGER wipe AFTER INSERT ON records BEGIN DELETE FROM records; END;",
+          "CREATE VIEW everything AS SELECT * FROM records;",
+          "DROP TABLE records; CREATE TABLE records (id INTEGER, first_draw INTEGER, draw_count INTEGER,"
+          " units INTEGER, play_type INTEGER, lines TEXT, recorded_at TEXT, note TEXT, plan_path TEXT,"
+          " PRIMARY KEY (id, first_draw));",
+          "ALTER TABLE records DROP COLUMN note;"}) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove(Path());
+        ASSERT_TRUE(AddToLedger(Path(), Purchase(7000, {1234})));
+        RunSql(Path(), change);
+        const auto before = ReadWholeFile(Path());
+        ASSERT_FALSE(ReadLedger(Path()));
+        ASSERT_FALSE(AddToLedger(Path(), Purchase(7000, {1234})));
+        EXPECT_EQ(ReadWholeFile(Path()), before);
+    }
+}
+
+TEST_F(LedgerFileTest, AnAddBeyondTheLimitsIsRefusedAndCreatesNothing)
+{
+    LedgerRecord lastDraws = Purchase(999'999'999, {1});
+    lastDraws.drawCount = 2;
+    const auto added = AddToLedger(Path(), lastDraws);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().code, LedgerErrorCode::RefusedRecord);
+    EXPECT_EQ(added.error().message.bytes, Sjis("開催回は1から999999999までの数を入力してください。"));
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+}
+
 TEST_F(LedgerFileTest, ANewerProgramsFileIsReadOnly)
 {
     ASSERT_TRUE(AddToLedger(Path(), Purchase(1, {1})));
@@ -167,7 +264,7 @@ TEST_F(LedgerFileTest, WritersAtOnceLoseNothing)
     for (int writer = 0; writer < 2; ++writer) {
         writers.emplace_back([&, writer] {
             for (int k = 0; k < kEach; ++k) {
-                if (!AddToLedger(Path(), Purchase(writer * 1000 + k, {k}))) {
+                if (!AddToLedger(Path(), Purchase(writer * 1000 + k + 1, {k}))) {
                     ++failures;
                 }
             }

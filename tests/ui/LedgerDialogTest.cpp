@@ -122,18 +122,37 @@ private slots:
         QVERIFY(program.shell.prompter.messages.empty());
     }
 
+    // The field takes only draws of the program's range; the check of the
+    // whole purchase then holds its last draw there too.
+    void aPurchaseOutOfRangeIsRefusedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("firstDraw");
+        QTest::addColumn<QString>("draws");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("draw 0") << QStringLiteral("0") << QStringLiteral("1")
+                                << Utf8("1 から 999999999 までの整数を入力してください。");
+        QTest::newRow("ten digits") << QStringLiteral("2147483600") << QStringLiteral("1")
+                                    << Utf8("1 から 999999999 までの整数を入力してください。");
+        QTest::newRow("last draw beyond") << QStringLiteral("999999999") << QStringLiteral("2")
+                                          << Utf8("開催回は1から999999999までの数を入力してください。");
+    }
+
     void aPurchaseOutOfRangeIsRefusedWithItsReason()
     {
+        QFETCH(QString, firstDraw);
+        QFETCH(QString, draws);
+        QFETCH(QString, message);
         LedgerProgram program;
         AnswerModalDialog(program.shell.app.View(), [&](QDialog& dialog) {
             const auto close = qScopeGuard([&dialog] { dialog.reject(); });
-            Control<QLineEdit>(dialog, id::purchase::FirstDrawEdit)->setText(QStringLiteral("0"));
+            Control<QLineEdit>(dialog, id::purchase::FirstDrawEdit)->setText(firstDraw);
+            Control<QLineEdit>(dialog, id::purchase::DrawsEdit)->setText(draws);
             Control<QAbstractButton>(dialog, id::Ok)->click();
             QVERIFY(dialog.isVisible());
         });
         program.Frame().Action(id::LedgerAdd)->trigger();
         QCOMPARE(program.shell.prompter.messages.size(), std::size_t{1});
-        QCOMPARE(program.shell.prompter.messages.front().text, Utf8("開催回を入力してください。"));
+        QCOMPARE(program.shell.prompter.messages.front().text, message);
         QVERIFY(!QFileInfo::exists(QString::fromStdString(program.LedgerPath())));
     }
 

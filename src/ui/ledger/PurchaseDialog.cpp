@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/DrawNumber.h"
 #include "core/YenText.h"
 #include "ledger/PlanPurchase.h"
 #include "platform/DialogBuilder.h"
@@ -34,7 +35,7 @@ PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord
     BuildDialog(PurchaseDialogTemplate(), *this);
     Control<UpDownControl>(*this, pu::DrawsUpDown)->SetRange(1, kMostDraws);
     Control<UpDownControl>(*this, pu::UnitsUpDown)->SetRange(1, kMostUnits);
-    m_exchange.BindInt(pu::FirstDrawEdit, m_firstDraw);
+    m_exchange.BindInt(pu::FirstDrawEdit, m_firstDraw, kFirstDrawNumber, kLastDrawNumber);
     m_exchange.BindInt(pu::DrawsEdit, m_drawCount, 1, kMostDraws);
     m_exchange.BindInt(pu::UnitsEdit, m_units, 1, kMostUnits);
     m_exchange.UpdateData(false);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kestrun {
+
+// The one range of draw numbers the program takes in, from every source: the
+// results files and their index, history and companion files, the database's
+// edits and the ledger. Nine digits are far beyond any draw the lottery will
+// hold, and a purchase of 99 draws from the last one still fits an int.
+inline constexpr std::int32_t kFirstDrawNumber = 1;
+inline constexpr std::int32_t kLastDrawNumber = 999'999'999;
+
+constexpr bool IsDrawNumber(std::int64_t value)
+{
+    return value >= kFirstDrawNumber && value <= kLastDrawNumber;
+}
+
+// The draw a text of ASCII digits names ("01030" is draw 1030); nullopt for
+// an empty text, any other character, or a value outside the range.
+std::optional<std::int32_t> ParseDrawNumber(std::string_view digits);
+
+} // namespace kestrun
