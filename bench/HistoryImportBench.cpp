@@ -5,6 +5,7 @@
 #include "TestData.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 
 namespace kestrun {
 namespace {
@@ -20,8 +21,10 @@ void BM_ImportRealHistory(benchmark::State& state)
         std::filesystem::remove(databasePath);
         std::filesystem::remove(DrawDetailsPath(databasePath));
         state.ResumeTiming();
+        // A store of its own each time, as a program that has not yet read the history.
+        HistoryStore store(databasePath);
         const auto bytes = ReadWholeFile(BundledHistoryPath());
-        const auto report = ImportHistory(databasePath, *bytes);
+        const auto report = ImportHistory(store, *bytes);
         benchmark::DoNotOptimize(report);
     }
 }

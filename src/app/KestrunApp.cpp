@@ -1,11 +1,11 @@
 #include "app/KestrunApp.h"
 
+#include <QDir>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "app/WindowCommands.h"
 #include "database/DataBaseLocation.h"
-#include "database/HistoryFile.h"
 #include "platform/FileFilter.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
@@ -31,8 +31,7 @@ QString DocumentArgument(const QStringList& arguments)
 
 CKestrunApp::CKestrunApp(Prompter& prompter, const QString& settingsPath)
     : m_prompter(prompter), m_settings(settingsPath), m_recentFiles(settingsPath),
-      m_documents(m_document, m_settings, m_recentFiles, prompter),
-      m_session(std::make_unique<PlayerSession>())
+      m_documents(m_document, m_settings, m_recentFiles, prompter)
 {
 }
 
@@ -40,24 +39,24 @@ CKestrunApp::~CKestrunApp() = default;
 
 bool CKestrunApp::InitInstance(const QStringList& arguments)
 {
+    // The history is where the program finds it as it starts: in the start
+    // directory, which the frame keeps, or the user's data folder.
+    m_session = std::make_unique<PlayerSession>(DataBasePath(LocalPath(QDir::currentPath())).string());
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
     m_session->Analysis().startDrawNumber = m_settings.ReadAnalysisStartDraw();
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
-    m_resultsCheck = std::make_unique<StartupResultsCheck>(
-        m_settings, DataBasePath(LocalPath(m_frame->StartDirectory())).string());
+    m_resultsCheck = std::make_unique<StartupResultsCheck>(m_settings, m_session->History());
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::Reported, m_frame.get(),
                      [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
-    QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::HistoryChanged, m_session.get(),
-                     &PlayerSession::ForgetHistory);
     QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(), [this] {
         m_frame->UpdateCommandStates();
         ShowWhetherHistoryIsMissing();
     });
     // The history is read after the first paint: the window need not wait for it.
     QTimer::singleShot(0, m_frame.get(), [this] { ShowWhetherHistoryIsMissing(); });
-    BindWindowCommands(WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_resultsCheck,
-                                     *m_session, m_documents});
+    BindWindowCommands(
+        WindowContext{*m_frame, *m_view, m_settings, m_prompter, m_document, *m_session, m_documents});
     // The view sets itself up whenever the document is replaced, the first
     // new or opened document included.
     const QString document = DocumentArgument(arguments);
@@ -70,10 +69,8 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
 // A first start has no history: the status bar says where to get one.
 void CKestrunApp::ShowWhetherHistoryIsMissing()
 {
-    CNumbersDataBase history;
-    const bool loaded =
-        LoadHistory(history, DataBasePath(LocalPath(m_frame->StartDirectory())).string()).has_value();
-    m_frame->ShowHistoryMissing(!loaded || history.DrawCount() == 0);
+    const auto history = m_session->History().Snapshot();
+    m_frame->ShowHistoryMissing(history->LoadError().has_value() || history->Empty());
 }
 
 void CKestrunApp::CheckForNewResults()

@@ -9,8 +9,8 @@
 #include "app/HelpChapters.h"
 #include "core/file/ProgramFiles.h"
 #include "database/BundledHistory.h"
-#include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
 #include "ledger/LedgerFile.h"
@@ -40,9 +40,9 @@ namespace kestrun {
 
 namespace {
 
-std::string HistoryPath(const WindowContext& context)
+HistoryStore& History(const WindowContext& context)
 {
-    return DataBasePath(LocalPath(context.frame.StartDirectory())).string();
+    return context.session.History();
 }
 
 // "エクスポート...": the history with its dates and prizes as a CSV file.
@@ -53,8 +53,8 @@ void ExportHistoryFile(const WindowContext& context)
     if (!chosen) {
         return;
     }
-    const auto exported =
-        ExportHistory(HistoryPath(context), LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("csv"))));
+    const auto exported = ExportHistory(*History(context).Snapshot(),
+                                        LocalPath(WithDefaultSuffix(*chosen, QStringLiteral("csv"))));
     if (!exported) {
         context.prompter.Warn(&context.frame, exported.error().bytes);
     }
@@ -69,7 +69,7 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
     PlayerSession& session = context.session;
     CMainFrame& frame = context.frame;
     auto* window = new CNumbersDBAnalysisDlg(&context.view, context.prompter, session.Analysis(),
-                                             HistoryPath(context), session.AnalysisAvailable());
+                                             session.History(), session.AnalysisAvailable());
     QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &session,
                      [&session, &frame, &settings = context.settings, open](bool shown) {
                          open->clear();
@@ -118,9 +118,9 @@ void BindLedgerCommands(const WindowContext& context)
     context.frame.BindExplainedCommand(
         id::LedgerAdd,
         [context] {
-            const std::string history = HistoryPath(context);
+            HistoryStore& history = History(context);
             const auto added = RunLedgerAdd(context.view, context.documents, context.prompter,
-                                            LedgerPathBeside(history).string(), history);
+                                            LedgerPathBeside(history.DatabasePath()).string(), history);
             if (added) {
                 context.frame.statusBar()->showMessage(
                     QStringLiteral("購入記録に追加しました（記録 %1）").arg(*added));
@@ -128,8 +128,9 @@ void BindLedgerCommands(const WindowContext& context)
         },
         [&view = context.view] { return view.WhyNoIdleLines(); });
     context.frame.BindCommand(id::Ledger, [context] {
-        const std::string history = HistoryPath(context);
-        LedgerDialog dialog(&context.view, context.prompter, LedgerPathBeside(history).string(), history,
+        HistoryStore& history = History(context);
+        LedgerDialog dialog(&context.view, context.prompter,
+                            LedgerPathBeside(history.DatabasePath()).string(), history,
                             [context](const LedgerRecord& record) {
                                 return OpenRecordAsPlan(context.view, context.documents, record);
                             });
@@ -154,27 +155,19 @@ void BindWindowCommands(const WindowContext& context)
         ResultsServerDialog dialog(&context.view, context.prompter, context.settings);
         dialog.exec();
     });
+    // The history's store tells every window of the changes these make, and
+    // the session forgets the statistics of the old history.
     frame.BindCommand(id::DataBaseManagement, [context] {
-        context.resultsCheck.StopAndWait();
         CKestrunView& view = context.view;
-        const std::string path = HistoryPath(context);
         const auto bundled = FindBundledHistory(ExecutableFolder());
-        CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, path, view.DrawNumberText(),
-                                   view.WinningNumberText(), bundled ? bundled->string() : std::string());
+        CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, context.session,
+                                   view.DrawNumberText(), view.WinningNumberText(),
+                                   bundled ? bundled->string() : std::string());
         dialog.exec();
-        // However the dialog was closed, a changed history makes the
-        // statistics and predictions of the old one stale.
-        if (dialog.Changed()) {
-            context.session.ForgetHistory();
-        }
     });
     frame.BindCommand(id::HistoryImport, [context] {
-        context.resultsCheck.StopAndWait();
-        HistoryImportDialog dialog(&context.view, context.prompter, context.settings, HistoryPath(context));
+        HistoryImportDialog dialog(&context.view, context.prompter, context.settings, History(context));
         dialog.exec();
-        if (dialog.Changed()) {
-            context.session.ForgetHistory();
-        }
     });
     frame.BindCommand(id::HistoryExport, [context] { ExportHistoryFile(context); });
     const auto whyNoPrediction = [&view = context.view, &session = context.session] {
@@ -193,7 +186,7 @@ void BindWindowCommands(const WindowContext& context)
         whyNoPrediction);
     frame.BindExplainedCommand(
         id::LineFilter,
-        [context] { RunLineFilter(context.view, context.prompter, context.settings, HistoryPath(context)); },
+        [context] { RunLineFilter(context.view, context.prompter, context.settings, History(context)); },
         [&view = context.view] { return view.WhyNoIdleLines(); });
     // One analysis window at a time: the command brings an open one forward.
     frame.BindCommand(id::DataAnalysis,
@@ -210,7 +203,7 @@ void BindWindowCommands(const WindowContext& context)
         id::BackTest,
         [context] {
             const CKestrunDoc& doc = context.document;
-            BackTestDialog dialog(&context.view, context.prompter, context.settings, HistoryPath(context),
+            BackTestDialog dialog(&context.view, context.prompter, context.settings, History(context),
                                   {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
             dialog.exec();
         },

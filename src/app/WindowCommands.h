@@ -9,7 +9,6 @@ class DocumentManager;
 class PlayerSession;
 class Prompter;
 class SettingsStore;
-class StartupResultsCheck;
 
 // What a window opened from the menu may be given.
 struct WindowContext {
@@ -18,9 +17,6 @@ struct WindowContext {
     SettingsStore& settings;
     Prompter& prompter;
     CKestrunDoc& document;
-    // Writes the history in the background at start-up: the windows that
-    // write it wait for it first.
-    StartupResultsCheck& resultsCheck;
     PlayerSession& session;
     // Opens a ledger record as a new plan.
     DocumentManager& documents;

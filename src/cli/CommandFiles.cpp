@@ -4,8 +4,7 @@
 #include <system_error>
 
 #include "database/DataBaseLocation.h"
-#include "database/HistoryFile.h"
-#include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "document/DocumentFile.h"
 
 namespace kestrun {
@@ -58,32 +57,24 @@ std::string DefaultDatabasePath()
 
 std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
 {
-    CNumbersDataBase database;
-    if (const auto loaded = LoadHistory(database, path); !loaded) {
-        return Failure(loaded.error().message.bytes);
+    auto history = LoadHistoryWithDetails(path);
+    if (!history) {
+        return std::unexpected(history.error());
     }
-    return database;
+    return std::move(history->database);
 }
 
 std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path)
 {
-    auto database = LoadDatabaseFile(path);
-    if (!database) {
-        return std::unexpected(database.error());
+    const HistoryStore store(path);
+    const auto history = store.Snapshot();
+    if (const auto& failure = history->LoadError()) {
+        return Failure(failure->bytes);
     }
-    auto details = LoadDrawDetails(path);
-    if (!details) {
-        return Failure(details.error().bytes);
-    }
-    return HistoryWithDetails{std::move(*database), std::move(*details)};
-}
-
-std::expected<void, std::string> SaveDatabaseFile(const CNumbersDataBase& database, const std::string& path)
-{
-    if (const auto saved = SaveHistory(database, path); !saved) {
-        return Failure(saved.error().message.bytes);
-    }
-    return {};
+    HistoryWithDetails loaded{{}, history->Details()};
+    loaded.database.m_drawNumbers = history->Draws().m_drawNumbers;
+    loaded.database.m_winningNumbers = history->Draws().m_winningNumbers;
+    return loaded;
 }
 
 } // namespace kestrun

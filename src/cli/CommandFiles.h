@@ -36,8 +36,9 @@ CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& set
 // program's windows use when started from the current directory.
 std::string DefaultDatabasePath();
 
-// A database file that is missing or without bytes is an empty history, as
-// every first use finds it; a damaged file fails.
+// The history as its store reads it. A database file that is missing or
+// without bytes is an empty history, as every first use finds it; a damaged
+// file fails.
 std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path);
 
 // The history with the dates and prizes stored beside it, for the commands
@@ -47,8 +48,5 @@ struct HistoryWithDetails {
     DrawDetailsStore details;
 };
 std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path);
-
-// Saves the history, creating the user's data folder on the first save.
-std::expected<void, std::string> SaveDatabaseFile(const CNumbersDataBase& database, const std::string& path);
 
 } // namespace kestrun

@@ -10,15 +10,16 @@
 #include "core/Judging.h"
 #include "core/file/ProgramFiles.h"
 #include "core/text/Sjis.h"
-#include "database/AutomaticUpdate.h"
 #include "database/BundledHistory.h"
 #include "database/DrawChecks.h"
-#include "database/DrawEdits.h"
+#include "database/HistoryEdits.h"
 #include "database/HistoryFetch.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "database/ResultDownload.h"
 #include "database/ResultsUpdate.h"
 #include "database/StoredResult.h"
+#include "database/UpdateMessage.h"
 #include "settings/SettingsStore.h"
 
 namespace kestrun {
@@ -117,81 +118,81 @@ struct DatabaseArguments {
 
 // The add and change buttons of the management dialog, with its checks in
 // its order. The draw to change is the first stored with the given number.
-std::expected<void, std::string> EditDatabase(CNumbersDataBase& database, DrawEdit edit,
-                                              const DatabaseArguments& arguments)
+std::expected<void, SjisMessage> EditHistory(HistoryState& state, DrawEdit edit,
+                                             const DatabaseArguments& arguments)
 {
     if (edit == DrawEdit::Add) {
-        if (const auto added = AddCheckedDraw(database, arguments.drawNumber, arguments.winningNumber);
-            !added) {
-            return Failure(added.error().bytes);
+        if (auto added = AddDrawByHand(state, arguments.drawNumber, arguments.winningNumber); !added) {
+            return std::unexpected(std::move(added.error()));
         }
         return {};
     }
-    const auto stored = FindSameDraw(database.m_drawNumbers, arguments.drawNumber);
-    if (const auto changed =
-            ChangeCheckedDraw(database, stored, arguments.drawNumber, arguments.winningNumber);
+    const auto stored = FindSameDraw(state.database.m_drawNumbers, arguments.drawNumber);
+    const std::optional<HistoryEntry> selected =
+        stored ? std::optional(EntryAt(state, *stored)) : std::nullopt;
+    if (auto changed = ChangeDrawByHand(state, selected, arguments.drawNumber, arguments.winningNumber);
         !changed) {
-        return Failure(changed.error().bytes);
+        return std::unexpected(std::move(changed.error()));
     }
     return {};
 }
 
+// The history as the store reads it; a history that cannot be read whole
+// fails with the reason.
+std::expected<std::shared_ptr<const HistorySnapshot>, std::string> ReadHistory(const std::string& path)
+{
+    HistoryStore store(path);
+    auto history = store.Snapshot();
+    if (const auto& failure = history->LoadError()) {
+        return Failure(failure->bytes);
+    }
+    return history;
+}
+
 CommandResult ListDraws(const DatabaseArguments& arguments)
 {
-    const auto database = LoadDatabaseFile(arguments.databasePath);
-    if (!database) {
-        return std::unexpected(database.error());
+    const auto history = ReadHistory(arguments.databasePath);
+    if (!history) {
+        return std::unexpected(history.error());
     }
-    if (!arguments.details) {
-        return DrawListText(*database, nullptr);
-    }
-    const auto details = LoadDrawDetails(arguments.databasePath);
-    if (!details) {
-        return Failure(details.error().bytes);
-    }
-    return DrawListText(*database, &*details);
+    return DrawListText((*history)->Draws(), arguments.details ? &(*history)->Details() : nullptr);
 }
 
 CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
 {
-    auto database = LoadDatabaseFile(arguments.databasePath);
-    if (!database) {
-        return std::unexpected(database.error());
-    }
-    if (const auto edited = EditDatabase(*database, edit, arguments); !edited) {
-        return std::unexpected(edited.error());
-    }
-    if (const auto saved = SaveDatabaseFile(*database, arguments.databasePath); !saved) {
-        return std::unexpected(saved.error());
+    HistoryStore store(arguments.databasePath);
+    const auto written =
+        store.Write([&](HistoryState& state) { return EditHistory(state, edit, arguments); });
+    if (!written) {
+        return Failure(written.error().bytes);
     }
     return std::string();
 }
 
-// "自動更新" of the management dialog: "更新完了。" and the draws added. An
-// update ended by an error the job describes fails with that description;
-// the draws added before it are saved all the same, as the dialog does. An
-// update without a usable address is refused before the file is touched, as
-// it could add nothing.
+// "自動更新" of the management dialog: what it did, then the draws added. An
+// update that did not run to its end fails with that description; the draws
+// added before it are kept all the same, as the dialog does. An update
+// without a usable address is refused before the files are touched, as it
+// could add nothing.
 CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsStore& settings)
 {
-    const DownloadOptions options = OptionsFor(arguments.source, settings);
-    if (const auto usable = CheckSourceAddress(options); !usable) {
+    UpdateRequest request;
+    request.options = OptionsFor(arguments.source, settings);
+    if (const auto usable = CheckSourceAddress(request.options); !usable) {
         return DownloadFailure(usable.error());
     }
-    auto database = LoadDatabaseFile(arguments.databasePath);
-    if (!database) {
-        return std::unexpected(database.error());
+    HistoryStore store(arguments.databasePath);
+    const UpdateReport report = UpdateHistory(store, request);
+    const UpdateMessage message = UpdateMessageFor(report, ExecutableFolder());
+    if (message.warning) {
+        return std::unexpected(message.utf8);
     }
-    const AutomaticUpdateReport report = UpdateResults(*database, arguments.databasePath, options);
-    if (!report.saved) {
-        return Failure(report.saved.error().message.bytes);
-    }
-    if (!report.endedBy.message.bytes.empty()) {
-        return Failure(report.endedBy.message.bytes);
-    }
-    std::string text = ToUtf8(Sjis("更新完了。")) + "\n";
-    for (const AddedDraw& added : report.added) {
-        text += ToUtf8(added.drawNumber) + " " + ToUtf8(added.winningNumber) + "\n";
+    std::string text = message.utf8 + "\n";
+    const auto history = store.Snapshot();
+    for (const std::int32_t draw : report.added) {
+        const auto index = history->IndexOf(draw);
+        text += std::to_string(draw) + " " +
+                (index ? ToUtf8(history->Draws().m_winningNumbers[*index]) : std::string()) + "\n";
     }
     return text;
 }
@@ -221,7 +222,8 @@ CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
     if (!bytes) {
         return FailureWithDetail(bytes.error().message, bytes.error().detail);
     }
-    auto report = ImportHistory(arguments.databasePath, *bytes);
+    HistoryStore store(arguments.databasePath);
+    auto report = ImportHistory(store, *bytes);
     if (!report) {
         return Failure(report.error().bytes);
     }
@@ -230,7 +232,11 @@ CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
 
 CommandResult ExportHistoryFile(const DatabaseArguments& arguments)
 {
-    if (const auto exported = ExportHistory(arguments.databasePath, arguments.historyFile); !exported) {
+    const auto history = ReadHistory(arguments.databasePath);
+    if (!history) {
+        return std::unexpected(history.error());
+    }
+    if (const auto exported = ExportHistory(**history, arguments.historyFile); !exported) {
         return Failure(exported.error().bytes);
     }
     return std::string();

@@ -18,6 +18,14 @@ constexpr bool IsDrawNumber(std::int64_t value)
     return value >= kFirstDrawNumber && value <= kLastDrawNumber;
 }
 
+// The draws from `first` to `last`.
+struct DrawRange {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+
+    friend bool operator==(const DrawRange&, const DrawRange&) = default;
+};
+
 // The draw a text of ASCII digits names ("01030" is draw 1030); nullopt for
 // an empty text, any other character, or a value outside the range.
 std::optional<std::int32_t> ParseDrawNumber(std::string_view digits);

@@ -1,6 +1,10 @@
 #include "database/BundledHistory.h"
 
+#include <algorithm>
+
+#include "core/file/FileAccess.h"
 #include "core/file/ProgramFiles.h"
+#include "database/HistoryTable.h"
 
 namespace kestrun {
 
@@ -8,6 +12,26 @@ std::optional<std::filesystem::path> FindBundledHistory(const std::filesystem::p
 {
     return FindProgramFile(executableFolder,
                            std::filesystem::path("share") / "kestrun" / kBundledHistoryName);
+}
+
+std::optional<DrawRange> BundledHistoryRange(const std::filesystem::path& file)
+{
+    const auto bytes = ReadWholeFile(file.string());
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const auto table = ReadHistoryTable(*bytes);
+    if (!table || table->rows.empty()) {
+        return std::nullopt;
+    }
+    DrawRange range{kLastDrawNumber, kFirstDrawNumber};
+    for (const HistoryRow& row : table->rows) {
+        const auto draw = ParseDrawNumber(row.drawNumber);
+        if (draw) {
+            range = {std::min(range.first, *draw), std::max(range.last, *draw)};
+        }
+    }
+    return range;
 }
 
 } // namespace kestrun

@@ -101,26 +101,6 @@ std::vector<HistoryRow> RowsOf(const CNumbersDataBase& database, const DrawDetai
     return rows;
 }
 
-// The database at databasePath with the details of its companion file.
-struct StoredHistory {
-    CNumbersDataBase database;
-    DrawDetailsStore details;
-};
-
-std::expected<StoredHistory, SjisMessage> LoadStoredHistory(const std::string& databasePath)
-{
-    StoredHistory stored;
-    if (const auto loaded = LoadHistory(stored.database, databasePath); !loaded) {
-        return std::unexpected(loaded.error().message);
-    }
-    auto details = LoadDrawDetails(databasePath);
-    if (!details) {
-        return std::unexpected(std::move(details.error()));
-    }
-    stored.details = std::move(*details);
-    return stored;
-}
-
 std::string Count(std::string_view label, std::size_t count)
 {
     return Sjis(label) + std::to_string(count) + Sjis("件") + "\n";
@@ -185,49 +165,16 @@ std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& databas
     return {};
 }
 
-std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& database,
-                                                   const std::string& databasePath,
-                                                   std::string_view drawNumber)
+DrawDetails DetailsOfResult(const DrawResult& result)
 {
-    auto details = LoadDrawDetails(databasePath);
-    if (!details) {
-        return std::unexpected(std::move(details.error()));
-    }
-    if (details->Find(drawNumber) == nullptr) {
-        return {};
-    }
-    details->Erase(drawNumber);
-    return SaveDrawDetails(database, *details, databasePath);
-}
-
-std::expected<void, SjisMessage> RecordDownloadedDetails(const std::string& databasePath,
-                                                         const std::string& drawNumber,
-                                                         const DrawResult& result)
-{
-    auto stored = LoadStoredHistory(databasePath);
-    if (!stored) {
-        return std::unexpected(std::move(stored.error()));
-    }
-    const CNumbersDataBase& database = stored->database;
-    const auto index = FindSameDraw(database.m_drawNumbers, drawNumber);
-    if (!index || *index >= database.m_winningNumbers.size() ||
-        database.m_winningNumbers[*index] != result.winningNumber) {
-        return {};
-    }
-    // What the download read wins over what was kept; the month pages give
-    // the prizes as texts only.
-    DrawDetails downloaded = result.details;
-    for (std::size_t k = 0; k < downloaded.prizes.size(); ++k) {
+    DrawDetails details = result.details;
+    for (std::size_t k = 0; k < details.prizes.size(); ++k) {
         const auto utf8 = SjisToUtf8(result.prizes[k]);
-        if (const auto prize = utf8 ? ReadPrizeText(*utf8) : std::nullopt;
-            prize && *prize && !downloaded.prizes[k]) {
-            downloaded.prizes[k] = *prize;
+        if (const auto prize = utf8 ? ReadPrizeText(*utf8) : std::nullopt; prize && !details.prizes[k]) {
+            details.prizes[k] = *prize;
         }
     }
-    DrawDetails& known = stored->details.At(drawNumber);
-    downloaded.FillMissingFrom(known);
-    known = std::move(downloaded);
-    return SaveDrawDetails(database, stored->details, databasePath);
+    return details;
 }
 
 std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details)
@@ -235,8 +182,7 @@ std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetail
     return HistoryFileText(RowsOf(database, details, false));
 }
 
-std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databasePath,
-                                                       std::string_view bytes)
+std::expected<ImportReport, SjisMessage> ImportHistory(HistoryStore& store, std::string_view bytes)
 {
     auto table = ReadHistoryTable(bytes);
     if (!table) {
@@ -245,32 +191,21 @@ std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databa
     if (table->rows.empty()) {
         return std::unexpected(SjisMessage{Sjis("読み込める行がありません。")});
     }
-    auto stored = LoadStoredHistory(databasePath);
-    if (!stored) {
-        return std::unexpected(std::move(stored.error()));
-    }
-    ImportReport report = MergeHistory(stored->database, stored->details, *table);
-    if (report.added > 0) {
-        if (const auto saved = SaveHistory(stored->database, databasePath); !saved) {
-            return std::unexpected(saved.error().message);
-        }
-    }
-    if (report.added > 0 || report.detailsAdded) {
-        if (auto saved = SaveDrawDetails(stored->database, stored->details, databasePath); !saved) {
-            return std::unexpected(std::move(saved.error()));
-        }
+    ImportReport report;
+    const auto written = store.Write([&](HistoryState& state) -> std::expected<void, SjisMessage> {
+        report = MergeHistory(state.database, state.details, *table);
+        return {};
+    });
+    if (!written) {
+        return std::unexpected(written.error());
     }
     return report;
 }
 
-std::expected<void, SjisMessage> ExportHistory(const std::string& databasePath, const std::string& exportPath)
+std::expected<void, SjisMessage> ExportHistory(const HistorySnapshot& history, const std::string& exportPath)
 {
-    const auto stored = LoadStoredHistory(databasePath);
-    if (!stored) {
-        return std::unexpected(stored.error());
-    }
     if (const auto written =
-            WriteFileAtomically(exportPath, ExportHistoryText(stored->database, stored->details));
+            WriteFileAtomically(exportPath, ExportHistoryText(history.Draws(), history.Details()));
         !written) {
         return FileFailed(written.error());
     }

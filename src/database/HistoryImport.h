@@ -8,6 +8,7 @@
 
 #include "core/Error.h"
 #include "database/DrawDetails.h"
+#include "database/HistoryStore.h"
 #include "database/HistoryTable.h"
 #include "database/NumbersDataBase.h"
 #include "database/ResultPage.h"
@@ -50,35 +51,21 @@ std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& databas
                                                  const DrawDetailsStore& details,
                                                  const std::string& databasePath);
 
-// A draw changed by hand: its date and prizes, which belonged to what it
-// was, are dropped from the companion file of the database at databasePath,
-// now holding `database`. Without a companion file there is nothing to do.
-std::expected<void, SjisMessage> ForgetDrawDetails(const CNumbersDataBase& database,
-                                                   const std::string& databasePath,
-                                                   std::string_view drawNumber);
-
-// What the results download read for a draw (its prizes, and from the
-// results files its date, winners and sales) goes to the companion file of
-// the database at databasePath, when the database holds the draw with the
-// same winning number; a draw it does not hold is left alone.
-std::expected<void, SjisMessage> RecordDownloadedDetails(const std::string& databasePath,
-                                                         const std::string& drawNumber,
-                                                         const DrawResult& result);
+// The details a download read: the results files' as they are, the month
+// pages' prize texts read as numbers.
+DrawDetails DetailsOfResult(const DrawResult& result);
 
 // The history as a history file: every draw with the details known, in the
 // database's order.
 std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details);
 
-// Imports a history file's bytes into the database at databasePath and its
-// companion: both are read, merged and, when something was added, saved
-// (the database first, each atomically). Nothing is written when the bytes
-// cannot be read as a history or hold no readable row.
-std::expected<ImportReport, SjisMessage> ImportHistory(const std::string& databasePath,
-                                                       std::string_view bytes);
+// Imports a history file's bytes into the history: read, merged and, when
+// something was added, saved. Nothing is written when the bytes cannot be
+// read as a history or hold no readable row.
+std::expected<ImportReport, SjisMessage> ImportHistory(HistoryStore& store, std::string_view bytes);
 
-// Writes the database at databasePath with its details to exportPath.
-std::expected<void, SjisMessage> ExportHistory(const std::string& databasePath,
-                                               const std::string& exportPath);
+// Writes the history with its details to exportPath.
+std::expected<void, SjisMessage> ExportHistory(const HistorySnapshot& history, const std::string& exportPath);
 
 // The report as the window and the command line show it (Shift-JIS): the
 // four counts, then each conflict and each unreadable row with its line.

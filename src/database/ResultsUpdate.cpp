@@ -1,12 +1,12 @@
 #include "database/ResultsUpdate.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
+#include "database/DrawChecks.h"
 #include "database/HistoryImport.h"
-#include "database/NewestDraw.h"
 #include "database/ResultFilesDownload.h"
 #include "database/UpdateStamp.h"
 
@@ -29,133 +29,187 @@ void WaitBetweenRequests(std::chrono::milliseconds interval, const RunningFlag* 
     }
 }
 
-std::string DrawLabel(std::int64_t drawNumber)
+bool StopAsked(const UpdateRequest& request)
 {
-    return Sjis("第") + std::to_string(drawNumber) + Sjis("回");
+    return IsStopped(request.goingOn) || IsStopped(request.options.running);
 }
 
-// The files reach back only some weeks: a history that ends before them
-// needs the draws between from a history file.
-DownloadError GapBefore(std::int64_t firstMissing, std::int64_t oldestListed)
+// Writes the draw; false when the save failed, which ends the update.
+bool Store(HistoryStore& store, std::int32_t draw, DrawResult result, UpdateReport& report)
 {
-    return {DownloadErrorCode::DrawNotFound,
-            SjisMessage{Sjis("履歴は") + DrawLabel(firstMissing - 1) + Sjis("までで、結果ファイルは") +
-                        DrawLabel(oldestListed) + Sjis("からしかありません。") + DrawLabel(firstMissing) +
-                        Sjis("から") + DrawLabel(oldestListed - 1) +
-                        Sjis("までは「インポート...」（または同梱の履歴）で取り込んでください。")}};
+    if (auto written = store.Write(AddFetchedDraw(draw, std::move(result))); !written) {
+        report.saveFailure = std::move(written.error());
+        return false;
+    }
+    report.added.push_back(draw);
+    return true;
 }
 
-DownloadError FailedAt(std::int64_t drawNumber, DownloadError error)
+void Fail(UpdateReport& report, std::int32_t draw, DownloadError error)
 {
-    if (error.code != DownloadErrorCode::Stopped) {
-        error.message.bytes = DrawLabel(drawNumber) + Sjis("の結果を取得できないため、更新を終えました。") +
-                              "\n" + error.message.bytes;
-    }
-    return error;
+    report.failedDraw = draw;
+    report.failure = std::move(error);
 }
 
-DownloadError IndexFailed(DownloadError error)
+void UpdateFromFiles(HistoryStore& store, const UpdateRequest& request, UpdateReport& report)
 {
-    const DownloadErrorCode code = error.code;
-    if (code != DownloadErrorCode::Stopped && code != DownloadErrorCode::ServerNotSet &&
-        code != DownloadErrorCode::BadServer) {
-        error.message.bytes = Sjis("結果の一覧を取得できませんでした。") + "\n" + error.message.bytes;
+    const auto index = DownloadResultIndex(request.options);
+    if (!index) {
+        report.failure = index.error();
+        return;
     }
-    return error;
+    const auto [oldest, newest] = std::ranges::minmax(*index, {}, &IndexedDraw::drawNumber);
+    const auto oldestListed = static_cast<std::int32_t>(oldest.drawNumber);
+    const auto newestListed = static_cast<std::int32_t>(newest.drawNumber);
+    report.newestPublished = newestListed;
+    store.NotePublished(newestListed);
+    const auto history = store.Snapshot();
+    report.beyondPublished = history->StoredAfter(newestListed);
+    const std::int32_t first = history->Empty() ? oldestListed : history->Oldest();
+    const std::int32_t last = std::min(newestListed, request.upTo.value_or(newestListed));
+    const std::vector<std::int32_t> missing = history->MissingBetween(first, last);
+    for (std::size_t k = 0; k < missing.size(); ++k) {
+        const std::int32_t draw = missing[k];
+        WaitBetweenRequests(request.options.requestInterval, request.goingOn, request.options.running);
+        if (StopAsked(request)) {
+            report.failure = DownloadError{DownloadErrorCode::Stopped, {}};
+            return;
+        }
+        if (request.progress) {
+            request.progress({draw, missing.size() - k});
+        }
+        auto fetched = DownloadPublishedDraw(draw, request.options);
+        if (!fetched && fetched.error().code == DownloadErrorCode::DrawNotFound && draw < oldestListed) {
+            // The files reach back some weeks only: the rest of this gap
+            // needs a history file, and the update goes on after it.
+            const auto reachable = std::ranges::lower_bound(missing, oldestListed);
+            report.unfilled.push_back({draw, *(reachable - 1)});
+            k = static_cast<std::size_t>(reachable - missing.begin()) - 1;
+            continue;
+        }
+        if (!fetched) {
+            Fail(report, draw, std::move(fetched.error()));
+            return;
+        }
+        if (!Store(store, draw, DrawResultOf(*fetched), report)) {
+            return;
+        }
+    }
 }
 
-// The draws and their details both go to disk, the database first.
-std::expected<void, DatabaseError> SaveWithDetails(const CNumbersDataBase& database,
-                                                   const DrawDetailsStore& details, const std::string& path)
+// Draw after draw from the first one missing after 1030, until the first
+// not yet published (a failure without a message).
+void UpdateFromMonthPages(HistoryStore& store, const UpdateRequest& request, UpdateReport& report)
 {
-    if (auto saved = SaveHistory(database, path); !saved) {
-        return saved;
+    const auto history = store.Snapshot();
+    std::int32_t draw = kFirstUpdateDraw;
+    for (;;) {
+        while (history->Holds(draw)) {
+            ++draw;
+        }
+        if (request.upTo && draw > *request.upTo) {
+            return;
+        }
+        if (StopAsked(request)) {
+            report.failure = DownloadError{DownloadErrorCode::Stopped, {}};
+            return;
+        }
+        if (request.progress) {
+            request.progress({draw, 0});
+        }
+        DrawResult result;
+        const auto fetched =
+            DownloadResult(std::to_string(draw), ResultVariant::WinningNumber, request.options, result);
+        if (!fetched) {
+            if (!fetched.error().message.bytes.empty()) {
+                Fail(report, draw, fetched.error());
+            }
+            report.newestPublished = draw - 1;
+            return;
+        }
+        if (!Store(store, draw, std::move(result), report)) {
+            return;
+        }
+        ++draw;
     }
-    if (auto saved = SaveDrawDetails(database, details, path); !saved) {
-        return std::unexpected(DatabaseError{DatabaseErrorCode::WriteFailed, std::move(saved.error())});
-    }
-    return {};
-}
-
-// The first draw not yet published ended it, with nothing left to say.
-bool EndedNormally(const AutomaticUpdateReport& report)
-{
-    return report.saved && report.endedBy.code == DownloadErrorCode::DrawNotFound &&
-           report.endedBy.message.bytes.empty();
-}
-
-std::expected<void, DatabaseError> StampUpdate(const std::string& path)
-{
-    if (auto folder = CreateHistoryFolder(path); !folder) {
-        return folder;
-    }
-    if (auto stamped = WriteUpdateStamp(path, std::chrono::system_clock::now()); !stamped) {
-        return std::unexpected(DatabaseError{DatabaseErrorCode::WriteFailed, std::move(stamped.error())});
-    }
-    return {};
 }
 
 } // namespace
 
-AutomaticUpdateReport UpdateFromResultFiles(CNumbersDataBase& database, const std::string& path,
-                                            const DownloadOptions& options, const RunningFlag* goingOn)
+HistoryStore::Edit AddFetchedDraw(std::int32_t draw, DrawResult result)
 {
-    AutomaticUpdateReport report{{}, {DownloadErrorCode::DrawNotFound, {}}, {}};
-    // A companion file that cannot be read is never written over.
-    auto details = LoadDrawDetails(path);
-    if (!details) {
-        report.endedBy = {DownloadErrorCode::NotResultsFile, std::move(details.error())};
+    return [draw, result = std::move(result)](HistoryState& state) -> std::expected<void, SjisMessage> {
+        const std::string text = std::to_string(draw);
+        const auto stored = FindSameDraw(state.database.m_drawNumbers, text);
+        if (!stored) {
+            state.database.InsertDraw(text, result.winningNumber);
+            state.details.At(text) = DetailsOfResult(result);
+            return {};
+        }
+        if (state.database.m_winningNumbers[*stored] == result.winningNumber) {
+            DrawDetails downloaded = DetailsOfResult(result);
+            DrawDetails& known = state.details.At(state.database.m_drawNumbers[*stored]);
+            downloaded.FillMissingFrom(known);
+            known = std::move(downloaded);
+        }
+        return {};
+    };
+}
+
+UpdateReport UpdateHistory(HistoryStore& store, const UpdateRequest& request)
+{
+    UpdateReport report;
+    // A history that cannot be written is not worth a request: whatever
+    // was fetched could not be kept.
+    store.Refresh();
+    if (const auto history = store.Snapshot(); history->LoadError()) {
+        report.saveFailure = *history->LoadError();
         return report;
     }
-    const auto index = DownloadResultIndex(options);
-    if (!index) {
-        report.endedBy = IndexFailed(index.error());
-        return report;
+    if (request.options.source == ResultSourceKind::Files) {
+        UpdateFromFiles(store, request, report);
+    } else {
+        UpdateFromMonthPages(store, request, report);
     }
-    const auto [oldest, newest] = std::ranges::minmax(*index, {}, &IndexedDraw::drawNumber);
-    const std::int64_t newestStored = NewestDrawNumber(database);
-    const std::int64_t first = database.m_drawNumbers.empty() ? oldest.drawNumber : newestStored + 1;
-    for (std::int64_t drawNumber = first; drawNumber <= newest.drawNumber; ++drawNumber) {
-        WaitBetweenRequests(options.requestInterval, goingOn, options.running);
-        if (IsStopped(goingOn) || IsStopped(options.running)) {
-            report.endedBy = {DownloadErrorCode::Stopped, {}};
-            break;
+    const bool complete = !report.failure && !report.saveFailure && report.unfilled.empty() && !request.upTo;
+    if (complete) {
+        const std::string stamp = UpdateStampOf(std::chrono::system_clock::now());
+        if (auto stamped = store.Write([&stamp](HistoryState& state) -> std::expected<void, SjisMessage> {
+                state.updateStamp = stamp;
+                return {};
+            });
+            !stamped) {
+            report.saveFailure = std::move(stamped.error());
         }
-        const auto draw = DownloadPublishedDraw(drawNumber, options);
-        if (!draw) {
-            const bool gap =
-                draw.error().code == DownloadErrorCode::DrawNotFound && drawNumber < oldest.drawNumber;
-            report.endedBy =
-                gap ? GapBefore(drawNumber, oldest.drawNumber) : FailedAt(drawNumber, draw.error());
-            break;
-        }
-        const std::string drawText = std::to_string(drawNumber);
-        DrawResult result = DrawResultOf(*draw);
-        database.InsertDraw(drawText, result.winningNumber);
-        details->At(drawText) = std::move(result.details);
-        report.added.push_back({drawText, std::move(result.winningNumber)});
-    }
-    if (!report.added.empty()) {
-        report.saved = SaveWithDetails(database, *details, path);
     }
     return report;
 }
 
-AutomaticUpdateReport UpdateResults(CNumbersDataBase& database, const std::string& path,
-                                    const DownloadOptions& options, const RunningFlag* goingOn)
+std::expected<DrawResult, DownloadError> FetchDraw(HistoryStore& store, std::int32_t draw,
+                                                   const DownloadOptions& options)
 {
-    AutomaticUpdateReport report = options.source == ResultSourceKind::Files
-                                       ? UpdateFromResultFiles(database, path, options, goingOn)
-                                       : RunAutomaticUpdate(
-                                             database, path,
-                                             [&options](const std::string& drawNumber) {
-                                                 return DownloadWinningNumber(drawNumber, options);
-                                             },
-                                             goingOn);
-    if (EndedNormally(report)) {
-        report.saved = StampUpdate(path);
+    DrawResult result;
+    auto fetched = DownloadResult(std::to_string(draw), ResultVariant::Full, options, result);
+    if (fetched) {
+        return result;
     }
-    return report;
+    if (fetched.error().code != DownloadErrorCode::DrawNotFound ||
+        options.source != ResultSourceKind::Files) {
+        return std::unexpected(std::move(fetched.error()));
+    }
+    const auto index = DownloadResultIndex(options);
+    if (!index || index->empty()) {
+        return std::unexpected(std::move(fetched.error()));
+    }
+    const auto newest =
+        static_cast<std::int32_t>(std::ranges::max(*index, {}, &IndexedDraw::drawNumber).drawNumber);
+    store.NotePublished(newest);
+    if (draw <= newest) {
+        return std::unexpected(std::move(fetched.error()));
+    }
+    return std::unexpected(DownloadError{
+        DownloadErrorCode::DrawNotFound,
+        SjisMessage{Sjis("第") + std::to_string(draw) + Sjis("回の結果はまだ公開されていません。")}});
 }
 
 } // namespace kestrun

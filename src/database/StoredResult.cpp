@@ -2,8 +2,6 @@
 
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
-#include "database/HistoryImport.h"
 
 namespace kestrun {
 
@@ -12,23 +10,15 @@ std::string PrizeText(std::int64_t yen)
     return yen == 0 ? Sjis("該当なし") : InsertThousandsSeparators(std::to_string(yen));
 }
 
-std::optional<DrawResult> StoredResult(const std::string& databasePath, std::string_view drawNumber)
+std::optional<DrawResult> StoredResult(const HistorySnapshot& history, std::int32_t draw)
 {
-    CNumbersDataBase history;
-    if (!LoadHistory(history, databasePath)) {
-        return std::nullopt;
-    }
-    const auto index = history.FindDraw(drawNumber);
-    if (!index || *index >= history.m_winningNumbers.size()) {
-        return std::nullopt;
-    }
-    const auto details = LoadDrawDetails(databasePath);
-    const DrawDetails* known = details ? details->Find(drawNumber) : nullptr;
-    if (known == nullptr) {
+    const auto index = history.IndexOf(draw);
+    const DrawDetails* known = history.DetailsOf(draw);
+    if (!index || *index >= history.Draws().m_winningNumbers.size() || known == nullptr) {
         return std::nullopt;
     }
     DrawResult result;
-    result.winningNumber = history.m_winningNumbers[*index];
+    result.winningNumber = history.Draws().m_winningNumbers[*index];
     for (std::size_t k = 0; k < result.prizes.size(); ++k) {
         if (!known->prizes[k]) {
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/HistorySnapshot.h"
 #include "database/ResultPage.h"
 
 namespace kestrun {
@@ -13,9 +14,9 @@ namespace kestrun {
 // nobody won (Shift-JIS).
 std::string PrizeText(std::int64_t yen);
 
-// The draw's result as the history at `databasePath` and its details hold
-// it: the winning number and all four prizes. Nothing when the draw is not
-// stored or a prize is not known, and the result must be fetched.
-std::optional<DrawResult> StoredResult(const std::string& databasePath, std::string_view drawNumber);
+// The draw's result as the history holds it: the winning number and all
+// four prizes. Nothing when the draw is not stored or a prize is not known,
+// and the result must be fetched.
+std::optional<DrawResult> StoredResult(const HistorySnapshot& history, std::int32_t draw);
 
 } // namespace kestrun

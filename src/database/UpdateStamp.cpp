@@ -35,11 +35,27 @@ std::string ReadUpdateStamp(const std::string& databasePath)
 std::expected<void, SjisMessage> WriteUpdateStamp(const std::string& databasePath,
                                                   std::chrono::system_clock::time_point time)
 {
-    if (const auto written = WriteFileAtomically(UpdateStampPath(databasePath), LocalMinuteText(time) + "\n");
-        !written) {
+    return WriteUpdateStampText(databasePath, UpdateStampOf(time));
+}
+
+std::expected<void, SjisMessage> WriteUpdateStampText(const std::string& databasePath,
+                                                      const std::string& stamp)
+{
+    const std::string path = UpdateStampPath(databasePath);
+    if (stamp.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return {};
+    }
+    if (const auto written = WriteFileAtomically(path, stamp + "\n"); !written) {
         return std::unexpected(written.error().message);
     }
     return {};
+}
+
+std::string UpdateStampOf(std::chrono::system_clock::time_point time)
+{
+    return LocalMinuteText(time);
 }
 
 } // namespace kestrun

@@ -17,5 +17,10 @@ std::string UpdateStampPath(const std::string& databasePath);
 std::string ReadUpdateStamp(const std::string& databasePath);
 std::expected<void, SjisMessage> WriteUpdateStamp(const std::string& databasePath,
                                                   std::chrono::system_clock::time_point time);
+// The stamp as ReadUpdateStamp gives it; an empty one removes the file.
+std::expected<void, SjisMessage> WriteUpdateStampText(const std::string& databasePath,
+                                                      const std::string& stamp);
+// "YYYY-MM-DD hh:mm" of `time`, local, as a stamp holds it.
+std::string UpdateStampOf(std::chrono::system_clock::time_point time);
 
 } // namespace kestrun

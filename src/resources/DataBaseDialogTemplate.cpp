@@ -20,6 +20,7 @@ const ControlTemplate kControls[] = {
      "履歴ファイルがあれば、「データベース」の「インポート...」で過去の抽選結果を取り込めます。", 155, 100,
      69, 58, WordWrap},
     {id::database::BundledImportButton, ControlKind::PushButton, "同梱の履歴を取り込む", 155, 160, 69, 16},
+    {id::database::UndoButton, ControlKind::PushButton, "元に戻す", 155, 180, 33, 14},
     {id::Ok, ControlKind::DefaultPushButton, "終了", 191, 180, 33, 14},
     {id::database::StandingText, ControlKind::Text, "", 7, 198, 217, 8},
     {id::database::PathText, ControlKind::Edit, "", 7, 209, 217, 12, ReadOnly},

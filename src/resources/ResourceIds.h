@@ -171,6 +171,8 @@ inline constexpr int ImportHint = 2003;
 // import of the history that comes with the program (while it is empty).
 inline constexpr int StandingText = 2004;
 inline constexpr int BundledImportButton = 2005;
+// The program's own addition: takes back the last change by hand.
+inline constexpr int UndoButton = 2006;
 } // namespace database
 
 // The history import dialog (id::HistoryImportDialog), the program's own addition.

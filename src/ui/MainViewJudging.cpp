@@ -1,19 +1,15 @@
 // CKestrunView, judging: the judging job, the prizes and amounts as typed,
 // and the download of a draw's result that judging may start with.
-#include <QDebug>
 #include <QLineEdit>
 
 #include "core/DecimalText.h"
 #include "core/DrawNumber.h"
 #include "core/Judging.h"
 #include "core/text/Sjis.h"
-#include "database/DataBaseLocation.h"
-#include "database/HistoryImport.h"
-#include "database/StoredResult.h"
+#include "database/HistoryResult.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
 #include "platform/DialogBuilder.h"
-#include "platform/FileFilter.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
@@ -23,6 +19,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
 #include "ui/MainViewControls.h"
+#include "ui/PlayerSession.h"
 
 namespace kestrun {
 
@@ -92,29 +89,11 @@ void CKestrunView::OnResultDownload()
     m_fields.winningNumber.clear();
     m_doc.m_winningNumber.clear();
     DownloadOptions options = m_settings.ReadDownloadOptions();
-    const std::string databasePath = DataBasePath(LocalPath(m_frame.StartDirectory())).string();
+    const auto draw = static_cast<std::int32_t>(ReadLeadingInteger(m_fields.drawNumber));
     m_downloads.Start(
-        [drawNumber = m_fields.drawNumber, options = std::move(options), databasePath](const JobContext&) {
-            // A draw the history holds with all its prizes needs no server.
-            if (auto stored = StoredResult(databasePath, drawNumber)) {
-                return DownloadedResult{std::move(*stored), {}, true};
-            }
-            // The prizes start empty too: a failed download must not show an
-            // earlier draw's prizes and compute winnings from them.
-            DownloadedResult downloaded{DrawResult{}, {}, false};
-            downloaded.outcome = DownloadResult(drawNumber, ResultVariant::Full, options, downloaded.result);
-            // What the download read of a stored draw (its prizes, and from
-            // the results files its date, winners and sales) is kept with the
-            // history; the player's judging does not depend on that
-            // succeeding.
-            if (downloaded.outcome) {
-                if (const auto recorded =
-                        RecordDownloadedDetails(databasePath, drawNumber, downloaded.result);
-                    !recorded) {
-                    qWarning() << FromSjis(recorded.error().bytes);
-                }
-            }
-            return downloaded;
+        [&history = m_session.History(), draw, options = std::move(options)](const JobContext&) {
+            ResultForJudging judged = ResultThroughHistory(history, draw, options);
+            return DownloadedResult{std::move(judged.result), std::move(judged.outcome), judged.fromHistory};
         },
         [this](const DownloadedResult& downloaded) { OnResultDownloaded(downloaded); });
     WriteFields();

@@ -1,5 +1,7 @@
 #include "ui/PlayerSession.h"
 
+#include <QMetaObject>
+
 #include <utility>
 
 namespace kestrun {
@@ -11,11 +13,27 @@ void PlayerSession::ApplyPrediction(std::vector<int> cells, bool predicted, cons
     m_axisTexts = axisTexts;
 }
 
-void PlayerSession::ForgetHistory()
+PlayerSession::PlayerSession(std::string databasePath) : m_history(std::move(databasePath))
 {
-    m_analysisAvailable = false;
-    m_predictionApplied = false;
-    emit HistoryChanged();
+    // A write may come from a job's thread: the windows hear of it on theirs.
+    m_listener = m_history.Listen([this](const HistoryChange& change) {
+        QMetaObject::invokeMethod(
+            this, [this, change] { OnHistoryWritten(change); }, Qt::QueuedConnection);
+    });
+}
+
+PlayerSession::~PlayerSession()
+{
+    m_history.Unlisten(m_listener);
+}
+
+void PlayerSession::OnHistoryWritten(const HistoryChange& change)
+{
+    if (change.DrawsChanged()) {
+        m_analysisAvailable = false;
+        m_predictionApplied = false;
+    }
+    emit HistoryChanged(change);
 }
 
 } // namespace kestrun

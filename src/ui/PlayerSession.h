@@ -3,22 +3,34 @@
 
 #include <QObject>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/AxisExtraction.h"
+#include "database/HistoryStore.h"
 #include "ui/analysis/AnalysisState.h"
 
 namespace kestrun {
 
 // Beside the plan, what the windows share for the whole session, owned by
-// the application: the analysis window's lasting state, whether statistics
-// are shown, the last applied number prediction and the axis texts the
-// axis-digit dialog opens with.
+// the application: the history of draws with its one store, the analysis
+// window's lasting state, whether statistics are shown, the last applied
+// number prediction and the axis texts the axis-digit dialog opens with.
 class PlayerSession final : public QObject
 {
     Q_OBJECT
 
 public:
+    // The history is the results database at `databasePath`.
+    explicit PlayerSession(std::string databasePath);
+    ~PlayerSession() override;
+    PlayerSession(const PlayerSession&) = delete;
+    PlayerSession& operator=(const PlayerSession&) = delete;
+
+    // Every window reads and writes the history through it.
+    HistoryStore& History() { return m_history; }
+
     AnalysisState& Analysis() { return m_analysis; }
     const AnalysisState& Analysis() const { return m_analysis; }
 
@@ -38,14 +50,18 @@ public:
     const AxisTexts& CurrentAxisTexts() const { return m_axisTexts; }
     void SetAxisTexts(const AxisTexts& texts) { m_axisTexts = texts; }
 
-    // The history of draws changed: statistics and predictions made from the
-    // old one no longer hold, and the open windows are told.
-    void ForgetHistory();
-
 signals:
-    void HistoryChanged();
+    // On the window thread, after whoever wrote the history (a window, a
+    // job, another program seen at a refresh). When draws changed, the
+    // statistics and predictions made from the old history no longer hold:
+    // they are forgotten first.
+    void HistoryChanged(const kestrun::HistoryChange& change);
 
 private:
+    void OnHistoryWritten(const HistoryChange& change);
+
+    HistoryStore m_history;
+    std::size_t m_listener;
     AnalysisState m_analysis;
     bool m_analysisAvailable = false;
     bool m_predictionApplied = false;

@@ -39,6 +39,7 @@ struct Step {
     std::string fileBytes;
     bool fileBytesArePrefix = false; // compare only the start of the file
     bool changesNoFile = false;      // a successful run that must leave every file as it was
+    bool keepsWhatItDid = false;     // a failure that keeps the part done before it (an update)
 };
 
 Step Runs(std::vector<std::string> args, std::string out = {})
@@ -85,6 +86,12 @@ Step Writes(Step step, std::string file, std::string bytes)
 Step ChangesNoFile(Step step)
 {
     step.changesNoFile = true;
+    return step;
+}
+
+Step KeepsWhatItDid(Step step)
+{
+    step.keepsWhatItDid = true;
     return step;
 }
 
@@ -886,9 +893,9 @@ Session DownloadSession()
                     "抽選結果サーバーのアドレスが正しくありません。"),
             Refuses({"db", "--file", "n4.dat", "update"}, kFilesAddressUnset),
             Writes(Runs({"db", "--file", "n4.dat", "update", "--server", kServer},
-                        "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"),
+                        "第1030〜1032回の結果を追加しました。\n1030 0812\n1031 1111\n1032 2222\n"),
                    "n4.dat", kUpdatedDatabase),
-            Runs({"db", "--file", "n4.dat", "update", "--server", kServer}, "更新完了。\n"),
+            Runs({"db", "--file", "n4.dat", "update", "--server", kServer}, "新しい結果はありません。\n"),
         },
     };
 }
@@ -938,12 +945,15 @@ Session FilesSession()
             Misuses({"db", "--file", "n4.dat", "import"}, "FILE or --bundled is required"),
             Runs({"db", "--file", "n4.dat", "import", "--bundled"},
                  "追加: 7054件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
-            Refuses(
-                {"db", "--file", "n4.dat", "update", "--files", files},
-                "履歴は第7054回までで、結果ファイルは第7120回からしかありません。第7055回から第7119回までは"
-                "「インポート...」（または同梱の履歴）で取り込んでください。"),
-            Runs({"db", "--file", "new.dat", "update", "--files", files}, "更新完了。\n" + PublishedLines()),
-            Runs({"db", "--file", "new.dat", "update", "--files", files}, "更新完了。\n"),
+            // The draws the files hold are added all the same; the gap before
+            // them is named with where to get it, and the update fails.
+            KeepsWhatItDid(
+                Refuses({"db", "--file", "n4.dat", "update", "--files", files},
+                        "第7120〜7123回の結果を追加しました。\n第7055〜7119回の結果ファイルはありません。\n"
+                        "「インポート...」で履歴ファイルから取り込んでください。")),
+            Runs({"db", "--file", "new.dat", "update", "--files", files},
+                 "第7120〜7123回の結果を追加しました。\n" + PublishedLines()),
+            Runs({"db", "--file", "new.dat", "update", "--files", files}, "新しい結果はありません。\n"),
             Writes(Runs({"db", "--file", "new.dat", "export", "new.csv"}), "new.csv", ExportedFromTheFiles()),
         },
     };
@@ -970,8 +980,9 @@ Session ConfiguredServerSession()
         {{"config/3uvnkrnsys.ini", "[Download]\nServer=" + kServer + "\n"}},
         {
             Runs({"download", "6180"}, "1234\n"),
-            Writes(Runs({"db", "update"}, "更新完了。\n1030 0812\n1031 1111\n1032 2222\n"), kUserDatabase,
-                   kUpdatedDatabase),
+            Writes(Runs({"db", "update"},
+                        "第1030〜1032回の結果を追加しました。\n1030 0812\n1031 1111\n1032 2222\n"),
+                   kUserDatabase, kUpdatedDatabase),
             // --server wins over the settings file.
             Refuses({"download", "6180", "--server", "ftp://127.0.0.1"},
                     "抽選結果サーバーのアドレスが正しくありません。"),
@@ -1421,7 +1432,7 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
         } else {
             EXPECT_EQ(outcome.err, err);
         }
-        if (step.exitCode != 0 || step.changesNoFile) {
+        if ((step.exitCode != 0 && !step.keepsWhatItDid) || step.changesNoFile) {
             EXPECT_EQ(SessionFiles(), before) << "the command changed a file";
         }
         if (!step.file.empty()) {

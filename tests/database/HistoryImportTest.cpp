@@ -8,6 +8,8 @@
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
+#include "database/ResultsUpdate.h"
 
 namespace kestrun {
 namespace {
@@ -316,12 +318,27 @@ protected:
 
     static std::string RealHistory() { return *ReadWholeFile(BundledHistoryPath()); }
 
+    // The import of a program whose history is at `databasePath`.
+    static std::expected<ImportReport, SjisMessage> Import(const std::string& databasePath,
+                                                           std::string_view bytes)
+    {
+        HistoryStore store(databasePath);
+        return ImportHistory(store, bytes);
+    }
+
+    static std::expected<void, SjisMessage> Export(const std::string& databasePath,
+                                                   const std::string& exportPath)
+    {
+        const HistoryStore store(databasePath);
+        return ExportHistory(*store.Snapshot(), exportPath);
+    }
+
     TemporaryFolder m_folder;
 };
 
 TEST_F(HistoryImportTest, TheRealHistoryImportsWholeAndExportsByteForByte)
 {
-    const auto report = ImportHistory(DatabasePath(), RealHistory());
+    const auto report = Import(DatabasePath(), RealHistory());
     ASSERT_TRUE(report) << report.error().bytes;
     EXPECT_EQ(report->added, 7054U);
     EXPECT_TRUE(report->unreadable.empty());
@@ -338,18 +355,18 @@ TEST_F(HistoryImportTest, TheRealHistoryImportsWholeAndExportsByteForByte)
     EXPECT_EQ(*details->Find("1249"), (DrawDetails{"2003-11-28", Prizes{279700, {}, {}, {}}}));
 
     const std::string exported = m_folder.PathOf("export.csv");
-    ASSERT_TRUE(ExportHistory(DatabasePath(), exported));
+    ASSERT_TRUE(Export(DatabasePath(), exported));
     EXPECT_EQ(*ReadWholeFile(exported), RealHistory());
 }
 
 TEST_F(HistoryImportTest, ExportThenImportGivesTheSameDatabaseAndDetails)
 {
-    ASSERT_TRUE(ImportHistory(DatabasePath(), Sjis(kJapanese) + "1030,,0812,,,,\n"));
+    ASSERT_TRUE(Import(DatabasePath(), Sjis(kJapanese) + "1030,,0812,,,,\n"));
     const std::string exported = m_folder.PathOf("export.csv");
-    ASSERT_TRUE(ExportHistory(DatabasePath(), exported));
+    ASSERT_TRUE(Export(DatabasePath(), exported));
 
     const std::string again = m_folder.PathOf("again.dat");
-    const auto report = ImportHistory(again, *ReadWholeFile(exported));
+    const auto report = Import(again, *ReadWholeFile(exported));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->added, 2U);
     EXPECT_EQ(*ReadWholeFile(again), *ReadWholeFile(DatabasePath()));
@@ -359,31 +376,31 @@ TEST_F(HistoryImportTest, ExportThenImportGivesTheSameDatabaseAndDetails)
 
 TEST_F(HistoryImportTest, WinnersAndSalesSurviveExportAndImport)
 {
-    ASSERT_TRUE(ImportHistory(
-        DatabasePath(), "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,"
-                        "set_box_payout,straight_winners,box_winners,set_straight_winners,"
-                        "set_box_winners,sales\n"
-                        "97,1994-10-21,0097,1516600,126300,821400,63100,\"1,234口\",該当なし,,56,"
-                        "\"123,456,800円\"\n"
-                        "98,,0171,,,,,,,,,\n"));
+    ASSERT_TRUE(Import(DatabasePath(),
+                       "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,"
+                       "set_box_payout,straight_winners,box_winners,set_straight_winners,"
+                       "set_box_winners,sales\n"
+                       "97,1994-10-21,0097,1516600,126300,821400,63100,\"1,234口\",該当なし,,56,"
+                       "\"123,456,800円\"\n"
+                       "98,,0171,,,,,,,,,\n"));
     const DrawDetails expected = WithWinnersAndSales(kDraw97, Winners{1234, 0, std::nullopt, 56}, 123456800);
     ASSERT_EQ(*LoadDrawDetails(DatabasePath())->Find("97"), expected);
     const std::string exported = m_folder.PathOf("export.csv");
-    ASSERT_TRUE(ExportHistory(DatabasePath(), exported));
+    ASSERT_TRUE(Export(DatabasePath(), exported));
     EXPECT_EQ(*ReadWholeFile(exported),
               kHeaderWithWinnersAndSales +
                   "97,1994-10-21,0097,0,0,9,7,1516600,126300,821400,63100,1234,0,,56,"
                   "123456800\n98,,0171,0,1,7,1,,,,,,,,,\n");
 
     const std::string again = m_folder.PathOf("again.dat");
-    ASSERT_TRUE(ImportHistory(again, *ReadWholeFile(exported)));
+    ASSERT_TRUE(Import(again, *ReadWholeFile(exported)));
     EXPECT_EQ(*LoadDrawDetails(again), *LoadDrawDetails(DatabasePath()));
     EXPECT_EQ(*LoadDrawDetails(again)->Find("97"), expected);
 }
 
 TEST_F(HistoryImportTest, AFileWithoutReadableRowsWritesNothing)
 {
-    const auto report = ImportHistory(DatabasePath(), "draw_no,winning_number\n1,12\n");
+    const auto report = Import(DatabasePath(), "draw_no,winning_number\n1,12\n");
     ASSERT_FALSE(report);
     EXPECT_EQ(report.error().bytes, Sjis("読み込める行がありません。"));
     EXPECT_EQ(m_folder.FileCount(), 0U);
@@ -391,33 +408,64 @@ TEST_F(HistoryImportTest, AFileWithoutReadableRowsWritesNothing)
 
 TEST_F(HistoryImportTest, AFailedSaveKeepsTheOldFiles)
 {
-    ASSERT_TRUE(ImportHistory(DatabasePath(), kJapanese));
+    ASSERT_TRUE(Import(DatabasePath(), kJapanese));
     const std::string database = *ReadWholeFile(DatabasePath());
     const std::string details = *ReadWholeFile(DrawDetailsPath(DatabasePath()));
+    HistoryStore store(DatabasePath());
     {
         WriteProtection protection(m_folder.Path());
-        EXPECT_FALSE(ImportHistory(DatabasePath(), "draw_no,draw_date,winning_number\n98,1994-10-28,0171\n"));
+        EXPECT_FALSE(ImportHistory(store, "draw_no,draw_date,winning_number\n98,1994-10-28,0171\n"));
     }
     EXPECT_EQ(*ReadWholeFile(DatabasePath()), database);
     EXPECT_EQ(*ReadWholeFile(DrawDetailsPath(DatabasePath())), details);
+    // The store tells what the files hold, not what it failed to save.
+    EXPECT_FALSE(store.Snapshot()->Holds(98));
 }
 
+// An import runs on the files as they are: draws another program saved
+// since this one read them stay.
+TEST_F(HistoryImportTest, ImportsIntoTheFilesAsAnotherProgramLeftThem)
+{
+    HistoryStore store(DatabasePath());
+    ASSERT_TRUE(store.Snapshot()->Empty());
+    ASSERT_TRUE(Import(DatabasePath(), "draw_no,winning_number\n1030,0812\n"));
+
+    const auto report = ImportHistory(store, "draw_no,winning_number\n1031,1111\n1030,0812\n");
+
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->added, 1U);
+    EXPECT_EQ(report->alreadyPresent, 1U);
+    CNumbersDataBase saved;
+    ASSERT_TRUE(saved.LoadDatabase(DatabasePath()));
+    EXPECT_EQ(saved.m_drawNumbers, (std::vector<std::string>{"1030", "1031"}));
+}
+
+// A download of a draw goes into the history: a stored draw of the same
+// winning number takes the prizes read and keeps what the download did
+// not tell; one stored with another number is left; one not stored is
+// added with them.
 TEST_F(HistoryImportTest, DownloadedPrizesOfAStoredDrawAreKept)
 {
-    ASSERT_TRUE(ImportHistory(DatabasePath(), "draw_no,winning_number\n1032,2222\n1033,3333\n"));
+    ASSERT_TRUE(
+        Import(DatabasePath(), "draw_no,draw_date,winning_number\n1032,2001-01-01,2222\n1033,,3333\n"));
     const DrawResult downloaded{"2222", {Sjis("該当なし"), "37,700", Sjis("該当なし"), Sjis("18,800円")}, {}};
+    HistoryStore store(DatabasePath());
 
-    ASSERT_TRUE(RecordDownloadedDetails(DatabasePath(), "1032", downloaded));
-    // Neither a draw the history lacks nor one it holds with another number.
-    ASSERT_TRUE(RecordDownloadedDetails(DatabasePath(), "1034", downloaded));
-    ASSERT_TRUE(RecordDownloadedDetails(DatabasePath(), "1033", downloaded));
+    for (const std::int32_t draw : {1032, 1033, 1034}) {
+        ASSERT_TRUE(store.Write(AddFetchedDraw(draw, downloaded)));
+    }
 
     const auto details = LoadDrawDetails(DatabasePath());
     ASSERT_TRUE(details);
     ASSERT_NE(details->Find("1032"), nullptr);
-    EXPECT_EQ(details->Find("1032")->prizes, (Prizes{0, 37700, 0, 18800}));
+    EXPECT_EQ(*details->Find("1032"), (DrawDetails{"2001-01-01", Prizes{0, 37700, 0, 18800}}));
     EXPECT_EQ(details->Find("1033"), nullptr);
-    EXPECT_EQ(details->Find("1034"), nullptr);
+    ASSERT_NE(details->Find("1034"), nullptr);
+    EXPECT_EQ(*details->Find("1034"), (DrawDetails{"", Prizes{0, 37700, 0, 18800}}));
+    CNumbersDataBase saved;
+    ASSERT_TRUE(saved.LoadDatabase(DatabasePath()));
+    EXPECT_EQ(saved.m_drawNumbers, (std::vector<std::string>{"1032", "1033", "1034"}));
+    EXPECT_EQ(saved.m_winningNumbers, (std::vector<std::string>{"2222", "3333", "2222"}));
 }
 
 } // namespace

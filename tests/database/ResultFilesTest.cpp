@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -10,10 +11,14 @@
 #include "TestData.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
+#include "database/HistoryEdits.h"
 #include "database/HistoryFile.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "database/ResultFilesDownload.h"
 #include "database/ResultsUpdate.h"
+#include "database/UpdateMessage.h"
+#include "database/UpdateStamp.h"
 
 namespace kestrun {
 namespace {
@@ -179,24 +184,54 @@ Draws DrawsOf(const CNumbersDataBase& database)
     return {database.m_drawNumbers, database.m_winningNumbers};
 }
 
+// A history of the given draws, each with the stand-ins' winning number.
+CNumbersDataBase History(std::int64_t first, std::int64_t last)
+{
+    CNumbersDataBase database;
+    for (std::int64_t draw = first; draw <= last; ++draw) {
+        database.InsertDraw(std::to_string(draw), WinningNumberOf(draw));
+    }
+    return database;
+}
+
+std::vector<std::int32_t> DrawsFrom(std::int32_t first, std::int32_t last)
+{
+    std::vector<std::int32_t> draws;
+    for (std::int32_t draw = first; draw <= last; ++draw) {
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
+std::string IndexTarget()
+{
+    return std::string(kResultsFolder) + "numbers.csv";
+}
+
+// The index, then the file of each draw.
+std::vector<std::string> Targets(const std::vector<std::int32_t>& draws)
+{
+    std::vector<std::string> targets{IndexTarget()};
+    for (const std::int32_t draw : draws) {
+        targets.push_back(FileTarget(draw));
+    }
+    return targets;
+}
+
 // The update from the files, against a stand-in of the operator's folder.
 class ResultFilesUpdateTest : public ::testing::Test
 {
 protected:
-    // A history of the given draws, each with the stand-ins' winning number.
-    CNumbersDataBase History(std::int64_t first, std::int64_t last) const
-    {
-        CNumbersDataBase database;
-        for (std::int64_t draw = first; draw <= last; ++draw) {
-            database.InsertDraw(std::to_string(draw), WinningNumberOf(draw));
-        }
-        return database;
-    }
+    // The history as the program found it on disk.
+    void Store(const CNumbersDataBase& database) const { ASSERT_TRUE(SaveHistory(database, m_path)); }
 
-    AutomaticUpdateReport Update(CNumbersDataBase& database, const ResultsServer& server,
-                                 const RunningFlag* goingOn = nullptr)
+    UpdateReport Update(const ResultsServer& server, const RunningFlag* goingOn = nullptr)
     {
-        return UpdateFromResultFiles(database, m_path, FilesOptions(FilesAddress(server)), goingOn);
+        UpdateRequest request;
+        request.options = FilesOptions(FilesAddress(server));
+        request.goingOn = goingOn;
+        request.progress = [this](const UpdateProgress& progress) { m_progress.push_back(progress); };
+        return UpdateHistory(m_store, request);
     }
 
     // The draws and winning numbers of the saved database.
@@ -207,39 +242,26 @@ protected:
         return DrawsOf(saved);
     }
 
-    static std::vector<AddedDraw> Added(std::int64_t first, std::int64_t last)
-    {
-        std::vector<AddedDraw> added;
-        for (std::int64_t draw = first; draw <= last; ++draw) {
-            added.push_back({std::to_string(draw), WinningNumberOf(draw)});
-        }
-        return added;
-    }
-
-    static std::vector<std::string> Targets(std::int64_t first, std::int64_t last)
-    {
-        std::vector<std::string> targets{std::string(kResultsFolder) + "numbers.csv"};
-        for (std::int64_t draw = first; draw <= last; ++draw) {
-            targets.push_back(FileTarget(draw));
-        }
-        return targets;
-    }
-
     TemporaryFolder m_folder;
     const std::string m_path = m_folder.PathOf("Numbers4DB.dat");
+    HistoryStore m_store{m_path};
+    std::vector<UpdateProgress> m_progress;
 };
 
 TEST_F(ResultFilesUpdateTest, CatchesUpFromSeveralDrawsBackInOrderWithTheDetails)
 {
     const ResultsServer server(PublishedDraws(7110, 7123).Pages());
-    CNumbersDataBase database = History(7115, 7119);
+    Store(History(7115, 7119));
 
-    const AutomaticUpdateReport report = Update(database, server);
+    const UpdateReport report = Update(server);
 
-    EXPECT_EQ(report.added, Added(7120, 7123));
-    EXPECT_EQ(report.endedBy, (DownloadError{DownloadErrorCode::DrawNotFound, {}}));
-    ASSERT_TRUE(report.saved);
-    EXPECT_EQ(server.RequestedTargets(), Targets(7120, 7123));
+    EXPECT_EQ(report.added, DrawsFrom(7120, 7123));
+    EXPECT_FALSE(report.failure);
+    EXPECT_FALSE(report.saveFailure);
+    EXPECT_EQ(report.newestPublished, 7123);
+    EXPECT_EQ(server.RequestedTargets(), Targets(DrawsFrom(7120, 7123)));
+    // Told before each file, with the draws left counting it.
+    EXPECT_EQ(m_progress, (std::vector<UpdateProgress>{{7120, 4}, {7121, 3}, {7122, 2}, {7123, 1}}));
     EXPECT_EQ(Saved(), DrawsOf(History(7115, 7123)));
     const auto details = LoadDrawDetails(m_path);
     ASSERT_TRUE(details);
@@ -250,51 +272,112 @@ TEST_F(ResultFilesUpdateTest, CatchesUpFromSeveralDrawsBackInOrderWithTheDetails
     EXPECT_EQ(newest->winners[3], 745);
     EXPECT_EQ(newest->sales, 190686200);
     EXPECT_EQ(details->Find("7119"), nullptr);
+    EXPECT_FALSE(m_store.Snapshot()->UpdateStamp().empty());
+    EXPECT_EQ(UpdateMessageOf(report).utf8, "第7120〜7123回の結果を追加しました。");
+    EXPECT_EQ(UpdateProgressText({7120, 4}), "第7120回の結果を取得中（残り 4回）");
 }
 
 TEST_F(ResultFilesUpdateTest, AnEmptyHistoryStartsFromTheOldestListedDraw)
 {
     const ResultsServer server(PublishedDraws(7120, 7123).Pages());
-    CNumbersDataBase database;
 
-    const AutomaticUpdateReport report = Update(database, server);
+    const UpdateReport report = Update(server);
 
-    EXPECT_EQ(report.added, Added(7120, 7123));
-    EXPECT_EQ(server.RequestedTargets(), Targets(7120, 7123));
+    EXPECT_EQ(report.added, DrawsFrom(7120, 7123));
+    EXPECT_EQ(server.RequestedTargets(), Targets(DrawsFrom(7120, 7123)));
     EXPECT_EQ(Saved(), DrawsOf(History(7120, 7123)));
 }
 
-TEST_F(ResultFilesUpdateTest, ACurrentHistoryAsksForTheIndexAloneAndWritesNothing)
+TEST_F(ResultFilesUpdateTest, ACurrentHistoryAsksForTheIndexAloneAndOnlyStampsIt)
 {
     const ResultsServer server(PublishedDraws(7120, 7123).Pages());
-    CNumbersDataBase database = History(7120, 7123);
+    Store(History(7120, 7123));
+    const std::string before = *ReadWholeFile(m_path);
 
-    const AutomaticUpdateReport report = Update(database, server);
+    const UpdateReport report = Update(server);
 
     EXPECT_TRUE(report.added.empty());
-    EXPECT_TRUE(report.endedBy.message.bytes.empty());
-    EXPECT_EQ(server.RequestedTargets(), Targets(1, 0));
-    EXPECT_FALSE(std::filesystem::exists(m_path));
+    EXPECT_FALSE(report.Failed());
+    EXPECT_EQ(server.RequestedTargets(), Targets({}));
+    EXPECT_EQ(*ReadWholeFile(m_path), before);
+    EXPECT_FALSE(std::filesystem::exists(DrawDetailsPath(m_path)));
+    EXPECT_FALSE(ReadUpdateStamp(m_path).empty());
+    const UpdateMessage message = UpdateMessageOf(report);
+    EXPECT_EQ(message.utf8, "新しい結果はありません。");
+    EXPECT_FALSE(message.warning);
 }
 
-TEST_F(ResultFilesUpdateTest, AHistoryEndingBeforeTheFilesPointsToTheImport)
+// The files reach back some weeks only: the part of a gap before them is
+// reported for a history file to fill, and the update goes on with the
+// draws the files hold. Nothing is skipped silently.
+TEST_F(ResultFilesUpdateTest, AGapBeforeTheFilesIsReportedAndTheRestIsFilled)
 {
     const ResultsServer server(PublishedDraws(7120, 7123).Pages());
-    CNumbersDataBase database = History(7050, 7054);
+    Store(History(7050, 7054));
 
-    const AutomaticUpdateReport report = Update(database, server);
+    const UpdateReport report = Update(server);
 
-    EXPECT_TRUE(report.added.empty());
-    EXPECT_EQ(report.endedBy.code, DownloadErrorCode::DrawNotFound);
-    const std::string message = *SjisToUtf8(report.endedBy.message.bytes);
-    EXPECT_NE(message.find("第7054回まで"), std::string::npos) << message;
-    EXPECT_NE(message.find("第7120回から"), std::string::npos) << message;
-    EXPECT_NE(message.find("インポート"), std::string::npos) << message;
-    EXPECT_EQ(server.RequestedTargets(), Targets(7055, 7055));
+    EXPECT_EQ(report.added, DrawsFrom(7120, 7123));
+    EXPECT_EQ(report.unfilled, (std::vector<DrawRange>{{7055, 7119}}));
+    EXPECT_FALSE(report.failure);
+    // One file tells the gap is out of reach; its other draws are not asked for.
+    EXPECT_EQ(server.RequestedTargets(), Targets({7055, 7120, 7121, 7122, 7123}));
+    EXPECT_EQ(m_progress,
+              (std::vector<UpdateProgress>{{7055, 69}, {7120, 4}, {7121, 3}, {7122, 2}, {7123, 1}}));
+    CNumbersDataBase expected = History(7050, 7054);
+    for (std::int64_t draw = 7120; draw <= 7123; ++draw) {
+        expected.InsertDraw(std::to_string(draw), WinningNumberOf(draw));
+    }
+    EXPECT_EQ(Saved(), DrawsOf(expected));
+    // Not up to date: no stamp.
+    EXPECT_TRUE(ReadUpdateStamp(m_path).empty());
+    const UpdateMessage message = UpdateMessageOf(report);
+    EXPECT_TRUE(message.warning);
+    EXPECT_EQ(message.utf8, "第7120〜7123回の結果を追加しました。\n"
+                            "第7055〜7119回の結果ファイルはありません。\n"
+                            "「インポート...」で履歴ファイルから取り込んでください。");
+}
+
+// A player at 7054 with the index at 7122-7123 adds 7123 with what DL
+// read: it keeps its date and prizes, and the next update fetches 7122 and
+// reports the draws before the files as unfilled instead of stopping at
+// 7123 as up to date.
+TEST_F(ResultFilesUpdateTest, ADrawAddedByHandAheadOfAGapKeepsItsDetailsAndTheGapIsReported)
+{
+    const ResultsServer server(PublishedDraws(7122, 7123).Pages());
+    Store(History(7050, 7054));
+    const auto read = FetchDraw(m_store, 7123, FilesOptions(FilesAddress(server)));
+    ASSERT_TRUE(read);
+    const HistoryEntry downloaded{"7123", read->winningNumber, DetailsOfResult(*read)};
+    ASSERT_TRUE(m_store.Write([&](HistoryState& state) -> std::expected<void, SjisMessage> {
+        auto added = AddDrawByHand(state, "7123", read->winningNumber, downloaded);
+        if (!added) {
+            return std::unexpected(added.error());
+        }
+        return {};
+    }));
+    ASSERT_NE(m_store.Snapshot()->DetailsOf(7123), nullptr);
+    EXPECT_EQ(m_store.Snapshot()->DetailsOf(7123)->date, DateOf(7123));
+    EXPECT_EQ(m_store.Snapshot()->DetailsOf(7123)->prizes[0], 1008000);
+
+    const UpdateReport report = Update(server);
+
+    EXPECT_EQ(report.added, std::vector<std::int32_t>{7122});
+    EXPECT_EQ(report.unfilled, (std::vector<DrawRange>{{7055, 7121}}));
+    EXPECT_EQ(server.RequestedTargets().back(), FileTarget(7122));
+    const auto history = m_store.Snapshot();
+    EXPECT_EQ(history->MissingBetween(7050, 7123), DrawsFrom(7055, 7121));
+    ASSERT_NE(history->DetailsOf(7123), nullptr);
+    EXPECT_EQ(*history->DetailsOf(7123), downloaded.details);
+    EXPECT_EQ(*LoadDrawDetails(m_path)->Find("7123"), downloaded.details);
+    const UpdateMessage message = UpdateMessageOf(report, DrawRange{1, 7054});
+    EXPECT_TRUE(message.warning);
+    EXPECT_NE(message.utf8.find("第7055〜7121回の結果ファイルはありません。"), std::string::npos)
+        << message.utf8;
 }
 
 // Nothing after the first file that fails is asked for; what came before
-// it is kept.
+// it is kept, and the message names the draw and the reason.
 TEST_F(ResultFilesUpdateTest, StopsAtTheFirstBadFileKeepingWhatCameBefore)
 {
     const struct {
@@ -304,60 +387,179 @@ TEST_F(ResultFilesUpdateTest, StopsAtTheFirstBadFileKeepingWhatCameBefore)
     } cases[] = {
         {"damaged", {200, "\x82\xa0garbage"}, "結果ファイルではありません"},
         {"another draw's", {200, ResultFileOf(7120, "5555", 3)}, "結果ファイルではありません"},
-        {"missing", {404, "Not Found"}, "サーバーにファイルがありません"},
+        // Inside the listed range a missing file is a failure, not a gap.
+        {"missing", {404, "Not Found"}, "サーバーにファイルがありません（404）。"},
         {"refused", {403, "Forbidden"}, "サーバーにアクセスを拒否されました。"},
         {"failing", {500, "Internal Server Error"}, "サーバーがエラーを返しました（500）"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.name);
-        std::filesystem::remove(m_path);
+        for (const std::string& file : {m_path, DrawDetailsPath(m_path)}) {
+            std::filesystem::remove(file);
+        }
         OperatorSite site = PublishedDraws(7110, 7123);
         site.files[7121] = bad.file;
         const ResultsServer server(site.Pages());
-        CNumbersDataBase database = History(7115, 7119);
+        HistoryStore store(m_path);
+        Store(History(7115, 7119));
+        UpdateRequest request;
+        request.options = FilesOptions(FilesAddress(server));
 
-        const AutomaticUpdateReport report = Update(database, server);
+        const UpdateReport report = UpdateHistory(store, request);
 
-        EXPECT_EQ(report.added, Added(7120, 7120));
-        const std::string message = *SjisToUtf8(report.endedBy.message.bytes);
-        EXPECT_TRUE(message.starts_with("第7121回の結果を取得できないため")) << message;
-        EXPECT_NE(message.find(bad.reason), std::string::npos) << message;
-        EXPECT_EQ(server.RequestedTargets(), Targets(7120, 7121));
+        EXPECT_EQ(report.added, std::vector<std::int32_t>{7120});
+        EXPECT_EQ(report.failedDraw, 7121);
+        EXPECT_TRUE(report.unfilled.empty());
+        EXPECT_EQ(server.RequestedTargets(), Targets({7120, 7121}));
         EXPECT_EQ(Saved(), DrawsOf(History(7115, 7120)));
+        EXPECT_TRUE(ReadUpdateStamp(m_path).empty());
+        const UpdateMessage message = UpdateMessageOf(report);
+        EXPECT_TRUE(message.warning);
+        EXPECT_TRUE(message.utf8.starts_with("第7121回の結果を取得できないため、更新を終えました。\n" +
+                                             std::string(bad.reason)))
+            << message.utf8;
+        EXPECT_NE(message.utf8.find("\n" + server.Address() + FileTarget(7121) + "\n"), std::string::npos)
+            << message.utf8;
+        EXPECT_TRUE(message.utf8.ends_with("\nそれまでに第7120回の結果を追加しました。")) << message.utf8;
     }
 }
 
 TEST_F(ResultFilesUpdateTest, AnIndexThatCannotBeHadEndsTheUpdateWithItsReason)
 {
+    Store(History(7119, 7119));
     for (const ServedPage& index : {ServedPage{403, "Forbidden"}, ServedPage{200, "not an index"}}) {
         OperatorSite site = PublishedDraws(7120, 7123);
         site.index = index;
         const ResultsServer server(site.Pages());
-        CNumbersDataBase database = History(7119, 7119);
 
-        const AutomaticUpdateReport report = Update(database, server);
+        const UpdateReport report = Update(server);
 
         EXPECT_TRUE(report.added.empty());
-        EXPECT_TRUE(report.endedBy.message.bytes.starts_with(Sjis("結果の一覧を取得できませんでした。\n")));
-        EXPECT_EQ(server.RequestedTargets(), Targets(1, 0));
+        ASSERT_TRUE(report.failure);
+        EXPECT_FALSE(report.failedDraw);
+        EXPECT_EQ(server.RequestedTargets(), Targets({}));
+        const UpdateMessage message = UpdateMessageOf(report);
+        EXPECT_TRUE(message.warning);
+        EXPECT_TRUE(message.utf8.starts_with("結果の一覧を取得できませんでした。\n")) << message.utf8;
+        EXPECT_TRUE(message.utf8.ends_with("\n" + server.Address() + IndexTarget())) << message.utf8;
     }
 }
 
-// A draw stored by hand beyond the others is the newest stored: nothing at
-// or before it is fetched, so nothing stored is replaced.
+// Where nothing listens, the update says so, from either source: never
+// that there is nothing new.
+TEST_F(ResultFilesUpdateTest, ARefusedConnectionIsAWarningWithTheReason)
+{
+    const std::string closed = ClosedAddress();
+    UpdateRequest request;
+    request.options = FilesOptions(closed + "/csv/");
+    const UpdateMessage files = UpdateMessageOf(UpdateHistory(m_store, request));
+    EXPECT_TRUE(files.warning);
+    EXPECT_EQ(files.utf8, "結果の一覧を取得できませんでした。\n"
+                          "サーバーに接続できませんでした。\n" +
+                              closed + "/csv/numbers.csv");
+
+    request.options.source = ResultSourceKind::MonthPages;
+    request.options.server = closed;
+    const UpdateReport report = UpdateHistory(m_store, request);
+    EXPECT_EQ(report.failedDraw, kFirstUpdateDraw);
+    const UpdateMessage pages = UpdateMessageOf(report);
+    EXPECT_TRUE(pages.warning);
+    EXPECT_TRUE(pages.utf8.starts_with("第1030回の結果を取得できないため、更新を終えました。\n"
+                                       "サーバーに接続できませんでした。"))
+        << pages.utf8;
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+}
+
+// The bundled history is named only where it holds the whole gap.
+TEST(UpdateMessageTest, TheGapAdviceNamesTheBundledHistoryOnlyWhenItHoldsTheGap)
+{
+    UpdateReport report;
+    report.unfilled = {{7055, 7119}};
+    const std::string importOnly = "第7055〜7119回の結果ファイルはありません。\n"
+                                   "「インポート...」で履歴ファイルから取り込んでください。";
+    const std::string orBundled = "第7055〜7119回の結果ファイルはありません。\n"
+                                  "「インポート...」か同梱の履歴で取り込んでください。";
+    const struct {
+        std::optional<DrawRange> bundled;
+        std::string message;
+    } cases[] = {
+        {std::nullopt, importOnly},         {DrawRange{1, 7054}, importOnly},
+        {DrawRange{1, 7100}, importOnly},   {DrawRange{7060, 7200}, importOnly},
+        {DrawRange{1, 7119}, orBundled},    {DrawRange{7055, 7119}, orBundled},
+        {DrawRange{1000, 8000}, orBundled},
+    };
+    for (const auto& gap : cases) {
+        SCOPED_TRACE(gap.bundled
+                         ? std::to_string(gap.bundled->first) + "-" + std::to_string(gap.bundled->last)
+                         : "none");
+        const UpdateMessage message = UpdateMessageOf(report, gap.bundled);
+        EXPECT_TRUE(message.warning);
+        EXPECT_EQ(message.utf8, gap.message);
+    }
+}
+
+// A failure, however it came, is a warning naming the draw and the reason.
+TEST(UpdateMessageTest, AFailureIsNeverNothingNew)
+{
+    const struct {
+        DownloadErrorCode code;
+        const char* reason;
+    } cases[] = {
+        {DownloadErrorCode::AccessDenied, "サーバーにアクセスを拒否されました。"},
+        {DownloadErrorCode::DrawNotFound, "サーバーにファイルがありません（404）。"},
+        {DownloadErrorCode::ConnectionFailed, "サーバーに接続できませんでした。"},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.reason);
+        UpdateReport report;
+        report.failure =
+            DownloadError{failure.code, SjisMessage{Sjis(failure.reason) + "\nhttps://example.jp/"}};
+        report.failedDraw = 7121;
+        const UpdateMessage message = UpdateMessageOf(report);
+        EXPECT_TRUE(message.warning);
+        EXPECT_EQ(message.utf8, "第7121回の結果を取得できないため、更新を終えました。\n" +
+                                    std::string(failure.reason) + "\nhttps://example.jp/");
+    }
+}
+
+// A draw stored by hand inside the reach of the files is the player's:
+// the draws missing around it are filled, it is never fetched again.
 TEST_F(ResultFilesUpdateTest, NothingStoredIsReplaced)
 {
     const ResultsServer server(PublishedDraws(7118, 7123).Pages());
-    CNumbersDataBase database = History(7118, 7119);
-    database.InsertDraw("7122", "0000");
+    CNumbersDataBase history = History(7118, 7119);
+    history.InsertDraw("7122", "0000");
+    Store(history);
 
-    const AutomaticUpdateReport report = Update(database, server);
+    const UpdateReport report = Update(server);
 
-    EXPECT_EQ(report.added, Added(7123, 7123));
-    EXPECT_EQ(server.RequestedTargets().back(), FileTarget(7123));
+    EXPECT_EQ(report.added, (std::vector<std::int32_t>{7120, 7121, 7123}));
+    EXPECT_EQ(server.RequestedTargets(), Targets({7120, 7121, 7123}));
     const Draws saved = Saved();
-    EXPECT_EQ(saved.first, (std::vector<std::string>{"7118", "7119", "7122", "7123"}));
-    EXPECT_EQ(saved.second[2], "0000");
+    EXPECT_EQ(saved.first, (std::vector<std::string>{"7118", "7119", "7120", "7121", "7122", "7123"}));
+    EXPECT_EQ(saved.second[4], "0000");
+    EXPECT_EQ(LoadDrawDetails(m_path)->Find("7122"), nullptr);
+}
+
+// Stored draws after the newest the index lists are reported to be
+// checked, and kept.
+TEST_F(ResultFilesUpdateTest, DrawsBeyondTheNewestPublishedAreReported)
+{
+    const ResultsServer server(PublishedDraws(7120, 7123).Pages());
+    CNumbersDataBase history = History(7122, 7123);
+    history.InsertDraw("7130", "0000");
+    history.InsertDraw("7131", "0000");
+    Store(history);
+
+    const UpdateReport report = Update(server);
+
+    EXPECT_TRUE(report.added.empty());
+    EXPECT_EQ(report.beyondPublished, (std::vector<std::int32_t>{7130, 7131}));
+    EXPECT_EQ(Saved(), DrawsOf(history));
+    const UpdateMessage message = UpdateMessageOf(report);
+    EXPECT_TRUE(message.warning);
+    EXPECT_EQ(message.utf8, "第7130〜7131回は公開済みの最新（第7123回）より後の回です。\n"
+                            "「管理」で開催回を確かめてください。");
 }
 
 TEST_F(ResultFilesUpdateTest, StoppingMidwayKeepsTheDrawsAdded)
@@ -371,52 +573,58 @@ TEST_F(ResultFilesUpdateTest, StoppingMidwayKeepsTheDrawsAdded)
         }
         return published(target);
     });
-    CNumbersDataBase database = History(7119, 7119);
+    Store(History(7119, 7119));
 
-    const AutomaticUpdateReport report = Update(database, server, &goingOn);
+    const UpdateReport report = Update(server, &goingOn);
 
-    EXPECT_EQ(report.added, Added(7120, 7121));
-    EXPECT_EQ(report.endedBy, (DownloadError{DownloadErrorCode::Stopped, {}}));
+    EXPECT_EQ(report.added, DrawsFrom(7120, 7121));
+    EXPECT_TRUE(report.Stopped());
     EXPECT_EQ(Saved(), DrawsOf(History(7119, 7121)));
+    EXPECT_TRUE(ReadUpdateStamp(m_path).empty());
 }
 
 TEST_F(ResultFilesUpdateTest, RequestsArePacedByTheInterval)
 {
     const ResultsServer server(PublishedDraws(7122, 7123).Pages());
-    CNumbersDataBase database = History(7121, 7121);
-    DownloadOptions options = FilesOptions(FilesAddress(server));
-    options.requestInterval = 150ms;
+    Store(History(7121, 7121));
+    UpdateRequest request;
+    request.options = FilesOptions(FilesAddress(server));
+    request.options.requestInterval = 150ms;
 
     const auto start = std::chrono::steady_clock::now();
-    const AutomaticUpdateReport report = UpdateFromResultFiles(database, m_path, options);
+    const UpdateReport report = UpdateHistory(m_store, request);
 
-    EXPECT_EQ(report.added, Added(7122, 7123));
+    EXPECT_EQ(report.added, DrawsFrom(7122, 7123));
     // The index, then two files, each after a pause.
     EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
 }
 
-// The companion file of a damaged history is never written over.
+// A damaged history is never written over, and the operator's site is not
+// asked for draws that could not be kept.
 TEST_F(ResultFilesUpdateTest, AnUnreadableCompanionFileStopsTheUpdateBeforeAnyRequest)
 {
     const ResultsServer server(PublishedDraws(7120, 7123).Pages());
     ASSERT_TRUE(WriteFileAtomically(DrawDetailsPath(m_path), std::string("\0\0\0", 3)));
-    CNumbersDataBase database = History(7119, 7119);
+    Store(History(7119, 7119));
+    const std::string database = *ReadWholeFile(m_path);
 
-    const AutomaticUpdateReport report = Update(database, server);
+    const UpdateReport report = Update(server);
 
     EXPECT_TRUE(report.added.empty());
-    EXPECT_FALSE(report.endedBy.message.bytes.empty());
+    ASSERT_TRUE(report.saveFailure);
+    EXPECT_FALSE(report.saveFailure->bytes.empty());
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(*ReadWholeFile(DrawDetailsPath(m_path)), std::string("\0\0\0", 3));
+    EXPECT_EQ(*ReadWholeFile(m_path), database);
+    EXPECT_TRUE(UpdateMessageOf(report).warning);
 }
 
 TEST_F(ResultFilesUpdateTest, TheExportHoldsTheDatesPrizesWinnersAndSales)
 {
     const ResultsServer server(PublishedDraws(7123, 7123).Pages());
-    CNumbersDataBase database;
-    ASSERT_EQ(Update(database, server).added.size(), 1U);
+    ASSERT_EQ(Update(server).added.size(), 1U);
 
-    ASSERT_TRUE(ExportHistory(m_path, m_folder.PathOf("export.csv")));
+    ASSERT_TRUE(ExportHistory(*m_store.Snapshot(), m_folder.PathOf("export.csv")));
 
     const std::string winning = WinningNumberOf(7123);
     std::string digits;

@@ -26,6 +26,7 @@
 #include "app/KestrunApp.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "document/DocumentFile.h"
 #include "document/KestrunDoc.h"
 #include "platform/SjisText.h"
@@ -67,8 +68,8 @@ QStringList PrepareFolder(const TemporaryFolder& folder)
     // A copy: the session may write over any file it is offered.
     const std::string history = folder.PathOf("history.csv");
     std::filesystem::copy_file(BundledHistoryPath(), history);
-    if (const auto imported =
-            ImportHistory(folder.PathOf("Numbers4DB.dat"), ReadWholeFile(history).value_or(std::string()));
+    HistoryStore store(folder.PathOf("Numbers4DB.dat"));
+    if (const auto imported = ImportHistory(store, ReadWholeFile(history).value_or(std::string()));
         !imported) {
         std::fprintf(stderr, "restless user: the history could not be imported: %s\n",
                      FromSjis(imported.error().bytes).toUtf8().constData());

@@ -12,11 +12,12 @@
 #include "TemporaryFolder.h"
 #include "platform/DialogBuilder.h"
 #include "settings/SettingsStore.h"
+#include "ui/PlayerSession.h"
 
 namespace kestrun {
 
 // A window test's job dialog: a folder of its own with the settings and the
-// history file the dialog opens on, the recording prompter, and the clicks
+// history the dialog opens on (its file and its store), the recording prompter, and the clicks
 // and waits every such test makes. The test makes `dialog`.
 template <class Dialog> struct JobDialogHarness {
     static constexpr int kJobTimeout = 60000;
@@ -42,6 +43,9 @@ template <class Dialog> struct JobDialogHarness {
     RecordingPrompter prompter;
     SettingsStore settings{QString::fromStdString(folder.PathOf("3uvnkrnsys.ini"))};
     std::string path = folder.PathOf("Numbers4DB.dat");
+    // The history's one store, as the program's session owns it.
+    PlayerSession session{path};
+    HistoryStore& store = session.History();
     std::unique_ptr<Dialog> dialog;
 };
 

@@ -19,6 +19,7 @@
 #include "WindowTestMain.h"
 #include "analysis/ChartSeries.h"
 #include "analysis/DatabaseAnalysis.h"
+#include "database/HistoryImport.h"
 #include "platform/PictureOutput.h"
 #include "ui/analysis/charts/AnalysisChartsDialog.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
@@ -194,8 +195,8 @@ private slots:
         QCOMPARE(sums.size(), 30);
         QCOMPARE(sums.back().x(), double{kFirstDraw + kDraws - 1});
 
-        emit charts.analysis.Session().HistoryChanged();
-        QVERIFY(!window->HasAnalysis());
+        QVERIFY(ImportHistory(charts.analysis.Session().History(), "draw_no,winning_number\n9999,1234\n"));
+        QTRY_VERIFY(!window->HasAnalysis());
         QVERIFY(!window->SaveButton().isEnabled());
     }
 

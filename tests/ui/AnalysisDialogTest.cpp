@@ -28,6 +28,7 @@
 #include "core/text/TextMode.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryFile.h"
+#include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
 #include "platform/FileFilter.h"
 #include "platform/SjisText.h"
@@ -325,7 +326,9 @@ private slots:
         analysis.Frame().Action(id::DataBaseManagement)->trigger();
 
         QVERIFY(analysis.window);
-        QCOMPARE(analysis.List(id::analysis::DrawList).model()->rowCount(), 101);
+        // The store tells the windows on the window thread, once the dialog's
+        // write has returned.
+        QTRY_COMPARE(analysis.List(id::analysis::DrawList).model()->rowCount(), 101);
         QCOMPARE(analysis.Rows(id::analysis::DrawList).back(),
                  QStringList({QStringLiteral("101"), QStringLiteral("0812")}));
         QCOMPARE(analysis.Rows(id::analysis::ThousandsList)[3][kAppearanceCountColumn], QString());
@@ -343,7 +346,8 @@ private slots:
         QVERIFY(analysis.Analyse(QStringLiteral("1")));
         analysis.CloseWithButton();
         QVERIFY(analysis.Session().AnalysisAvailable());
-        analysis.Session().ForgetHistory();
+        QVERIFY(ImportHistory(analysis.Session().History(), "draw_no,winning_number\n9999,1234\n"));
+        QTRY_VERIFY(!analysis.Session().AnalysisAvailable());
         analysis.Open();
         QCOMPARE(analysis.Rows(id::analysis::ThousandsList)[0][kAppearanceCountColumn], QString());
         QVERIFY(!analysis.Enabled(id::analysis::TextFileButton));
@@ -645,7 +649,10 @@ private slots:
         } else if (closeBy == 1) {
             analysis->window->close();
         } else if (closeBy == 2) {
-            analysis->Session().ForgetHistory();
+            // The notice as the store's write sends it, while the job runs.
+            HistoryChange change;
+            change.added = {20000};
+            emit analysis->Session().HistoryChanged(change);
             QVERIFY(!analysis->window->IsJobPending());
             QVERIFY(!analysis->Enabled(id::analysis::TextFileButton));
             QVERIFY(analysis->Enabled(id::Cancel));

@@ -65,9 +65,9 @@ std::string LongHistory(int draws)
 struct BackTestWindow : JobDialogHarness<BackTestDialog> {
     explicit BackTestWindow(const std::string& history)
     {
-        [&] { QVERIFY(ImportHistory(path, history)); }();
+        [&] { QVERIFY(ImportHistory(store, history)); }();
         dialog = std::make_unique<BackTestDialog>(
-            nullptr, prompter, settings, path,
+            nullptr, prompter, settings, store,
             PlanSnapshot{PatternList{NumberPattern{{1, 2, 3, 4}}}, PlayType::Box, {}});
         dialog->show();
     }

@@ -26,9 +26,10 @@
 #include "Utf8Texts.h"
 #include "WindowTestMain.h"
 #include "core/text/Sjis.h"
-#include "database/AutomaticUpdate.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "database/NumbersDataBase.h"
+#include "database/ResultsUpdate.h"
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
@@ -81,7 +82,7 @@ struct DataBaseWindow : JobDialogHarness<CNumbersDataBaseDlg> {
     void Open(std::string drawNumber, std::string bundledHistory = {})
     {
         dialog =
-            std::make_unique<CNumbersDataBaseDlg>(nullptr, prompter, settings, path, std::move(drawNumber),
+            std::make_unique<CNumbersDataBaseDlg>(nullptr, prompter, settings, session, std::move(drawNumber),
                                                   std::string(), std::move(bundledHistory));
         dialog->show();
     }
@@ -155,8 +156,9 @@ struct StartingProgram {
                              std::string newestDate = DateOf(7121))
     {
         [&] {
-            QVERIFY(ImportHistory(History(), "draw_no,draw_date,winning_number\n7121," + newestDate + "," +
-                                                 WinningNumberOf(7121) + "\n"));
+            HistoryStore store(History());
+            QVERIFY(ImportHistory(store, "draw_no,draw_date,winning_number\n7121," + newestDate + "," +
+                                             WinningNumberOf(7121) + "\n"));
         }();
         shell.app.Settings().WriteResultsSource(
             {ResultSourceKind::Files, FilesAddress(server), {}, checkAtStart});
@@ -194,7 +196,7 @@ private slots:
         history += "299,2026-08-20,5678,0,37500,450000,18700\n300,2026-08-21,9012,1041500,,,\n";
         DataBaseWindow window;
         window.dialog.reset();
-        QVERIFY(ImportHistory(window.path, history));
+        QVERIFY(ImportHistory(window.store, history));
         window.Open({});
         const QAbstractItemModel& model = *window.List().model();
         QCOMPARE(model.columnCount(), 7);
@@ -260,7 +262,8 @@ private slots:
         }
         RecordingPrompter prompter;
         SettingsStore settings(QString::fromStdString(folder.PathOf("3uvnkrnsys.ini")));
-        CNumbersDataBaseDlg dialog(nullptr, prompter, settings, path, {}, {});
+        PlayerSession session(path);
+        CNumbersDataBaseDlg dialog(nullptr, prompter, settings, session, {}, {});
         QVERIFY(prompter.messages.empty());
         QCOMPARE(Control<QTableView>(dialog, id::database::DrawList)->model()->rowCount(), 0);
         QCOMPARE(Control<QLineEdit>(dialog, id::DrawNumberEdit)->text(), QString());
@@ -327,36 +330,107 @@ private slots:
         QVERIFY(!window.dialog->Changed());
     }
 
+    // Confirmed when asked, a change out of order keeps the place of the draw.
     void changeKeepsThePlaceOfTheDraw()
     {
         DataBaseWindow window(DatabaseOf({"1030", "1031"}));
         window.Select(0);
         window.Type(id::DrawNumberEdit, QStringLiteral("1040"));
+        window.prompter.answers.push_back(MessageAnswer::Yes);
         window.Click(id::database::ChangeButton);
-        QVERIFY(window.prompter.messages.empty());
+        QCOMPARE(window.Messages(),
+                 Utf8List({"第1030回を第1040回にすると、開催回の順序が崩れます。このまま変更しますか？"}));
         QCOMPARE(window.Rows(), QStringList({QStringLiteral("1040 0000"), QStringLiteral("1031 0000")}));
         QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"1040", "1031"}));
         QVERIFY(window.dialog->Changed());
     }
 
-    // The imported date and prizes belonged to the draw as it was.
-    void changeDropsTheDrawsDateAndPrizes()
+    // A typo fixed in a winning number keeps the draw's date and prizes; a
+    // renamed draw's belonged to the draw as it was.
+    void changeKeepsTheDetailsOfTheSameDrawOnly()
     {
         DataBaseWindow window;
-        QVERIFY(ImportHistory(window.path, "draw_no,draw_date,winning_number\n1030,2000-12-28,0812\n"
-                                           "1031,2001-01-01,1111\n"));
+        QVERIFY(ImportHistory(window.store, "draw_no,draw_date,winning_number\n1030,2000-12-28,0812\n"
+                                            "1031,2001-01-01,1111\n"));
         window.Open({});
         window.Select(1);
         window.Type(id::WinningNumberEdit, QStringLiteral("2222"));
         window.Click(id::database::ChangeButton);
         QVERIFY(window.prompter.messages.empty());
-        const auto details = LoadDrawDetails(window.path);
-        QVERIFY(details);
-        QVERIFY(details->Find("1031") == nullptr);
-        QVERIFY(details->Find("1030") != nullptr);
-        // The newest draw no longer has a date to show.
+        const HistoryStore onDisk(window.path);
+        QVERIFY(onDisk.Snapshot()->DetailsOf(1031) != nullptr);
+        QCOMPARE(onDisk.Snapshot()->DetailsOf(1031)->date, std::string("2001-01-01"));
         QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
-                 Utf8("最新: 第1031回／最終更新: なし"));
+                 Utf8("最新: 第1031回（2001-01-01）／最終更新: なし"));
+
+        window.Select(1);
+        window.Type(id::DrawNumberEdit, QStringLiteral("1032"));
+        window.Click(id::database::ChangeButton);
+        QVERIFY(window.prompter.messages.empty());
+        const HistoryStore renamed(window.path);
+        QVERIFY(renamed.Snapshot()->DetailsOf(1032) == nullptr);
+        QVERIFY(renamed.Snapshot()->DetailsOf(1030) != nullptr);
+        QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
+                 Utf8("最新: 第1032回／最終更新: なし"));
+    }
+
+    // A rename that would put the draws out of order is asked first; "いいえ"
+    // changes nothing, and what was changed can be taken back.
+    void aRenameOutOfOrderIsAskedFirstAndEveryChangeCanBeUndone()
+    {
+        DataBaseWindow window;
+        QVERIFY(ImportHistory(window.store, "draw_no,draw_date,winning_number\n7124,2026-11-27,1111\n"
+                                            "7125,2026-11-30,2222\n7126,2026-12-01,3333\n"));
+        window.Open({});
+        QVERIFY(!window.Button(id::database::UndoButton).isEnabled());
+        window.Select(1);
+        window.Type(id::DrawNumberEdit, QStringLiteral("9000"));
+        window.prompter.answers.push_back(MessageAnswer::No);
+        window.Click(id::database::ChangeButton);
+        QCOMPARE(window.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(window.prompter.messages.front().icon, MessageIcon::Question);
+        QCOMPARE(window.Rows(), Utf8List({"7124 1111", "7125 2222", "7126 3333"}));
+
+        window.Select(1);
+        window.Type(id::DrawNumberEdit, QStringLiteral("9000"));
+        window.prompter.answers.push_back(MessageAnswer::Yes);
+        window.Click(id::database::ChangeButton);
+        QCOMPARE(window.Rows(), Utf8List({"7124 1111", "9000 2222", "7126 3333"}));
+        QVERIFY(window.Button(id::database::UndoButton).isEnabled());
+        window.Click(id::database::UndoButton);
+        QCOMPARE(window.Rows(), Utf8List({"7124 1111", "7125 2222", "7126 3333"}));
+        QCOMPARE(HistoryStore(window.path).Snapshot()->DetailsOf(7125)->date, std::string("2026-11-30"));
+        QVERIFY(!window.Button(id::database::UndoButton).isEnabled());
+    }
+
+    // What DL read of a draw is stored with it when it is added as read.
+    void aDrawAddedAfterItsDownloadKeepsItsDetails()
+    {
+        const ResultsServer server(PublishedDraws(7122, 7123).Pages());
+        DataBaseWindow window(DatabaseOf({"7054"}));
+        window.UseFilesOf(server);
+        window.Type(id::DrawNumberEdit, QStringLiteral("7123"));
+        window.Click(id::database::DownloadButton);
+        QVERIFY(window.WaitForTheJob());
+        window.Click(id::database::AddButton);
+        const HistoryStore onDisk(window.path);
+        const auto history = onDisk.Snapshot();
+        const DrawDetails* details = history->DetailsOf(7123);
+        QVERIFY(details != nullptr);
+        QCOMPARE(details->date, DateOf(7123));
+        QCOMPARE(details->prizes[0], std::optional<std::int64_t>(1008000));
+    }
+
+    // A draw not yet published says so, not a bare 404.
+    void aDrawNotYetPublishedSaysSo()
+    {
+        const ResultsServer server(PublishedDraws(7122, 7123).Pages());
+        DataBaseWindow window;
+        window.UseFilesOf(server);
+        window.Type(id::DrawNumberEdit, QStringLiteral("7124"));
+        window.Click(id::database::DownloadButton);
+        QVERIFY(window.WaitForTheJob());
+        QCOMPARE(window.Messages(), Utf8List({"第7124回の結果はまだ公開されていません。"}));
     }
 
     void changeToItsOwnNumberIsAcceptedToAnotherStoredOneRefused()
@@ -483,7 +557,7 @@ private slots:
         QCOMPARE(window.Button(id::database::AutoUpdateButton).text(), Utf8("中止"));
         QVERIFY(!window.Button(id::database::AddButton).isEnabled());
         QVERIFY(window.WaitForTheJob());
-        QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
+        QCOMPARE(window.Messages(), Utf8List({"第1036〜1037回の結果を追加しました。"}));
         QCOMPARE(window.prompter.messages.front().icon, MessageIcon::Information);
         const CNumbersDataBase saved = window.Saved();
         QCOMPARE(saved.m_drawNumbers.back(), std::string("1037"));
@@ -504,7 +578,9 @@ private slots:
         QVERIFY(server.StartUpdateIn(window));
         window.Click(id::database::AutoUpdateButton);
         QVERIFY(window.WaitForTheJob());
-        QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
+        QCOMPARE(window.Messages().size(), 1);
+        QVERIFY2(window.Messages().front().startsWith(Utf8("更新を中止しました。\nそれまでに第1030〜")),
+                 qPrintable(window.Messages().front()));
         const std::size_t added = window.Saved().DrawCount();
         QVERIFY(added >= 2 && added < EndlessServer::kPublished);
         QCOMPARE(window.Rows().size(), static_cast<qsizetype>(added));
@@ -551,9 +627,9 @@ private slots:
     {
         const ResultsServer server(PublishedDraws(7118, 7123).Pages());
         DataBaseWindow window;
-        QVERIFY(ImportHistory(window.path, "draw_no,draw_date,winning_number\n7118,2026-11-19," +
-                                               WinningNumberOf(7118) + "\n7119,2026-11-20," +
-                                               WinningNumberOf(7119) + "\n"));
+        QVERIFY(ImportHistory(window.store, "draw_no,draw_date,winning_number\n7118,2026-11-19," +
+                                                WinningNumberOf(7118) + "\n7119,2026-11-20," +
+                                                WinningNumberOf(7119) + "\n"));
         window.UseFilesOf(server);
         window.Open({});
         const QString standing = Control<QLabel>(*window.dialog, id::database::StandingText)->text();
@@ -562,7 +638,7 @@ private slots:
         window.Click(id::database::AutoUpdateButton);
         QVERIFY(window.WaitForTheJob());
 
-        QCOMPARE(window.Messages(), Utf8List({"更新完了。"}));
+        QCOMPARE(window.Messages(), Utf8List({"第7120〜7123回の結果を追加しました。"}));
         QCOMPARE(window.Rows().size(), 6);
         QCOMPARE(window.Rows().back(), QString::fromStdString("7123 " + WinningNumberOf(7123)));
         QVERIFY(window.dialog->Changed());
@@ -586,12 +662,16 @@ private slots:
         window.Click(id::database::AutoUpdateButton);
         QVERIFY(window.WaitForTheJob());
 
+        // The failure is said as it is, with what was added before it, and
+        // never as a finished update.
         const QStringList messages = window.Messages();
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(Utf8("第7121回の結果を取得できないため、更新を終えました。\n"
                                              "サーバーにアクセスを拒否されました。")),
                  qPrintable(messages[0]));
-        QCOMPARE(messages[1], Utf8("更新完了。"));
+        QVERIFY2(messages[0].endsWith(Utf8("それまでに第7120回の結果を追加しました。")),
+                 qPrintable(messages[0]));
+        QCOMPARE(window.prompter.messages.front().icon, MessageIcon::Warning);
         QCOMPARE(window.Saved().m_drawNumbers, (std::vector<std::string>{"7119", "7120"}));
         // A failed update is no update: the time stays unset.
         QVERIFY(Control<QLabel>(*window.dialog, id::database::StandingText)->text().endsWith(Utf8("なし")));
@@ -649,7 +729,7 @@ private slots:
         QVERIFY(saved.LoadDatabase(program.History()));
         QCOMPARE(saved.m_drawNumbers, (std::vector<std::string>{"7121", "7122", "7123"}));
         // The statistics of the shorter history are stale.
-        QVERIFY(!program.shell.app.Session().AnalysisAvailable());
+        QTRY_VERIFY(!program.shell.app.Session().AnalysisAvailable());
         QVERIFY(program.shell.prompter.messages.empty());
     }
 
@@ -734,8 +814,8 @@ private slots:
         const QString expectedPath =
             QString::fromStdString(shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat"));
         QCOMPARE(shownPath, expectedPath);
-        QCOMPARE(session.AnalysisAvailable(), !change);
-        QCOMPARE(session.PredictionApplied(), !change);
+        QTRY_COMPARE(session.AnalysisAvailable(), !change);
+        QTRY_COMPARE(session.PredictionApplied(), !change);
         QCOMPARE(QFileInfo::exists(expectedPath), change);
         QVERIFY(shell.prompter.messages.empty());
     }

@@ -43,7 +43,7 @@ struct ImportWindow : JobDialogHarness<HistoryImportDialog> {
 
     void Open()
     {
-        dialog = std::make_unique<HistoryImportDialog>(nullptr, prompter, settings, path);
+        dialog = std::make_unique<HistoryImportDialog>(nullptr, prompter, settings, store);
         dialog->show();
     }
     QLineEdit& Source() const { return *Control<QLineEdit>(*dialog, id::historyImport::SourceEdit); }
@@ -164,7 +164,7 @@ private slots:
             dialog.reject();
         });
         frame.Action(id::HistoryImport)->trigger();
-        QVERIFY(!session.AnalysisAvailable());
+        QTRY_VERIFY(!session.AnalysisAvailable());
 
         const std::string database = shell.folder.folder.PathOf("data/kestrun/Numbers4DB.dat");
         shell.prompter.fileNames.push_back(shell.folder.PathOf("exported"));

@@ -18,6 +18,7 @@
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "ledger/LedgerFile.h"
 #include "platform/DialogBuilder.h"
 #include "resources/ResourceIds.h"
@@ -41,7 +42,10 @@ const char* const kHistory = "draw_no,draw_date,winning_number,straight_payout,b
 struct LedgerProgram {
     LedgerProgram()
     {
-        [this] { QVERIFY(ImportHistory(HistoryPath(), kHistory)); }();
+        [this] {
+            HistoryStore store(HistoryPath());
+            QVERIFY(ImportHistory(store, kHistory));
+        }();
         CKestrunDoc plan;
         plan.m_playType = PlayType::Box;
         plan.m_lines.Append(NumberPattern{{0, 8, 1, 2}});
@@ -213,9 +217,11 @@ private slots:
             const auto close = qScopeGuard([&dialog] { dialog.reject(); });
             const QAbstractItemModel& table = *Control<QTableView>(dialog, id::ledger::Table)->model();
             before = Column(table, LedgerTableModel::StatusColumn);
-            QVERIFY(ImportHistory(program.HistoryPath(), "draw_no,draw_date,winning_number,box_payout\n"
-                                                         "1032,2001-01-04,2180,38000\n"));
-            program.shell.app.Session().ForgetHistory();
+            QVERIFY(ImportHistory(program.shell.app.Session().History(),
+                                  "draw_no,draw_date,winning_number,box_payout\n"
+                                  "1032,2001-01-04,2180,38000\n"));
+            QTRY_COMPARE(Column(table, LedgerTableModel::PayoutColumn),
+                         QStringList{QStringLiteral("38,000")});
             after = Column(table, LedgerTableModel::PayoutColumn);
         });
         program.Frame().Action(id::Ledger)->trigger();

@@ -290,10 +290,8 @@ private slots:
         QTRY_COMPARE(
             frame.IdlePane().text(),
             QStringLiteral("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
-        const std::string history = application.folder.folder.PathOf("data/kestrun/Numbers4DB.dat");
-        QVERIFY(ImportHistory(history, "draw_no,winning_number\n1,1149\n"));
-        application.app.Session().ForgetHistory();
-        QCOMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
+        QVERIFY(ImportHistory(application.app.Session().History(), "draw_no,winning_number\n1,1149\n"));
+        QTRY_COMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
     }
 
     // Every item of a menu has its own mnemonic, the program's own items too.

@@ -33,6 +33,7 @@
 #include "core/text/Sjis.h"
 #include "database/DataBaseLocation.h"
 #include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "document/DocumentFile.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DocumentManager.h"
@@ -62,6 +63,9 @@ struct Application : TestApplication {
         app.InitInstance({});
         view = &app.View();
     }
+
+    // A history of its own: judging keeps what it downloads.
+    const UserDataFolder userData{folder.folder.PathOf("data")};
 
     QString Text(int id) const { return Control<QLineEdit>(*view, id)->text(); }
     QString Lines() const { return Control<QPlainTextEdit>(*view, id::LinesTextBox)->toPlainText(); }
@@ -1228,7 +1232,8 @@ private slots:
         Application form;
         form.app.Settings().WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
         const std::string history = DataBasePath(LocalPath(form.app.MainFrame().StartDirectory())).string();
-        QVERIFY(ImportHistory(history, "draw_no,winning_number\n7123," + WinningNumberOf(7123) + "\n"));
+        QVERIFY(ImportHistory(form.app.Session().History(),
+                              "draw_no,winning_number\n7123," + WinningNumberOf(7123) + "\n"));
         form.CreateTenLines();
         form.Type(id::DrawNumberEdit, QStringLiteral("7123"));
         form.Click(id::JudgeButton);
@@ -1237,10 +1242,12 @@ private slots:
         QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("1,008,000"));
         QCOMPARE(form.Text(id::SetBoxPrizeEdit), QStringLiteral("42,000"));
         QVERIFY(form.prompter.messages.empty());
-        const auto details = LoadDrawDetails(history);
-        QVERIFY(details && details->Find("7123") != nullptr);
-        QCOMPARE(details->Find("7123")->date, DateOf(7123));
-        QCOMPARE(details->Find("7123")->winners[0], std::optional<std::int64_t>(9));
+        // As the files hold it, read by a store of another program.
+        const HistoryStore onDisk(history);
+        const DrawDetails* details = onDisk.Snapshot()->DetailsOf(7123);
+        QVERIFY(details != nullptr);
+        QCOMPARE(details->date, DateOf(7123));
+        QCOMPARE(details->winners[0], std::optional<std::int64_t>(9));
     }
 
     // A draw the history holds with all four prizes is judged from it
@@ -1252,12 +1259,11 @@ private slots:
         const UserDataFolder userData(data.Path().string());
         Application form;
         form.app.Settings().WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
-        const std::string history = DataBasePath(LocalPath(form.app.MainFrame().StartDirectory())).string();
-        QVERIFY(
-            ImportHistory(history, "draw_no,winning_number,straight_payout,box_payout,set_straight_payout,"
-                                   "set_box_payout\n7122,0001,905900,0,450000,18700\n"
-                                   "7123," +
-                                       WinningNumberOf(7123) + ",905900,,,\n"));
+        QVERIFY(ImportHistory(form.app.Session().History(),
+                              "draw_no,winning_number,straight_payout,box_payout,set_straight_payout,"
+                              "set_box_payout\n7122,0001,905900,0,450000,18700\n"
+                              "7123," +
+                                  WinningNumberOf(7123) + ",905900,,,\n"));
         form.CreateTenLines();
         form.Type(id::DrawNumberEdit, QStringLiteral("7122"));
         form.Click(id::JudgeButton);
@@ -1312,7 +1318,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード完了"); }, kJobTimeout));
         form.Type(id::StraightPrizeEdit, QStringLiteral("12,345"));
 
+        // A draw not stored: the history holds 6500 with its prizes now.
         form.app.Settings().WriteResultsServer(ClosedAddress());
+        form.Type(id::DrawNumberEdit, QStringLiteral("6501"));
         form.Type(id::WinningNumberEdit, QString());
         form.Click(id::JudgeButton);
         QVERIFY(QTest::qWaitFor([&] { return form.Status() == Utf8("ダウンロード失敗"); }, kJobTimeout));

@@ -14,7 +14,7 @@
 
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
+#include "database/HistoryStore.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DialogResizing.h"
@@ -78,8 +78,8 @@ int StartDrawUpperEnd(const CNumbersDataBase& database)
 } // namespace
 
 CNumbersDBAnalysisDlg::CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter, AnalysisState& state,
-                                             std::string path, bool analysisShown)
-    : JobDialog(parent, prompter), m_state(state), m_path(std::move(path)), m_analysisShown(analysisShown),
+                                             HistoryStore& history, bool analysisShown)
+    : JobDialog(parent, prompter), m_state(state), m_history(history), m_analysisShown(analysisShown),
       m_drawModel(state.database)
 {
     BuildDialog(AnalysisDialogTemplate(), *this);
@@ -180,16 +180,18 @@ void CNumbersDBAnalysisDlg::ConnectControls()
     connect(&Button(id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// The draws as the file holds them now; the statistics stay. A damaged file
-// gives the draws read up to the damage, without a word.
+// The draws as the history holds them now; the statistics stay. A damaged
+// file gives the draws read up to the damage, without a word.
 void CNumbersDBAnalysisDlg::ReadHistory()
 {
-    const QFileInfo file(QString::fromStdString(m_path));
+    const QFileInfo file(QString::fromStdString(m_history.DatabasePath()));
     if (file.exists() && !file.isReadable()) {
         m_prompter.Warn(this, Sjis("ファイルオープン失敗"));
-    } else {
-        (void)LoadHistory(m_state.database, m_path);
     }
+    m_history.Refresh();
+    const auto history = m_history.Snapshot();
+    m_state.database.m_drawNumbers = history->Draws().m_drawNumbers;
+    m_state.database.m_winningNumbers = history->Draws().m_winningNumbers;
     m_drawModel.Refill();
     SetStartDrawRange();
 }

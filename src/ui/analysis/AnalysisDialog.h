@@ -20,6 +20,8 @@ class QTableView;
 
 namespace kestrun {
 
+class HistoryStore;
+
 class AnalysisChartsDialog;
 class CNumbersDemehyouDialog;
 class DialogResizing;
@@ -41,7 +43,7 @@ class CNumbersDBAnalysisDlg final : public JobDialog
 public:
     // Reads the history from `path` into the state and shows the state's
     // statistics when `analysisShown` says the last window showed them.
-    CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter, AnalysisState& state, std::string path,
+    CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter, AnalysisState& state, HistoryStore& history,
                           bool analysisShown);
     ~CNumbersDBAnalysisDlg() override;
     CNumbersDBAnalysisDlg(const CNumbersDBAnalysisDlg&) = delete;
@@ -100,7 +102,7 @@ private:
     void ShowChartsAnalysis();
 
     AnalysisState& m_state;
-    const std::string m_path;
+    HistoryStore& m_history;
     bool m_analysisShown;
     bool m_closed = false;
     DrawListModel m_drawModel;

@@ -14,8 +14,7 @@
 #include "backtest/MethodLabel.h"
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
-#include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DialogResizing.h"
 #include "platform/PictureOutput.h"
@@ -112,10 +111,9 @@ QList<QStandardItem*> RowItems(const ComparisonRow& row)
 } // namespace
 
 BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
-                               std::string databasePath, PlanSnapshot plan)
-    : JobDialog(parent, prompter), m_settings(settings), m_databasePath(std::move(databasePath)),
-      m_plan(std::move(plan)), m_exchange(*this, prompter),
-      m_playType(static_cast<std::int32_t>(m_plan.playType))
+                               HistoryStore& history, PlanSnapshot plan)
+    : JobDialog(parent, prompter), m_settings(settings), m_history(history), m_plan(std::move(plan)),
+      m_exchange(*this, prompter), m_playType(static_cast<std::int32_t>(m_plan.playType))
 {
     BuildDialog(BackTestDialogTemplate(), *this);
     SetExclusionCountRanges(*this);
@@ -285,11 +283,12 @@ void BackTestDialog::BindFields()
 // The newest thousand stored draws, analysed from the oldest.
 void BackTestDialog::SetDefaultRange()
 {
-    CNumbersDataBase database;
-    if (!LoadHistory(database, m_databasePath) || database.m_drawNumbers.empty()) {
+    m_history.Refresh();
+    const auto history = m_history.Snapshot();
+    if (history->Empty()) {
         return;
     }
-    const auto& draws = database.m_drawNumbers;
+    const auto& draws = history->Draws().m_drawNumbers;
     m_startDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws.front()));
     m_lastDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws.back()));
     const std::size_t first = draws.size() > static_cast<std::size_t>(kDefaultTargets)
@@ -344,21 +343,16 @@ void BackTestDialog::OnStart()
         m_prompter.Warn(this, request.error());
         return;
     }
-    CNumbersDataBase database;
-    if (const auto loaded = LoadHistory(database, m_databasePath); !loaded) {
-        m_prompter.Warn(this, loaded.error().message.bytes);
-        return;
-    }
-    auto details = LoadDrawDetails(m_databasePath);
-    if (!details) {
-        m_prompter.Warn(this, details.error().bytes);
+    m_history.Refresh();
+    const auto history = m_history.Snapshot();
+    if (const auto& failure = history->LoadError()) {
+        m_prompter.Warn(this, failure->bytes);
         return;
     }
     StartJob(
-        [database = std::move(database), details = std::move(*details), request = std::move(*request),
-         methods = MethodsToPlay()](const JobContext& job) {
-            return RunComparison(database, details, request, methods, kDefaultBaselines, job.Running(),
-                                 job.Progress());
+        [history, request = std::move(*request), methods = MethodsToPlay()](const JobContext& job) {
+            return RunComparison(history->Draws(), history->Details(), request, methods, kDefaultBaselines,
+                                 job.Running(), job.Progress());
         },
         [this](std::expected<ComparisonResult, BackTestError> outcome) { OnTested(std::move(outcome)); });
 }

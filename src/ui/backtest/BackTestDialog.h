@@ -18,6 +18,8 @@ class QStandardItemModel;
 
 namespace kestrun {
 
+class HistoryStore;
+
 class BackTestTableModel;
 class BalanceChart;
 class SettingsStore;
@@ -37,7 +39,7 @@ struct PlanSnapshot {
 // they are judged. "追加" puts the way set above on the list of ways to
 // compare. "検証開始" runs the back-test of every way on the list (of the
 // way set above when the list is empty) over the same draws of the database
-// at `databasePath`, then sets each against a thousand random players, as
+// of the history, then sets each against a thousand random players, as
 // one job that "停止" can end early. The comparison table then shows each
 // way's figures, chance band and p-values; the way chosen there shows its
 // running balance beside the random baseline's, the expectation and the
@@ -48,8 +50,8 @@ class BackTestDialog final : public JobDialog
     Q_OBJECT
 
 public:
-    BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
-                   std::string databasePath, PlanSnapshot plan);
+    BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings, HistoryStore& history,
+                   PlanSnapshot plan);
     ~BackTestDialog() override;
     BackTestDialog(const BackTestDialog&) = delete;
     BackTestDialog& operator=(const BackTestDialog&) = delete;
@@ -74,7 +76,7 @@ private:
     std::expected<BackTestRequest, std::string> Request() const;
     BackTestMethod Method() const;
     const SettingsStore& m_settings;
-    const std::string m_databasePath;
+    HistoryStore& m_history;
     const PlanSnapshot m_plan;
     DataExchange m_exchange;
 

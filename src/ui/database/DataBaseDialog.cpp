@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/text/Sjis.h"
+#include "database/DrawChecks.h"
 #include "database/DrawEdits.h"
-#include "database/HistoryFile.h"
-#include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "database/NewestDraw.h"
-#include "database/UpdateStamp.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
@@ -22,6 +24,7 @@
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/PlayerSession.h"
 #include "ui/database/HistoryImportDialog.h"
 
 namespace kestrun {
@@ -35,16 +38,16 @@ constexpr int kWinningNumberWidth = 70;
 } // namespace
 
 CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                                         std::string path, std::string drawNumber, std::string winningNumber,
-                                         std::string bundledHistory)
-    : JobDialog(parent, prompter), m_settings(settings), m_path(std::move(path)),
+                                         PlayerSession& session, std::string drawNumber,
+                                         std::string winningNumber, std::string bundledHistory)
+    : JobDialog(parent, prompter), m_settings(settings), m_history(session.History()),
       m_bundledHistory(std::move(bundledHistory)), m_model(m_database, DrawListModel::WithDetails{m_details}),
       m_drawNumber(std::move(drawNumber)), m_winningNumber(std::move(winningNumber)),
       m_exchange(*this, prompter)
 {
     BuildDialog(DataBaseDialogTemplate(), *this);
     SetJobControls({id::database::AddButton, id::database::ChangeButton, id::database::DownloadButton,
-                    id::database::AutoUpdateButton});
+                    id::database::AutoUpdateButton, id::database::UndoButton});
     KeepResultsOfStoppedJobs();
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
@@ -55,8 +58,31 @@ CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, Se
     m_exchange.BindText(id::DrawNumberEdit, m_drawNumber);
     m_exchange.BindText(id::WinningNumberEdit, m_winningNumber);
     ConnectControls();
+    connect(&session, &PlayerSession::HistoryChanged, this, [this] { ShowHistory(); });
     ShowPath();
-    LoadAtOpening();
+    // Another program may have written the history since it was read.
+    m_history.Refresh();
+    ShowHistory();
+    if (const auto& failure = m_history.Snapshot()->LoadError()) {
+        m_prompter.Warn(this, failure->bytes);
+    }
+    // The details read best at their own widths, to the right of the
+    // template's two; the newest draws are the ones a player looks for.
+    for (int column = DrawListModel::kDateColumn; column < DrawListModel::kDetailColumnCount; ++column) {
+        m_list->resizeColumnToContents(column);
+    }
+    m_list->scrollToBottom();
+    SuggestNextDraw();
+}
+
+// The draw after the last one stored, in an empty draw number edit.
+void CNumbersDataBaseDlg::SuggestNextDraw()
+{
+    if (m_drawNumber.empty() && !m_database.m_drawNumbers.empty()) {
+        m_drawNumber = std::to_string(
+            std::min<std::int64_t>(ReadLeadingInteger(m_database.m_drawNumbers.back()), kLastDrawNumber) + 1);
+    }
+    m_exchange.UpdateData(false);
 }
 
 CNumbersDataBaseDlg::~CNumbersDataBaseDlg() = default;
@@ -67,6 +93,7 @@ void CNumbersDataBaseDlg::ConnectControls()
             [this] { OnSelectionChanged(); });
     connect(&Button(id::database::AddButton), &QPushButton::clicked, this, [this] { OnAdd(); });
     connect(&Button(id::database::ChangeButton), &QPushButton::clicked, this, [this] { OnChange(); });
+    connect(&Button(id::database::UndoButton), &QPushButton::clicked, this, [this] { OnUndo(); });
     connect(&Button(id::database::DownloadButton), &QPushButton::clicked, this, [this] { OnDownload(); });
     connect(&Button(id::database::AutoUpdateButton), &QPushButton::clicked, this,
             [this] { OnAutoUpdateButton(); });
@@ -81,7 +108,7 @@ void CNumbersDataBaseDlg::ShowPath()
 {
     auto* pathText = Control<QLineEdit>(*this, id::database::PathText);
     pathText->setAccessibleName(QStringLiteral("変更の保存先"));
-    pathText->setText(QString::fromStdString(m_path));
+    pathText->setText(QString::fromStdString(m_history.DatabasePath()));
     pathText->setCursorPosition(0);
 }
 
@@ -89,42 +116,18 @@ void CNumbersDataBaseDlg::ShowPath()
 void CNumbersDataBaseDlg::ShowStanding()
 {
     Control<QLabel>(*this, id::database::StandingText)
-        ->setText(
-            FromSjis(HistoryStandingText(FindNewestDraw(m_database, m_details), ReadUpdateStamp(m_path))));
+        ->setText(FromSjis(
+            HistoryStandingText(FindNewestDraw(m_database, m_details), m_history.Snapshot()->UpdateStamp())));
 }
 
-// The dates the standing shows are read once, not at every change by hand:
-// the companion file holds thousands of rows. One that cannot be read shows
-// no dates; the windows that write it report it.
-void CNumbersDataBaseDlg::LoadDetails()
+// The list shows the history as the store holds it now.
+void CNumbersDataBaseDlg::ShowHistory()
 {
-    m_details = LoadDrawDetails(m_path).value_or(DrawDetailsStore());
-}
-
-void CNumbersDataBaseDlg::LoadFromFile()
-{
-    if (const auto loaded = LoadHistory(m_database, m_path); !loaded) {
-        m_prompter.Warn(this, loaded.error().message.bytes);
-    }
-    LoadDetails();
-}
-
-// The history as the file holds it, with the draw after the last one
-// stored in an empty draw number edit.
-void CNumbersDataBaseDlg::LoadAtOpening()
-{
-    LoadFromFile();
+    const auto history = m_history.Snapshot();
+    m_database.m_drawNumbers = history->Draws().m_drawNumbers;
+    m_database.m_winningNumbers = history->Draws().m_winningNumbers;
+    m_details = history->Details();
     FillList();
-    // The details read best at their own widths, to the right of the
-    // template's two; the newest draws are the ones a player looks for.
-    for (int column = DrawListModel::kDateColumn; column < DrawListModel::kDetailColumnCount; ++column) {
-        m_list->resizeColumnToContents(column);
-    }
-    m_list->scrollToBottom();
-    if (m_drawNumber.empty() && !m_database.m_drawNumbers.empty()) {
-        m_drawNumber = std::to_string(ReadLeadingInteger(m_database.m_drawNumbers.back()) + 1);
-    }
-    m_exchange.UpdateData(false);
 }
 
 void CNumbersDataBaseDlg::FillList()
@@ -134,6 +137,7 @@ void CNumbersDataBaseDlg::FillList()
     const bool empty = m_database.DrawCount() == 0;
     Control<QLabel>(*this, id::database::ImportHint)->setVisible(empty);
     Button(id::database::BundledImportButton).setVisible(empty && !m_bundledHistory.empty());
+    Button(id::database::UndoButton).setEnabled(!m_undo.empty() && !IsJobPending());
     ShowStanding();
 }
 
@@ -141,14 +145,15 @@ void CNumbersDataBaseDlg::FillList()
 // imports a file, in that window.
 void CNumbersDataBaseDlg::OnImportBundled()
 {
-    HistoryImportDialog import(this, m_prompter, m_settings, m_path);
+    HistoryImportDialog import(this, m_prompter, m_settings, m_history);
     import.ImportFrom(m_bundledHistory);
     import.exec();
     if (!import.Changed()) {
         return;
     }
     m_exchange.UpdateData(true);
-    LoadAtOpening();
+    ShowHistory();
+    SuggestNextDraw();
     m_changed = true;
 }
 
@@ -160,53 +165,127 @@ void CNumbersDataBaseDlg::OnSelectionChanged()
         return;
     }
     const auto row = static_cast<std::size_t>(rows.front().row());
-    m_selected = row;
-    m_drawNumber = m_database.m_drawNumbers[row];
-    m_winningNumber =
-        row < m_database.m_winningNumbers.size() ? m_database.m_winningNumbers[row] : std::string();
+    if (row >= m_database.m_winningNumbers.size()) {
+        return;
+    }
+    m_selected = HistoryEntry{m_database.m_drawNumbers[row], m_database.m_winningNumbers[row], std::nullopt};
+    m_drawNumber = m_selected->drawNumber;
+    m_winningNumber = m_selected->winningNumber;
     m_exchange.UpdateData(false);
+}
+
+// A draw after the newest the operator has published is most likely a slip
+// of the keyboard: asked first, once that draw is known.
+bool CNumbersDataBaseDlg::ConfirmedBeyondPublished(const std::string& drawNumber)
+{
+    const auto published = m_history.NewestPublished();
+    const auto draw = ParseDrawNumber(drawNumber);
+    if (!published || !draw || *draw <= *published) {
+        return true;
+    }
+    const QString question =
+        QStringLiteral("第%1回は公開済みの最新（第%2回）より後の回です。このまま保存しますか？")
+            .arg(*draw)
+            .arg(*published);
+    return m_prompter.ShowMessage(this, question, MessageIcon::Question, MessageButtons::YesNo) ==
+           MessageAnswer::Yes;
+}
+
+void CNumbersDataBaseDlg::WriteHandEdit(
+    const std::function<std::expected<HandEdit, SjisMessage>(HistoryState&)>& edit)
+{
+    std::optional<HandEdit> done;
+    const auto written = m_history.Write([&](HistoryState& state) -> std::expected<void, SjisMessage> {
+        auto made = edit(state);
+        if (!made) {
+            return std::unexpected(std::move(made.error()));
+        }
+        done = std::move(*made);
+        return {};
+    });
+    if (!written) {
+        m_prompter.Warn(this, written.error().bytes);
+        ShowHistory();
+        return;
+    }
+    m_undo.push_back(std::move(*done));
+    m_changed = true;
+    ClearEdits();
+    ShowHistory();
 }
 
 void CNumbersDataBaseDlg::OnAdd()
 {
     m_exchange.UpdateData(true);
-    if (const auto added = AddCheckedDraw(m_database, m_drawNumber, m_winningNumber); !added) {
-        m_prompter.Warn(this, added.error().bytes);
+    if (!ConfirmedBeyondPublished(m_drawNumber)) {
         return;
     }
-    ClearEditsAndSave();
+    WriteHandEdit([drawNumber = m_drawNumber, winningNumber = m_winningNumber,
+                   downloaded = m_downloaded](HistoryState& state) {
+        return AddDrawByHand(state, drawNumber, winningNumber, downloaded);
+    });
 }
 
 void CNumbersDataBaseDlg::OnChange()
 {
     m_exchange.UpdateData(true);
-    const std::string before = m_selected && *m_selected < m_database.DrawCount()
-                                   ? m_database.m_drawNumbers[*m_selected]
-                                   : std::string();
-    if (const auto changed = ChangeCheckedDraw(m_database, m_selected, m_drawNumber, m_winningNumber);
-        !changed) {
-        m_prompter.Warn(this, changed.error().bytes);
+    if (m_selected && Accepted(m_drawNumber, m_winningNumber) && m_selected->drawNumber != m_drawNumber) {
+        const auto row = std::ranges::find(m_database.m_drawNumbers, m_selected->drawNumber);
+        const auto index = static_cast<std::size_t>(row - m_database.m_drawNumbers.begin());
+        if (row != m_database.m_drawNumbers.end() && LeavesOutOfOrder(m_database, index, m_drawNumber)) {
+            const QString question =
+                QStringLiteral("第%1回を第%2回にすると、開催回の順序が崩れます。このまま変更しますか？")
+                    .arg(QString::fromStdString(m_selected->drawNumber),
+                         QString::fromStdString(m_drawNumber));
+            if (m_prompter.ShowMessage(this, question, MessageIcon::Question, MessageButtons::YesNo) !=
+                MessageAnswer::Yes) {
+                return;
+            }
+        }
+    }
+    if (!ConfirmedBeyondPublished(m_drawNumber)) {
         return;
     }
-    ClearEditsAndSave();
-    // The date and prizes kept for the draw belonged to what it was.
-    if (const auto forgotten = ForgetDrawDetails(m_database, m_path, before); !forgotten) {
-        m_prompter.Warn(this, forgotten.error().bytes);
-    }
-    m_details.Erase(before);
-    ShowStanding();
+    WriteHandEdit([selected = m_selected, drawNumber = m_drawNumber,
+                   winningNumber = m_winningNumber](HistoryState& state) {
+        return ChangeDrawByHand(state, selected, drawNumber, winningNumber);
+    });
 }
 
-void CNumbersDataBaseDlg::ClearEditsAndSave()
+// Whether the change of the selected draw passes the checks, so that only a
+// change that would be made is asked about.
+bool CNumbersDataBaseDlg::Accepted(const std::string& drawNumber, const std::string& winningNumber) const
+{
+    const auto row = std::ranges::find(m_database.m_drawNumbers, m_selected->drawNumber);
+    CNumbersDataBase trial = m_database;
+    return row != m_database.m_drawNumbers.end() &&
+           ChangeCheckedDraw(trial, static_cast<std::size_t>(row - m_database.m_drawNumbers.begin()),
+                             drawNumber, winningNumber)
+               .has_value();
+}
+
+void CNumbersDataBaseDlg::OnUndo()
+{
+    if (m_undo.empty()) {
+        return;
+    }
+    const HandEdit edit = m_undo.back();
+    const auto written = m_history.Write([&edit](HistoryState& state) { return UndoHandEdit(state, edit); });
+    if (!written) {
+        m_prompter.Warn(this, written.error().bytes);
+        return;
+    }
+    m_undo.pop_back();
+    m_changed = true;
+    ShowHistory();
+}
+
+void CNumbersDataBaseDlg::ClearEdits()
 {
     m_drawNumber.clear();
     m_winningNumber.clear();
+    m_downloaded.reset();
     m_exchange.UpdateData(false);
-    FillList();
-    if (const auto saved = SaveHistory(m_database, m_path); !saved) {
-        m_prompter.Warn(this, saved.error().message.bytes);
-    }
-    m_changed = true;
 }
 
 QPushButton& CNumbersDataBaseDlg::Button(int id) const

@@ -5,13 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/JobControl.h"
-#include "database/AutomaticUpdate.h"
 #include "database/DownloadError.h"
 #include "database/DrawDetails.h"
+#include "database/HistoryEdits.h"
 #include "database/NumbersDataBase.h"
 #include "database/ResultDownload.h"
+#include "database/ResultsUpdate.h"
 #include "platform/DataExchange.h"
 #include "platform/JobDialog.h"
 #include "ui/database/DrawListModel.h"
@@ -21,41 +23,35 @@ class QTableView;
 
 namespace kestrun {
 
+class HistoryStore;
+class PlayerSession;
 class SettingsStore;
 
-// What an automatic update hands back: the history with the draws it added
-// (saved already) and its report.
-struct UpdateOutcome {
-    CNumbersDataBase database;
-    AutomaticUpdateReport report;
-};
-
-// The database management dialog (id::DataBaseDialog): lists the stored draws, adds a draw
-// or changes one by hand, downloads the winning number of one draw, and
-// brings the history up to date by downloading draw after draw. Every
-// change by hand is written to the file at once, an automatic update when
-// it ends. Closing stops a download or update under way and waits for it;
-// what an update added stays, and the list takes it. Its code is split over
-// DataBaseDialog*.cpp: the list and the edits by hand here, the
+// The database management dialog (id::DataBaseDialog): lists the stored
+// draws, adds a draw or changes one by hand, downloads the result of one
+// draw, and brings the history up to date. Every change goes through the
+// session's history store at once; the list follows every change of the
+// history, whoever made it. Changes by hand can be taken back with
+// "元に戻す" until the dialog closes. Closing stops a download or update
+// under way and waits for it; what an update added stays. Its code is split
+// over DataBaseDialog*.cpp: the list and the edits by hand here, the
 // downloads in DataBaseDialogDownload.cpp.
 class CNumbersDataBaseDlg final : public JobDialog
 {
     Q_OBJECT
 
 public:
-    // Loads the database from `path` (a missing or empty file is an empty
-    // history) and opens with the main view's draw number and winning
-    // number in the edits.
-    // `bundledHistory` is the history that comes with the program, offered
-    // while the history is empty; empty when there is none.
-    CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings, std::string path,
+    // Opens with the main view's draw number and winning number in the
+    // edits. `bundledHistory` is the history that comes with the program,
+    // offered while the history is empty; empty when there is none.
+    CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings, PlayerSession& session,
                         std::string drawNumber, std::string winningNumber, std::string bundledHistory = {});
     ~CNumbersDataBaseDlg() override;
     CNumbersDataBaseDlg(const CNumbersDataBaseDlg&) = delete;
     CNumbersDataBaseDlg& operator=(const CNumbersDataBaseDlg&) = delete;
 
-    // Set by every add, change and automatic insertion; the view reads it
-    // when the dialog has closed.
+    // Set by every change the dialog made; the view reads it when the dialog
+    // has closed.
     bool Changed() const { return m_changed; }
 
     // Every way of closing ("終了", Esc, the close box) ends here.
@@ -66,15 +62,19 @@ private:
     void ConnectControls();
     void ShowPath();
     void ShowStanding();
-    void LoadDetails();
-    void LoadFromFile();
-    void LoadAtOpening();
+    void ShowHistory();
+    void SuggestNextDraw();
+    bool Accepted(const std::string& drawNumber, const std::string& winningNumber) const;
     void FillList();
     void OnImportBundled();
     void OnSelectionChanged();
     void OnAdd();
     void OnChange();
-    void ClearEditsAndSave();
+    void OnUndo();
+    bool ConfirmedBeyondPublished(const std::string& drawNumber);
+    // Writes the edit by hand; on success it becomes the step to undo.
+    void WriteHandEdit(const std::function<std::expected<HandEdit, SjisMessage>(HistoryState&)>& edit);
+    void ClearEdits();
     QPushButton& Button(int id) const;
 
     // The downloads (DataBaseDialogDownload.cpp).
@@ -83,20 +83,24 @@ private:
     void OnAutoUpdate();
     void OnAutoUpdateButton();
     void OnDownloadDone(const std::string& drawNumber,
-                        const std::expected<std::string, DownloadError>& downloaded);
-    void OnUpdateDone(UpdateOutcome outcome);
+                        const std::expected<DrawResult, DownloadError>& downloaded);
+    void OnUpdateProgress(const UpdateProgress& progress);
+    void OnUpdateDone(const UpdateReport& report);
 
     SettingsStore& m_settings;
-    const std::string m_path;
+    HistoryStore& m_history;
     const std::string m_bundledHistory;
-    CNumbersDataBase m_database;
-    DrawDetailsStore m_details; // the standing's dates and the list's details
+    CNumbersDataBase m_database; // the list's copy of the history
+    DrawDetailsStore m_details;
     DrawListModel m_model;
     QTableView* m_list = nullptr;
     std::string m_drawNumber;
     std::string m_winningNumber;
     DataExchange m_exchange;
-    std::optional<std::size_t> m_selected;
+    std::optional<HistoryEntry> m_selected;
+    // What DL read last, stored with the draw when it is added as read.
+    std::optional<HistoryEntry> m_downloaded;
+    std::vector<HandEdit> m_undo;
     bool m_changed = false;
     bool m_autoUpdate = false; // the job under way is an automatic update
     // "中止" writes 0: the update ends before its next draw. Shared with the

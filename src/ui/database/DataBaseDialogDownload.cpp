@@ -1,10 +1,16 @@
 // CNumbersDataBaseDlg: the download of one draw ("DL") and the automatic
 // update ("自動更新"), each a job.
+#include <QLabel>
+#include <QMetaObject>
 #include <QPushButton>
 
+#include "core/DrawNumber.h"
+#include "core/file/ProgramFiles.h"
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
-#include "database/ResultsUpdate.h"
+#include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
+#include "database/UpdateMessage.h"
+#include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
@@ -44,19 +50,23 @@ void CNumbersDataBaseDlg::OnDownload()
         m_prompter.Warn(this, Sjis("開催回を入力してください。"));
         return;
     }
+    const auto draw = ParseDrawNumber(m_drawNumber);
+    if (!draw) {
+        m_prompter.Warn(this, Sjis("開催回は1から999999999までの数を入力してください。"));
+        return;
+    }
     auto options = OptionsFromSettings();
     if (!options) {
         return;
     }
     m_winningNumber.clear();
+    m_downloaded.reset();
     m_autoUpdate = false;
-    StartJob(
-        [drawNumber = m_drawNumber, options = std::move(*options)](const JobContext& job) {
-            return DownloadWinningNumber(drawNumber, StoppableBy(options, job));
-        },
-        [this, drawNumber = m_drawNumber](std::expected<std::string, DownloadError> downloaded) {
-            OnDownloadDone(drawNumber, downloaded);
-        });
+    StartJob([&history = m_history, draw = *draw, options = std::move(*options)](
+                 const JobContext& job) { return FetchDraw(history, draw, StoppableBy(options, job)); },
+             [this, drawNumber = m_drawNumber](std::expected<DrawResult, DownloadError> downloaded) {
+                 OnDownloadDone(drawNumber, downloaded);
+             });
     m_exchange.UpdateData(false);
 }
 
@@ -72,44 +82,67 @@ void CNumbersDataBaseDlg::OnAutoUpdateButton()
     OnAutoUpdate();
 }
 
-// The update works on a copy of the database, so the list can read the
-// dialog's own meanwhile; the copy with the added draws is saved by the job
-// and taken over when it ends.
+// Each draw the update reads is written through the store at once; the list
+// follows as the store tells of it.
 void CNumbersDataBaseDlg::OnAutoUpdate()
 {
     auto options = OptionsFromSettings();
     if (!options) {
         return;
     }
-    if (const auto folder = CreateHistoryFolder(m_path); !folder) {
-        m_prompter.Warn(this, folder.error().message.bytes);
-        return;
+    // The month pages are walked from the first draw missing after 1030,
+    // which the edit shows as the window always has.
+    m_drawNumber.clear();
+    if (options->source == ResultSourceKind::MonthPages) {
+        const auto history = m_history.Snapshot();
+        std::int32_t first = kFirstUpdateDraw;
+        while (history->Holds(first)) {
+            ++first;
+        }
+        m_drawNumber = std::to_string(first);
     }
-    m_drawNumber = SkipListedDraws(kFirstUpdateDraw, m_database.m_drawNumbers);
     m_winningNumber.clear();
     m_autoUpdate = true;
     m_updateGoingOn->store(1);
+    UpdateRequest request;
+    request.options = std::move(*options);
+    request.goingOn = m_updateGoingOn.get();
+    request.progress = [this](const UpdateProgress& progress) {
+        QMetaObject::invokeMethod(
+            this, [this, progress] { OnUpdateProgress(progress); }, Qt::QueuedConnection);
+    };
     StartJob(
-        [database = m_database, path = m_path, options = std::move(*options),
+        [&history = m_history, request = std::move(request),
          goingOn = m_updateGoingOn](const JobContext& job) mutable {
-            auto report = UpdateResults(database, path, StoppableBy(options, job), goingOn.get());
-            return UpdateOutcome{std::move(database), std::move(report)};
+            request.options = StoppableBy(request.options, job);
+            return UpdateHistory(history, request);
         },
-        [this](UpdateOutcome outcome) { OnUpdateDone(std::move(outcome)); });
+        [this](const UpdateReport& report) { OnUpdateDone(report); });
     auto& stopButton = Button(id::database::AutoUpdateButton);
     stopButton.setText(QStringLiteral("中止"));
     stopButton.setEnabled(true);
+    Control<QLabel>(*this, id::database::StandingText)
+        ->setText(QStringLiteral("結果の一覧を確かめています…"));
     m_exchange.UpdateData(false);
 }
 
-// The downloaded number goes into the edits only; "追加" stores it. A
-// download stopped by closing ends without a word.
+void CNumbersDataBaseDlg::OnUpdateProgress(const UpdateProgress& progress)
+{
+    if (IsJobPending() && m_autoUpdate) {
+        Control<QLabel>(*this, id::database::StandingText)
+            ->setText(QString::fromStdString(UpdateProgressText(progress)));
+    }
+}
+
+// The downloaded number goes into the edits; "追加" stores it with what else
+// the download read. A download stopped by closing ends without a word.
 void CNumbersDataBaseDlg::OnDownloadDone(const std::string& drawNumber,
-                                         const std::expected<std::string, DownloadError>& downloaded)
+                                         const std::expected<DrawResult, DownloadError>& downloaded)
 {
     if (downloaded) {
         m_drawNumber = drawNumber;
-        m_winningNumber = *downloaded;
+        m_winningNumber = downloaded->winningNumber;
+        m_downloaded = HistoryEntry{drawNumber, downloaded->winningNumber, DetailsOfResult(*downloaded)};
         m_exchange.UpdateData(false);
         m_prompter.Inform(this, Sjis("ダウンロード完了。"));
         return;
@@ -120,37 +153,33 @@ void CNumbersDataBaseDlg::OnDownloadDone(const std::string& drawNumber,
     }
     if (!downloaded.error().message.bytes.empty()) {
         m_prompter.Warn(this, DownloadMessage(downloaded.error()));
+        return;
     }
     m_prompter.Warn(this, Sjis("ダウンロードに失敗しました。"));
 }
 
-// A failed download is the update's normal end: the first draw not yet
-// published. What it added is in the file already, whether it ended so, by
-// "中止" or by closing the dialog.
-void CNumbersDataBaseDlg::OnUpdateDone(UpdateOutcome outcome)
+// What the update did, as it is: the draws added, nothing new, or the
+// failure with what came before it. What it added is stored already,
+// whether it ended so, by "中止" or by closing the dialog.
+void CNumbersDataBaseDlg::OnUpdateDone(const UpdateReport& report)
 {
-    m_database = std::move(outcome.database);
-    const AutomaticUpdateReport& report = outcome.report;
     if (!report.added.empty()) {
         m_changed = true;
-        LoadDetails();
     }
-    FillList();
+    Button(id::database::AutoUpdateButton).setText(QStringLiteral("自動更新"));
+    ShowHistory();
     m_drawNumber.clear();
     m_winningNumber.clear();
     m_exchange.UpdateData(false);
-    Button(id::database::AutoUpdateButton).setText(QStringLiteral("自動更新"));
-    if (!report.saved) {
-        m_prompter.Warn(this, report.saved.error().message.bytes);
+    if (report.failure) {
+        LogDownloadDetail(report.failure->detail);
     }
-    LogDownloadDetail(report.endedBy.detail);
     if (IsClosing()) {
         return;
     }
-    if (!report.endedBy.message.bytes.empty()) {
-        m_prompter.Warn(this, DownloadMessage(report.endedBy));
-    }
-    m_prompter.Inform(this, Sjis("更新完了。"));
+    const UpdateMessage message = UpdateMessageFor(report, ExecutableFolder());
+    m_prompter.ShowMessage(this, QString::fromStdString(message.utf8),
+                           message.warning ? MessageIcon::Warning : MessageIcon::Information);
 }
 
 void CNumbersDataBaseDlg::done(int result)

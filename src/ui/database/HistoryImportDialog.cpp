@@ -25,8 +25,8 @@ const QString kHistoryFilter = QStringLiteral("履歴ファイル (*.csv *.txt *
 } // namespace
 
 HistoryImportDialog::HistoryImportDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                                         std::string databasePath)
-    : JobDialog(parent, prompter), m_settings(settings), m_databasePath(std::move(databasePath))
+                                         HistoryStore& history)
+    : JobDialog(parent, prompter), m_settings(settings), m_history(history)
 {
     BuildDialog(HistoryImportDialogTemplate(), *this);
     SetJobControls({id::historyImport::BrowseButton, id::historyImport::ImportButton});
@@ -80,12 +80,12 @@ void HistoryImportDialog::OnImport()
     Control<QProgressBar>(*this, id::historyImport::Progress)->setVisible(true);
     ShowSummary(Sjis("インポートしています..."));
     StartJob(
-        [source, databasePath = m_databasePath](const JobContext& job) -> ImportOutcome {
+        [source, &history = m_history](const JobContext& job) -> ImportOutcome {
             auto bytes = ReadHistorySource(source, &job.Running());
             if (!bytes) {
                 return {std::unexpected(std::move(bytes.error().message)), std::move(bytes.error().detail)};
             }
-            return {ImportHistory(databasePath, *bytes), {}};
+            return {ImportHistory(history, *bytes), {}};
         },
         [this](ImportOutcome outcome) { OnImported(std::move(outcome)); });
 }

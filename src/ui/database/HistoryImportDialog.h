@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace kestrun {
 
+class HistoryStore;
 class SettingsStore;
 
 // What an import job hands back: its report, or why it failed with the
@@ -22,7 +23,7 @@ struct ImportOutcome {
 };
 
 // The history import (id::HistoryImportDialog): takes a history file, or the address that
-// serves one, into the database at `databasePath` as a job, and shows what
+// serves one, into the history as a job, and shows what
 // it did: the counts, the conflicts and the unreadable rows, in a text the
 // user can scroll and copy. The last address is remembered in the settings.
 // Closing while an import runs stops a transfer under way and waits for the
@@ -32,8 +33,7 @@ class HistoryImportDialog final : public JobDialog
     Q_OBJECT
 
 public:
-    HistoryImportDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                        std::string databasePath);
+    HistoryImportDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings, HistoryStore& history);
     ~HistoryImportDialog() override;
     HistoryImportDialog(const HistoryImportDialog&) = delete;
     HistoryImportDialog& operator=(const HistoryImportDialog&) = delete;
@@ -52,7 +52,7 @@ private:
     QLineEdit& SourceEdit() const;
 
     SettingsStore& m_settings;
-    const std::string m_databasePath;
+    HistoryStore& m_history;
     bool m_changed = false;
 };
 

@@ -1,14 +1,14 @@
 #include "ui/database/StartupResultsCheck.h"
 
+#include <QMetaObject>
+
 #include <chrono>
 
-#include "core/text/Sjis.h"
+#include "core/file/ProgramFiles.h"
 #include "database/DrawCalendar.h"
-#include "database/HistoryFile.h"
-#include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "database/NewestDraw.h"
-#include "database/ResultsUpdate.h"
-#include "platform/SjisText.h"
+#include "database/UpdateMessage.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
 
@@ -16,29 +16,16 @@ namespace kestrun {
 
 namespace {
 
-// "第7122〜7123回の結果を追加しました。", or one draw alone. Written as a QString
-// at once: through Shift-JIS the wave dash would come back as a full-width
-// tilde.
-QString AddedText(const std::vector<AddedDraw>& added)
-{
-    QString draws = QString::fromStdString(added.front().drawNumber);
-    if (added.size() > 1) {
-        draws += QStringLiteral("〜") + QString::fromStdString(added.back().drawNumber);
-    }
-    return QStringLiteral("第%1回の結果を追加しました。").arg(draws);
-}
-
 // A status line holds one line.
-QString FailureText(const std::string& sjisMessage)
+QString OneLine(const std::string& utf8)
 {
-    QString text = FromSjis(Sjis("新しい結果を確認できませんでした: ") + sjisMessage);
-    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QString::fromStdString(utf8).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
 
-StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, std::string historyPath)
-    : m_settings(settings), m_historyPath(std::move(historyPath))
+StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, HistoryStore& history)
+    : m_settings(settings), m_history(history)
 {
 }
 
@@ -54,46 +41,49 @@ void StartupResultsCheck::Start()
         return;
     }
     m_jobs.Start(
-        [path = m_historyPath, options = std::move(options), now = std::chrono::system_clock::now()](
-            const JobContext& job) mutable -> std::optional<AutomaticUpdateReport> {
+        [this, options = std::move(options), now = std::chrono::system_clock::now()](
+            const JobContext& job) mutable -> std::optional<UpdateReport> {
             options.running = &job.Running();
-            CNumbersDataBase database;
-            // An unreadable history or companion is the management window's
-            // to report; the check only reads them to decide.
-            const auto details = LoadDrawDetails(path);
-            if (!LoadHistory(database, path) || !details) {
+            // An unreadable history is the management window's to report;
+            // the check only reads it to decide.
+            const auto history = m_history.Snapshot();
+            if (history->LoadError()) {
                 return std::nullopt;
             }
-            const auto newest = FindNewestDraw(database, *details);
+            const auto newest = FindNewestDraw(history->Draws(), history->Details());
             if (!NewerResultsDue(newest ? newest->date : std::string(), now)) {
                 return std::nullopt;
             }
-            return UpdateResults(database, path, options);
+            UpdateRequest request;
+            request.options = std::move(options);
+            request.progress = [this](const UpdateProgress& progress) {
+                const QString text = QStringLiteral("新しい結果を確認中: ") +
+                                     QString::fromStdString(UpdateProgressText(progress));
+                QMetaObject::invokeMethod(
+                    this, [this, text] { emit Reported(text); }, Qt::QueuedConnection);
+            };
+            return UpdateHistory(m_history, request);
         },
-        [this](const std::optional<AutomaticUpdateReport>& report) { OnChecked(report); });
+        [this](const std::optional<UpdateReport>& report) { OnChecked(report); });
 }
 
-// The draws it added are in the file already: the windows hear of them.
 void StartupResultsCheck::StopAndWait()
 {
     m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver);
 }
 
-void StartupResultsCheck::OnChecked(const std::optional<AutomaticUpdateReport>& report)
+void StartupResultsCheck::OnChecked(const std::optional<UpdateReport>& report)
 {
     if (!report) {
         return;
     }
-    LogDownloadDetail(report->endedBy.detail);
-    if (!report->added.empty()) {
-        emit HistoryChanged();
-        emit Reported(AddedText(report->added));
+    if (report->failure) {
+        LogDownloadDetail(report->failure->detail);
     }
-    if (!report->saved) {
-        emit Reported(FailureText(report->saved.error().message.bytes));
-    } else if (!report->endedBy.message.bytes.empty()) {
-        emit Reported(FailureText(report->endedBy.message.bytes));
-    }
+    const UpdateMessage message = UpdateMessageFor(*report, ExecutableFolder());
+    emit Reported(report->Failed()
+                      ? QStringLiteral("新しい結果を確認できませんでした: ") + OneLine(message.utf8)
+                      : OneLine(message.utf8));
 }
 
 } // namespace kestrun

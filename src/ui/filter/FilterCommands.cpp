@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "database/HistoryFile.h"
+#include "database/HistoryStore.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
 #include "platform/Prompter.h"
@@ -16,30 +16,29 @@ namespace {
 
 // The history's winning numbers, oldest first; a history that cannot be read
 // is reported and gives none, so that no condition reads a part of it.
-std::optional<std::vector<std::string>> WinningNumbersAt(CKestrunView& view, Prompter& prompter,
-                                                         const std::string& historyPath)
+std::optional<std::vector<std::string>> WinningNumbersOf(CKestrunView& view, Prompter& prompter,
+                                                         const HistorySnapshot& history)
 {
-    CNumbersDataBase history;
-    if (const auto loaded = LoadHistory(history, historyPath); !loaded) {
-        prompter.Warn(&view, loaded.error().message.bytes);
+    if (const auto& failure = history.LoadError()) {
+        prompter.Warn(&view, failure->bytes);
         return std::nullopt;
     }
-    return std::move(history.m_winningNumbers);
+    return history.Draws().m_winningNumbers;
 }
 
 } // namespace
 
-void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings,
-                   const std::string& historyPath)
+void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings, HistoryStore& history)
 {
     view.TakeControlValues();
-    auto winningNumbers = WinningNumbersAt(view, prompter, historyPath);
-    const std::vector<std::string> history = winningNumbers.value_or(std::vector<std::string>{});
+    history.Refresh();
+    auto winningNumbers = WinningNumbersOf(view, prompter, *history.Snapshot());
+    const std::vector<std::string> drawn = winningNumbers.value_or(std::vector<std::string>{});
     LineFilterDialog dialog(&view, prompter, settings, view.Plan().m_lines, std::move(winningNumbers));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    view.ApplyPlanChange([&](CKestrunDoc& doc) { (void)FilterPlanLines(doc, dialog.Filters(), history); },
+    view.ApplyPlanChange([&](CKestrunDoc& doc) { (void)FilterPlanLines(doc, dialog.Filters(), drawn); },
                          CKestrunView::FormRefresh::LinesOnly, FilterDoneText(dialog.KeptLines()));
 }
 

@@ -4,13 +4,14 @@
 
 namespace kestrun {
 
+class HistoryStore;
+
 class CKestrunView;
 class Prompter;
 class SettingsStore;
 
 // "フィルター...": the filter dialog over the plan's lines and the history
-// at `historyPath`; "適用" replaces the lines as an extraction does.
-void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings,
-                   const std::string& historyPath);
+// of the history; "適用" replaces the lines as an extraction does.
+void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings, HistoryStore& history);
 
 } // namespace kestrun

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
+#include "database/HistoryStore.h"
 #include "document/KestrunDoc.h"
 #include "document/PredictionApplication.h"
 #include "ledger/LedgerFile.h"
@@ -17,14 +17,14 @@
 namespace kestrun {
 
 std::optional<std::int64_t> RunLedgerAdd(CKestrunView& view, DocumentManager& documents, Prompter& prompter,
-                                         const std::string& ledgerPath, const std::string& historyPath)
+                                         const std::string& ledgerPath, HistoryStore& history)
 {
     view.TakeControlValues();
-    CNumbersDataBase history;
     // Without a readable history the first draw is the plan's, or 1 for the
     // player to change.
-    (void)LoadHistory(history, historyPath);
-    LedgerRecord suggested = PurchaseFromPlan(view.Plan(), history, std::chrono::system_clock::now());
+    history.Refresh();
+    LedgerRecord suggested =
+        PurchaseFromPlan(view.Plan(), history.Snapshot()->Draws(), std::chrono::system_clock::now());
     suggested.planPath = LocalPath(documents.PathName());
     PurchaseDialog dialog(&view, prompter, std::move(suggested));
     if (dialog.exec() != QDialog::Accepted) {

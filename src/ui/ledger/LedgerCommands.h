@@ -6,6 +6,8 @@
 
 namespace kestrun {
 
+class HistoryStore;
+
 class CKestrunView;
 class DocumentManager;
 class Prompter;
@@ -15,7 +17,7 @@ struct LedgerRecord;
 // dialog; its OK adds it to the ledger at `ledgerPath`. The new record's id,
 // or nothing when the player cancelled or the ledger refused (said so).
 std::optional<std::int64_t> RunLedgerAdd(CKestrunView& view, DocumentManager& documents, Prompter& prompter,
-                                         const std::string& ledgerPath, const std::string& historyPath);
+                                         const std::string& ledgerPath, HistoryStore& history);
 
 // A record's lines as a new plan: the player is asked to save a changed plan
 // first, as for "新規作成"; false when they cancelled.

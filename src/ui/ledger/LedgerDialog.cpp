@@ -12,8 +12,7 @@
 #include <set>
 
 #include "core/text/Sjis.h"
-#include "database/HistoryFile.h"
-#include "database/HistoryImport.h"
+#include "database/HistoryStore.h"
 #include "ledger/LedgerExport.h"
 #include "ledger/LedgerFile.h"
 #include "ledger/LedgerTotals.h"
@@ -37,10 +36,10 @@ static_assert(kColumnWidths.size() == LedgerTableModel::ColumnCount);
 
 } // namespace
 
-LedgerDialog::LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath,
-                           std::string historyPath, std::function<bool(const LedgerRecord&)> openAsPlan)
-    : QDialog(parent), m_prompter(prompter), m_ledgerPath(std::move(ledgerPath)),
-      m_historyPath(std::move(historyPath)), m_openAsPlan(std::move(openAsPlan))
+LedgerDialog::LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath, HistoryStore& history,
+                           std::function<bool(const LedgerRecord&)> openAsPlan)
+    : QDialog(parent), m_prompter(prompter), m_ledgerPath(std::move(ledgerPath)), m_history(history),
+      m_openAsPlan(std::move(openAsPlan))
 {
     BuildDialog(LedgerDialogTemplate(), *this);
     m_table = Control<QTableView>(*this, ld::Table);
@@ -70,10 +69,9 @@ LedgerDialog::~LedgerDialog() = default;
 void LedgerDialog::Refresh()
 {
     ReadRecords();
-    CNumbersDataBase history;
-    (void)LoadHistory(history, m_historyPath);
-    const DrawDetailsStore details = LoadDrawDetails(m_historyPath).value_or(DrawDetailsStore());
-    std::vector<DrawSettlement> settlements = SettleLedger(m_records, history, details);
+    m_history.Refresh();
+    const auto history = m_history.Snapshot();
+    std::vector<DrawSettlement> settlements = SettleLedger(m_records, history->Draws(), history->Details());
     FillPeriods(settlements);
     ShowChart(settlements);
     m_model.Show(std::move(settlements));

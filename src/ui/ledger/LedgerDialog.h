@@ -17,6 +17,8 @@ class QTableView;
 
 namespace kestrun {
 
+class HistoryStore;
+
 class BalanceChart;
 class Prompter;
 
@@ -33,7 +35,7 @@ class LedgerDialog final : public QDialog
 public:
     // `openAsPlan` makes a record's lines the plan; false when the player
     // kept the plan there was.
-    LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath, std::string historyPath,
+    LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath, HistoryStore& history,
                  std::function<bool(const LedgerRecord&)> openAsPlan);
     ~LedgerDialog() override;
     LedgerDialog(const LedgerDialog&) = delete;
@@ -56,7 +58,7 @@ private:
 
     Prompter& m_prompter;
     const std::string m_ledgerPath;
-    const std::string m_historyPath;
+    HistoryStore& m_history;
     std::function<bool(const LedgerRecord&)> m_openAsPlan;
     std::vector<LedgerRecord> m_records;
     bool m_readOnly = false;

@@ -1,0 +1,125 @@
+#include "database/UpdateMessage.h"
+
+#include <algorithm>
+
+#include "core/text/Sjis.h"
+#include "database/BundledHistory.h"
+
+namespace kestrun {
+
+namespace {
+
+std::string DrawText(std::int32_t draw)
+{
+    return "第" + std::to_string(draw) + "回";
+}
+
+std::string Utf8Of(const SjisMessage& message)
+{
+    return SjisToUtf8(message.bytes).value_or(message.bytes);
+}
+
+void AddLine(std::string& text, const std::string& line)
+{
+    text += (text.empty() ? "" : "\n") + line;
+}
+
+bool Holds(const std::optional<DrawRange>& bundled, const DrawRange& range)
+{
+    return bundled && bundled->first <= range.first && range.last <= bundled->last;
+}
+
+std::string RangeText(const DrawRange& range)
+{
+    return range.first == range.last
+               ? DrawText(range.first)
+               : "第" + std::to_string(range.first) + "〜" + std::to_string(range.last) + "回";
+}
+
+} // namespace
+
+std::string DrawRangesText(const std::vector<std::int32_t>& draws)
+{
+    std::vector<std::int32_t> sorted = draws;
+    std::ranges::sort(sorted);
+    std::string text;
+    for (std::size_t k = 0; k < sorted.size();) {
+        std::size_t end = k;
+        while (end + 1 < sorted.size() && sorted[end + 1] == sorted[end] + 1) {
+            ++end;
+        }
+        text += text.empty() ? "" : "、";
+        text += end == k ? DrawText(sorted[k])
+                         : "第" + std::to_string(sorted[k]) + "〜" + std::to_string(sorted[end]) + "回";
+        k = end + 1;
+    }
+    return text;
+}
+
+UpdateMessage UpdateMessageOf(const UpdateReport& report, std::optional<DrawRange> bundled)
+{
+    UpdateMessage message;
+    if (report.failure && !report.Stopped()) {
+        const std::string reason = Utf8Of(report.failure->message);
+        if (report.failedDraw) {
+            AddLine(message.utf8,
+                    DrawText(*report.failedDraw) + "の結果を取得できないため、更新を終えました。");
+        } else {
+            AddLine(message.utf8, "結果の一覧を取得できませんでした。");
+        }
+        if (!reason.empty()) {
+            AddLine(message.utf8, reason);
+        }
+        message.warning = true;
+    }
+    if (report.saveFailure) {
+        AddLine(message.utf8, Utf8Of(*report.saveFailure));
+        message.warning = true;
+    }
+    if (report.Stopped()) {
+        AddLine(message.utf8, "更新を中止しました。");
+    }
+    if (!report.added.empty()) {
+        const std::string added = DrawRangesText(report.added) + "の結果を追加しました。";
+        AddLine(message.utf8, message.utf8.empty() ? added : "それまでに" + added);
+    }
+    for (const DrawRange& range : report.unfilled) {
+        AddLine(message.utf8, RangeText(range) + "の結果ファイルはありません。");
+        AddLine(message.utf8, Holds(bundled, range)
+                                  ? "「インポート...」か同梱の履歴で取り込んでください。"
+                                  : "「インポート...」で履歴ファイルから取り込んでください。");
+        message.warning = true;
+    }
+    if (!report.beyondPublished.empty() && report.newestPublished) {
+        AddLine(message.utf8, DrawRangesText(report.beyondPublished) + "は公開済みの最新（" +
+                                  DrawText(*report.newestPublished) + "）より後の回です。");
+        AddLine(message.utf8, "「管理」で開催回を確かめてください。");
+        message.warning = true;
+    }
+    if (message.utf8.empty()) {
+        message.utf8 = "新しい結果はありません。";
+    }
+    return message;
+}
+
+UpdateMessage UpdateMessageFor(const UpdateReport& report, const std::filesystem::path& executableFolder)
+{
+    std::optional<DrawRange> bundled;
+    if (!report.unfilled.empty()) {
+        if (const auto file = FindBundledHistory(executableFolder)) {
+            bundled = BundledHistoryRange(*file);
+        }
+    }
+    return UpdateMessageOf(report, bundled);
+}
+
+std::string UpdateProgressText(const UpdateProgress& progress)
+{
+    std::string text = DrawText(progress.draw) + "の結果を取得中";
+    if (progress.remaining > 0) {
+        text += "（残り " + std::to_string(progress.remaining) + "回）";
+    }
+    return text;
+}
+
+} // namespace kestrun
