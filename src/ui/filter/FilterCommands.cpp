@@ -35,12 +35,12 @@ void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settin
     view.TakeControlValues();
     auto winningNumbers = WinningNumbersAt(view, prompter, historyPath);
     const std::vector<std::string> history = winningNumbers.value_or(std::vector<std::string>{});
-    LineFilterDialog dialog(&view, prompter, settings, view.Plan().m_lines, std::move(winningNumbers));
+    LineFilterDialog dialog(&view, prompter, settings, view.Plan().Lines(), std::move(winningNumbers));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     view.ApplyPlanChange([&](CKestrunDoc& doc) { (void)FilterPlanLines(doc, dialog.Filters(), history); },
-                         CKestrunView::FormRefresh::LinesOnly, FilterDoneText(dialog.KeptLines()));
+                         FilterDoneText(dialog.KeptLines()));
 }
 
 } // namespace kestrun
