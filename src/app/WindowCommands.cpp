@@ -204,7 +204,7 @@ void BindWindowCommands(const WindowContext& context)
         [context] {
             const CKestrunDoc& doc = context.document;
             BackTestDialog dialog(&context.view, context.prompter, context.settings, History(context),
-                                  {doc.m_lines, doc.m_playType, StoredReductionOptions(doc)});
+                                  {doc.Lines(), doc.PlayType(), StoredReductionOptions(doc)});
             dialog.exec();
         },
         [&view = context.view] { return view.WhyLinesBusy(); });

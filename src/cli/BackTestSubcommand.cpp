@@ -110,7 +110,7 @@ std::expected<BackTestMethod, std::string> MethodOf(const MethodArguments& argum
         if (!doc) {
             return std::unexpected(doc.error());
         }
-        return PlanMethod{doc->m_lines, arguments.playType.value_or(doc->m_playType)};
+        return PlanMethod{doc->Lines(), arguments.playType.value_or(doc->PlayType())};
     }
     case MethodName::Random:
         return RandomMethod{arguments.count.value_or(20), playType};

@@ -38,7 +38,7 @@ CommandResult FilterLinesIn(CKestrunDoc& doc, const FilterArguments& arguments)
     for (const ConditionRemoval& removal : filtered->removals) {
         report += *Status(RemovalText(removal));
     }
-    return report + *Status(FilterDoneText(doc.m_lines.Size()));
+    return report + *Status(FilterDoneText(doc.Lines().Size()));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
     if (!doc) {
         return std::unexpected(doc.error());
     }
-    const int pageCount = MarkSheetPageCount(doc->m_lines.Size());
+    const int pageCount = MarkSheetPageCount(doc->Lines().Size());
     if (pageCount == 0) {
         return std::unexpected(std::string("the plan has no lines to print"));
     }

@@ -57,13 +57,13 @@ CommandResult CreatePatternsIn(CKestrunDoc& doc, const CreateArguments& argument
     }
     // One run of the command line has no program-lifetime total to add to:
     // add mode adds to the count before reduction the plan kept instead.
-    int runningTotal = doc.m_countBeforeReduction;
+    CreationLists lists = CreationListsOf(doc);
     RandomGenerator random(SeedOf(arguments.seed));
     RunningFlag running{0}; // there is no stop button here
     const CreationOutcome outcome =
-        CreatePatterns(*input, {doc.m_patternPool, doc.m_lines}, runningTotal, random, running, [](int) {});
+        CreatePatterns(*input, {lists.pool, lists.lines}, lists.runningTotal, random, running, [](int) {});
     if (outcome == CreationOutcome::Completed) {
-        ShowCreatedLines(doc, runningTotal);
+        ShowCreatedLines(doc, std::move(lists));
     }
     return Status(Sjis("パターン作成終了"));
 }
@@ -114,23 +114,22 @@ struct ExtractArguments {
 
 CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractArguments& arguments)
 {
-    const auto count = CheckExtractionCount(doc.m_lines.Size(), arguments.count);
+    const auto count = CheckExtractionCount(doc.Lines().Size(), arguments.count);
     if (!count) {
         return Failure(count.error().message.bytes);
     }
     RandomGenerator random(SeedOf(arguments.seed));
     if (arguments.axis) {
         // The axis digits must have been ticked in the grid of the last creation.
-        const auto axis = CheckAxisTexts(*arguments.axis, doc.m_digitGrid);
+        const auto axis = CheckAxisTexts(*arguments.axis, doc.DigitGrid());
         if (!axis) {
             return Failure(axis.error().message.bytes);
         }
-        doc.m_lines = ExtractAroundAxis(doc.m_lines, *count, *axis, random);
+        ShowExtractedLines(doc, ExtractAroundAxis(doc.Lines(), *count, *axis, random));
     } else {
-        doc.m_lines = ExtractLines(doc.m_lines, *count, random);
+        ShowExtractedLines(doc, ExtractLines(doc.Lines(), *count, random));
     }
-    ShowExtractedLines(doc);
-    return Status(Format(Sjis("%d口抽出完了").c_str(), doc.m_countAfterReduction));
+    return Status(Format(Sjis("%d口抽出完了").c_str(), doc.CountAfterReduction()));
 }
 
 // One text per position, one digit each; the texts of positions not given
@@ -208,17 +207,16 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgeArguments& arguments)
             return Failure(Sjis("入力された数値は正しくありません。"));
         }
     }
-    const PerCategory<std::string*> prizeFields = PrizeFields(doc);
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
         if (arguments.prizes[k]) {
-            *prizeFields[k] = *arguments.prizes[k];
+            doc.SetPrize(k, *arguments.prizes[k]);
         }
     }
-    const std::string drawNumber = arguments.drawNumber.value_or(doc.m_drawNumber);
+    const std::string drawNumber = arguments.drawNumber.value_or(doc.DrawNumber());
     if (const auto prepared = PrepareJudging(doc, arguments.winningNumber, drawNumber); !prepared) {
         return Failure(prepared.error().message.bytes);
     }
-    ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
     return Status(Sjis("結果判定終了"));
 }
 

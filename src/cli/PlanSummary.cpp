@@ -35,11 +35,11 @@ std::string YesNo(std::int32_t flag)
 std::string Exclusions(const CKestrunDoc& doc)
 {
     const std::pair<std::int32_t, std::string_view> options[] = {
-        {doc.m_excludeAll, "オールは除外"},
-        {doc.m_excludeTriple, "トリプルは除外"},
-        {doc.m_excludeDoubleDouble, "ダブルダブルは除外"},
-        {doc.m_excludeDouble, "ダブルは除外"},
-        {doc.m_excludeSingle, "シングルは除外"},
+        {doc.ExcludeAll(), "オールは除外"},
+        {doc.ExcludeTriple(), "トリプルは除外"},
+        {doc.ExcludeDoubleDouble(), "ダブルダブルは除外"},
+        {doc.ExcludeDouble(), "ダブルは除外"},
+        {doc.ExcludeSingle(), "シングルは除外"},
     };
     std::string ticked;
     for (const auto& [flag, label] : options) {
@@ -52,50 +52,50 @@ std::string Exclusions(const CKestrunDoc& doc)
 
 std::string PlanPart(const CKestrunDoc& doc)
 {
-    std::string text = Line("開催回", ToUtf8(doc.m_drawNumber));
-    text += Line("申込タイプ", std::string(PlayTypeLabel(doc.m_playType)));
+    std::string text = Line("開催回", ToUtf8(doc.DrawNumber()));
+    text += Line("申込タイプ", std::string(PlayTypeLabel(doc.PlayType())));
     text += Line("数字", {});
     for (int position = 0; position < kPositionCount; ++position) {
         text += Line("  " + std::string(kPositionLabels[static_cast<std::size_t>(position)]),
-                     PositionDigitsText(doc.m_digitGrid, position));
+                     PositionDigitsText(doc.DigitGrid(), position));
     }
-    text += Line("K削減（ボックス）", YesNo(doc.m_kReductionBox));
-    text += Line("K削減（セット）", YesNo(doc.m_kReductionSet));
+    text += Line("K削減（ボックス）", YesNo(doc.KReductionBox()));
+    text += Line("K削減（セット）", YesNo(doc.KReductionSet()));
     text += Line("削減オプション", Exclusions(doc));
-    text += Line("パターン", std::to_string(doc.m_countBeforeReduction) + "通り（削減前） ⇒ " +
-                                 std::to_string(doc.m_countAfterReduction) + "通り");
-    text += Line("購入口数", std::to_string(doc.m_lines.Size()) + "口");
+    text += Line("パターン", std::to_string(doc.CountBeforeReduction()) + "通り（削減前） ⇒ " +
+                                 std::to_string(doc.CountAfterReduction()) + "通り");
+    text += Line("購入口数", std::to_string(doc.Lines().Size()) + "口");
     return text;
 }
 
 std::string JudgingPart(const CKestrunDoc& doc)
 {
-    const PerCategory<const std::string*> prizes{&doc.m_straightPrize, &doc.m_boxPrize,
-                                                 &doc.m_setStraightPrize, &doc.m_setBoxPrize};
-    const PerCategory<std::int32_t> wins{doc.m_straightWins, doc.m_boxWins, doc.m_setStraightWins,
-                                         doc.m_setBoxWins};
-    const PerCategory<const std::string*> amounts{&doc.m_straightAmount, &doc.m_boxAmount,
-                                                  &doc.m_setStraightAmount, &doc.m_setBoxAmount};
-    std::string text = Line("当選数字", ToUtf8(doc.m_winningNumber));
+    const PerCategory<const std::string*> prizes{&doc.StraightPrize(), &doc.BoxPrize(),
+                                                 &doc.SetStraightPrize(), &doc.SetBoxPrize()};
+    const PerCategory<std::int32_t> wins{doc.StraightWins(), doc.BoxWins(), doc.SetStraightWins(),
+                                         doc.SetBoxWins()};
+    const PerCategory<const std::string*> amounts{&doc.StraightAmount(), &doc.BoxAmount(),
+                                                  &doc.SetStraightAmount(), &doc.SetBoxAmount()};
+    std::string text = Line("当選数字", ToUtf8(doc.WinningNumber()));
     for (std::size_t k = 0; k < kCategoryLabels.size(); ++k) {
         text += Line(kCategoryLabels[k], ToUtf8(*prizes[k]) + "円 × " + std::to_string(wins[k]) + "口 ＝ " +
                                              ToUtf8(*amounts[k]) + "円");
     }
-    return text + Line("合計", ToUtf8(doc.m_totalAmount) + "円");
+    return text + Line("合計", ToUtf8(doc.TotalAmount()) + "円");
 }
 
 std::string PrintPart(const CKestrunDoc& doc)
 {
-    std::string text = Line("マークシートの向き", doc.m_sheetOrientation != 0 ? "横" : "縦");
-    text += Line("印刷位置", "左右 " + std::to_string(doc.m_printOffsetX) + "、上下 " +
-                                 std::to_string(doc.m_printOffsetY) + "（0.1mm単位）");
-    text += Line("間隔の調整", "位置 " + std::to_string(doc.m_positionPitchAdjust) + "、数字 " +
-                                   std::to_string(doc.m_digitPitchAdjust));
+    std::string text = Line("マークシートの向き", doc.SheetOrientation() != 0 ? "横" : "縦");
+    text += Line("印刷位置", "左右 " + std::to_string(doc.PrintOffsetX()) + "、上下 " +
+                                 std::to_string(doc.PrintOffsetY()) + "（0.1mm単位）");
+    text += Line("間隔の調整", "位置 " + std::to_string(doc.PositionPitchAdjust()) + "、数字 " +
+                                   std::to_string(doc.DigitPitchAdjust()));
     text += Line("各口数を印刷する",
-                 YesNo(doc.m_printMultiple) + "（" + std::to_string(doc.m_multipleCount) + "口）");
+                 YesNo(doc.PrintMultiple()) + "（" + std::to_string(doc.MultipleCount()) + "口）");
     text += Line("継続回数を印刷する",
-                 YesNo(doc.m_printContinuation) + "（" + std::to_string(doc.m_continuationCount) + "回）");
-    return text + Line("インデックスを印刷する", YesNo(doc.m_printIndex));
+                 YesNo(doc.PrintContinuation()) + "（" + std::to_string(doc.ContinuationCount()) + "回）");
+    return text + Line("インデックスを印刷する", YesNo(doc.PrintIndex()));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ std::string PrintPart(const CKestrunDoc& doc)
 std::string PlanSummary(const CKestrunDoc& doc)
 {
     return PlanPart(doc) + JudgingPart(doc) + PrintPart(doc) + "買い目:\n" +
-           WithLfLineEnds(ToUtf8(doc.m_linesText)) + "結果:\n" + WithLfLineEnds(ToUtf8(doc.m_resultText));
+           WithLfLineEnds(ToUtf8(doc.LinesText())) + "結果:\n" + WithLfLineEnds(ToUtf8(doc.ResultText()));
 }
 
 } // namespace kestrun

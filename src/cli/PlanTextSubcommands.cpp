@@ -48,8 +48,8 @@ CommandResult WritePlanReport(const ReportArguments& arguments, const PrintSetti
         return std::unexpected(doc.error());
     }
     const ReportPieces pieces = arguments.result
-                                    ? BuildResultReport(ResultFieldsOf(*doc), doc->m_lines, doc->m_hitKinds)
-                                    : BuildPurchaseList(doc->m_drawNumber, doc->m_lines);
+                                    ? BuildResultReport(ResultFieldsOf(*doc), doc->Lines(), doc->HitKinds())
+                                    : BuildPurchaseList(doc->DrawNumber(), doc->Lines());
     if (const auto written = WriteReport(arguments.outputPath, pieces); !written) {
         return Failure(written.error().message.bytes);
     }

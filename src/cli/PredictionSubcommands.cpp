@@ -184,13 +184,13 @@ CommandResult PredictPatternsFor(const PatternsArguments& arguments, const Print
     }
     return ChangePlan(*request.applyPlanPath, settings, MissingPlan::StartsNew,
                       [&](CKestrunDoc& doc) -> CommandResult {
-                          const PlayType handedIn = arguments.playType.value_or(doc.m_playType);
+                          const PlayType handedIn = arguments.playType.value_or(doc.PlayType());
                           auto lines = PredictLines(arguments, handedIn);
                           if (!lines) {
                               return std::unexpected(lines.error());
                           }
                           ApplyPatternPrediction(doc, request.targetDrawNumber, std::move(*lines), handedIn);
-                          return LinesText(doc.m_lines);
+                          return LinesText(doc.Lines());
                       });
 }
 
@@ -225,16 +225,16 @@ CommandResult ExtractByPredictionIn(CKestrunDoc& doc, const PredictExtractArgume
 {
     const auto prepared = Prepare(arguments.source, [&](const CNumbersDataBase& database) {
         return CheckPredictionExtractionStart(database, arguments.targetDrawNumber, arguments.count,
-                                              doc.m_lines.Size());
+                                              doc.Lines().Size());
     });
     if (!prepared) {
         return std::unexpected(prepared.error());
     }
     ApplyPredictionExtraction(doc, arguments.targetDrawNumber,
-                              ExtractByPrediction(prepared->database, doc.m_lines,
+                              ExtractByPrediction(prepared->database, doc.Lines(),
                                                   static_cast<std::size_t>(arguments.count), prepared->start,
-                                                  doc.m_playType, [](int) {}));
-    return LinesText(doc.m_lines);
+                                                  doc.PlayType(), [](int) {}));
+    return LinesText(doc.Lines());
 }
 
 void AddExtract(CLI::App& predict, CommandRun& run)

@@ -15,14 +15,15 @@ std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::str
         const SjisMessage message = FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error());
         return std::unexpected(DocumentError{DocumentErrorCode::CannotOpen, message});
     }
-    std::string drawNumberBefore = doc.m_drawNumber;
+    const PlanChangeScope command(doc);
+    std::string drawNumberBefore = doc.DrawNumber();
     doc.DeleteContents();
     // A file of 0 bytes only empties the arrays.
     if (!bytes->empty()) {
         if (auto read = doc.Deserialize(*bytes); !read) {
             // The plan is reset as by File New, which keeps the draw number:
             // the one it had before, not what the failed read left there.
-            doc.m_drawNumber = std::move(drawNumberBefore);
+            doc.SetDrawNumber(drawNumberBefore);
             doc.DeleteContents();
             doc.OnNewDocument(settings);
             return read;

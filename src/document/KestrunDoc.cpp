@@ -13,54 +13,6 @@ namespace {
 constexpr std::size_t kPatternBytes = 16;
 constexpr std::size_t kInt32Bytes = 4;
 
-// Walks the saved fields in file order. Writing and reading share it, so the
-// order is stated once.
-template <class Doc, class Archive> void VisitSavedFields(Doc& doc, Archive& ar)
-{
-    ar.Int32(doc.m_printOffsetX);
-    ar.Int32(doc.m_printOffsetY);
-    ar.Int32(doc.m_positionPitchAdjust);
-    ar.Int32(doc.m_digitPitchAdjust);
-    ar.Int32(doc.m_sheetOrientation);
-    ar.Text(doc.m_linesText);
-    ar.Text(doc.m_resultText);
-    ar.Int32(doc.m_countBeforeReduction);
-    ar.Int32(doc.m_countAfterReduction);
-    ar.Text(doc.m_drawNumber);
-    ar.Text(doc.m_straightPrize);
-    ar.Text(doc.m_boxPrize);
-    ar.Text(doc.m_setStraightPrize);
-    ar.Text(doc.m_setBoxPrize);
-    ar.Int32(doc.m_straightWins);
-    ar.Int32(doc.m_boxWins);
-    ar.Int32(doc.m_setStraightWins);
-    ar.Int32(doc.m_setBoxWins);
-    ar.Text(doc.m_straightAmount);
-    ar.Text(doc.m_boxAmount);
-    ar.Text(doc.m_setStraightAmount);
-    ar.Text(doc.m_setBoxAmount);
-    ar.Text(doc.m_totalAmount);
-    ar.Int32(doc.m_printMultiple);
-    ar.Int32(doc.m_printContinuation);
-    ar.Int32(doc.m_multipleCount);
-    ar.Int32(doc.m_continuationCount);
-    ar.Int32(doc.m_printIndex);
-    for (auto& flag : doc.m_digitGrid.flags) {
-        ar.Int32(flag);
-    }
-    ar.Enum(doc.m_playType);
-    ar.Int32(doc.m_kReductionBox);
-    ar.Int32(doc.m_kReductionSet);
-    ar.Int32(doc.m_excludeAll);
-    ar.Int32(doc.m_excludeTriple);
-    ar.Int32(doc.m_excludeDoubleDouble);
-    ar.Int32(doc.m_excludeDouble);
-    ar.Int32(doc.m_excludeSingle);
-    ar.Text(doc.m_winningNumber);
-    ar.Patterns(doc.m_lines);
-    ar.HitKinds(doc.m_hitKinds);
-}
-
 class StoringArchive
 {
 public:
@@ -150,20 +102,71 @@ private:
 
 } // namespace
 
+// Walks the saved fields in file order. Writing and reading share it, so the
+// order is stated once.
+template <class Doc, class Archive> void CKestrunDoc::VisitSavedFields(Doc& doc, Archive& ar)
+{
+    ar.Int32(doc.m_printOffsetX);
+    ar.Int32(doc.m_printOffsetY);
+    ar.Int32(doc.m_positionPitchAdjust);
+    ar.Int32(doc.m_digitPitchAdjust);
+    ar.Int32(doc.m_sheetOrientation);
+    ar.Text(doc.m_linesText);
+    ar.Text(doc.m_resultText);
+    ar.Int32(doc.m_countBeforeReduction);
+    ar.Int32(doc.m_countAfterReduction);
+    ar.Text(doc.m_drawNumber);
+    ar.Text(doc.m_straightPrize);
+    ar.Text(doc.m_boxPrize);
+    ar.Text(doc.m_setStraightPrize);
+    ar.Text(doc.m_setBoxPrize);
+    ar.Int32(doc.m_straightWins);
+    ar.Int32(doc.m_boxWins);
+    ar.Int32(doc.m_setStraightWins);
+    ar.Int32(doc.m_setBoxWins);
+    ar.Text(doc.m_straightAmount);
+    ar.Text(doc.m_boxAmount);
+    ar.Text(doc.m_setStraightAmount);
+    ar.Text(doc.m_setBoxAmount);
+    ar.Text(doc.m_totalAmount);
+    ar.Int32(doc.m_printMultiple);
+    ar.Int32(doc.m_printContinuation);
+    ar.Int32(doc.m_multipleCount);
+    ar.Int32(doc.m_continuationCount);
+    ar.Int32(doc.m_printIndex);
+    for (auto& flag : doc.m_digitGrid.flags) {
+        ar.Int32(flag);
+    }
+    ar.Enum(doc.m_playType);
+    ar.Int32(doc.m_kReductionBox);
+    ar.Int32(doc.m_kReductionSet);
+    ar.Int32(doc.m_excludeAll);
+    ar.Int32(doc.m_excludeTriple);
+    ar.Int32(doc.m_excludeDoubleDouble);
+    ar.Int32(doc.m_excludeDouble);
+    ar.Int32(doc.m_excludeSingle);
+    ar.Text(doc.m_winningNumber);
+    ar.Patterns(doc.m_lines);
+    ar.HitKinds(doc.m_hitKinds);
+}
+
 void CKestrunDoc::DeleteContents()
 {
     m_lines.Clear();
     m_patternPool.Clear();
     m_hitKinds.clear();
+    Changed(PlanAspect::Lines | PlanAspect::Judging);
 }
 
 void CKestrunDoc::OnNewDocument(const PrintSettingsSource& settings)
 {
+    const PlanChangeScope command(*this);
     std::string drawNumber = std::move(m_drawNumber);
     *this = CKestrunDoc{};
     m_drawNumber = std::move(drawNumber);
 
     SetStoredPrintSettings(settings.ReadPrintSettings());
+    Changed(PlanAspect::WholePlan);
 }
 
 PrintSettings CKestrunDoc::StoredPrintSettings() const
@@ -182,6 +185,7 @@ void CKestrunDoc::SetStoredPrintSettings(const PrintSettings& print)
     m_multipleCount = print.multipleCount;
     m_continuationCount = print.continuationCount;
     m_printIndex = print.printIndex;
+    Changed(PlanAspect::PrintSettings);
 }
 
 std::string CKestrunDoc::Serialize() const
@@ -196,10 +200,136 @@ std::expected<void, DocumentError> CKestrunDoc::Deserialize(std::string_view byt
     LoadingArchive archive(bytes);
     VisitSavedFields(*this, archive);
     m_patternPool.Clear();
+    Changed(PlanAspect::WholePlan);
     if (!archive.Succeeded()) {
         return Fail(DocumentErrorCode::UnexpectedFormat, Sjis("予期しないファイル形式です。"));
     }
     return {};
+}
+
+PerCategory<std::string> CKestrunDoc::Prizes() const
+{
+    return {m_straightPrize, m_boxPrize, m_setStraightPrize, m_setBoxPrize};
+}
+
+PerCategory<std::int32_t> CKestrunDoc::Wins() const
+{
+    return {m_straightWins, m_boxWins, m_setStraightWins, m_setBoxWins};
+}
+
+PerCategory<std::string> CKestrunDoc::Amounts() const
+{
+    return {m_straightAmount, m_boxAmount, m_setStraightAmount, m_setBoxAmount};
+}
+
+void CKestrunDoc::SetDigitGrid(const ::kestrun::DigitGrid& grid)
+{
+    m_digitGrid = grid;
+    Changed(PlanAspect::Grid);
+}
+
+void CKestrunDoc::SetPlayType(::kestrun::PlayType playType)
+{
+    m_playType = playType;
+    Changed(PlanAspect::PlayType);
+}
+
+void CKestrunDoc::SetReductionOptions(const ReductionOptions& options)
+{
+    const auto flag = [](bool value) -> std::int32_t { return value ? 1 : 0; };
+    m_kReductionBox = flag(options.kReductionBox);
+    m_kReductionSet = flag(options.kReductionSet);
+    m_excludeAll = flag(options.exclusions.excludeAll);
+    m_excludeTriple = flag(options.exclusions.excludeTriple);
+    m_excludeDoubleDouble = flag(options.exclusions.excludeDoubleDouble);
+    m_excludeDouble = flag(options.exclusions.excludeDouble);
+    m_excludeSingle = flag(options.exclusions.excludeSingle);
+    Changed(PlanAspect::Options);
+}
+
+void CKestrunDoc::SetLines(PatternList lines)
+{
+    m_lines = std::move(lines);
+    Changed(PlanAspect::Lines);
+}
+
+void CKestrunDoc::SetPatternPool(PatternList pool)
+{
+    m_patternPool = std::move(pool);
+    Changed(PlanAspect::Lines);
+}
+
+void CKestrunDoc::SetLinesText(std::string text)
+{
+    m_linesText = std::move(text);
+    Changed(PlanAspect::Lines);
+}
+
+void CKestrunDoc::SetLineCounts(std::int32_t beforeReduction, std::int32_t afterReduction)
+{
+    m_countBeforeReduction = beforeReduction;
+    m_countAfterReduction = afterReduction;
+    Changed(PlanAspect::Lines);
+}
+
+void CKestrunDoc::SetHitKinds(std::vector<HitKind> kinds)
+{
+    m_hitKinds = std::move(kinds);
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetResultText(std::string text)
+{
+    m_resultText = std::move(text);
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetDrawNumber(std::string_view drawNumber)
+{
+    m_drawNumber = drawNumber;
+    Changed(PlanAspect::DrawNumber);
+}
+
+void CKestrunDoc::SetWinningNumber(std::string_view winningNumber)
+{
+    m_winningNumber = winningNumber;
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetPrize(std::size_t category, std::string prize)
+{
+    const PerCategory<std::string*> fields{&m_straightPrize, &m_boxPrize, &m_setStraightPrize,
+                                           &m_setBoxPrize};
+    *fields.at(category) = std::move(prize);
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetWins(std::size_t category, std::int32_t wins)
+{
+    const PerCategory<std::int32_t*> fields{&m_straightWins, &m_boxWins, &m_setStraightWins, &m_setBoxWins};
+    *fields.at(category) = wins;
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetAmount(std::size_t category, std::string amount)
+{
+    const PerCategory<std::string*> fields{&m_straightAmount, &m_boxAmount, &m_setStraightAmount,
+                                           &m_setBoxAmount};
+    *fields.at(category) = std::move(amount);
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetTotalAmount(std::string total)
+{
+    m_totalAmount = std::move(total);
+    Changed(PlanAspect::Judging);
+}
+
+void CKestrunDoc::SetPitchAdjusts(std::int32_t positionPitchAdjust, std::int32_t digitPitchAdjust)
+{
+    m_positionPitchAdjust = positionPitchAdjust;
+    m_digitPitchAdjust = digitPitchAdjust;
+    Changed(PlanAspect::PrintSettings);
 }
 
 } // namespace kestrun

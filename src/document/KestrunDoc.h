@@ -2,21 +2,25 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/DigitGrid.h"
 #include "core/Judging.h"
+#include "core/PatternCreation.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
 #include "document/DocumentError.h"
+#include "document/PlanChange.h"
 #include "document/PrintSettings.h"
 
 namespace kestrun {
 
-// The single document: one purchase plan. The jobs and windows read and
-// write its fields directly under these names.
+// The single document: one purchase plan. It owns every field: the others
+// read them through the accessors and change them through its setters and
+// the plan commands, and every change is told to the listeners once.
 class CKestrunDoc
 {
 public:
@@ -42,8 +46,85 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
-    DigitGrid m_digitGrid;
-    PlayType m_playType = PlayType::Straight;
+    // Called once per change with what it touched; the id removes it again.
+    int AddListener(PlanListener listener) { return m_notifier.Add(std::move(listener)); }
+    void RemoveListener(int id) { m_notifier.Remove(id); }
+
+    const ::kestrun::DigitGrid& DigitGrid() const { return m_digitGrid; }
+    ::kestrun::PlayType PlayType() const { return m_playType; }
+    std::int32_t KReductionBox() const { return m_kReductionBox; }
+    std::int32_t KReductionSet() const { return m_kReductionSet; }
+    std::int32_t ExcludeAll() const { return m_excludeAll; }
+    std::int32_t ExcludeTriple() const { return m_excludeTriple; }
+    std::int32_t ExcludeDoubleDouble() const { return m_excludeDoubleDouble; }
+    std::int32_t ExcludeDouble() const { return m_excludeDouble; }
+    std::int32_t ExcludeSingle() const { return m_excludeSingle; }
+
+    const PatternList& PatternPool() const { return m_patternPool; }
+    const PatternList& Lines() const { return m_lines; }
+    std::int32_t CountBeforeReduction() const { return m_countBeforeReduction; }
+    std::int32_t CountAfterReduction() const { return m_countAfterReduction; }
+    const std::string& LinesText() const { return m_linesText; }
+
+    const std::vector<HitKind>& HitKinds() const { return m_hitKinds; }
+    const std::string& ResultText() const { return m_resultText; }
+    const std::string& DrawNumber() const { return m_drawNumber; }
+    const std::string& WinningNumber() const { return m_winningNumber; }
+    const std::string& StraightPrize() const { return m_straightPrize; }
+    const std::string& BoxPrize() const { return m_boxPrize; }
+    const std::string& SetStraightPrize() const { return m_setStraightPrize; }
+    const std::string& SetBoxPrize() const { return m_setBoxPrize; }
+    std::int32_t StraightWins() const { return m_straightWins; }
+    std::int32_t BoxWins() const { return m_boxWins; }
+    std::int32_t SetStraightWins() const { return m_setStraightWins; }
+    std::int32_t SetBoxWins() const { return m_setBoxWins; }
+    const std::string& StraightAmount() const { return m_straightAmount; }
+    const std::string& BoxAmount() const { return m_boxAmount; }
+    const std::string& SetStraightAmount() const { return m_setStraightAmount; }
+    const std::string& SetBoxAmount() const { return m_setBoxAmount; }
+    const std::string& TotalAmount() const { return m_totalAmount; }
+    // The prize, hit count and amount fields in category order.
+    PerCategory<std::string> Prizes() const;
+    PerCategory<std::int32_t> Wins() const;
+    PerCategory<std::string> Amounts() const;
+
+    std::int32_t PrintOffsetX() const { return m_printOffsetX; }
+    std::int32_t PrintOffsetY() const { return m_printOffsetY; }
+    std::int32_t PositionPitchAdjust() const { return m_positionPitchAdjust; }
+    std::int32_t DigitPitchAdjust() const { return m_digitPitchAdjust; }
+    std::int32_t SheetOrientation() const { return m_sheetOrientation; }
+    std::int32_t PrintMultiple() const { return m_printMultiple; }
+    std::int32_t PrintContinuation() const { return m_printContinuation; }
+    std::int32_t MultipleCount() const { return m_multipleCount; }
+    std::int32_t ContinuationCount() const { return m_continuationCount; }
+    std::int32_t PrintIndex() const { return m_printIndex; }
+
+    // The setters write the field as given; the plan commands keep the
+    // fields that depend on each other in step.
+    void SetDigitGrid(const ::kestrun::DigitGrid& grid);
+    void SetPlayType(::kestrun::PlayType playType);
+    void SetReductionOptions(const ReductionOptions& options);
+    void SetLines(PatternList lines);
+    void SetPatternPool(PatternList pool);
+    void SetLinesText(std::string text);
+    void SetLineCounts(std::int32_t beforeReduction, std::int32_t afterReduction);
+    void SetHitKinds(std::vector<HitKind> kinds);
+    void SetResultText(std::string text);
+    void SetDrawNumber(std::string_view drawNumber);
+    void SetWinningNumber(std::string_view winningNumber);
+    void SetPrize(std::size_t category, std::string prize);
+    void SetWins(std::size_t category, std::int32_t wins);
+    void SetAmount(std::size_t category, std::string amount);
+    void SetTotalAmount(std::string total);
+    void SetPitchAdjusts(std::int32_t positionPitchAdjust, std::int32_t digitPitchAdjust);
+
+private:
+    friend class PlanChangeScope;
+    template <class Doc, class Archive> static void VisitSavedFields(Doc& doc, Archive& ar);
+    void Changed(PlanAspect part) { m_notifier.Changed(part); }
+
+    ::kestrun::DigitGrid m_digitGrid;
+    ::kestrun::PlayType m_playType = ::kestrun::PlayType::Straight;
     std::int32_t m_kReductionBox = 0;
     std::int32_t m_kReductionSet = 0;
     std::int32_t m_excludeAll = 0;
@@ -87,8 +168,23 @@ public:
     std::int32_t m_continuationCount = 2;
     std::int32_t m_printIndex = 1;
 
-private:
     bool m_modified = false;
+    PlanNotifier m_notifier;
+};
+
+// One command on the plan: the changes made while it is open, by the setters
+// and by the commands it calls, reach the listeners once when the outermost
+// scope closes.
+class PlanChangeScope
+{
+public:
+    explicit PlanChangeScope(CKestrunDoc& doc) : m_notifier(doc.m_notifier) { m_notifier.Open(); }
+    ~PlanChangeScope() { m_notifier.Close(); }
+    PlanChangeScope(const PlanChangeScope&) = delete;
+    PlanChangeScope& operator=(const PlanChangeScope&) = delete;
+
+private:
+    PlanNotifier& m_notifier;
 };
 
 } // namespace kestrun

@@ -15,7 +15,8 @@
 namespace kestrun {
 
 // What the main view's commands do to the plan, without the window: the view
-// and the command-line front end share these, so both act alike.
+// and the command-line front end share these, so both act alike. Each tells
+// the plan's listeners once what it changed.
 
 // Why a plan command refused to start.
 enum class PlanErrorCode {
@@ -26,9 +27,6 @@ enum class PlanErrorCode {
 };
 
 using PlanError = Error<PlanErrorCode>;
-
-// The plan's prize-per-line texts in category order, for setting them.
-PerCategory<std::string*> PrizeFields(CKestrunDoc& doc);
 
 // The reduction options the plan keeps (those of its last creation).
 ReductionOptions StoredReductionOptions(const CKestrunDoc& doc);
@@ -41,6 +39,9 @@ void ClearJudgingResult(CKestrunDoc& doc);
 // Every category's prize per line times its hit count, and the total, into
 // the amount fields. Marks the plan modified.
 void RecomputeAmounts(CKestrunDoc& doc);
+
+// The prizes per line as typed or downloaded, with the amounts they give.
+void SetPrizes(CKestrunDoc& doc, const PerCategory<std::string>& prizes);
 
 // The "リセット" of the pattern area: no lines, no texts, no judging result,
 // an empty grid, every option off, play type straight, both counts 0. The
@@ -59,17 +60,28 @@ struct CreationRequest {
 // grid goes into the plan; a position without a ticked digit stops here with
 // its message. Otherwise the judging result is cleared, the effective
 // options and play type go into the plan, and without add mode the lines
-// are emptied. Returns the job's input.
+// are emptied and both counts are 0. Returns the job's input.
 std::expected<PatternCreationInput, PlanError> PrepareCreation(CKestrunDoc& doc,
                                                                const CreationRequest& request);
 
-// After a completed creation: the lines' text and the counts before and
-// after reduction.
-void ShowCreatedLines(CKestrunDoc& doc, int runningTotal);
+// The lists a creation works on: copies of the plan's, taken once the
+// creation is prepared, so that the job never touches the plan; the running
+// total starts as the count before reduction.
+struct CreationLists {
+    PatternList pool;
+    PatternList lines;
+    int runningTotal = 0;
+};
+CreationLists CreationListsOf(const CKestrunDoc& doc);
 
-// After an extraction (random or around the axis): the judging result is
-// cleared and the lines' text and count describe the new lines.
-void ShowExtractedLines(CKestrunDoc& doc);
+// After a completed creation: its lists become the plan's, with the lines'
+// text and the counts before and after reduction.
+void ShowCreatedLines(CKestrunDoc& doc, CreationLists created);
+
+// After an extraction (random or around the axis): the kept lines replace
+// the plan's, the judging result is cleared and the lines' text and count
+// describe the new lines.
+void ShowExtractedLines(CKestrunDoc& doc, PatternList kept);
 
 // The filters on `lines`, with the history's winning numbers oldest first,
 // refused without lines or when no line would pass.

@@ -9,6 +9,7 @@ namespace {
 void Restore(CKestrunDoc& doc, const PlanState& state)
 {
     // The fields are the plan's own, written by Serialize: they read back.
+    const PlanChangeScope command(doc);
     (void)doc.Deserialize(state.fields);
     doc.SetModifiedFlag(state.modified);
 }

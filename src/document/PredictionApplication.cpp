@@ -8,31 +8,33 @@ namespace kestrun {
 
 void ApplyNumberPrediction(CKestrunDoc& doc, std::string_view targetDrawNumber, const DigitGrid& picks)
 {
+    const PlanChangeScope command(doc);
     ResetPattern(doc);
-    doc.m_drawNumber = targetDrawNumber;
-    doc.m_digitGrid = picks;
+    doc.SetDrawNumber(targetDrawNumber);
+    doc.SetDigitGrid(picks);
 }
 
 void ApplyPatternPrediction(CKestrunDoc& doc, std::string_view targetDrawNumber, PatternList lines,
                             PlayType handedIn)
 {
+    const PlanChangeScope command(doc);
     ResetPattern(doc);
-    doc.m_drawNumber = targetDrawNumber;
-    doc.m_lines = std::move(lines);
-    doc.m_playType = handedIn;
-    ShowCreatedLines(doc, static_cast<int>(doc.m_lines.Size()));
+    doc.SetDrawNumber(targetDrawNumber);
+    doc.SetPlayType(handedIn);
+    const auto count = static_cast<int>(lines.Size());
+    ShowCreatedLines(doc, CreationLists{doc.PatternPool(), std::move(lines), count});
 }
 
 void ApplyPredictionExtraction(CKestrunDoc& doc, std::string_view targetDrawNumber, PatternList keptLines)
 {
-    doc.m_drawNumber = targetDrawNumber;
-    if (keptLines == doc.m_lines) {
+    const PlanChangeScope command(doc);
+    doc.SetDrawNumber(targetDrawNumber);
+    if (keptLines == doc.Lines()) {
         // OK without a run: the lines, and the judging of them, stay.
         doc.SetModifiedFlag();
         return;
     }
-    doc.m_lines = std::move(keptLines);
-    ShowExtractedLines(doc);
+    ShowExtractedLines(doc, std::move(keptLines));
 }
 
 } // namespace kestrun

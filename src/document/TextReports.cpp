@@ -27,14 +27,8 @@ std::string CrLfToLf(std::string_view text)
 
 ResultFields ResultFieldsOf(const CKestrunDoc& doc)
 {
-    return {
-        doc.m_drawNumber,
-        doc.m_winningNumber,
-        {doc.m_straightPrize, doc.m_boxPrize, doc.m_setStraightPrize, doc.m_setBoxPrize},
-        {doc.m_straightWins, doc.m_boxWins, doc.m_setStraightWins, doc.m_setBoxWins},
-        {doc.m_straightAmount, doc.m_boxAmount, doc.m_setStraightAmount, doc.m_setBoxAmount},
-        doc.m_totalAmount,
-    };
+    return {doc.DrawNumber(), doc.WinningNumber(), doc.Prizes(),
+            doc.Wins(),       doc.Amounts(),       doc.TotalAmount()};
 }
 
 ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& lines)

@@ -19,7 +19,7 @@ int PurchaseDraw(std::int64_t value)
 
 int FirstDrawFor(const CKestrunDoc& plan, const CNumbersDataBase& history)
 {
-    const auto planned = ReadLeadingInteger(plan.m_drawNumber);
+    const auto planned = ReadLeadingInteger(plan.DrawNumber());
     if (planned > 0) {
         return PurchaseDraw(planned);
     }
@@ -37,10 +37,10 @@ LedgerRecord PurchaseFromPlan(const CKestrunDoc& plan, const CNumbersDataBase& h
 {
     LedgerRecord record;
     record.firstDraw = FirstDrawFor(plan, history);
-    record.units = plan.m_printMultiple != 0 ? plan.m_multipleCount : 1;
-    record.drawCount = plan.m_printContinuation != 0 ? plan.m_continuationCount : 1;
-    record.playType = plan.m_playType;
-    record.lines = plan.m_lines;
+    record.units = plan.PrintMultiple() != 0 ? plan.MultipleCount() : 1;
+    record.drawCount = plan.PrintContinuation() != 0 ? plan.ContinuationCount() : 1;
+    record.playType = plan.PlayType();
+    record.lines = plan.Lines();
     record.recordedAt = LocalMinuteText(now);
     return record;
 }

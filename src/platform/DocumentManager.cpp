@@ -37,6 +37,7 @@ bool DocumentManager::NewDocument()
     if (!SaveModified()) {
         return false;
     }
+    emit documentAboutToBeReplaced();
     m_document.OnNewDocument(m_settings);
     m_pathName.clear();
     AnnounceReplacement();
@@ -54,6 +55,9 @@ bool DocumentManager::OpenDocumentFile(const QString& path)
     // A file that cannot be read leaves the document alone; one that was read
     // but is in an unexpected format leaves a new document behind.
     const bool readable = file.isFile() && file.isReadable();
+    if (readable) {
+        emit documentAboutToBeReplaced();
+    }
     const auto opened = OpenDocument(m_document, LocalPath(absolutePath), m_settings);
     if (!opened) {
         ShowError(FromSjis(opened.error().message.bytes));

@@ -53,7 +53,10 @@ public:
     bool SaveModified();
 
 signals:
-    // The document was replaced by New or Open: the view copies its fields.
+    // New or Open is about to replace the document, the save question
+    // answered: what works on the plan ends now.
+    void documentAboutToBeReplaced();
+    // The document was replaced by New or Open: the view shows it.
     void documentReplaced();
     // The title or the modified state may have changed.
     void documentStateChanged();

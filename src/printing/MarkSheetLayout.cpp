@@ -25,11 +25,11 @@ bool WithinDialogRanges(const CKestrunDoc& doc)
     const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
         return value >= low && value <= high;
     };
-    return within(doc.m_sheetOrientation, 0, 1) &&
-           within(doc.m_printOffsetX, -kMaxPrintOffsetX, kMaxPrintOffsetX) &&
-           within(doc.m_printOffsetY, -kMaxPrintOffsetY, kMaxPrintOffsetY) &&
-           within(doc.m_multipleCount, kMinMarkedCount, kMaxMarkedCount) &&
-           within(doc.m_continuationCount, kMinMarkedCount, kMaxMarkedCount);
+    return within(doc.SheetOrientation(), 0, 1) &&
+           within(doc.PrintOffsetX(), -kMaxPrintOffsetX, kMaxPrintOffsetX) &&
+           within(doc.PrintOffsetY(), -kMaxPrintOffsetY, kMaxPrintOffsetY) &&
+           within(doc.MultipleCount(), kMinMarkedCount, kMaxMarkedCount) &&
+           within(doc.ContinuationCount(), kMinMarkedCount, kMaxMarkedCount);
 }
 
 // A mark before it is known to lie on the paper. Any int32 settings and
@@ -63,9 +63,9 @@ struct Geometry {
     bool upright; // "縦": the sheet lies turned by a quarter
 
     explicit Geometry(const CKestrunDoc& doc)
-        : x0(doc.m_printOffsetX), y0(doc.m_printOffsetY), positionAdjust(doc.m_positionPitchAdjust),
-          columnPitch(35 + positionAdjust), rowPitch(63.3 + doc.m_digitPitchAdjust),
-          upright(doc.m_sheetOrientation == 0)
+        : x0(doc.PrintOffsetX()), y0(doc.PrintOffsetY()), positionAdjust(doc.PositionPitchAdjust()),
+          columnPitch(35 + positionAdjust), rowPitch(63.3 + doc.DigitPitchAdjust()),
+          upright(doc.SheetOrientation() == 0)
     {
     }
 
@@ -145,20 +145,20 @@ std::vector<WideRect> PageMarks(const CKestrunDoc& doc, const Geometry& g, int p
     std::vector<WideRect> marks;
     for (int slot = 0; slot < kLinesPerSheet; ++slot) {
         const std::size_t line = static_cast<std::size_t>(kLinesPerSheet * (page - 1) + slot);
-        if (line >= doc.m_lines.Size()) {
+        if (line >= doc.Lines().Size()) {
             break;
         }
-        const auto& digits = doc.m_lines[line].digits;
+        const auto& digits = doc.Lines()[line].digits;
         for (int column = 0; column < kPositionCount; ++column) {
             marks.push_back(g.Mark(starts.Line(slot, column), digits[static_cast<std::size_t>(column)]));
         }
-        marks.push_back(g.Mark(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(doc.m_playType)));
+        marks.push_back(g.Mark(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(doc.PlayType())));
     }
-    if (doc.m_printMultiple != 0) {
-        marks.push_back(g.Mark(starts.MultipleCount(), std::int64_t{doc.m_multipleCount} - 1));
+    if (doc.PrintMultiple() != 0) {
+        marks.push_back(g.Mark(starts.MultipleCount(), std::int64_t{doc.MultipleCount()} - 1));
     }
-    if (doc.m_printContinuation != 0) {
-        marks.push_back(g.Mark(starts.ContinuationCount(), std::int64_t{doc.m_continuationCount} - 1));
+    if (doc.PrintContinuation() != 0) {
+        marks.push_back(g.Mark(starts.ContinuationCount(), std::int64_t{doc.ContinuationCount()} - 1));
     }
     return marks;
 }
@@ -175,14 +175,16 @@ IndexFont MarkSheetIndexFont(const CKestrunDoc& doc)
     IndexFont font;
     // On the upright sheet the texts run down the page from their reference
     // points near its top; turned the other way they would run off it.
-    font.escapement = doc.m_sheetOrientation == 0 ? 2700 : 0;
+    font.escapement = doc.SheetOrientation() == 0 ? 2700 : 0;
     return font;
 }
 
 std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation)
 {
     CKestrunDoc nominal;
-    nominal.m_sheetOrientation = sheetOrientation;
+    PrintSettings print = nominal.StoredPrintSettings();
+    print.sheetOrientation = sheetOrientation;
+    nominal.SetStoredPrintSettings(print);
     const Geometry g(nominal);
     const ColumnStarts starts{g};
     std::vector<MarkRect> grid;
@@ -218,7 +220,7 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
         }
         layout.marks.push_back(mark.Narrowed());
     }
-    if (doc.m_printIndex != 0) {
+    if (doc.PrintIndex() != 0) {
         layout.index = IndexTexts(g, page);
     }
     return layout;
@@ -227,7 +229,7 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
 std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,
                                                                            int fromPage, int toPage)
 {
-    const int pages = MarkSheetPageCount(doc.m_lines.Size());
+    const int pages = MarkSheetPageCount(doc.Lines().Size());
     std::vector<MarkSheetPage> layouts;
     for (int page = std::max(fromPage, 1); page <= std::min(toPage, pages); ++page) {
         auto layout = LayoutMarkSheetPage(doc, page);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "core/text/Sjis.h"
 #include "document/KestrunDoc.h"
@@ -104,6 +105,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     m_jobs.AttachBusyPicture(*m_busyPicture);
     m_jobControls = JobControls(*this, kJobButtons, id::StopButton, JobControls::StopWhenIdle::Enabled);
     BindFields();
+    m_exchange.UpdateData(false);
     ApplyColours();
     MarkTickedDigits();
     new DigitGridKeys(*this, id::FirstDigitCheck);
@@ -120,8 +122,11 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     BindReportCommands();
     BindDownloadCommand();
     BindUndoCommands();
-    frame.SetDocumentJobs([this] { return m_jobs.IsPending(); },
-                          [this] { m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver); });
+    frame.SetDocumentJobs([this] { return m_jobs.IsPending(); }, [this] { StopPlanJobs(); });
+    m_planListener = m_doc.AddListener([this](PlanAspect changed) { ShowDocument(changed); });
+    // The job's result belongs to the plan it started from: it ends there
+    // before another plan takes its place, whichever window replaces it.
+    connect(&documents, &DocumentManager::documentAboutToBeReplaced, this, &CKestrunView::StopPlanJobs);
     connect(&documents, &DocumentManager::documentReplaced, this, &CKestrunView::OnInitialUpdate);
 }
 
@@ -129,6 +134,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
 // job. The modal ones live on their opener's stack.
 CKestrunView::~CKestrunView()
 {
+    m_doc.RemoveListener(m_planListener);
     for (QDialog* window : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
         if (!window->isModal()) {
             delete window;
@@ -138,29 +144,6 @@ CKestrunView::~CKestrunView()
 
 void CKestrunView::BindFields()
 {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        m_exchange.BindCheck(id::FirstDigitCheck + cell, m_fields.grid.flags[static_cast<std::size_t>(cell)]);
-    }
-    m_exchange.BindInt(id::CountBeforeReductionEdit, m_fields.countBeforeReduction);
-    m_exchange.BindInt(id::CountAfterReductionEdit, m_fields.countAfterReduction);
-    m_exchange.BindText(id::StatusEdit, m_fields.status);
-    m_exchange.BindRadio(id::LinesDisplayRadio, m_fields.display);
-    m_exchange.BindText(id::WinningNumberEdit, m_fields.winningNumber);
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        m_exchange.BindInt(kWinsEdits[k], m_fields.wins[k]);
-        m_exchange.BindText(kPrizeEdits[k], m_fields.prizes[k]);
-        m_exchange.BindText(kAmountEdits[k], m_fields.amounts[k]);
-    }
-    m_exchange.BindText(id::TotalAmountEdit, m_fields.total);
-    m_exchange.BindText(id::DrawNumberEdit, m_fields.drawNumber);
-    m_exchange.BindRadio(id::StraightRadio, m_fields.playType);
-    m_exchange.BindCheck(id::KReductionBoxCheck, m_fields.kReductionBox);
-    m_exchange.BindCheck(id::KReductionSetCheck, m_fields.kReductionSet);
-    m_exchange.BindCheck(id::ExcludeAllCheck, m_fields.excludeAll);
-    m_exchange.BindCheck(id::ExcludeTripleCheck, m_fields.excludeTriple);
-    m_exchange.BindCheck(id::ExcludeDoubleDoubleCheck, m_fields.excludeDoubleDouble);
-    m_exchange.BindCheck(id::ExcludeDoubleCheck, m_fields.excludeDouble);
-    m_exchange.BindCheck(id::ExcludeSingleCheck, m_fields.excludeSingle);
     for (std::size_t position = 0; position < kRandomCountEdits.size(); ++position) {
         m_exchange.BindInt(kRandomCountEdits[position], m_fields.randomCounts[position], 0, 9);
     }
@@ -245,10 +228,7 @@ void CKestrunView::ConnectControls()
         onClick(radio, [this] { OnPlayType(); });
     }
     for (const int radio : {id::LinesDisplayRadio, id::ResultDisplayRadio}) {
-        onClick(radio, [this] {
-            m_exchange.UpdateData(true);
-            ShowDisplayChoice();
-        });
+        onClick(radio, [this] { ShowDisplayChoice(); });
     }
     for (std::size_t position = 0; position < kRandomButtons.size(); ++position) {
         onClick(kRandomButtons[position], [this, position] { OnRandomDigits(static_cast<int>(position)); });
@@ -317,57 +297,12 @@ void CKestrunView::OnInitialUpdate()
     Control<UpDownControl>(*this, id::ExtractCountUpDown)->SetRange(1, kLineCountLimit);
     Control<UpDownControl>(*this, id::DeleteLineUpDown)->SetRange(1, kLineCountLimit);
     Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
-    FindControl(*this, id::JudgeButton)->setEnabled(false);
 
-    m_fields.display = kDisplayLines;
-    CopyDocumentToFields();
+    SelectDisplay(kDisplayLines);
+    ShowDocument(PlanAspect::WholePlan);
     // An opened plan with lines has its digits chosen already.
-    m_fields.status =
-        m_doc.m_lines.Empty() && !EveryPositionTicked() ? Sjis(kPickDigitsPrompt) : std::string();
-    WriteFields();
-    EnablePlayTypeOptions();
-    ShowText(m_doc.m_linesText);
-    FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.m_lines.Empty());
-}
-
-// The status field shows its text from the start, not scrolled to its end.
-void CKestrunView::WriteFields()
-{
-    m_exchange.UpdateData(false);
-    Control<QLineEdit>(*this, id::StatusEdit)->setCursorPosition(0);
-}
-
-void CKestrunView::CopyDocumentToFields()
-{
-    m_fields.grid = m_doc.m_digitGrid;
-    m_fields.countBeforeReduction = m_doc.m_countBeforeReduction;
-    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
-    CopyJudgingToFields();
-    m_fields.drawNumber = m_doc.m_drawNumber;
-    m_fields.playType = static_cast<std::int32_t>(m_doc.m_playType);
-    m_fields.kReductionBox = m_doc.m_kReductionBox;
-    m_fields.kReductionSet = m_doc.m_kReductionSet;
-    m_fields.excludeAll = m_doc.m_excludeAll;
-    m_fields.excludeTriple = m_doc.m_excludeTriple;
-    m_fields.excludeDoubleDouble = m_doc.m_excludeDoubleDouble;
-    m_fields.excludeDouble = m_doc.m_excludeDouble;
-    m_fields.excludeSingle = m_doc.m_excludeSingle;
-}
-
-void CKestrunView::CopyJudgingToFields()
-{
-    const PerCategory<std::int32_t> wins{m_doc.m_straightWins, m_doc.m_boxWins, m_doc.m_setStraightWins,
-                                         m_doc.m_setBoxWins};
-    const PerCategory<std::string> amounts{m_doc.m_straightAmount, m_doc.m_boxAmount,
-                                           m_doc.m_setStraightAmount, m_doc.m_setBoxAmount};
-    const PerCategory<std::string*> prizes = PrizeFields(m_doc);
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        m_fields.prizes[k] = *prizes[k];
-    }
-    m_fields.wins = wins;
-    m_fields.amounts = amounts;
-    m_fields.total = m_doc.m_totalAmount;
-    m_fields.winningNumber = m_doc.m_winningNumber;
+    ShowStatus(m_doc.Lines().Empty() && !EveryPositionTicked() ? Sjis(kPickDigitsPrompt) : std::string());
+    FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.Lines().Empty());
 }
 
 // The whole text at once: a plain-text area takes 10,000 lines without a
@@ -379,17 +314,26 @@ void CKestrunView::ShowText(const std::string& sjisText)
 
 void CKestrunView::ShowDisplayChoice()
 {
-    ShowText(m_fields.display == kDisplayResult ? m_doc.m_resultText : m_doc.m_linesText);
+    ShowText(DisplayOnForm() == kDisplayResult ? m_doc.ResultText() : m_doc.LinesText());
 }
 
+// The text box follows the plan while its choice stays, so only another
+// choice shows a text anew.
 void CKestrunView::SelectDisplay(int choice)
 {
-    m_fields.display = choice;
+    auto* radio = Control<QAbstractButton>(*this, choice == kDisplayResult ? id::ResultDisplayRadio
+                                                                           : id::LinesDisplayRadio);
+    if (radio->isChecked()) {
+        return;
+    }
+    const QSignalBlocker blocker(radio);
+    radio->setChecked(true);
+    ShowDisplayChoice();
 }
 
 void CKestrunView::EnablePlayTypeOptions()
 {
-    const auto playType = static_cast<PlayType>(m_fields.playType);
+    const PlayType playType = m_doc.PlayType();
     FindControl(*this, id::KReductionBoxCheck)->setEnabled(playType == PlayType::Box);
     FindControl(*this, id::KReductionSetCheck)->setEnabled(playType == PlayType::Set);
     FindControl(*this, id::ExcludeAllCheck)->setEnabled(playType == PlayType::Straight);
@@ -397,82 +341,74 @@ void CKestrunView::EnablePlayTypeOptions()
 
 void CKestrunView::OnPlayType()
 {
-    m_exchange.UpdateData(true);
-    ChangePlan([this](CKestrunDoc& doc) { doc.m_playType = static_cast<PlayType>(m_fields.playType); },
+    ChangePlan([playType = PlayTypeOnForm()](CKestrunDoc& doc) { doc.SetPlayType(playType); },
                id::StraightRadio);
-    EnablePlayTypeOptions();
 }
 
 void CKestrunView::OnPatternReset()
 {
     ChangePlan(ResetPattern);
-    m_runningTotal = 0;
     FindControl(*this, id::JudgeButton)->setEnabled(false);
-    m_exchange.UpdateData(true);
-    CopyDocumentToFields();
-    EnablePlayTypeOptions();
-    m_fields.status = Sjis(kPickDigitsPrompt);
+    ShowStatus(Sjis(kPickDigitsPrompt));
     SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
 }
 
 void CKestrunView::OnJudgingReset()
 {
-    m_exchange.UpdateData(true);
     ChangePlan(ClearJudgingResult);
-    CopyJudgingToFields();
     SelectDisplay(kDisplayResult);
-    WriteFields();
-    ShowDisplayChoice();
 }
 
+// The ticks are the form's until a creation takes them into the plan.
 void CKestrunView::OnRandomDigits(int position)
 {
     if (!m_exchange.UpdateData(true)) {
         return;
     }
     const int count = m_fields.randomCounts[static_cast<std::size_t>(position)];
+    DigitGrid grid = GridOnForm();
     int ticked = 0;
     for (int digit = 0; digit < kDigitCount; ++digit) {
-        ticked += m_fields.grid.IsSelected(position, digit) ? 1 : 0;
+        ticked += grid.IsSelected(position, digit) ? 1 : 0;
     }
     // Ticks are added or removed at random until the count is reached, so
     // the existing ticks stay as far as possible.
     const bool removing = count < ticked;
     while (ticked != count) {
         const int digit = m_random.Next() % kDigitCount;
-        auto& flag = m_fields.grid.flags[static_cast<std::size_t>(CellIndex(position, digit))];
+        auto& flag = grid.flags[static_cast<std::size_t>(CellIndex(position, digit))];
         if ((flag != 0) == removing) {
             flag = Flag(!removing);
             ticked += removing ? -1 : 1;
         }
     }
-    WriteFields();
+    ShowGrid(grid);
 }
 
 void CKestrunView::OnDrawNumberChanged()
 {
-    m_exchange.UpdateData(true);
-    ChangePlan([this](CKestrunDoc& doc) { doc.m_drawNumber = m_fields.drawNumber; }, id::DrawNumberEdit);
+    ChangePlan([drawNumber = DrawNumberText()](CKestrunDoc& doc) { doc.SetDrawNumber(drawNumber); },
+               id::DrawNumberEdit);
     m_doc.SetModifiedFlag();
     m_frame.UpdateCommandStates();
 }
 
+// A fifth digit is refused on the form alone: the plan keeps the four.
 void CKestrunView::OnWinningNumberChanged()
 {
     constexpr std::size_t kWinningNumberLength = 4;
-    m_exchange.UpdateData(true);
-    if (m_fields.winningNumber.size() <= kWinningNumberLength) {
-        ChangePlan([this](CKestrunDoc& doc) { doc.m_winningNumber = m_fields.winningNumber; },
-                   id::WinningNumberEdit);
-        m_doc.SetModifiedFlag();
-        m_frame.UpdateCommandStates();
+    const std::string winningNumber = WinningNumberText();
+    if (winningNumber.size() > kWinningNumberLength) {
+        m_prompter.Warn(this, Sjis("数字が正しく入力されていません。"));
+        auto* edit = Control<QLineEdit>(*this, id::WinningNumberEdit);
+        const QSignalBlocker blocker(edit);
+        edit->clear();
         return;
     }
-    m_prompter.Warn(this, Sjis("数字が正しく入力されていません。"));
-    m_fields.winningNumber.clear();
-    WriteFields();
+    ChangePlan([&winningNumber](CKestrunDoc& doc) { doc.SetWinningNumber(winningNumber); },
+               id::WinningNumberEdit);
+    m_doc.SetModifiedFlag();
+    m_frame.UpdateCommandStates();
 }
 
 void CKestrunView::paintEvent(QPaintEvent* event)
@@ -522,6 +458,11 @@ void CKestrunView::PromptForDigits()
     }
 }
 
+bool CKestrunView::HasIdleLines() const
+{
+    return LinesIdle() && !m_doc.Lines().Empty();
+}
+
 QString CKestrunView::WhyLinesBusy() const
 {
     return LinesIdle() ? QString() : command_reason::JobRunning();
@@ -532,7 +473,7 @@ QString CKestrunView::WhyNoIdleLines() const
     if (!LinesIdle()) {
         return command_reason::JobRunning();
     }
-    return m_doc.m_lines.Empty() ? command_reason::NoLines() : QString();
+    return m_doc.Lines().Empty() ? command_reason::NoLines() : QString();
 }
 
 } // namespace kestrun

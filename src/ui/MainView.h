@@ -19,8 +19,11 @@
 #include "core/Judging.h"
 #include "core/PatternCreation.h"
 #include "core/PatternList.h"
+#include "core/PlayType.h"
 #include "core/RandomGenerator.h"
 #include "database/ResultDownload.h"
+#include "document/PlanChange.h"
+#include "document/PlanCommands.h"
 #include "document/PlanHistory.h"
 #include "document/TextReports.h"
 #include "platform/DataExchange.h"
@@ -84,7 +87,7 @@ public:
     bool LinesIdle() const { return !m_jobs.IsPending() && !m_judgeAfterDownload; }
     // The plan has lines and they are idle: the windows that read them may
     // open (idleness is asked first, so no job's lines are read).
-    bool HasIdleLines() const { return LinesIdle() && !m_doc.m_lines.Empty(); }
+    bool HasIdleLines() const;
     // Why the windows that read or replace the lines cannot open now, or
     // nothing when they can.
     QString WhyLinesBusy() const;
@@ -92,26 +95,20 @@ public:
     // The plan the form shows, for the windows that open with its lines.
     const CKestrunDoc& Plan() const { return m_doc; }
 
-    // The controls' values into the view's members, as a window opened from
-    // the form first takes them; a value the form refuses is reported and
-    // the member keeps its last one.
+    // The form's own values (the counts to pick and extract, the line to
+    // delete) into the view's members, as a window opened from the form
+    // first takes them; a value the form refuses is reported and the member
+    // keeps its last one.
     void TakeControlValues() { m_exchange.UpdateData(true); }
-    // How much of the form a change of the plan from outside shows anew.
-    enum class FormRefresh {
-        WholeForm, // the plan was reset: grid, options and play type too
-        LinesOnly, // the lines and what goes with them; the grid and options on screen stay
-    };
-    // A window of its own changed the plan (the predictions' OK) while the
-    // form stood as TakeControlValues took it: `change` writes the document
-    // through the plan library, which clears the judging result whenever the
-    // lines change. The form then shows the plan with the lines under
-    // "買い目" and `sjisStatus`, the document is marked modified and the
+    // A window of its own changed the plan (the predictions' OK): `change`
+    // runs the plan commands, which clear the judging result whenever the
+    // lines change, and the form shows what it changed. The lines go under
+    // "買い目" with `sjisStatus`, the document is marked modified and the
     // commands follow.
-    void ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
-                         const std::string& sjisStatus);
+    void ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, const std::string& sjisStatus);
     // Every change of the plan, by the form or a window over it, goes
-    // through here: `change` writes the document, and the plan as it stood
-    // becomes the step "元に戻す" returns to. Changes of one `field` in a row
+    // through here: `change` runs the plan commands as one command, and the
+    // plan as it stood becomes the step "元に戻す" returns to. Changes of one `field` in a row
     // (the control typed in) make one step; a change while a job on the plan
     // runs joins that job's step.
     void ChangePlan(const std::function<void(CKestrunDoc&)>& change, int field = PlanHistory::kNoField);
@@ -129,34 +126,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The members the controls are bound to, in one exchange.
+    // What the form's own controls hold for the next command: no part of
+    // the plan, so bound to members of the view.
     struct FormFields {
-        DigitGrid grid;
-        std::int32_t countBeforeReduction = 0;
-        std::int32_t countAfterReduction = 0;
-        std::string status;
-        std::int32_t display = 0; // 0 "買い目", 1 "結果"
-        std::string winningNumber;
-        PerCategory<std::int32_t> wins{};
-        PerCategory<std::string> prizes;
-        PerCategory<std::string> amounts;
-        std::string total;
-        std::string drawNumber;
-        std::int32_t playType = 0;
-        std::int32_t kReductionBox = 0;
-        std::int32_t kReductionSet = 0;
-        std::int32_t excludeAll = 0;
-        std::int32_t excludeTriple = 0;
-        std::int32_t excludeDoubleDouble = 0;
-        std::int32_t excludeDouble = 0;
-        std::int32_t excludeSingle = 0;
         std::array<std::int32_t, kPositionCount> randomCounts{};
         std::int32_t extractCount = 1;
         std::int32_t lineToDelete = 1;
         std::int32_t addMode = 0;
     };
 
-    // The form and its exchange (MainView.cpp).
+    // The form and its edits (MainView.cpp).
     void BindFields();
     void ApplyColours();
     void MarkTickedDigits();
@@ -164,9 +143,6 @@ private:
     void NameFieldsForReaders(); // MainViewNames.cpp
     void ConnectControls();
     void CreateContextMenu();
-    void WriteFields();
-    void CopyDocumentToFields();
-    void CopyJudgingToFields();
     void ShowText(const std::string& sjisText);
     void ShowDisplayChoice();
     void SelectDisplay(int choice);
@@ -178,10 +154,24 @@ private:
     void OnDrawNumberChanged();
     void OnWinningNumberChanged();
 
+    // The plan on the form and what the user entered for it (MainViewForm.cpp).
+    void ShowDocument(PlanAspect changed);
+    void ShowGrid(const DigitGrid& grid);
+    void ShowPlayType();
+    void ShowOptions();
+    void ShowLineCounts();
+    void ShowJudging();
+    void ShowStatus(const std::string& sjisStatus);
+    int DisplayOnForm() const;
+    DigitGrid GridOnForm() const;
+    PlayType PlayTypeOnForm() const;
+    ReductionOptions TickedOptions() const;
+    std::string PrizeOnForm(std::size_t category) const;
+
     // The plan's jobs (MainViewPlanJobs.cpp).
     void OnCreatePatterns();
-    void OnPatternsCreated(CreationOutcome outcome);
-    void OnPatternsReady();
+    void OnPatternsCreated(CreationOutcome outcome, CreationLists created);
+    void OnPatternsReady(CreationLists created);
     void OnPatternsDone();
     std::optional<std::size_t> CheckedExtractionCount();
     void OnExtract();
@@ -189,9 +179,8 @@ private:
     void StartExtraction(std::function<PatternList(const PatternList&, RandomGenerator&)> extract, int count);
     void OnExtractDone(PatternList kept);
     void OnDeleteLine();
-    void ShowLinesAfterEdit();
-    void ShowWholePlan();
     void ShowPlan(const std::string& sjisStatus);
+    void StopPlanJobs();
 
     // Judging and the result download (MainViewJudging.cpp).
     void BindDownloadCommand();
@@ -202,9 +191,9 @@ private:
     void OnResultDownloaded(const DownloadedResult& downloaded);
     void OnPrizeEdited(std::size_t category);
     void OnPrizeLeft(std::size_t category);
+    void ChangePrize(std::size_t category, const std::string& prize);
     bool EveryPositionTicked() const;
     void PromptForDigits();
-    void RecomputeAmountsFromFields();
 
     // Undo and redo (MainViewUndo.cpp).
     enum class PlanStep { Undo, Redo };
@@ -235,11 +224,11 @@ private:
     std::unique_ptr<BusyPicture> m_busyPicture;
     std::array<Panel, 3> m_panels;
     RandomGenerator m_random;
-    int m_runningTotal = 0;            // creation's count before reduction, written by the job
+    int m_planListener = 0;
     bool m_judgeAfterDownload = false; // judging waits for the download under way
     // The plan before the jobs on it under way: they make one undo step.
     std::optional<PlanState> m_jobStep;
-    // Last: destroyed first, so a running job stops before the data it writes.
+    // Last: destroyed first, so a running job stops before the view it reports to.
     JobRunner m_jobs;
     JobRunner m_downloads; // no progress and no busy picture
 };

@@ -34,12 +34,12 @@ void CKestrunView::BindDownloadCommand()
 
 void CKestrunView::OnJudge()
 {
-    if (m_jobs.IsPending() || !m_exchange.UpdateData(true)) {
+    if (m_jobs.IsPending()) {
         return;
     }
     // A draw number without a winning number: the result is downloaded
     // first, and judging starts when it has arrived.
-    if (!m_doc.m_lines.Empty() && !m_fields.drawNumber.empty() && m_fields.winningNumber.empty()) {
+    if (!m_doc.Lines().Empty() && !m_doc.DrawNumber().empty() && m_doc.WinningNumber().empty()) {
         if (!m_downloads.IsPending()) {
             m_judgeAfterDownload = true;
             OnResultDownload();
@@ -47,7 +47,10 @@ void CKestrunView::OnJudge()
         return;
     }
     OpenJobStep();
-    const auto prepared = PrepareJudging(m_doc, m_fields.winningNumber, m_fields.drawNumber);
+    std::expected<void, PlanError> prepared;
+    ChangePlan([&prepared](CKestrunDoc& doc) {
+        prepared = PrepareJudging(doc, doc.WinningNumber(), doc.DrawNumber());
+    });
     if (!prepared) {
         CloseJobStep();
         m_prompter.Warn(this, prepared.error().message.bytes);
@@ -61,8 +64,8 @@ void CKestrunView::StartJudging()
     m_jobControls.Lock();
     // The winning number and play type are copied: their controls stay
     // usable while the job reads them. The lines cannot change meanwhile.
-    m_jobs.Start([this, winning = m_doc.m_winningNumber, playType = m_doc.m_playType](
-                     const JobContext&) { return JudgeLines(m_doc.m_lines, playType, winning); },
+    m_jobs.Start([this, winning = m_doc.WinningNumber(), playType = m_doc.PlayType()](
+                     const JobContext&) { return JudgeLines(m_doc.Lines(), playType, winning); },
                  [this](Judgement judgement) { OnJudgeDone(std::move(judgement)); });
     m_frame.UpdateCommandStates();
 }
@@ -70,33 +73,32 @@ void CKestrunView::StartJudging()
 // One download at a time.
 void CKestrunView::OnResultDownload()
 {
-    if (m_downloads.IsPending() || !m_exchange.UpdateData(true)) {
+    const std::string drawNumber = m_doc.DrawNumber();
+    if (m_downloads.IsPending()) {
         m_judgeAfterDownload = false;
         return;
     }
-    if (m_fields.drawNumber.empty()) {
+    if (drawNumber.empty()) {
         m_judgeAfterDownload = false;
         m_prompter.Warn(this, Sjis("開催回を入力してください。"));
         return;
     }
-    if (!IsDrawNumber(ReadLeadingInteger(m_fields.drawNumber))) {
+    if (!IsDrawNumber(ReadLeadingInteger(drawNumber))) {
         m_judgeAfterDownload = false;
         m_prompter.Warn(this, Sjis("入力された値は正しくありません。"));
         return;
     }
     OpenJobStep();
-    m_fields.status = Sjis("接続中");
-    m_fields.winningNumber.clear();
-    m_doc.m_winningNumber.clear();
+    ShowStatus(Sjis("接続中"));
+    ChangePlan([](CKestrunDoc& doc) { doc.SetWinningNumber({}); });
     DownloadOptions options = m_settings.ReadDownloadOptions();
-    const auto draw = static_cast<std::int32_t>(ReadLeadingInteger(m_fields.drawNumber));
+    const auto draw = static_cast<std::int32_t>(ReadLeadingInteger(drawNumber));
     m_downloads.Start(
         [&history = m_session.History(), draw, options = std::move(options)](const JobContext&) {
             ResultForJudging judged = ResultThroughHistory(history, draw, options);
             return DownloadedResult{std::move(judged.result), std::move(judged.outcome), judged.fromHistory};
         },
         [this](const DownloadedResult& downloaded) { OnResultDownloaded(downloaded); });
-    WriteFields();
     m_frame.UpdateCommandStates();
 }
 
@@ -104,21 +106,15 @@ void CKestrunView::OnResultDownload()
 // prizes only when the download succeeded.
 void CKestrunView::OnResultDownloaded(const DownloadedResult& downloaded)
 {
-    m_exchange.UpdateData(true);
+    ChangePlan([&downloaded](CKestrunDoc& doc) {
+        doc.SetWinningNumber(downloaded.result.winningNumber);
+        SetPrizes(doc, downloaded.outcome ? downloaded.result.prizes : doc.Prizes());
+    });
     if (downloaded.outcome) {
-        m_fields.prizes = downloaded.result.prizes;
-    }
-    m_fields.winningNumber = downloaded.result.winningNumber;
-    m_doc.m_winningNumber = downloaded.result.winningNumber;
-    RecomputeAmountsFromFields();
-    if (downloaded.outcome) {
-        m_fields.status = downloaded.fromHistory ? Sjis("保存済みの結果") : Sjis("ダウンロード完了");
-        WriteFields();
+        ShowStatus(downloaded.fromHistory ? Sjis("保存済みの結果") : Sjis("ダウンロード完了"));
         // The downloaded number is judged as it came; a job started while
         // the download ran keeps the buttons and the lines to itself.
         if (m_judgeAfterDownload && !m_jobs.IsPending()) {
-            m_exchange.UpdateData(true);
-            m_doc.m_drawNumber = m_fields.drawNumber;
             StartJudging();
         }
     } else {
@@ -127,22 +123,18 @@ void CKestrunView::OnResultDownloaded(const DownloadedResult& downloaded)
         if (!error.message.bytes.empty()) {
             m_prompter.Warn(this, DownloadMessage(error));
         }
-        m_fields.status = Sjis("ダウンロード失敗");
+        ShowStatus(Sjis("ダウンロード失敗"));
     }
     m_judgeAfterDownload = false;
-    WriteFields();
     CloseJobStep();
     m_frame.UpdateCommandStates();
 }
 
 void CKestrunView::OnJudgeDone(Judgement judgement)
 {
-    ShowJudgement(m_doc, std::move(judgement));
-    CopyJudgingToFields();
-    m_fields.status = Sjis("結果判定終了");
+    ChangePlan([&judgement](CKestrunDoc& doc) { ShowJudgement(doc, std::move(judgement)); });
+    ShowStatus(Sjis("結果判定終了"));
     SelectDisplay(kDisplayResult);
-    WriteFields();
-    ShowDisplayChoice();
     m_jobControls.Unlock();
     CloseJobStep();
     m_frame.UpdateCommandStates();
@@ -150,24 +142,18 @@ void CKestrunView::OnJudgeDone(Judgement judgement)
 
 void CKestrunView::OnPrizeEdited(std::size_t category)
 {
-    auto* edit = Control<QLineEdit>(*this, kPrizeEdits[category]);
-    const int cursor = edit->cursorPosition();
-    m_exchange.UpdateData(true);
-    std::string& prize = m_fields.prizes[category];
+    std::string prize = PrizeOnForm(category);
     if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
         m_prompter.Warn(this, Sjis("入力された数値は正しくありません。"));
         prize.clear();
     }
-    ChangePlan([this](CKestrunDoc&) { RecomputeAmountsFromFields(); }, kPrizeEdits[category]);
-    // Writing the fields back must not move the caret of the field typed in.
-    edit->setCursorPosition(cursor);
+    ChangePrize(category, prize);
 }
 
 // A typed amount reads with its thousands separators once the field is left.
 void CKestrunView::OnPrizeLeft(std::size_t category)
 {
-    m_exchange.UpdateData(true);
-    std::string& prize = m_fields.prizes[category];
+    const std::string prize = PrizeOnForm(category);
     const bool amount =
         !prize.empty() && std::ranges::all_of(prize, [](char c) { return IsAsciiDigit(c) || c == ','; });
     if (!amount || !IsValidPrizeText(prize, kPrizeCategories[category])) {
@@ -175,22 +161,17 @@ void CKestrunView::OnPrizeLeft(std::size_t category)
     }
     const std::string separated = InsertThousandsSeparators(std::to_string(PrizeTextValue(prize)));
     if (separated != prize) {
-        prize = separated;
-        ChangePlan([this](CKestrunDoc&) { RecomputeAmountsFromFields(); }, kPrizeEdits[category]);
+        ChangePrize(category, separated);
     }
 }
 
-// The prizes as typed go into the plan with the amounts they give.
-void CKestrunView::RecomputeAmountsFromFields()
+// The prize goes into the plan with the amounts it gives; the keystrokes in
+// one field make one step.
+void CKestrunView::ChangePrize(std::size_t category, const std::string& prize)
 {
-    const PerCategory<std::string*> prizes = PrizeFields(m_doc);
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        *prizes[k] = m_fields.prizes[k];
-    }
-    RecomputeAmounts(m_doc);
-    CopyJudgingToFields();
-    WriteFields();
-    m_frame.UpdateCommandStates();
+    PerCategory<std::string> prizes = m_doc.Prizes();
+    prizes[category] = prize;
+    ChangePlan([&prizes](CKestrunDoc& doc) { SetPrizes(doc, prizes); }, kPrizeEdits[category]);
 }
 
 } // namespace kestrun

@@ -37,74 +37,58 @@ void CKestrunView::OnCreatePatterns()
     if (m_jobs.IsPending() || !m_exchange.UpdateData(true)) {
         return;
     }
-    CreationRequest request;
-    request.grid = m_fields.grid;
-    request.playType = static_cast<PlayType>(m_fields.playType);
-    request.ticked =
-        ReductionOptions{m_fields.kReductionBox != 0, m_fields.kReductionSet != 0,
-                         ClassExclusions{m_fields.excludeAll != 0, m_fields.excludeTriple != 0,
-                                         m_fields.excludeDoubleDouble != 0, m_fields.excludeDouble != 0,
-                                         m_fields.excludeSingle != 0}};
-    request.addMode = m_fields.addMode != 0;
+    const CreationRequest request{GridOnForm(), PlayTypeOnForm(), TickedOptions(), m_fields.addMode != 0};
     OpenJobStep();
-    const auto input = PrepareCreation(m_doc, request);
+    std::expected<PatternCreationInput, PlanError> input;
+    ChangePlan([&](CKestrunDoc& doc) { input = PrepareCreation(doc, request); });
     if (!input) {
         // The grid went into the plan all the same, and a changed one is a step.
         CloseJobStep();
         m_prompter.ShowMessage(this, FromSjis(input.error().message.bytes), MessageIcon::None);
         return;
     }
-    CopyDocumentToFields();
-    if (!request.addMode) {
-        m_fields.countBeforeReduction = 0;
-        m_fields.countAfterReduction = 0;
-    }
     m_jobControls.Lock();
-    // The plan's lines and the running total are the view's own: nothing
-    // else touches them while the job writes them, and the document outlives
-    // the job.
+    // The job creates into copies of the plan's lists and hands them back:
+    // the plan is changed only here, on the window's thread.
     m_jobs.Start(
-        [this, creation = *input](const JobContext& job) {
+        [creation = *input, lists = CreationListsOf(m_doc)](const JobContext& job) mutable {
             RandomGenerator random(SeedFromClock());
-            return CreatePatterns(creation, PlanPatterns{m_doc.m_patternPool, m_doc.m_lines}, m_runningTotal,
-                                  random, job.Running(), job.Progress());
+            const CreationOutcome outcome =
+                CreatePatterns(creation, PlanPatterns{lists.pool, lists.lines}, lists.runningTotal, random,
+                               job.Running(), job.Progress());
+            return std::pair{outcome, std::move(lists)};
         },
-        [this](CreationOutcome outcome) { OnPatternsCreated(outcome); }, kCreationStartProgress);
-    m_fields.status = Sjis("パターン作成中");
+        [this](std::pair<CreationOutcome, CreationLists> created) {
+            OnPatternsCreated(created.first, std::move(created.second));
+        },
+        kCreationStartProgress);
+    ShowStatus(Sjis("パターン作成中"));
     SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
     m_frame.UpdateCommandStates();
 }
 
-// WM_PATTERNS_READY when the creation completed, then WM_PATTERNS_DONE.
-void CKestrunView::OnPatternsCreated(CreationOutcome outcome)
+// WM_PATTERNS_READY when the creation completed, then WM_PATTERNS_DONE. A
+// stopped creation leaves the plan's lines as they were.
+void CKestrunView::OnPatternsCreated(CreationOutcome outcome, CreationLists created)
 {
     if (outcome == CreationOutcome::Completed) {
-        OnPatternsReady();
+        OnPatternsReady(std::move(created));
     }
     OnPatternsDone();
 }
 
-void CKestrunView::OnPatternsReady()
+void CKestrunView::OnPatternsReady(CreationLists created)
 {
     Control<QProgressBar>(*this, id::ProgressBar)->setValue(kReadyProgress);
-    ShowCreatedLines(m_doc, m_runningTotal);
-    m_fields.countBeforeReduction = m_doc.m_countBeforeReduction;
-    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
-    m_fields.status = Sjis("パターン作成中");
+    ChangePlan([&created](CKestrunDoc& doc) { ShowCreatedLines(doc, std::move(created)); });
     SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
     Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
 }
 
 void CKestrunView::OnPatternsDone()
 {
-    m_fields.status = Sjis("パターン作成終了");
+    ShowStatus(Sjis("パターン作成終了"));
     SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
     m_jobControls.Unlock();
     m_doc.SetModifiedFlag();
     CloseJobStep();
@@ -117,7 +101,7 @@ std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
     if (m_jobs.IsPending() || !m_exchange.UpdateData(true)) {
         return std::nullopt;
     }
-    const auto count = CheckExtractionCount(m_doc.m_lines.Size(), m_fields.extractCount);
+    const auto count = CheckExtractionCount(m_doc.Lines().Size(), m_fields.extractCount);
     if (!count) {
         m_prompter.Warn(this, count.error().message.bytes);
         return std::nullopt;
@@ -144,36 +128,23 @@ void CKestrunView::StartExtraction(std::function<PatternList(const PatternList&,
     OpenJobStep();
     m_jobControls.Lock();
     m_jobs.Start(
-        [lines = m_doc.m_lines, extract = std::move(extract)](const JobContext&) {
+        [lines = m_doc.Lines(), extract = std::move(extract)](const JobContext&) {
             RandomGenerator random(SeedFromClock());
             return extract(lines, random);
         },
         [this](PatternList kept) { OnExtractDone(std::move(kept)); }, kExtractionStartProgress);
-    m_fields.status = Sjis(Format("%d口抽出中", count));
-    WriteFields();
+    ShowStatus(Sjis(Format("%d口抽出中", count)));
     m_frame.UpdateCommandStates();
 }
 
 void CKestrunView::OnExtractDone(PatternList kept)
 {
-    m_doc.m_lines = std::move(kept);
-    ShowExtractedLines(m_doc);
-    ShowLinesAfterEdit();
-    m_fields.status = Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.m_lines.Size())));
+    ChangePlan([&kept](CKestrunDoc& doc) { ShowExtractedLines(doc, std::move(kept)); });
+    SelectDisplay(kDisplayLines);
+    ShowStatus(Sjis(Format("%d口抽出完了", static_cast<int>(m_doc.Lines().Size()))));
     m_jobControls.Unlock();
-    WriteFields();
     CloseJobStep();
     m_frame.UpdateCommandStates();
-}
-
-// The lines changed and the judging result went with them.
-void CKestrunView::ShowLinesAfterEdit()
-{
-    CopyJudgingToFields();
-    m_fields.countAfterReduction = m_doc.m_countAfterReduction;
-    SelectDisplay(kDisplayLines);
-    WriteFields();
-    ShowDisplayChoice();
 }
 
 void CKestrunView::OnDeleteLine()
@@ -187,9 +158,8 @@ void CKestrunView::OnDeleteLine()
         m_prompter.Warn(this, deleted.error().message.bytes);
         return;
     }
-    ShowLinesAfterEdit();
-    m_fields.status = Sjis(Format("%d番を削除しました", m_fields.lineToDelete));
-    WriteFields();
+    SelectDisplay(kDisplayLines);
+    ShowStatus(Sjis(Format("%d番を削除しました", m_fields.lineToDelete)));
     m_frame.UpdateCommandStates();
 }
 
@@ -203,7 +173,7 @@ void CKestrunView::OnAxisExtract()
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.m_digitGrid);
+    const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.DigitGrid());
     if (!axis) {
         m_prompter.Warn(this, axis.error().message.bytes);
         return;
@@ -215,39 +185,28 @@ void CKestrunView::OnAxisExtract()
         m_fields.extractCount);
 }
 
-void CKestrunView::ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change, FormRefresh refresh,
+void CKestrunView::ApplyPlanChange(const std::function<void(CKestrunDoc&)>& change,
                                    const std::string& sjisStatus)
 {
     ChangePlan(change);
-    if (refresh == FormRefresh::WholeForm) {
-        ShowWholePlan();
-    } else {
-        CopyJudgingToFields();
-        m_fields.drawNumber = m_doc.m_drawNumber;
-        m_fields.countAfterReduction = m_doc.m_countAfterReduction;
-    }
     SelectDisplay(kDisplayLines);
     m_doc.SetModifiedFlag();
     ShowPlan(sjisStatus);
 }
 
-// The form takes the whole plan: the grid, the options and the play type too.
-void CKestrunView::ShowWholePlan()
-{
-    CopyDocumentToFields();
-    EnablePlayTypeOptions();
-    m_runningTotal = m_doc.m_countBeforeReduction;
-}
-
-// The fields taken from the plan go on the form with the status that says
-// what became of them.
+// The plan is on the form already; the status says what became of it.
 void CKestrunView::ShowPlan(const std::string& sjisStatus)
 {
-    m_fields.status = sjisStatus;
-    WriteFields();
-    ShowDisplayChoice();
-    FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.m_lines.Empty());
+    ShowStatus(sjisStatus);
+    FindControl(*this, id::JudgeButton)->setEnabled(!m_doc.Lines().Empty());
     m_frame.UpdateCommandStates();
+}
+
+// Waits for the job on the plan, whose result then goes to the plan it
+// started from.
+void CKestrunView::StopPlanJobs()
+{
+    m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver);
 }
 
 } // namespace kestrun

@@ -17,13 +17,13 @@ void CKestrunView::BindReportCommands()
         if (m_jobs.IsPending()) {
             return command_reason::JobRunning();
         }
-        return m_doc.m_linesText.empty() ? command_reason::NoLines() : QString();
+        return m_doc.LinesText().empty() ? command_reason::NoLines() : QString();
     };
     const auto whyNoResultText = [this] {
         if (m_jobs.IsPending()) {
             return command_reason::JobRunning();
         }
-        return m_doc.m_resultText.empty() ? command_reason::JudgeFirst() : QString();
+        return m_doc.ResultText().empty() ? command_reason::JudgeFirst() : QString();
     };
     m_frame.BindExplainedCommand(
         id::LinesTextOutput, [this] { SaveTextReport(*this, m_prompter, PurchaseListFromForm()); },
@@ -41,16 +41,12 @@ void CKestrunView::BindReportCommands()
 
 ReportPieces CKestrunView::PurchaseListFromForm()
 {
-    m_exchange.UpdateData(true);
-    return BuildPurchaseList(m_fields.drawNumber, m_doc.m_lines);
+    return BuildPurchaseList(m_doc.DrawNumber(), m_doc.Lines());
 }
 
 ReportPieces CKestrunView::ResultReportFromForm()
 {
-    m_exchange.UpdateData(true);
-    const ResultFields shown{m_fields.drawNumber, m_fields.winningNumber, m_fields.prizes,
-                             m_fields.wins,       m_fields.amounts,       m_fields.total};
-    return BuildResultReport(shown, m_doc.m_lines, m_doc.m_hitKinds);
+    return BuildResultReport(ResultFieldsOf(m_doc), m_doc.Lines(), m_doc.HitKinds());
 }
 
 } // namespace kestrun

@@ -31,11 +31,15 @@ bool CKestrunView::PlanJobsIdle() const
 void CKestrunView::ChangePlan(const std::function<void(CKestrunDoc&)>& change, int field)
 {
     if (m_jobStep) {
+        const PlanChangeScope command(m_doc);
         change(m_doc);
         return;
     }
     PlanState before = StateOf(m_doc);
-    change(m_doc);
+    {
+        const PlanChangeScope command(m_doc);
+        change(m_doc);
+    }
     m_documents.History().Record(std::move(before), m_doc, field);
     // At once: Ctrl+Z may come before the next idle update.
     m_frame.UpdateCommandStates();
@@ -66,21 +70,19 @@ bool CKestrunView::CanTake(PlanStep step) const
     return PlanJobsIdle() && (step == PlanStep::Undo ? history.CanUndo() : history.CanRedo());
 }
 
-// The form's own values (counts to extract, the line to delete) are taken
-// first, so that showing the restored plan keeps them as typed.
+// The form's own values (counts to extract, the line to delete) stay as
+// typed: the restored plan shows without them.
 void CKestrunView::OnPlanStep(PlanStep step)
 {
     if (!CanTake(step)) {
         return;
     }
-    m_exchange.UpdateData(true);
     PlanHistory& history = m_documents.History();
     if (step == PlanStep::Undo) {
         history.Undo(m_doc);
     } else {
         history.Redo(m_doc);
     }
-    ShowWholePlan();
     ShowPlan(Sjis(step == PlanStep::Undo ? "元に戻しました" : "やり直しました"));
 }
 

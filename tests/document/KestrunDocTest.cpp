@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "PlanSetup.h"
 #include "TemporaryFolder.h"
 #include "TestData.h"
 #include "core/LineText.h"
@@ -77,7 +78,7 @@ TEST(KestrunDocTest, EmptyPlanIs278Bytes)
 TEST(KestrunDocTest, OneLinePlanEndsWithTheLineAndAnEmptyHitList)
 {
     CKestrunDoc doc = NewPlan();
-    doc.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+    AppendLine(doc, NumberPattern{{1, 2, 3, 4}});
     const std::string bytes = doc.Serialize();
     const std::string tail =
         std::string("\x01\x00", 2) + Int32(1) + Int32(2) + Int32(3) + Int32(4) + std::string("\x00\x00", 2);
@@ -88,26 +89,26 @@ TEST(KestrunDocTest, OneLinePlanEndsWithTheLineAndAnEmptyHitList)
 TEST(KestrunDocTest, NewPlanTakesPrintSettingsAndKeepsTheDrawNumber)
 {
     CKestrunDoc doc = NewPlan();
-    doc.m_drawNumber = "1234";
-    doc.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
-    doc.m_totalAmount = "1,000";
+    doc.SetDrawNumber("1234");
+    AppendLine(doc, NumberPattern{{1, 2, 3, 4}});
+    doc.SetTotalAmount("1,000");
     doc.SetModifiedFlag();
     const PrintSettings settings{5, -3, 1, 1, 0, 7, 9, 0};
     doc.OnNewDocument(FixedPrintSettings(settings));
 
-    EXPECT_EQ(doc.m_drawNumber, "1234");
-    EXPECT_TRUE(doc.m_lines.Empty());
-    EXPECT_EQ(doc.m_totalAmount, "0");
+    EXPECT_EQ(doc.DrawNumber(), "1234");
+    EXPECT_TRUE(doc.Lines().Empty());
+    EXPECT_EQ(doc.TotalAmount(), "0");
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_printOffsetX, 5);
-    EXPECT_EQ(doc.m_printOffsetY, -3);
-    EXPECT_EQ(doc.m_sheetOrientation, 1);
-    EXPECT_EQ(doc.m_printMultiple, 1);
-    EXPECT_EQ(doc.m_printContinuation, 0);
-    EXPECT_EQ(doc.m_multipleCount, 7);
-    EXPECT_EQ(doc.m_continuationCount, 9);
-    EXPECT_EQ(doc.m_printIndex, 0);
-    EXPECT_EQ(doc.m_positionPitchAdjust, 0);
+    EXPECT_EQ(doc.PrintOffsetX(), 5);
+    EXPECT_EQ(doc.PrintOffsetY(), -3);
+    EXPECT_EQ(doc.SheetOrientation(), 1);
+    EXPECT_EQ(doc.PrintMultiple(), 1);
+    EXPECT_EQ(doc.PrintContinuation(), 0);
+    EXPECT_EQ(doc.MultipleCount(), 7);
+    EXPECT_EQ(doc.ContinuationCount(), 9);
+    EXPECT_EQ(doc.PrintIndex(), 0);
+    EXPECT_EQ(doc.PositionPitchAdjust(), 0);
 }
 
 struct PrefixCase {
@@ -122,13 +123,13 @@ class TextPrefixInPlanTest : public testing::TestWithParam<PrefixCase>
 TEST_P(TextPrefixInPlanTest, LongTextsTakeLongerPrefixes)
 {
     CKestrunDoc doc = NewPlan();
-    doc.m_resultText.assign(GetParam().length, 'x');
+    doc.SetResultText(std::string(GetParam().length, 'x'));
     const std::string bytes = doc.Serialize();
     EXPECT_EQ(bytes.size(), 278u - 1u + GetParam().prefixBytes + GetParam().length);
 
     CKestrunDoc reopened;
     ASSERT_TRUE(reopened.Deserialize(bytes));
-    EXPECT_EQ(reopened.m_resultText, doc.m_resultText);
+    EXPECT_EQ(reopened.ResultText(), doc.ResultText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, TextPrefixInPlanTest,
@@ -139,10 +140,10 @@ TEST(KestrunDocTest, TenThousandLinesUseTheLongTextPrefixAndAShortCount)
 {
     CKestrunDoc doc = NewPlan();
     for (int value = 0; value < 10000; ++value) {
-        doc.m_lines.Append(PatternFromValue(value));
+        AppendLine(doc, PatternFromValue(value));
     }
-    doc.m_linesText = ListText(doc.m_lines);
-    ASSERT_EQ(doc.m_linesText.size(), 190000u);
+    doc.SetLinesText(ListText(doc.Lines()));
+    ASSERT_EQ(doc.LinesText().size(), 190000u);
     const std::string bytes = doc.Serialize();
 
     // The lines text starts after five int32 values.
@@ -156,27 +157,29 @@ CKestrunDoc RandomPlan(std::uint32_t seed)
 {
     RandomGenerator random(seed);
     CKestrunDoc doc = NewPlan(PrintSettings{random.Next(), -random.Next(), 1, 1, 1, 3, 4, 0});
-    for (auto& flag : doc.m_digitGrid.flags) {
+    DigitGrid grid;
+    for (auto& flag : grid.flags) {
         flag = random.Next() % 2;
     }
-    doc.m_playType = PlayType::Set;
-    doc.m_kReductionSet = 1;
-    doc.m_excludeDouble = 1;
+    doc.SetDigitGrid(grid);
+    doc.SetPlayType(PlayType::Set);
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.kReductionSet = true; });
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.exclusions.excludeDouble = true; });
     const std::size_t lines = random.Index(300);
     for (std::size_t i = 0; i < lines; ++i) {
-        doc.m_lines.Append(PatternFromValue(random.Next() % 10000));
-        doc.m_hitKinds.push_back(static_cast<HitKind>(random.Next() % 5));
+        AppendLine(doc, PatternFromValue(random.Next() % 10000));
+        AppendHitKind(doc, static_cast<HitKind>(random.Next() % 5));
     }
-    doc.m_linesText = ListText(doc.m_lines);
-    doc.m_resultText = Sjis("\r\n<ストレート>\r\nなし\r\n");
-    doc.m_drawNumber = "5678";
-    doc.m_winningNumber = "0123";
-    doc.m_boxPrize = Sjis("該当なし");
-    doc.m_straightPrize = "1,000,000";
-    doc.m_straightWins = 3;
-    doc.m_totalAmount = "3,000,000";
-    doc.m_countBeforeReduction = 10000;
-    doc.m_countAfterReduction = static_cast<std::int32_t>(lines);
+    doc.SetLinesText(ListText(doc.Lines()));
+    doc.SetResultText(Sjis("\r\n<ストレート>\r\nなし\r\n"));
+    doc.SetDrawNumber("5678");
+    doc.SetWinningNumber("0123");
+    doc.SetPrize(1, Sjis("該当なし"));
+    doc.SetPrize(0, "1,000,000");
+    doc.SetWins(0, 3);
+    doc.SetTotalAmount("3,000,000");
+    doc.SetLineCounts(10000, doc.CountAfterReduction());
+    doc.SetLineCounts(doc.CountBeforeReduction(), static_cast<std::int32_t>(lines));
     return doc;
 }
 
@@ -212,7 +215,7 @@ TEST(KestrunDocTest, LinesWithDigitsOutsideZeroToNineMakeTheFileDamaged)
                                    {10, false}, {1392705536, false}, {INT32_MIN, false}};
     for (const LineDigitCase& c : cases) {
         CKestrunDoc doc = NewPlan();
-        doc.m_lines = PatternList{PatternFromValue(1234), NumberPattern{{5, 6, 7, c.digit}}};
+        doc.SetLines(PatternList{PatternFromValue(1234), NumberPattern{{5, 6, 7, c.digit}}});
         CKestrunDoc reopened;
         EXPECT_EQ(reopened.Deserialize(doc.Serialize()).has_value(), c.isPurchaseLine) << c.digit;
     }
@@ -250,8 +253,8 @@ TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
     for (const std::string& damaged : {PathOf("cut.krn"), TestDataPath("marksheet-digit.krn")}) {
         CKestrunDoc doc = RandomPlan(5);
         // Not the draw number either damaged file holds.
-        doc.m_drawNumber = "4321";
-        const std::string drawNumberBefore = doc.m_drawNumber;
+        doc.SetDrawNumber("4321");
+        const std::string drawNumberBefore = doc.DrawNumber();
         const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
         const auto opened = OpenDocument(doc, damaged, FixedPrintSettings(settings));
         ASSERT_FALSE(opened) << damaged;
@@ -259,9 +262,9 @@ TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
 
         // File New keeps the draw number the plan had, never the damaged file's.
         CKestrunDoc expected = NewPlan(settings);
-        expected.m_drawNumber = drawNumberBefore;
+        expected.SetDrawNumber(drawNumberBefore);
         EXPECT_EQ(doc.Serialize(), expected.Serialize()) << damaged;
-        EXPECT_TRUE(doc.m_patternPool.Empty());
+        EXPECT_TRUE(doc.PatternPool().Empty());
     }
 }
 
@@ -269,27 +272,27 @@ TEST_F(DocumentFileTest, ZeroByteFileOnlyEmptiesTheArrays)
 {
     ASSERT_TRUE(WriteFileAtomically(PathOf("empty.krn"), ""));
     CKestrunDoc doc = RandomPlan(6);
-    doc.m_patternPool.Append(PatternFromValue(1));
-    const std::string winning = doc.m_winningNumber;
-    const std::string linesText = doc.m_linesText;
+    doc.SetPatternPool(PatternList{PatternFromValue(1)});
+    const std::string winning = doc.WinningNumber();
+    const std::string linesText = doc.LinesText();
 
     ASSERT_TRUE(OpenDocument(doc, PathOf("empty.krn"), FixedPrintSettings()));
-    EXPECT_TRUE(doc.m_lines.Empty());
-    EXPECT_TRUE(doc.m_patternPool.Empty());
-    EXPECT_TRUE(doc.m_hitKinds.empty());
-    EXPECT_EQ(doc.m_winningNumber, winning);
-    EXPECT_EQ(doc.m_linesText, linesText);
+    EXPECT_TRUE(doc.Lines().Empty());
+    EXPECT_TRUE(doc.PatternPool().Empty());
+    EXPECT_TRUE(doc.HitKinds().empty());
+    EXPECT_EQ(doc.WinningNumber(), winning);
+    EXPECT_EQ(doc.LinesText(), linesText);
 }
 
 TEST_F(DocumentFileTest, HitKindsFewerThanLinesAreAccepted)
 {
     CKestrunDoc doc = NewPlan();
-    doc.m_lines = PatternList{PatternFromValue(1234), PatternFromValue(4321)};
+    doc.SetLines(PatternList{PatternFromValue(1234), PatternFromValue(4321)});
     ASSERT_TRUE(SaveDocument(doc, PathOf("unjudged.krn")));
     CKestrunDoc reopened;
     ASSERT_TRUE(OpenDocument(reopened, PathOf("unjudged.krn"), FixedPrintSettings()));
-    EXPECT_EQ(reopened.m_lines.Size(), 2u);
-    EXPECT_TRUE(reopened.m_hitKinds.empty());
+    EXPECT_EQ(reopened.Lines().Size(), 2u);
+    EXPECT_TRUE(reopened.HitKinds().empty());
 }
 
 TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndSaysWhichFileAndWhy)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PlanSetup.h"
 #include "core/LineText.h"
 #include "core/text/Sjis.h"
 #include "document/PlanCommands.h"
@@ -23,26 +24,26 @@ DigitGrid GridOf(std::initializer_list<std::initializer_list<int>> positions)
 CKestrunDoc JudgedPlan()
 {
     CKestrunDoc doc;
-    doc.m_lines = PatternList{PatternFromValue(1234), PatternFromValue(4321), PatternFromValue(5678)};
-    doc.m_drawNumber = "100";
-    doc.m_playType = PlayType::Set;
-    doc.m_setStraightPrize = "1,000";
-    doc.m_setBoxPrize = "500";
+    doc.SetLines(PatternList{PatternFromValue(1234), PatternFromValue(4321), PatternFromValue(5678)});
+    doc.SetDrawNumber("100");
+    doc.SetPlayType(PlayType::Set);
+    doc.SetPrize(2, "1,000");
+    doc.SetPrize(3, "500");
     EXPECT_TRUE(PrepareJudging(doc, "1234", "101"));
-    ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
     return doc;
 }
 
 TEST(PlanCommandsTest, JudgingFillsCountsAmountsAndResult)
 {
     const CKestrunDoc doc = JudgedPlan();
-    EXPECT_EQ(doc.m_drawNumber, "101");
-    EXPECT_EQ(doc.m_setStraightWins, 1);
-    EXPECT_EQ(doc.m_setBoxWins, 1);
-    EXPECT_EQ(doc.m_setStraightAmount, "1,000");
-    EXPECT_EQ(doc.m_setBoxAmount, "500");
-    EXPECT_EQ(doc.m_totalAmount, "1,500");
-    EXPECT_EQ(doc.m_resultText, ResultText(doc.m_lines, doc.m_hitKinds));
+    EXPECT_EQ(doc.DrawNumber(), "101");
+    EXPECT_EQ(doc.SetStraightWins(), 1);
+    EXPECT_EQ(doc.SetBoxWins(), 1);
+    EXPECT_EQ(doc.SetStraightAmount(), "1,000");
+    EXPECT_EQ(doc.SetBoxAmount(), "500");
+    EXPECT_EQ(doc.TotalAmount(), "1,500");
+    EXPECT_EQ(doc.ResultText(), ResultText(doc.Lines(), doc.HitKinds()));
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -50,14 +51,14 @@ TEST(PlanCommandsTest, ClearingTheResultKeepsTheDrawNumberAndZeroesAmounts)
 {
     CKestrunDoc doc = JudgedPlan();
     ClearJudgingResult(doc);
-    EXPECT_TRUE(doc.m_hitKinds.empty());
-    EXPECT_EQ(doc.m_resultText, "");
-    EXPECT_EQ(doc.m_winningNumber, "");
-    EXPECT_EQ(doc.m_setStraightPrize, "");
-    EXPECT_EQ(doc.m_setStraightWins, 0);
-    EXPECT_EQ(doc.m_setBoxAmount, "0");
-    EXPECT_EQ(doc.m_totalAmount, "0");
-    EXPECT_EQ(doc.m_drawNumber, "101");
+    EXPECT_TRUE(doc.HitKinds().empty());
+    EXPECT_EQ(doc.ResultText(), "");
+    EXPECT_EQ(doc.WinningNumber(), "");
+    EXPECT_EQ(doc.SetStraightPrize(), "");
+    EXPECT_EQ(doc.SetStraightWins(), 0);
+    EXPECT_EQ(doc.SetBoxAmount(), "0");
+    EXPECT_EQ(doc.TotalAmount(), "0");
+    EXPECT_EQ(doc.DrawNumber(), "101");
 }
 
 TEST(PlanCommandsTest, JudgingChecksLinesAndWinningNumber)
@@ -81,25 +82,25 @@ TEST(PlanCommandsTest, CreationStoresEffectiveOptionsAndReplacesTheLines)
     request.ticked.exclusions.excludeDouble = true;
     const auto input = PrepareCreation(doc, request);
     ASSERT_TRUE(input);
-    EXPECT_TRUE(doc.m_lines.Empty());
-    EXPECT_TRUE(doc.m_hitKinds.empty());
-    EXPECT_EQ(doc.m_kReductionSet, 0);
-    EXPECT_EQ(doc.m_excludeAll, 1);
-    EXPECT_EQ(doc.m_excludeDouble, 1);
-    EXPECT_EQ(doc.m_playType, PlayType::Box);
+    EXPECT_TRUE(doc.Lines().Empty());
+    EXPECT_TRUE(doc.HitKinds().empty());
+    EXPECT_EQ(doc.KReductionSet(), 0);
+    EXPECT_EQ(doc.ExcludeAll(), 1);
+    EXPECT_EQ(doc.ExcludeDouble(), 1);
+    EXPECT_EQ(doc.PlayType(), PlayType::Box);
     EXPECT_TRUE(input->options.exclusions.excludeAll);
 
-    int runningTotal = 0;
+    CreationLists lists = CreationListsOf(doc);
     RandomGenerator random(1);
     RunningFlag running{0};
     ASSERT_EQ(
-        CreatePatterns(*input, {doc.m_patternPool, doc.m_lines}, runningTotal, random, running, [](int) {}),
+        CreatePatterns(*input, {lists.pool, lists.lines}, lists.runningTotal, random, running, [](int) {}),
         CreationOutcome::Completed);
-    ShowCreatedLines(doc, runningTotal);
-    EXPECT_EQ(doc.m_countBeforeReduction, 4);
+    ShowCreatedLines(doc, std::move(lists));
+    EXPECT_EQ(doc.CountBeforeReduction(), 4);
     // 1233 and 2133 are doubles; 1133 and 2233 (double-doubles) stay.
-    EXPECT_EQ(doc.m_countAfterReduction, 2);
-    EXPECT_EQ(doc.m_linesText, "00001:   [ 1133 ]\r\n00002:   [ 2233 ]\r\n");
+    EXPECT_EQ(doc.CountAfterReduction(), 2);
+    EXPECT_EQ(doc.LinesText(), "00001:   [ 1133 ]\r\n00002:   [ 2233 ]\r\n");
 }
 
 TEST(PlanCommandsTest, CreationRefusesAPositionWithoutDigitsButKeepsTheGrid)
@@ -108,24 +109,24 @@ TEST(PlanCommandsTest, CreationRefusesAPositionWithoutDigitsButKeepsTheGrid)
     const DigitGrid grid = GridOf({{1}, {2}, {}, {4}});
     const auto input = PrepareCreation(doc, CreationRequest{grid, PlayType::Straight, {}, false});
     EXPECT_EQ(input, Fail(PlanErrorCode::GridIncomplete, Sjis("数字が正しく選択されていません。")));
-    EXPECT_EQ(doc.m_digitGrid, grid);
-    EXPECT_EQ(doc.m_lines.Size(), 3u);
-    EXPECT_EQ(doc.m_hitKinds.size(), 3u);
+    EXPECT_EQ(doc.DigitGrid(), grid);
+    EXPECT_EQ(doc.Lines().Size(), 3u);
+    EXPECT_EQ(doc.HitKinds().size(), 3u);
 }
 
 TEST(PlanCommandsTest, PatternResetClearsEverythingButTheDrawNumber)
 {
     CKestrunDoc doc = JudgedPlan();
-    doc.m_digitGrid = GridOf({{1}, {2}, {3}, {4}});
-    doc.m_kReductionSet = 1;
-    doc.m_excludeSingle = 1;
-    doc.m_countBeforeReduction = 7;
-    doc.m_countAfterReduction = 3;
+    doc.SetDigitGrid(GridOf({{1}, {2}, {3}, {4}}));
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.kReductionSet = true; });
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.exclusions.excludeSingle = true; });
+    doc.SetLineCounts(7, doc.CountAfterReduction());
+    doc.SetLineCounts(doc.CountBeforeReduction(), 3);
     ResetPattern(doc);
 
     CKestrunDoc expected;
     ClearJudgingResult(expected);
-    expected.m_drawNumber = "101";
+    expected.SetDrawNumber("101");
     EXPECT_EQ(doc.Serialize(), expected.Serialize());
 }
 
@@ -133,29 +134,29 @@ TEST(PlanCommandsTest, DeletingRenumbersAndClearsTheResult)
 {
     CKestrunDoc doc = JudgedPlan();
     ASSERT_TRUE(DeleteLine(doc, 1));
-    EXPECT_EQ(doc.m_linesText, "00001:   [ 4321 ]\r\n00002:   [ 5678 ]\r\n");
-    EXPECT_EQ(doc.m_countAfterReduction, 2);
-    EXPECT_TRUE(doc.m_hitKinds.empty());
+    EXPECT_EQ(doc.LinesText(), "00001:   [ 4321 ]\r\n00002:   [ 5678 ]\r\n");
+    EXPECT_EQ(doc.CountAfterReduction(), 2);
+    EXPECT_TRUE(doc.HitKinds().empty());
     EXPECT_EQ(DeleteLine(doc, 3), std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber)));
-    EXPECT_EQ(doc.m_lines.Size(), 2u);
+    EXPECT_EQ(doc.Lines().Size(), 2u);
 }
 
 TEST(PlanCommandsTest, FilteringKeepsTheCountBeforeReductionAndClearsTheResult)
 {
     CKestrunDoc doc = JudgedPlan();
-    doc.m_countBeforeReduction = 10000;
+    doc.SetLineCounts(10000, doc.CountAfterReduction());
     doc.SetModifiedFlag(false);
     LineFilterSet filters;
     filters.digitSum = FilterRange{20, 36};
     const auto filtered = FilterPlanLines(doc, filters, {});
     ASSERT_TRUE(filtered);
     EXPECT_EQ(filtered->removals, (std::vector{ConditionRemoval{FilterCondition::DigitSum, 2, 2}}));
-    EXPECT_EQ(doc.m_lines, PatternList{PatternFromValue(5678)});
-    EXPECT_EQ(doc.m_linesText, "00001:   [ 5678 ]\r\n");
-    EXPECT_EQ(doc.m_countBeforeReduction, 10000);
-    EXPECT_EQ(doc.m_countAfterReduction, 1);
-    EXPECT_TRUE(doc.m_hitKinds.empty());
-    EXPECT_EQ(doc.m_winningNumber, "");
+    EXPECT_EQ(doc.Lines(), PatternList{PatternFromValue(5678)});
+    EXPECT_EQ(doc.LinesText(), "00001:   [ 5678 ]\r\n");
+    EXPECT_EQ(doc.CountBeforeReduction(), 10000);
+    EXPECT_EQ(doc.CountAfterReduction(), 1);
+    EXPECT_TRUE(doc.HitKinds().empty());
+    EXPECT_EQ(doc.WinningNumber(), "");
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanSetup.h"
 #include "core/Judging.h"
 #include "document/PlanCommands.h"
 #include "document/PlanHistory.h"
@@ -28,7 +29,7 @@ void SetDrawNumber(PlanHistory& history, CKestrunDoc& doc, const std::string& dr
     Change(
         history, doc,
         [&drawNumber](CKestrunDoc& plan) {
-            plan.m_drawNumber = drawNumber;
+            plan.SetDrawNumber(drawNumber);
             plan.SetModifiedFlag();
         },
         field);
@@ -49,15 +50,17 @@ int UndoSteps(PlanHistory history, CKestrunDoc doc)
 CKestrunDoc JudgedPlan()
 {
     CKestrunDoc doc;
-    doc.m_digitGrid.Select(0, 1);
-    doc.m_playType = PlayType::Box;
-    doc.m_excludeTriple = 1;
-    doc.m_lines = PatternList{PatternFromValue(1234), PatternFromValue(4321), PatternFromValue(5678)};
-    ShowCreatedLines(doc, 3);
-    doc.m_boxPrize = "37,500";
-    doc.m_printOffsetX = 7;
+    DigitGrid grid;
+    grid.Select(0, 1);
+    doc.SetDigitGrid(grid);
+    doc.SetPlayType(PlayType::Box);
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.exclusions.excludeTriple = true; });
+    ShowCreatedLines(
+        doc, {{}, PatternList{PatternFromValue(1234), PatternFromValue(4321), PatternFromValue(5678)}, 3});
+    doc.SetPrize(1, "37,500");
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.offsetX = 7; });
     EXPECT_TRUE(PrepareJudging(doc, "1234", "6000"));
-    ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
     doc.SetModifiedFlag(false);
     return doc;
 }
@@ -79,8 +82,8 @@ TEST(PlanHistoryTest, UndoAndRedoWalkThroughThePlansWithTheirModifiedFlags)
     history.Undo(doc);
     EXPECT_EQ(doc.Serialize(), judged);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_lines.Size(), 3u);
-    EXPECT_EQ(doc.m_hitKinds.size(), 3u);
+    EXPECT_EQ(doc.Lines().Size(), 3u);
+    EXPECT_EQ(doc.HitKinds().size(), 3u);
     EXPECT_FALSE(history.CanUndo());
     EXPECT_TRUE(history.CanRedo());
 
@@ -98,7 +101,7 @@ TEST(PlanHistoryTest, AChangeThatLeavesTheFieldsMakesNoStep)
     PlanHistory history;
     CKestrunDoc doc = JudgedPlan();
     Change(history, doc, [](CKestrunDoc& plan) { plan.SetModifiedFlag(); });
-    SetDrawNumber(history, doc, doc.m_drawNumber);
+    SetDrawNumber(history, doc, doc.DrawNumber());
     EXPECT_FALSE(history.CanUndo());
 }
 
@@ -118,7 +121,7 @@ TEST(PlanHistoryTest, TheNewestTwentyStepsAreKept)
 {
     PlanHistory history;
     CKestrunDoc doc;
-    doc.m_drawNumber = "0";
+    doc.SetDrawNumber("0");
     for (int change = 1; change <= 25; ++change) {
         SetDrawNumber(history, doc, std::to_string(change));
     }
@@ -127,11 +130,11 @@ TEST(PlanHistoryTest, TheNewestTwentyStepsAreKept)
         history.Undo(doc);
     }
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(doc.m_drawNumber, "5");
+    EXPECT_EQ(doc.DrawNumber(), "5");
     for (int step = 0; step < 20; ++step) {
         history.Redo(doc);
     }
-    EXPECT_EQ(doc.m_drawNumber, "25");
+    EXPECT_EQ(doc.DrawNumber(), "25");
 }
 
 TEST(PlanHistoryTest, ChangesOfOneFieldInARowMakeOneStep)
@@ -155,7 +158,7 @@ TEST(PlanHistoryTest, ChangesOfOneFieldInARowMakeOneStep)
         }
         EXPECT_EQ(UndoSteps(history, doc), c.steps) << c.name;
         history.Undo(doc);
-        EXPECT_EQ(doc.m_drawNumber, c.steps == 1 ? "" : std::to_string(c.fields.size() - 1)) << c.name;
+        EXPECT_EQ(doc.DrawNumber(), c.steps == 1 ? "" : std::to_string(c.fields.size() - 1)) << c.name;
     }
 }
 
@@ -169,7 +172,7 @@ TEST(PlanHistoryTest, AnUndoEndsTheTypingOfAField)
     history.Undo(doc);
     SetDrawNumber(history, doc, "4", kDrawNumberField);
     history.Undo(doc);
-    EXPECT_EQ(doc.m_drawNumber, "2");
+    EXPECT_EQ(doc.DrawNumber(), "2");
 }
 
 TEST(PlanHistoryTest, AfterASaveOnlyTheSavedPlanIsUnmodified)
@@ -182,15 +185,15 @@ TEST(PlanHistoryTest, AfterASaveOnlyTheSavedPlanIsUnmodified)
     SetDrawNumber(history, doc, "12", kDrawNumberField);
 
     history.Undo(doc);
-    EXPECT_EQ(doc.m_drawNumber, "1");
+    EXPECT_EQ(doc.DrawNumber(), "1");
     EXPECT_FALSE(doc.IsModified());
     history.Undo(doc);
-    EXPECT_EQ(doc.m_drawNumber, "");
+    EXPECT_EQ(doc.DrawNumber(), "");
     EXPECT_TRUE(doc.IsModified());
     history.Redo(doc);
     EXPECT_FALSE(doc.IsModified());
     history.Redo(doc);
-    EXPECT_EQ(doc.m_drawNumber, "12");
+    EXPECT_EQ(doc.DrawNumber(), "12");
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -205,7 +208,7 @@ TEST(PlanHistoryTest, ClearingForgetsEveryStep)
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
     history.Undo(doc);
-    EXPECT_EQ(doc.m_drawNumber, "1");
+    EXPECT_EQ(doc.DrawNumber(), "1");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PlanSetup.h"
 #include "core/LineText.h"
 #include "document/PlanCommands.h"
 #include "document/PredictionApplication.h"
@@ -12,18 +13,20 @@ namespace {
 CKestrunDoc JudgedBoxPlan()
 {
     CKestrunDoc doc;
-    doc.m_digitGrid.Select(0, 1);
-    doc.m_digitGrid.Select(3, 9);
-    doc.m_kReductionBox = 1;
-    doc.m_excludeAll = 1;
-    doc.m_playType = PlayType::Box;
-    doc.m_countBeforeReduction = 40;
-    doc.m_lines = PatternList{PatternFromValue(1239), PatternFromValue(1299), PatternFromValue(1999)};
-    ShowExtractedLines(doc);
-    doc.m_boxPrize = "37,500";
+    DigitGrid grid;
+    grid.Select(0, 1);
+    grid.Select(3, 9);
+    doc.SetDigitGrid(grid);
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.kReductionBox = true; });
+    EditReductionOptions(doc, [&](ReductionOptions& options) { options.exclusions.excludeAll = true; });
+    doc.SetPlayType(PlayType::Box);
+    doc.SetLineCounts(40, doc.CountAfterReduction());
+    ShowExtractedLines(doc,
+                       PatternList{PatternFromValue(1239), PatternFromValue(1299), PatternFromValue(1999)});
+    doc.SetPrize(1, "37,500");
     EXPECT_TRUE(PrepareJudging(doc, "9321", "50"));
-    ShowJudgement(doc, JudgeLines(doc.m_lines, doc.m_playType, doc.m_winningNumber));
-    EXPECT_EQ(doc.m_boxWins, 1);
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+    EXPECT_EQ(doc.BoxWins(), 1);
     doc.SetModifiedFlag(false);
     return doc;
 }
@@ -33,7 +36,7 @@ CKestrunDoc ResetPlanFor(std::string_view targetDrawNumber)
 {
     CKestrunDoc expected;
     ClearJudgingResult(expected);
-    expected.m_drawNumber = targetDrawNumber;
+    expected.SetDrawNumber(targetDrawNumber);
     return expected;
 }
 
@@ -46,7 +49,7 @@ TEST(PredictionApplicationTest, NumberPredictionResetsThePatternAndTicksExactlyT
     ApplyNumberPrediction(doc, "113", picks);
 
     CKestrunDoc expected = ResetPlanFor("113");
-    expected.m_digitGrid = picks;
+    expected.SetDigitGrid(picks);
     EXPECT_EQ(doc.Serialize(), expected.Serialize());
     EXPECT_TRUE(doc.IsModified());
 }
@@ -58,11 +61,11 @@ TEST(PredictionApplicationTest, PatternPredictionMakesThePredictedLinesThePlanWi
     ApplyPatternPrediction(doc, "113", predicted, PlayType::Set);
 
     CKestrunDoc expected = ResetPlanFor("113");
-    expected.m_lines = predicted;
-    expected.m_linesText = ListText(expected.m_lines);
-    expected.m_playType = PlayType::Set;
-    expected.m_countBeforeReduction = 2;
-    expected.m_countAfterReduction = 2;
+    expected.SetLines(predicted);
+    expected.SetLinesText(ListText(expected.Lines()));
+    expected.SetPlayType(PlayType::Set);
+    expected.SetLineCounts(2, expected.CountAfterReduction());
+    expected.SetLineCounts(expected.CountBeforeReduction(), 2);
     EXPECT_EQ(doc.Serialize(), expected.Serialize());
     EXPECT_TRUE(doc.IsModified());
 }
@@ -75,10 +78,10 @@ TEST(PredictionApplicationTest, ExtractionByPredictionKeepsTheGridAndOptionsButN
 
     CKestrunDoc expected = JudgedBoxPlan();
     ClearJudgingResult(expected);
-    expected.m_drawNumber = "114";
-    expected.m_lines = kept;
-    expected.m_linesText = ListText(expected.m_lines);
-    expected.m_countAfterReduction = 1;
+    expected.SetDrawNumber("114");
+    expected.SetLines(kept);
+    expected.SetLinesText(ListText(expected.Lines()));
+    expected.SetLineCounts(expected.CountBeforeReduction(), 1);
     EXPECT_EQ(doc.Serialize(), expected.Serialize());
     EXPECT_TRUE(doc.IsModified());
 }
@@ -86,7 +89,7 @@ TEST(PredictionApplicationTest, ExtractionByPredictionKeepsTheGridAndOptionsButN
 TEST(PredictionApplicationTest, ExtractionByPredictionWithTheLinesUnchangedKeepsTheJudgingResult)
 {
     CKestrunDoc doc = JudgedBoxPlan();
-    ApplyPredictionExtraction(doc, "50", doc.m_lines);
+    ApplyPredictionExtraction(doc, "50", doc.Lines());
 
     CKestrunDoc expected = JudgedBoxPlan();
     EXPECT_EQ(doc.Serialize(), expected.Serialize());

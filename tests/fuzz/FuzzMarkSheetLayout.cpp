@@ -6,6 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzCheck.h"
+#include "PlanSetup.h"
 #include "document/KestrunDoc.h"
 #include "printing/MarkSheetLayout.h"
 
@@ -15,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     CKestrunDoc doc;
     for (std::int32_t* field :
-         {&doc.m_printOffsetX, &doc.m_printOffsetY, &doc.m_positionPitchAdjust, &doc.m_digitPitchAdjust,
-          &doc.m_sheetOrientation, &doc.m_printMultiple, &doc.m_printContinuation, &doc.m_multipleCount,
-          &doc.m_continuationCount, &doc.m_printIndex}) {
+         {&doc.PrintOffsetX(), &doc.PrintOffsetY(), &doc.PositionPitchAdjust(), &doc.DigitPitchAdjust(),
+          &doc.SheetOrientation(), &doc.PrintMultiple(), &doc.PrintContinuation(), &doc.MultipleCount(),
+          &doc.ContinuationCount(), &doc.PrintIndex()}) {
         *field = input.ConsumeIntegral<std::int32_t>();
     }
     const auto lines = input.ConsumeIntegralInRange<int>(0, 12);
@@ -26,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto& digit : pattern.digits) {
             digit = input.ConsumeIntegralInRange<std::int32_t>(0, 9);
         }
-        doc.m_lines.Append(pattern);
+        AppendLine(doc, pattern);
     }
-    const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
+    const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.Lines().Size()));
     if (!pages) {
         return 0;
     }

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "PlanSetup.h"
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
 #include "platform/DocumentManager.h"
@@ -21,10 +22,10 @@ struct Documents {
 // A plan with something in every kind of field a new plan resets.
 void Fill(CKestrunDoc& document)
 {
-    document.m_lines.Append(NumberPattern{{9, 8, 7, 6}});
-    document.m_countAfterReduction = 1;
-    document.m_linesText = "x";
-    document.m_drawNumber = "100";
+    AppendLine(document, NumberPattern{{9, 8, 7, 6}});
+    document.SetLineCounts(document.CountBeforeReduction(), 1);
+    document.SetLinesText("x");
+    document.SetDrawNumber("100");
     document.SetModifiedFlag();
 }
 
@@ -32,7 +33,7 @@ void Fill(CKestrunDoc& document)
 void ChangeDrawNumber(Documents& documents, const std::string& drawNumber)
 {
     PlanState before = StateOf(documents.document);
-    documents.document.m_drawNumber = drawNumber;
+    documents.document.SetDrawNumber(drawNumber);
     documents.document.SetModifiedFlag();
     documents.manager.History().Record(std::move(before), documents.document);
 }
@@ -67,10 +68,10 @@ private slots:
         QCOMPARE(documents.prompter.messages.size(), 1u);
         QCOMPARE(documents.prompter.messages[0].text, QStringLiteral("無題 への変更を保存しますか?"));
         QCOMPARE(documents.prompter.messages[0].buttons, MessageButtons::YesNoCancel);
-        QCOMPARE(documents.document.m_lines.Empty(), replaced);
+        QCOMPARE(documents.document.Lines().Empty(), replaced);
         QCOMPARE(documents.document.IsModified(), !replaced);
         QCOMPARE(QFile::exists(target), saved);
-        QCOMPARE(documents.document.m_drawNumber, std::string("100")); // a new plan keeps it
+        QCOMPARE(documents.document.DrawNumber(), std::string("100")); // a new plan keeps it
     }
 
     void anUnmodifiedPlanIsReplacedWithoutAQuestion()
@@ -90,8 +91,8 @@ private slots:
         QVERIFY(documents.manager.OpenWithDialog());
         QCOMPARE(documents.prompter.filters.size(), 1u);
         QCOMPARE(documents.prompter.filters[0], QStringLiteral("Kestrun ファイル (*.krn)"));
-        QCOMPARE(documents.document.m_drawNumber, std::string("4321"));
-        QCOMPARE(documents.document.m_lines.Size(), 1u);
+        QCOMPARE(documents.document.DrawNumber(), std::string("4321"));
+        QCOMPARE(documents.document.Lines().Size(), 1u);
         QVERIFY(!documents.document.IsModified());
         QCOMPARE(documents.manager.Title(), QStringLiteral("saved.krn"));
         QCOMPARE(documents.recentFiles.Files(), QStringList{path});
@@ -110,9 +111,9 @@ private slots:
         QCOMPARE(documents.prompter.messages.size(), 1u);
         QCOMPARE(documents.prompter.messages[0].text, QStringLiteral("予期しないファイル形式です。"));
         QCOMPARE(documents.prompter.messages[0].icon, MessageIcon::Warning);
-        QVERIFY(documents.document.m_lines.Empty());
-        QCOMPARE(documents.document.m_countAfterReduction, 0);
-        QVERIFY(documents.document.m_linesText.empty());
+        QVERIFY(documents.document.Lines().Empty());
+        QCOMPARE(documents.document.CountAfterReduction(), 0);
+        QVERIFY(documents.document.LinesText().empty());
         QVERIFY(!documents.document.IsModified());
         QCOMPARE(documents.manager.Title(), QStringLiteral("無題"));
         QVERIFY(!documents.recentFiles.Files().contains(broken));
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(documents.prompter.messages.back().text,
                  QStringLiteral("ファイルを開けませんでした。\n") + path +
                      QStringLiteral(": ファイルまたはフォルダーが見つかりません。"));
-        QCOMPARE(documents.document.m_lines.Size(), 1u);
+        QCOMPARE(documents.document.Lines().Size(), 1u);
         QVERIFY(documents.document.IsModified());
     }
 
@@ -144,13 +145,13 @@ private slots:
         QCOMPARE(documents.manager.PathName(), saved);
         QVERIFY(!documents.document.IsModified());
 
-        documents.document.m_drawNumber = "200";
+        documents.document.SetDrawNumber("200");
         documents.document.SetModifiedFlag();
         QVERIFY(documents.manager.Save()); // now without asking
         QVERIFY(documents.prompter.fileNames.empty());
         CKestrunDoc reopened;
         QVERIFY(OpenDocument(reopened, saved.toStdString(), documents.settings));
-        QCOMPARE(reopened.m_drawNumber, std::string("200"));
+        QCOMPARE(reopened.DrawNumber(), std::string("200"));
     }
 
     void cancellingSaveAsSavesNothing()
@@ -221,10 +222,10 @@ private slots:
         ChangeDrawNumber(documents, "2");
         PlanHistory& history = documents.manager.History();
         history.Undo(documents.document);
-        QCOMPARE(documents.document.m_drawNumber, std::string("1"));
+        QCOMPARE(documents.document.DrawNumber(), std::string("1"));
         QVERIFY(!documents.document.IsModified());
         history.Undo(documents.document);
-        QCOMPARE(documents.document.m_drawNumber, std::string());
+        QCOMPARE(documents.document.DrawNumber(), std::string());
         QVERIFY(documents.document.IsModified());
     }
 

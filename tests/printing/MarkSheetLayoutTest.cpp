@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "PlanSetup.h"
 #include "TestData.h"
 #include "core/text/Sjis.h"
 #include "document/DocumentFile.h"
@@ -25,10 +26,10 @@ CKestrunDoc PlanWith(std::initializer_list<int> lines, std::int32_t orientation,
 {
     CKestrunDoc doc;
     for (int value : lines) {
-        doc.m_lines.Append(PatternFromValue(value));
+        AppendLine(doc, PatternFromValue(value));
     }
-    doc.m_sheetOrientation = orientation;
-    doc.m_playType = playType;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = orientation; });
+    doc.SetPlayType(playType);
     return doc;
 }
 
@@ -36,7 +37,7 @@ CKestrunDoc PlanOfLines(int count)
 {
     CKestrunDoc doc;
     for (int i = 0; i < count; ++i) {
-        doc.m_lines.Append(PatternFromValue(i % 10000));
+        AppendLine(doc, PatternFromValue(i % 10000));
     }
     return doc;
 }
@@ -86,15 +87,15 @@ TEST(MarkSheetLayoutTest, UprightSheetMatchesTheWorkedRectangles)
 TEST(MarkSheetLayoutTest, OffsetsAndPitchAdjustmentsMoveTheMarks)
 {
     CKestrunDoc doc = PlanWith({1234}, 1);
-    doc.m_printOffsetX = 12;
-    doc.m_printOffsetY = -7;
-    doc.m_positionPitchAdjust = 2;
-    doc.m_digitPitchAdjust = 1;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.offsetX = 12; });
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.offsetY = -7; });
+    doc.SetPitchAdjusts(2, doc.DigitPitchAdjust());
+    doc.SetPitchAdjusts(doc.PositionPitchAdjust(), 1);
     const MarkSheetPage landscape = LayoutMarkSheetPage(doc, 1).value();
     // Hundreds digit 2: column 1 at P = 37; row 2 at D = 64.3.
     EXPECT_EQ(landscape.marks[1], (MarkRect{12 + 37 + 370, -static_cast<int>(-7 + 2 * 64.3 + 150),
                                             12 + 37 + 380, -static_cast<int>(-7 + 2 * 64.3 + 190)}));
-    doc.m_sheetOrientation = 0;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = 0; });
     const MarkSheetPage upright = LayoutMarkSheetPage(doc, 1).value();
     EXPECT_EQ(upright.marks[1], (MarkRect{static_cast<int>(580 - 2 * 64.3 + 7), -(12 + 37 + 385),
                                           static_cast<int>(620 - 2 * 64.3 + 7), -(12 + 37 + 395)}));
@@ -118,18 +119,18 @@ TEST(MarkSheetLayoutTest, PlayTypeMarksTakeRowsOneThreeFive)
 TEST(MarkSheetLayoutTest, CountMarksAppearOnEveryPage)
 {
     CKestrunDoc doc = PlanOfLines(6);
-    doc.m_sheetOrientation = 1;
-    doc.m_printMultiple = 1;
-    doc.m_multipleCount = 2;
-    doc.m_printContinuation = 1;
-    doc.m_continuationCount = 10;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = 1; });
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.printMultiple = 1; });
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.multipleCount = 2; });
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.printContinuation = 1; });
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.continuationCount = 10; });
     for (int page = 1; page <= 2; ++page) {
         const MarkSheetPage layout = LayoutMarkSheetPage(doc, page).value();
         EXPECT_TRUE(HasMark(layout, MarkRect{1455, -213, 1465, -253})) << page; // multiple 2: row 1
         EXPECT_TRUE(HasMark(layout, MarkRect{1490, -719, 1500, -759})) << page; // continuation 10: row 9
     }
-    doc.m_sheetOrientation = 0;
-    doc.m_positionPitchAdjust = 3;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = 0; });
+    doc.SetPitchAdjusts(3, doc.DigitPitchAdjust());
     const MarkSheetPage upright = LayoutMarkSheetPage(doc, 2).value();
     EXPECT_TRUE(HasMark(upright, MarkRect{516, -1473, 556, -1483}));
     EXPECT_TRUE(HasMark(upright, MarkRect{10, -1511, 50, -1521}));
@@ -138,7 +139,7 @@ TEST(MarkSheetLayoutTest, CountMarksAppearOnEveryPage)
 TEST(MarkSheetLayoutTest, IndexNamesThePageAndItsSlots)
 {
     CKestrunDoc doc = PlanOfLines(7);
-    doc.m_sheetOrientation = 1;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = 1; });
     const MarkSheetPage page = LayoutMarkSheetPage(doc, 2).value();
     EXPECT_EQ(page.index,
               (std::vector<IndexText>{{70, -70, "2 Page"}, {70, -110, "No.00006"}, {70, -150, " - 00010"}}));
@@ -148,7 +149,7 @@ TEST(MarkSheetLayoutTest, IndexNamesThePageAndItsSlots)
     EXPECT_EQ(last.index, (std::vector<IndexText>{
                               {700, -80, "2000 Page"}, {660, -80, "No.09996"}, {620, -80, " - 10000"}}));
 
-    doc.m_printIndex = 0;
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.printIndex = 0; });
     EXPECT_TRUE(LayoutMarkSheetPage(doc, 1).value().index.empty());
 }
 
@@ -181,10 +182,10 @@ TEST_P(PrintSettingsRangeTest, SettingsTheDialogCannotGiveAreRefusedInBothOrient
 {
     for (const std::int32_t orientation : {0, 1}) {
         CKestrunDoc doc = PlanWith({9999, 9999, 9999, 9999, 9999}, orientation);
-        doc.m_printMultiple = 1;
-        doc.m_printContinuation = 1;
-        doc.m_multipleCount = 10;
-        doc.m_continuationCount = 10;
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.printMultiple = 1; });
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.printContinuation = 1; });
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.multipleCount = 10; });
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.continuationCount = 10; });
         GetParam().change(doc);
         const auto page = LayoutMarkSheetPage(doc, 1);
         EXPECT_EQ(page.has_value(), GetParam().printed) << orientation;
@@ -204,37 +205,83 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"AsTheyStand", [](CKestrunDoc&) {}, true},
         SettingsCase{"OffsetsAtTheirLimits",
                      [](CKestrunDoc& d) {
-                         d.m_printOffsetX = -2000;
-                         d.m_printOffsetY = 3000;
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.offsetX = -2000; });
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.offsetY = 3000; });
                      },
                      true},
-        SettingsCase{"OffsetXBeyond", [](CKestrunDoc& d) { d.m_printOffsetX = 2001; }, false},
-        SettingsCase{"OffsetXBelow", [](CKestrunDoc& d) { d.m_printOffsetX = -2001; }, false},
-        SettingsCase{"OffsetYBeyond", [](CKestrunDoc& d) { d.m_printOffsetY = 3001; }, false},
-        SettingsCase{"OffsetXIntMax", [](CKestrunDoc& d) { d.m_printOffsetX = INT32_MAX; }, false},
-        SettingsCase{"OffsetYIntMin", [](CKestrunDoc& d) { d.m_printOffsetY = INT32_MIN; }, false},
-        SettingsCase{"CountsAtTheirLimits", [](CKestrunDoc& d) { d.m_multipleCount = 2; }, true},
-        SettingsCase{"CountOfOne", [](CKestrunDoc& d) { d.m_multipleCount = 1; }, false},
-        SettingsCase{"CountOfElevenNotPrinted",
+        SettingsCase{
+            "OffsetXBeyond",
+            [](CKestrunDoc& d) { EditPrintSettings(d, [&](PrintSettings& print) { print.offsetX = 2001; }); },
+            false},
+        SettingsCase{"OffsetXBelow",
                      [](CKestrunDoc& d) {
-                         d.m_printContinuation = 0;
-                         d.m_continuationCount = 11;
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.offsetX = -2001; });
                      },
                      false},
-        SettingsCase{"CountIntMin", [](CKestrunDoc& d) { d.m_continuationCount = INT32_MIN; }, false},
-        SettingsCase{"OrientationTwo", [](CKestrunDoc& d) { d.m_sheetOrientation = 2; }, false},
-        SettingsCase{"OrientationMinusOne", [](CKestrunDoc& d) { d.m_sheetOrientation = -1; }, false},
-        // The columns of slot 4 reach 1375 + 4 × adjustment from the origin.
-        SettingsCase{"ColumnPitchWithinAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2000; }, true},
-        SettingsCase{"ColumnPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_positionPitchAdjust = 2200; },
+        SettingsCase{
+            "OffsetYBeyond",
+            [](CKestrunDoc& d) { EditPrintSettings(d, [&](PrintSettings& print) { print.offsetY = 3001; }); },
+            false},
+        SettingsCase{"OffsetXIntMax",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.offsetX = INT32_MAX; });
+                     },
                      false},
-        SettingsCase{"ColumnPitchIntMax", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MAX; }, false},
-        SettingsCase{"ColumnPitchIntMin", [](CKestrunDoc& d) { d.m_positionPitchAdjust = INT32_MIN; }, false},
+        SettingsCase{"OffsetYIntMin",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.offsetY = INT32_MIN; });
+                     },
+                     false},
+        SettingsCase{"CountsAtTheirLimits",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.multipleCount = 2; });
+                     },
+                     true},
+        SettingsCase{"CountOfOne",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.multipleCount = 1; });
+                     },
+                     false},
+        SettingsCase{"CountOfElevenNotPrinted",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.printContinuation = 0; });
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.continuationCount = 11; });
+                     },
+                     false},
+        SettingsCase{"CountIntMin",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(
+                             d, [&](PrintSettings& print) { print.continuationCount = INT32_MIN; });
+                     },
+                     false},
+        SettingsCase{"OrientationTwo",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.sheetOrientation = 2; });
+                     },
+                     false},
+        SettingsCase{"OrientationMinusOne",
+                     [](CKestrunDoc& d) {
+                         EditPrintSettings(d, [&](PrintSettings& print) { print.sheetOrientation = -1; });
+                     },
+                     false},
+        // The columns of slot 4 reach 1375 + 4 × adjustment from the origin.
+        SettingsCase{"ColumnPitchWithinAMetre",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(2000, d.DigitPitchAdjust()); }, true},
+        SettingsCase{"ColumnPitchBeyondAMetre",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(2200, d.DigitPitchAdjust()); }, false},
+        SettingsCase{"ColumnPitchIntMax",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(INT32_MAX, d.DigitPitchAdjust()); }, false},
+        SettingsCase{"ColumnPitchIntMin",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(INT32_MIN, d.DigitPitchAdjust()); }, false},
         // Row 9 lies 9 × (63.3 + adjustment) from row 0.
-        SettingsCase{"RowPitchWithinAMetre", [](CKestrunDoc& d) { d.m_digitPitchAdjust = 1000; }, true},
-        SettingsCase{"RowPitchBeyondAMetre", [](CKestrunDoc& d) { d.m_digitPitchAdjust = 1200; }, false},
-        SettingsCase{"RowPitchIntMax", [](CKestrunDoc& d) { d.m_digitPitchAdjust = INT32_MAX; }, false},
-        SettingsCase{"RowPitchIntMin", [](CKestrunDoc& d) { d.m_digitPitchAdjust = INT32_MIN; }, false}),
+        SettingsCase{"RowPitchWithinAMetre",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(d.PositionPitchAdjust(), 1000); }, true},
+        SettingsCase{"RowPitchBeyondAMetre",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(d.PositionPitchAdjust(), 1200); }, false},
+        SettingsCase{"RowPitchIntMax",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(d.PositionPitchAdjust(), INT32_MAX); }, false},
+        SettingsCase{"RowPitchIntMin",
+                     [](CKestrunDoc& d) { d.SetPitchAdjusts(d.PositionPitchAdjust(), INT32_MIN); }, false}),
     [](const testing::TestParamInfo<SettingsCase>& tested) { return std::string(tested.param.name); });
 
 // Plans read from files that once printed marks billions of units off the
@@ -244,10 +291,10 @@ TEST(MarkSheetLayoutTest, DamagedPlansAreRefusedRatherThanPrintedOffThePage)
     for (const char* name : {"pitch-intmax.krn", "offsetx-intmax.krn"}) {
         CKestrunDoc doc;
         ASSERT_TRUE(OpenDocument(doc, TestDataPath(name), FixedPrintSettings())) << name;
-        ASSERT_FALSE(doc.m_lines.Empty()) << name;
+        ASSERT_FALSE(doc.Lines().Empty()) << name;
         for (const std::int32_t orientation : {0, 1}) {
-            doc.m_sheetOrientation = orientation;
-            const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
+            EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = orientation; });
+            const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.Lines().Size()));
             ASSERT_FALSE(pages) << name;
             EXPECT_EQ(pages.error().message.bytes, Sjis("印刷設定が範囲外のため印刷できません。")) << name;
         }
@@ -266,10 +313,12 @@ TEST(MarkSheetLayoutTest, GridHoldsEveryPlaceAMarkCanTakeAndNothingElse)
             for (int digit = 0; digit <= 9; ++digit) {
                 const int same = digit * 1111;
                 CKestrunDoc doc = PlanWith({same, same, same, same, same}, orientation, playType);
-                doc.m_printMultiple = 1;
-                doc.m_printContinuation = 1;
-                doc.m_multipleCount = std::max(digit + 1, 2);
-                doc.m_continuationCount = std::max(digit + 1, 2);
+                EditPrintSettings(doc, [&](PrintSettings& print) { print.printMultiple = 1; });
+                EditPrintSettings(doc, [&](PrintSettings& print) { print.printContinuation = 1; });
+                EditPrintSettings(
+                    doc, [&](PrintSettings& print) { print.multipleCount = std::max(digit + 1, 2); });
+                EditPrintSettings(
+                    doc, [&](PrintSettings& print) { print.continuationCount = std::max(digit + 1, 2); });
                 const MarkSheetPage page = LayoutMarkSheetPage(doc, 1).value();
                 reached.insert(reached.end(), page.marks.begin(), page.marks.end());
             }

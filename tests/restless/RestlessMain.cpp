@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 
+#include "PlanSetup.h"
 #include "RestlessPrompter.h"
 #include "RestlessUser.h"
 #include "TemporaryFolder.h"
@@ -76,9 +77,9 @@ QStringList PrepareFolder(const TemporaryFolder& folder)
         std::exit(1);
     }
     CKestrunDoc plan;
-    plan.m_drawNumber = "7000";
-    plan.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
-    plan.m_lines.Append(NumberPattern{{9, 8, 7, 6}});
+    plan.SetDrawNumber("7000");
+    AppendLine(plan, NumberPattern{{1, 2, 3, 4}});
+    AppendLine(plan, NumberPattern{{9, 8, 7, 6}});
     SaveDocument(plan, folder.PathOf("plan.krn"));
     std::ofstream(folder.PathOf("damaged.krn"), std::ios::binary) << "\xff\xfe\x00garbage";
     QStringList paths;

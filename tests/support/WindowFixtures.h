@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "PlanSetup.h"
 #include "RecordingPrompter.h"
 #include "TemporaryFolder.h"
 #include "document/DocumentFile.h"
@@ -25,8 +26,8 @@ struct ShellFolder {
     QString SavePlan(const char* name, const std::string& drawNumber) const
     {
         CKestrunDoc plan;
-        plan.m_drawNumber = drawNumber;
-        plan.m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+        plan.SetDrawNumber(drawNumber);
+        AppendLine(plan, NumberPattern{{1, 2, 3, 4}});
         const QString path = PathOf(name);
         return SaveDocument(plan, path.toStdString()) ? path : QString();
     }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ModalDialog.h"
+#include "PlanSetup.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
 #include "WindowFixtures.h"
@@ -47,8 +48,8 @@ struct LedgerProgram {
             QVERIFY(ImportHistory(store, kHistory));
         }();
         CKestrunDoc plan;
-        plan.m_playType = PlayType::Box;
-        plan.m_lines.Append(NumberPattern{{0, 8, 1, 2}});
+        plan.SetPlayType(PlayType::Box);
+        AppendLine(plan, NumberPattern{{0, 8, 1, 2}});
         [&] { QVERIFY(SaveDocument(plan, shell.folder.PathOf("plan.krn").toStdString())); }();
         shell.app.InitInstance({shell.folder.PathOf("plan.krn")});
     }
@@ -169,10 +170,10 @@ private slots:
         program.AddPurchase(QStringLiteral("1030"), QStringLiteral("2"), QStringLiteral("3"), {});
         program.shell.app.View().ApplyPlanChange(
             [](CKestrunDoc& doc) {
-                doc.m_lines = PatternList{NumberPattern{{1, 1, 1, 1}}};
-                doc.m_playType = PlayType::Straight;
+                doc.SetLines(PatternList{NumberPattern{{1, 1, 1, 1}}});
+                doc.SetPlayType(PlayType::Straight);
             },
-            CKestrunView::FormRefresh::LinesOnly, {});
+            {});
         program.AddPurchase(QStringLiteral("1031"), QStringLiteral("2"), QStringLiteral("1"), {});
         bool checked = false;
         AnswerModalDialog(program.shell.app.View(), [&](QDialog& dialog) {
@@ -234,8 +235,7 @@ private slots:
     {
         LedgerProgram program;
         program.AddPurchase(QStringLiteral("1031"), QStringLiteral("1"), QStringLiteral("1"), {});
-        program.shell.app.View().ApplyPlanChange([](CKestrunDoc& doc) { doc.m_lines = PatternList{}; },
-                                                 CKestrunView::FormRefresh::LinesOnly, {});
+        program.shell.app.View().ApplyPlanChange([](CKestrunDoc& doc) { doc.SetLines(PatternList{}); }, {});
         program.shell.prompter.answers = {MessageAnswer::No}; // not saving the changed plan
         AnswerModalDialog(program.shell.app.View(), [&](QDialog& dialog) {
             Control<QTableView>(dialog, id::ledger::Table)->selectRow(0);
@@ -243,10 +243,10 @@ private slots:
         });
         program.Frame().Action(id::Ledger)->trigger();
         const CKestrunDoc& plan = program.shell.app.Document();
-        QCOMPARE(plan.m_lines.Size(), std::size_t{1});
-        QCOMPARE(NumberText(plan.m_lines[0]), std::string("0812"));
-        QVERIFY(plan.m_playType == PlayType::Box);
-        QCOMPARE(plan.m_drawNumber, std::string("1031"));
+        QCOMPARE(plan.Lines().Size(), std::size_t{1});
+        QCOMPARE(NumberText(plan.Lines()[0]), std::string("0812"));
+        QVERIFY(plan.PlayType() == PlayType::Box);
+        QCOMPARE(plan.DrawNumber(), std::string("1031"));
         QVERIFY(program.shell.app.Documents().PathName().isEmpty());
     }
 

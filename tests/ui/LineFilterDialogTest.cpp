@@ -237,9 +237,9 @@ private slots:
         // Hand-worked: 7,290 numbers without equal neighbours, 274 of them
         // with a run; 0000..0100 all start with two zeros.
         const CKestrunDoc& plan = form.view->Plan();
-        QCOMPARE(plan.m_lines.Size(), std::size_t{7016});
+        QCOMPARE(plan.Lines().Size(), std::size_t{7016});
         QVERIFY(
-            std::ranges::is_sorted(plan.m_lines, {}, [](const NumberPattern& line) { return line.digits; }));
+            std::ranges::is_sorted(plan.Lines(), {}, [](const NumberPattern& line) { return line.digits; }));
         QCOMPARE(Text(*form.view, id::CountBeforeReductionEdit), QStringLiteral("10000"));
         QCOMPARE(Text(*form.view, id::CountAfterReductionEdit), QStringLiteral("7016"));
         QCOMPARE(Text(*form.view, id::StatusEdit), Utf8("7016口フィルター適用"));
@@ -258,7 +258,7 @@ private slots:
             dialog.reject();
         });
         QVERIFY(reopened);
-        QCOMPARE(plan.m_lines.Size(), std::size_t{7016});
+        QCOMPARE(plan.Lines().Size(), std::size_t{7016});
     }
 
     void applyClearsTheJudgingResult()
@@ -267,13 +267,13 @@ private slots:
         Type(*form.view, id::WinningNumberEdit, QStringLiteral("1234"));
         Click(*form.view, id::JudgeButton);
         QVERIFY(form.WaitForStatus(Utf8("結果判定終了")));
-        QVERIFY(!form.view->Plan().m_hitKinds.empty());
+        QVERIFY(!form.view->Plan().HitKinds().empty());
         form.Run([](QDialog& dialog) {
             Click(dialog, EqualNeighboursCheck);
             Click(dialog, id::Ok);
         });
-        QCOMPARE(form.view->Plan().m_lines.Size(), std::size_t{7290});
-        QVERIFY(form.view->Plan().m_hitKinds.empty());
+        QCOMPARE(form.view->Plan().Lines().Size(), std::size_t{7290});
+        QVERIFY(form.view->Plan().HitKinds().empty());
         QCOMPARE(Text(*form.view, id::WinningNumberEdit), QString());
     }
 

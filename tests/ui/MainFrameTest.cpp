@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "PlanSetup.h"
 #include "TestApplication.h"
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
@@ -86,8 +87,8 @@ private slots:
         QVERIFY(application.app.InitInstance({}));
         const CKestrunDoc& plan = application.app.Document();
         QVERIFY(!plan.IsModified());
-        QVERIFY(plan.m_lines.Empty());
-        QCOMPARE(plan.m_straightAmount, std::string("0"));
+        QVERIFY(plan.Lines().Empty());
+        QCOMPARE(plan.StraightAmount(), std::string("0"));
         CMainFrame& frame = application.app.MainFrame();
         QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - Kestrun"));
         // At most 800 × 600, shrunk to the form it holds.
@@ -103,7 +104,7 @@ private slots:
         TestApplication application;
         const QString path = application.folder.SavePlan("start.krn", "5678");
         QVERIFY(application.app.InitInstance({path}));
-        QCOMPARE(application.app.Document().m_drawNumber, std::string("5678"));
+        QCOMPARE(application.app.Document().DrawNumber(), std::string("5678"));
         QCOMPARE(application.app.MainFrame().windowTitle(), QStringLiteral("start.krn - Kestrun"));
     }
 
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(!application.app.InitInstance({path}));
         QCOMPARE(application.prompter.messages.size(), 1u);
         QCOMPARE(application.prompter.messages[0].text, QStringLiteral("予期しないファイル形式です。"));
-        QVERIFY(application.app.Document().m_lines.Empty());
+        QVERIFY(application.app.Document().Lines().Empty());
     }
 
     void theMenuBarHoldsMenu128()
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(own.has_value());
         QCOMPARE(prediction.statusTip(), QString::fromUtf8(own->prompt));
         QCOMPARE(prediction.toolTip(), QString::fromUtf8(own->tooltip));
-        application.app.Document().m_lines.Append(NumberPattern{{1, 2, 3, 4}});
+        AppendLine(application.app.Document(), NumberPattern{{1, 2, 3, 4}});
         frame.UpdateCommandStates();
         QVERIFY(frame.Action(id::LineFilter)->isEnabled());
         QCOMPARE(frame.Action(id::LineFilter)->toolTip(), QStringLiteral("フィルター"));
@@ -343,10 +344,10 @@ private slots:
         application.prompter.answers.push_back(MessageAnswer::No);
         QVERIFY(Drop(application.app.MainFrame(), application.folder.SavePlan("dropped.krn", "777")));
         QCOMPARE(application.prompter.messages.size(), 1u);
-        QCOMPARE(application.app.Document().m_drawNumber, std::string("777"));
+        QCOMPARE(application.app.Document().DrawNumber(), std::string("777"));
 
         QVERIFY(!Drop(application.app.MainFrame(), application.folder.WriteFile("notes.txt", "text")));
-        QCOMPARE(application.app.Document().m_drawNumber, std::string("777"));
+        QCOMPARE(application.app.Document().DrawNumber(), std::string("777"));
     }
 
     void closingAsksToSaveTheModifiedPlan()

@@ -26,6 +26,7 @@
 #include "ModalDialog.h"
 #include "MonthPageBuilder.h"
 #include "OperatorSite.h"
+#include "PlanSetup.h"
 #include "ResultsServer.h"
 #include "TestApplication.h"
 #include "Utf8Texts.h"
@@ -276,7 +277,7 @@ private slots:
         QVERIFY(!form.view->IsJobPending());
         QCOMPARE(form.Status(), Utf8("数字を選択してください"));
         // The grid reached the plan all the same.
-        QVERIFY(form.app.Document().m_digitGrid.IsSelected(2, 3));
+        QVERIFY(form.app.Document().DigitGrid().IsSelected(2, 3));
     }
 
     void fullGridStraightCreatesEveryNumberInOrder()
@@ -329,7 +330,7 @@ private slots:
         QVERIFY(form.WaitForJob());
         form.app.MainFrame().UpdateCommandStates();
         QVERIFY(form.app.MainFrame().Action(id::FileNew)->isEnabled());
-        QVERIFY(form.app.Document().m_lines.Empty());
+        QVERIFY(form.app.Document().Lines().Empty());
         QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("0"));
         QVERIFY(form.Lines().isEmpty());
         QVERIFY(form.Enabled(id::CreatePatternsButton));
@@ -349,8 +350,8 @@ private slots:
         QCOMPARE(form.Status(), Utf8("パターン作成終了"));
         CKestrunDoc saved;
         QVERIFY(OpenDocument(saved, path.toStdString(), form.app.Settings()).has_value());
-        QCOMPARE(saved.m_lines.Size(), form.app.Document().m_lines.Size());
-        QVERIFY(saved.m_linesText == form.app.Document().m_linesText);
+        QCOMPARE(saved.Lines().Size(), form.app.Document().Lines().Size());
+        QVERIFY(saved.LinesText() == form.app.Document().LinesText());
     }
 
     void addModeAppendsAndSumsTheCounts()
@@ -401,11 +402,13 @@ private slots:
     {
         Application form;
         CKestrunDoc plan;
-        plan.m_playType = PlayType::Box;
-        plan.m_kReductionBox = 1;
-        plan.m_excludeTriple = 1;
-        plan.m_excludeSingle = 1;
-        plan.m_drawNumber = "6001";
+        plan.SetPlayType(PlayType::Box);
+        EditReductionOptions(plan, [&](ReductionOptions& options) { options.kReductionBox = true; });
+        EditReductionOptions(plan,
+                             [&](ReductionOptions& options) { options.exclusions.excludeTriple = true; });
+        EditReductionOptions(plan,
+                             [&](ReductionOptions& options) { options.exclusions.excludeSingle = true; });
+        plan.SetDrawNumber("6001");
         const QString path = form.folder.PathOf("box.krn");
         QVERIFY(SaveDocument(plan, path.toStdString()));
         QVERIFY(form.app.Documents().OpenDocumentFile(path));
@@ -447,12 +450,12 @@ private slots:
         Application form;
         form.Type(id::WinningNumberEdit, QStringLiteral("1234"));
         QVERIFY(form.prompter.messages.empty());
-        QCOMPARE(form.app.Document().m_winningNumber, std::string("1234"));
+        QCOMPARE(form.app.Document().WinningNumber(), std::string("1234"));
         QTest::keyClicks(Control<QLineEdit>(*form.view, id::WinningNumberEdit), QStringLiteral("5"));
         QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
         QVERIFY(form.Text(id::WinningNumberEdit).isEmpty());
-        QCOMPARE(form.app.Document().m_winningNumber, std::string("1234"));
+        QCOMPARE(form.app.Document().WinningNumber(), std::string("1234"));
     }
 
     void drawNumberEditEnablesSave()
@@ -460,7 +463,7 @@ private slots:
         Application form;
         QVERIFY(!form.app.MainFrame().Action(id::FileSave)->isEnabled());
         form.Type(id::DrawNumberEdit, QStringLiteral("6123"));
-        QCOMPARE(form.app.Document().m_drawNumber, std::string("6123"));
+        QCOMPARE(form.app.Document().DrawNumber(), std::string("6123"));
         QVERIFY(form.app.MainFrame().Action(id::FileSave)->isEnabled());
     }
 
@@ -506,13 +509,13 @@ private slots:
     void displayChoiceSwitchesTexts()
     {
         Application form;
-        form.app.Document().m_resultText = "result";
+        form.app.Document().SetResultText("result");
         for (int position = 0; position < 4; ++position) {
             form.Tick(position, 0);
         }
         form.Click(id::CreatePatternsButton);
         QVERIFY(form.WaitForJob());
-        form.app.Document().m_resultText = "result";
+        form.app.Document().SetResultText("result");
         const QString lines = form.Lines();
         form.Click(id::ResultDisplayRadio);
         QCOMPARE(form.Lines(), QStringLiteral("result"));
@@ -532,9 +535,9 @@ private slots:
         form.Type(id::DrawNumberEdit, QStringLiteral("6200"));
         form.Click(id::PatternResetButton);
         const CKestrunDoc& doc = form.app.Document();
-        QVERIFY(doc.m_lines.Empty());
-        QCOMPARE(doc.m_digitGrid, DigitGrid{});
-        QCOMPARE(doc.m_playType, PlayType::Straight);
+        QVERIFY(doc.Lines().Empty());
+        QCOMPARE(doc.DigitGrid(), DigitGrid{});
+        QCOMPARE(doc.PlayType(), PlayType::Straight);
         QCOMPARE(form.TickedIn(3), 0);
         QVERIFY(form.Button(id::StraightRadio).isChecked());
         QVERIFY(!form.Button(id::ExcludeSingleCheck).isChecked());
@@ -717,7 +720,7 @@ private slots:
         QCOMPARE(prize->text(), QStringLiteral("905900"));
         FindControl(*form.view, id::BoxPrizeEdit)->setFocus();
         QCOMPARE(prize->text(), QStringLiteral("905,900"));
-        QCOMPARE(form.app.Document().m_straightPrize, std::string("905,900"));
+        QCOMPARE(form.app.Document().StraightPrize(), std::string("905,900"));
         auto* count = Control<QLineEdit>(*form.view, id::RandomThousandsCountEdit);
         count->clear();
         QTest::keyClicks(count, QStringLiteral("10"));
@@ -745,12 +748,12 @@ private slots:
     {
         Application form;
         CKestrunDoc& doc = form.app.Document();
-        doc.m_straightPrize = "900000";
-        doc.m_straightWins = 1;
-        doc.m_straightAmount = "900,000";
-        doc.m_totalAmount = "900,000";
-        doc.m_winningNumber = "1234";
-        doc.m_drawNumber = "6300";
+        doc.SetPrize(0, "900000");
+        doc.SetWins(0, 1);
+        doc.SetAmount(0, "900,000");
+        doc.SetTotalAmount("900,000");
+        doc.SetWinningNumber("1234");
+        doc.SetDrawNumber("6300");
         form.view->OnInitialUpdate();
         QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("900,000"));
         form.Click(id::JudgingResetButton);
@@ -784,10 +787,10 @@ private slots:
         QVERIFY(form.Enabled(id::JudgeButton));
         QVERIFY(form.Enabled(id::CreatePatternsButton));
         const CKestrunDoc& doc = form.app.Document();
-        QCOMPARE(doc.m_hitKinds.size(), std::size_t{10});
-        QCOMPARE(doc.m_winningNumber, std::string("0003"));
-        QCOMPARE(doc.m_drawNumber, std::string("6400"));
-        QCOMPARE(doc.m_straightPrize, std::string("1,000"));
+        QCOMPARE(doc.HitKinds().size(), std::size_t{10});
+        QCOMPARE(doc.WinningNumber(), std::string("0003"));
+        QCOMPARE(doc.DrawNumber(), std::string("6400"));
+        QCOMPARE(doc.StraightPrize(), std::string("1,000"));
         QVERIFY(doc.IsModified());
     }
 
@@ -827,7 +830,7 @@ private slots:
         QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
         QVERIFY(!form.view->IsJobPending());
-        QVERIFY(form.app.Document().m_hitKinds.empty());
+        QVERIFY(form.app.Document().HitKinds().empty());
         QCOMPARE(form.Status(), Utf8("パターン作成終了"));
     }
 
@@ -867,7 +870,7 @@ private slots:
             refused ? QStringList{Utf8("入力された数値は正しくありません。")} : QStringList{};
         QCOMPARE(form.Messages(), expected);
         const CKestrunDoc& doc = form.app.Document();
-        QCOMPARE(FromSjis(doc.m_straightPrize + doc.m_boxPrize + doc.m_setStraightPrize + doc.m_setBoxPrize),
+        QCOMPARE(FromSjis(doc.StraightPrize() + doc.BoxPrize() + doc.SetStraightPrize() + doc.SetBoxPrize()),
                  kept);
         QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("0"));
     }
@@ -876,10 +879,10 @@ private slots:
     {
         Application form;
         CKestrunDoc& doc = form.app.Document();
-        doc.m_straightWins = 3;
-        doc.m_boxWins = 1;
+        doc.SetWins(0, 3);
+        doc.SetWins(1, 1);
         // A downloaded text: the program writes it, so it is not checked.
-        doc.m_setBoxPrize = Sjis("該当なし");
+        doc.SetPrize(3, Sjis("該当なし"));
         form.view->OnInitialUpdate();
         form.Type(id::StraightPrizeEdit, QStringLiteral("300000"));
         QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("900,000"));
@@ -892,7 +895,7 @@ private slots:
         QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,000"));
         QCOMPARE(form.Messages(), QStringList{Utf8("入力された数値は正しくありません。")});
         QCOMPARE(form.Text(id::SetBoxPrizeEdit), Utf8("該当なし"));
-        QCOMPARE(doc.m_straightAmount, std::string("900,000"));
+        QCOMPARE(doc.StraightAmount(), std::string("900,000"));
         QVERIFY(doc.IsModified());
     }
 
@@ -1217,7 +1220,7 @@ private slots:
         // The hit counts shown before are priced with the downloaded prizes.
         QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("905,900"));
         QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("0"));
-        QCOMPARE(form.app.Document().m_winningNumber, std::string("0003"));
+        QCOMPARE(form.app.Document().WinningNumber(), std::string("0003"));
         QVERIFY(form.prompter.messages.empty());
         QVERIFY(frame.Action(id::ResultDownload)->isEnabled());
     }
@@ -1329,11 +1332,11 @@ private slots:
         // The prizes as they stood, typed or downloaded before, are kept.
         QCOMPARE(form.Text(id::StraightPrizeEdit), QStringLiteral("12,345"));
         QCOMPARE(form.Text(id::BoxPrizeEdit), QStringLiteral("37,700"));
-        QCOMPARE(form.app.Document().m_straightPrize, std::string("12,345"));
+        QCOMPARE(form.app.Document().StraightPrize(), std::string("12,345"));
         QCOMPARE(form.Text(id::WinningNumberEdit), QString());
         QTest::qWait(100);
         QVERIFY(!form.view->IsJobPending());
-        QVERIFY(form.app.Document().m_resultText.empty());
+        QVERIFY(form.app.Document().ResultText().empty());
         QCOMPARE(form.Status(), Utf8("ダウンロード失敗"));
     }
 

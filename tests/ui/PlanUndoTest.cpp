@@ -418,7 +418,7 @@ private slots:
         QVERIFY(!form.Enabled(id::EditUndo));
         // The five oldest steps are gone: the first draw number typed stays.
         QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("7004"));
-        QCOMPARE(form.Plan().m_drawNumber, std::string("7004"));
+        QCOMPARE(form.Plan().DrawNumber(), std::string("7004"));
     }
 
     // While a job works on the plan nothing is undone; what the player types
@@ -442,8 +442,8 @@ private slots:
         QVERIFY(form.view->IsJobPending());
         QVERIFY(!form.Enabled(id::EditUndo));
         QVERIFY(form.WaitForStatus(Utf8("パターン作成終了")));
-        QCOMPARE(form.Plan().m_lines.Size(), std::size_t{705});
-        QCOMPARE(form.Plan().m_drawNumber, std::string("7000"));
+        QCOMPARE(form.Plan().Lines().Size(), std::size_t{705});
+        QCOMPARE(form.Plan().DrawNumber(), std::string("7000"));
 
         form.Trigger(id::EditUndo);
         QVERIFY(form.Plan().Serialize() == before);

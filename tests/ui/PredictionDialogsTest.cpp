@@ -193,7 +193,7 @@ struct Application : TestApplication {
         Type(*view, id::WinningNumberEdit, QStringLiteral("1003"));
         Click(*view, id::JudgeButton);
         QVERIFY(WaitForStatus(Utf8("結果判定終了")));
-        QCOMPARE(Plan().m_straightWins, 1);
+        QCOMPARE(Plan().StraightWins(), 1);
         app.Documents().Document().SetModifiedFlag(false);
     }
 
@@ -379,11 +379,11 @@ private slots:
         const AxisTexts expectedAxis{"", std::to_string(picked[0] % 10), "", ""};
         QVERIFY(form.app.Session().CurrentAxisTexts() == expectedAxis);
         QVERIFY(form.app.Session().PredictionApplied());
-        QVERIFY(form.Plan().m_lines.Empty());
-        QCOMPARE(form.Plan().m_drawNumber, std::string("151"));
+        QVERIFY(form.Plan().Lines().Empty());
+        QCOMPARE(form.Plan().DrawNumber(), std::string("151"));
         QCOMPARE(form.Text(id::DrawNumberEdit), QStringLiteral("151"));
-        QCOMPARE(form.Plan().m_straightWins, 0);
-        QVERIFY(form.Plan().m_resultText.empty());
+        QCOMPARE(form.Plan().StraightWins(), 0);
+        QVERIFY(form.Plan().ResultText().empty());
         QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("0"));
         QVERIFY(form.Plan().IsModified());
 
@@ -425,9 +425,9 @@ private slots:
             boxNote = Control<QLabel>(dialog, BoxCountText)->text();
             Click(dialog, id::Ok);
         });
-        const PatternList& lines = form.Plan().m_lines;
+        const PatternList& lines = form.Plan().Lines();
         QCOMPARE(lines.Size(), std::size_t{12});
-        QCOMPARE(form.Plan().m_playType, PlayType::Box);
+        QCOMPARE(form.Plan().PlayType(), PlayType::Box);
         QVERIFY(Control<QAbstractButton>(*form.view, id::BoxRadio)->isChecked());
         QVERIFY(FindControl(*form.view, id::KReductionBoxCheck)->isEnabled());
         QVERIFY(!FindControl(*form.view, id::ExcludeAllCheck)->isEnabled());
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(form.Text(id::CountBeforeReductionEdit), QStringLiteral("12"));
         QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("12"));
         QCOMPARE(form.Text(id::StatusEdit), Utf8("パターン作成終了"));
-        QCOMPARE(form.Plan().m_straightWins, 0);
+        QCOMPARE(form.Plan().StraightWins(), 0);
         QVERIFY(form.Plan().IsModified());
         QVERIFY(FindControl(*form.view, id::JudgeButton)->isEnabled());
         for (const NumberPattern& line : lines) {
@@ -515,7 +515,7 @@ private slots:
     {
         Application form;
         form.JudgedTenLines();
-        const PatternList before = form.Plan().m_lines;
+        const PatternList before = form.Plan().Lines();
         PatternList afterFirst;
         form.Run(id::PredictionExtract, [&](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), Utf8("予想データによる抽出"));
@@ -535,7 +535,7 @@ private slots:
         for (const NumberPattern& line : afterFirst) {
             QVERIFY(std::ranges::find(before, line) != before.end());
         }
-        const PatternList& lines = form.Plan().m_lines;
+        const PatternList& lines = form.Plan().Lines();
         QCOMPARE(lines.Size(), std::size_t{2});
         for (const NumberPattern& line : lines) {
             QVERIFY(std::ranges::find(afterFirst, line) != afterFirst.end());
@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(form.Text(id::StatusEdit), Utf8("2口抽出完了"));
         QCOMPARE(form.Lines(), Application::Shown(lines));
         QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("2"));
-        QCOMPARE(form.Plan().m_straightWins, 0);
+        QCOMPARE(form.Plan().StraightWins(), 0);
         QCOMPARE(form.Text(id::StraightWinsEdit), QStringLiteral("0"));
         QVERIFY(form.Plan().IsModified());
         // The grid on screen stays.
@@ -554,10 +554,10 @@ private slots:
     {
         Application form;
         form.JudgedTenLines();
-        const PatternList before = form.Plan().m_lines;
+        const PatternList before = form.Plan().Lines();
         form.Run(id::PredictionExtract, [](QDialog& dialog) { Click(dialog, id::Ok); });
-        QVERIFY(form.Plan().m_lines == before);
-        QCOMPARE(form.Plan().m_straightWins, 1);
+        QVERIFY(form.Plan().Lines() == before);
+        QCOMPARE(form.Plan().StraightWins(), 1);
         QCOMPARE(form.Text(id::StatusEdit), Utf8("10口抽出完了"));
     }
 

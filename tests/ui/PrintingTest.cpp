@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ModalDialog.h"
+#include "PlanSetup.h"
 #include "RenderedSheets.h"
 #include "TemporaryFolder.h"
 #include "TestApplication.h"
@@ -41,7 +42,7 @@ struct Printing : TestApplication {
     {
         app.InitInstance({});
         for (int line = 0; line < lines; ++line) {
-            Document().m_lines.Append(PatternFromValue(line));
+            AppendLine(Document(), PatternFromValue(line));
         }
         Frame().UpdateCommandStates();
     }
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(!printing.Enabled(id::MarkSheetPreview));
         QVERIFY(printing.Enabled(id::PrintSetting));
 
-        printing.Document().m_lines.Append(PatternFromValue(1234));
+        AppendLine(printing.Document(), PatternFromValue(1234));
         printing.Frame().UpdateCommandStates();
         QVERIFY(printing.Enabled(id::MarkSheetPrint));
         QVERIFY(printing.Enabled(id::MarkSheetPreview));
@@ -136,9 +137,9 @@ private slots:
         QFETCH(int, orientation);
         Printing printing(12);
         CKestrunDoc& doc = printing.Document();
-        doc.m_sheetOrientation = orientation;
-        doc.m_printMultiple = 1;
-        doc.m_multipleCount = 4;
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = orientation; });
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.printMultiple = 1; });
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.multipleCount = 4; });
         printing.prompter.printToPdf = printing.PdfPath();
         printing.prompter.printPages = std::pair{2, 3};
         printing.Trigger(id::MarkSheetPrint);
@@ -181,7 +182,7 @@ private slots:
     void settingsOffTheSheetAreRefusedBeforeTheDialog()
     {
         Printing printing(3);
-        printing.Document().m_printOffsetX = 2001;
+        EditPrintSettings(printing.Document(), [&](PrintSettings& print) { print.offsetX = 2001; });
         printing.prompter.printToPdf = printing.PdfPath();
         printing.Trigger(id::MarkSheetPrint);
         QCOMPARE(printing.prompter.printerQuestions, 0);
@@ -213,8 +214,8 @@ private slots:
     void previewGridShowsFaintlyBehindTheMarks()
     {
         CKestrunDoc doc;
-        doc.m_lines.Append(PatternFromValue(0));
-        doc.m_sheetOrientation = 1;
+        AppendLine(doc, PatternFromValue(0));
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = 1; });
         const MarkSheetPage page = LayoutMarkSheetPage(doc, 1).value();
         QImage image(2100, 2970, QImage::Format_RGB32);
         constexpr int kDotsPerMetre = 10000; // one pixel per 0.1 mm
@@ -311,9 +312,9 @@ private slots:
     {
         Printing printing(1);
         CKestrunDoc& doc = printing.Document();
-        doc.m_positionPitchAdjust = 5;
-        doc.m_digitPitchAdjust = -7;
-        doc.m_printOffsetX = 40;
+        doc.SetPitchAdjusts(5, doc.DigitPitchAdjust());
+        doc.SetPitchAdjusts(doc.PositionPitchAdjust(), -7);
+        EditPrintSettings(doc, [&](PrintSettings& print) { print.offsetX = 40; });
         doc.SetModifiedFlag(false);
         QWidget& window = *printing.app.View().window();
 
@@ -322,16 +323,16 @@ private slots:
             ButtonOf(dialog, id::Cancel).click();
         });
         printing.Trigger(id::PrintSetting);
-        QCOMPARE(doc.m_positionPitchAdjust, 5);
-        QCOMPARE(doc.m_printOffsetX, 40);
+        QCOMPARE(doc.PositionPitchAdjust(), 5);
+        QCOMPARE(doc.PrintOffsetX(), 40);
         QVERIFY(!doc.IsModified());
         QVERIFY(!QFile::exists(printing.folder.SettingsPath()));
 
         AnswerModalDialog(window, [](QDialog& dialog) { ButtonOf(dialog, id::Ok).click(); });
         printing.Trigger(id::PrintSetting);
-        QCOMPARE(doc.m_positionPitchAdjust, 5);
-        QCOMPARE(doc.m_digitPitchAdjust, -7);
-        QCOMPARE(doc.m_printOffsetX, 40);
+        QCOMPARE(doc.PositionPitchAdjust(), 5);
+        QCOMPARE(doc.DigitPitchAdjust(), -7);
+        QCOMPARE(doc.PrintOffsetX(), 40);
         QVERIFY(doc.IsModified());
 
         QString shownOffset;
@@ -342,8 +343,8 @@ private slots:
         });
         printing.Trigger(id::PrintSetting);
         QCOMPARE(shownOffset, QStringLiteral("0"));
-        QCOMPARE(doc.m_positionPitchAdjust, 0);
-        QCOMPARE(doc.m_digitPitchAdjust, 0);
+        QCOMPARE(doc.PositionPitchAdjust(), 0);
+        QCOMPARE(doc.DigitPitchAdjust(), 0);
         QCOMPARE(doc.StoredPrintSettings(), PrintSettings{});
     }
 };

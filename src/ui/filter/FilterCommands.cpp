@@ -34,12 +34,12 @@ void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settin
     history.Refresh();
     auto winningNumbers = WinningNumbersOf(view, prompter, *history.Snapshot());
     const std::vector<std::string> drawn = winningNumbers.value_or(std::vector<std::string>{});
-    LineFilterDialog dialog(&view, prompter, settings, view.Plan().m_lines, std::move(winningNumbers));
+    LineFilterDialog dialog(&view, prompter, settings, view.Plan().Lines(), std::move(winningNumbers));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     view.ApplyPlanChange([&](CKestrunDoc& doc) { (void)FilterPlanLines(doc, dialog.Filters(), drawn); },
-                         CKestrunView::FormRefresh::LinesOnly, FilterDoneText(dialog.KeptLines()));
+                         FilterDoneText(dialog.KeptLines()));
 }
 
 } // namespace kestrun

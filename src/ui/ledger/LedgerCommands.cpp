@@ -49,7 +49,7 @@ bool OpenRecordAsPlan(CKestrunView& view, DocumentManager& documents, const Ledg
         [&record](CKestrunDoc& doc) {
             ApplyPatternPrediction(doc, std::to_string(record.firstDraw), record.lines, record.playType);
         },
-        CKestrunView::FormRefresh::WholeForm, Sjis("パターン作成終了"));
+        Sjis("パターン作成終了"));
     return true;
 }
 

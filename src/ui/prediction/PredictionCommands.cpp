@@ -19,8 +19,6 @@
 namespace kestrun {
 namespace {
 
-using FormRefresh = CKestrunView::FormRefresh;
-
 // What every prediction dialog opens with: the form's values taken, the
 // dialog's own copy of the analysis and the draw to predict.
 struct PredictionOpening {
@@ -65,14 +63,14 @@ void RunNumberPrediction(CKestrunView& view, PlayerSession& session, Prompter& p
     session.ApplyPrediction(picks, dialog.PredictionShown(), AxisTextsOfPicks(picks));
     view.ApplyPlanChange(
         [&](CKestrunDoc& doc) { ApplyNumberPrediction(doc, dialog.TargetDrawNumber(), GridOfPicks(picks)); },
-        FormRefresh::WholeForm, Sjis("数字を選択してください"));
+        Sjis("数字を選択してください"));
 }
 
 void RunPatternPrediction(CKestrunView& view, const PlayerSession& session, Prompter& prompter)
 {
     PredictionOpening opening = OpenPrediction(view, session);
     CNumbersDBPatternYosouDialog dialog(&view, prompter, std::move(opening.database),
-                                        std::move(opening.targetDrawNumber), view.Plan().m_playType);
+                                        std::move(opening.targetDrawNumber), view.Plan().PlayType());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -81,22 +79,22 @@ void RunPatternPrediction(CKestrunView& view, const PlayerSession& session, Prom
             ApplyPatternPrediction(doc, dialog.TargetDrawNumber(), dialog.Result(),
                                    dialog.HandedInPlayType());
         },
-        FormRefresh::WholeForm, Sjis("パターン作成終了"));
+        Sjis("パターン作成終了"));
 }
 
 void RunPredictionExtraction(CKestrunView& view, const PlayerSession& session, Prompter& prompter)
 {
     PredictionOpening opening = OpenPrediction(view, session);
     CYosouSelNumDialog dialog(&view, prompter, std::move(opening.database),
-                              std::move(opening.targetDrawNumber), view.Plan().m_playType,
-                              view.Plan().m_lines);
+                              std::move(opening.targetDrawNumber), view.Plan().PlayType(),
+                              view.Plan().Lines());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const auto kept = static_cast<int>(dialog.Lines().Size());
     view.ApplyPlanChange(
         [&](CKestrunDoc& doc) { ApplyPredictionExtraction(doc, dialog.TargetDrawNumber(), dialog.Lines()); },
-        FormRefresh::LinesOnly, Sjis(Format("%d口抽出完了", kept)));
+        Sjis(Format("%d口抽出完了", kept)));
 }
 
 } // namespace kestrun

@@ -30,7 +30,7 @@ std::pair<int, int> ChosenPages(const QPrinter& printer, int lastPage)
 
 void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc)
 {
-    const int lastPage = MarkSheetPageCount(doc.m_lines.Size());
+    const int lastPage = MarkSheetPageCount(doc.Lines().Size());
     if (lastPage == 0) {
         return;
     }
@@ -59,12 +59,12 @@ void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc
 
 void PreviewMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc)
 {
-    const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.m_lines.Size()));
+    const auto pages = LayoutMarkSheets(doc, 1, MarkSheetPageCount(doc.Lines().Size()));
     if (!pages) {
         prompter.Warn(&parent, pages.error().message.bytes);
         return;
     }
-    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.m_sheetOrientation));
+    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.SheetOrientation()));
     if (preview.exec() == MarkSheetPreview::PrintChosen) {
         PrintMarkSheets(parent, prompter, doc);
     }

@@ -20,14 +20,14 @@ using namespace id::printSetting;
 
 PrintSettingFields PrintSettingFields::Of(const CKestrunDoc& doc)
 {
-    return {doc.StoredPrintSettings(), doc.m_positionPitchAdjust, doc.m_digitPitchAdjust};
+    return {doc.StoredPrintSettings(), doc.PositionPitchAdjust(), doc.DigitPitchAdjust()};
 }
 
 void PrintSettingFields::ApplyTo(CKestrunDoc& doc) const
 {
+    const PlanChangeScope command(doc);
     doc.SetStoredPrintSettings(stored);
-    doc.m_positionPitchAdjust = positionPitchAdjust;
-    doc.m_digitPitchAdjust = digitPitchAdjust;
+    doc.SetPitchAdjusts(positionPitchAdjust, digitPitchAdjust);
 }
 
 CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const PrintSettingFields& fields)
