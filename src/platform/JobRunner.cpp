@@ -5,10 +5,7 @@
 #include <QProgressBar>
 
 #include "platform/BusyPicture.h"
-
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
-#endif
+#include "platform/ThreadHandover.h"
 
 namespace kestrun {
 namespace {
@@ -31,23 +28,6 @@ public:
 private:
     std::move_only_function<void()> m_completion;
 };
-
-// Qt's event queue orders what a worker wrote before posting ahead of what
-// the handler reads, but it locks inside Qt, where ThreadSanitizer cannot
-// see it; under ThreadSanitizer the runner states that ordering itself.
-void ReleaseToWindowThread([[maybe_unused]] const QObject& receiver)
-{
-#if defined(__SANITIZE_THREAD__)
-    __tsan_release(const_cast<QObject*>(&receiver));
-#endif
-}
-
-void AcquireFromWorker([[maybe_unused]] const QObject& receiver)
-{
-#if defined(__SANITIZE_THREAD__)
-    __tsan_acquire(const_cast<QObject*>(&receiver));
-#endif
-}
 
 } // namespace
 

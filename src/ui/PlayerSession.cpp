@@ -1,7 +1,5 @@
 #include "ui/PlayerSession.h"
 
-#include <QMetaObject>
-
 #include <utility>
 
 namespace kestrun {
@@ -17,8 +15,7 @@ PlayerSession::PlayerSession(std::string databasePath) : m_history(std::move(dat
 {
     // A write may come from a job's thread: the windows hear of it on theirs.
     m_listener = m_history.Listen([this](const HistoryChange& change) {
-        QMetaObject::invokeMethod(
-            this, [this, change] { OnHistoryWritten(change); }, Qt::QueuedConnection);
+        m_windowThread.Post([this, change] { OnHistoryWritten(change); });
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/AxisExtraction.h"
 #include "database/HistoryStore.h"
+#include "platform/WindowThreadCalls.h"
 #include "ui/analysis/AnalysisState.h"
 
 namespace kestrun {
@@ -60,6 +61,8 @@ signals:
 private:
     void OnHistoryWritten(const HistoryChange& change);
 
+    // Before the store: it goes after the store has let the listener go.
+    WindowThreadCalls m_windowThread;
     HistoryStore m_history;
     std::size_t m_listener;
     AnalysisState m_analysis;

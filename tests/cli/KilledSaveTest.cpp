@@ -2,25 +2,21 @@
 // files: every file is afterwards the old one or the new one, whole, and the
 // next successful save leaves no temporary file behind.
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "CliProcess.h"
 #include "TemporaryFolder.h"
 #include "TestData.h"
 #include "core/file/FileAccess.h"
 #include "ledger/LedgerFile.h"
-
-extern char** environ;
 
 namespace kestrun {
 namespace {
@@ -37,37 +33,11 @@ std::string Bytes(const fs::path& path)
     return bytes ? *bytes : std::string("<unreadable>");
 }
 
-// Starts kestrun-cli in `folder`; returns its process.
-pid_t Start(const fs::path& folder, std::vector<std::string> args)
-{
-    std::vector<char*> argv{const_cast<char*>(KESTRUN_CLI_PATH)};
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int started = posix_spawn(&child, KESTRUN_CLI_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return started == 0 ? child : -1;
-}
-
-int Finish(pid_t child)
-{
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // How long one uninterrupted run takes, so the kills land across it.
 std::chrono::microseconds TimeOf(const fs::path& folder, const std::vector<std::string>& args)
 {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Finish(Start(folder, args)), 0);
+    EXPECT_EQ(FinishCli(StartCli(folder, args)), 0);
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 }
 
@@ -113,11 +83,11 @@ protected:
         int leftNew = 0;
         for (int kill = 0; kill < kKills; ++kill) {
             restoreOldFiles();
-            const pid_t child = Start(m_folder.Path(), args);
+            const pid_t child = StartCli(m_folder.Path(), args);
             ASSERT_GT(child, 0);
             std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
             ::kill(child, SIGKILL);
-            Finish(child);
+            FinishCli(child);
             for (const SavedFile& file : files) {
                 const std::string now = Bytes(file.path);
                 ASSERT_TRUE(now == file.before || now == file.after)
@@ -129,7 +99,7 @@ protected:
         EXPECT_GT(leftOld, 0);
         EXPECT_GT(leftNew, 0);
         // A save that runs to its end clears what the killed ones left.
-        ASSERT_EQ(Finish(Start(m_folder.Path(), args)), 0);
+        ASSERT_EQ(FinishCli(StartCli(m_folder.Path(), args)), 0);
         EXPECT_FALSE(HoldsTemporaryFiles(m_folder.Path()));
     }
 
@@ -140,7 +110,7 @@ TEST_F(KilledSaveTest, APlanOfTenThousandLinesIsTheOldOrTheNewOne)
 {
     const fs::path plan = m_folder.Path() / "plan.krn";
     const fs::path old = m_folder.Path() / "old.krn";
-    ASSERT_EQ(Finish(Start(m_folder.Path(), {"create", "old.krn", "--grid", "0123/4/5/6"})), 0);
+    ASSERT_EQ(FinishCli(StartCli(m_folder.Path(), {"create", "old.krn", "--grid", "0123/4/5/6"})), 0);
     KillWhileSaving({"create", "plan.krn", "--grid", kFullGrid}, {{plan, {}, {}}},
                     [&] { fs::copy_file(old, plan, fs::copy_options::overwrite_existing); });
 }
@@ -152,7 +122,7 @@ TEST_F(KilledSaveTest, ADatabaseAndItsDetailsAreTheOldOrTheNewOnes)
     const std::string history = BundledHistoryPath();
     ASSERT_TRUE(WriteFileAtomically(m_folder.PathOf("few.csv"), "draw_no,draw_date,winning_number\n"
                                                                 "7053,2026-08-20,1234\n"));
-    ASSERT_EQ(Finish(Start(m_folder.Path(), {"db", "--file", "few.dat", "import", "few.csv"})), 0);
+    ASSERT_EQ(FinishCli(StartCli(m_folder.Path(), {"db", "--file", "few.dat", "import", "few.csv"})), 0);
     KillWhileSaving(
         {"db", "--file", "n4.dat", "import", history}, {{database, {}, {}}, {details, {}, {}}}, [&] {
             fs::copy_file(m_folder.Path() / "few.dat", database, fs::copy_options::overwrite_existing);
@@ -165,7 +135,7 @@ TEST_F(KilledSaveTest, ADatabaseAndItsDetailsAreTheOldOrTheNewOnes)
 TEST_F(KilledSaveTest, ARecordOfTenThousandLinesIsWholeOrAbsent)
 {
     const std::string ledger = m_folder.PathOf("Numbers4Ledger.sqlite");
-    ASSERT_EQ(Finish(Start(m_folder.Path(), {"create", "plan.krn", "--grid", kFullGrid})), 0);
+    ASSERT_EQ(FinishCli(StartCli(m_folder.Path(), {"create", "plan.krn", "--grid", kFullGrid})), 0);
     const std::vector<std::string> add{"ledger", "--file",   ledger,   "--db", "n4.dat",
                                        "add",    "plan.krn", "--draw", "100"};
     const auto duration = TimeOf(m_folder.Path(), add);
@@ -175,11 +145,11 @@ TEST_F(KilledSaveTest, ARecordOfTenThousandLinesIsWholeOrAbsent)
     int added = 0;
     int absent = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t child = Start(m_folder.Path(), add);
+        const pid_t child = StartCli(m_folder.Path(), add);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
-        Finish(child);
+        FinishCli(child);
         const auto contents = ReadLedger(ledger);
         ASSERT_TRUE(contents) << "the ledger does not open after kill " << kill;
         ASSERT_TRUE(contents->records.size() == records || contents->records.size() == records + 1) << kill;

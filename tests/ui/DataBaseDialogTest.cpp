@@ -92,6 +92,15 @@ struct DataBaseWindow : JobDialogHarness<CNumbersDataBaseDlg> {
         settings.WriteResultsSource({ResultSourceKind::Files, FilesAddress(server), {}, false});
     }
 
+    // DL of one draw from the stand-in's files; true once it has ended.
+    bool DownloadFromTheFiles(const ResultsServer& server, const QString& draw)
+    {
+        UseFilesOf(server);
+        Type(id::DrawNumberEdit, draw);
+        Click(id::database::DownloadButton);
+        return WaitForTheJob();
+    }
+
     void Type(int id, const QString& text) const
     {
         auto* edit = Control<QLineEdit>(*dialog, id);
@@ -153,7 +162,7 @@ struct EndlessServer {
 // ending at 7121, and a stand-in publishing up to 7123.
 struct StartingProgram {
     explicit StartingProgram(const ResultsServer& server, bool checkAtStart = true,
-                             std::string newestDate = DateOf(7121))
+                             std::string newestDate = DateOf(7121), const QStringList& arguments = {})
     {
         [&] {
             HistoryStore store(History());
@@ -162,7 +171,7 @@ struct StartingProgram {
         }();
         shell.app.Settings().WriteResultsSource(
             {ResultSourceKind::Files, FilesAddress(server), {}, checkAtStart});
-        shell.app.InitInstance({});
+        shell.app.InitInstance(arguments);
         shell.app.Session().SetAnalysisAvailable(true);
         shell.app.MainFrame().show();
         shell.app.CheckForNewResults();
@@ -408,10 +417,7 @@ private slots:
     {
         const ResultsServer server(PublishedDraws(7122, 7123).Pages());
         DataBaseWindow window(DatabaseOf({"7054"}));
-        window.UseFilesOf(server);
-        window.Type(id::DrawNumberEdit, QStringLiteral("7123"));
-        window.Click(id::database::DownloadButton);
-        QVERIFY(window.WaitForTheJob());
+        QVERIFY(window.DownloadFromTheFiles(server, QStringLiteral("7123")));
         window.Click(id::database::AddButton);
         const HistoryStore onDisk(window.path);
         const auto history = onDisk.Snapshot();
@@ -426,10 +432,7 @@ private slots:
     {
         const ResultsServer server(PublishedDraws(7122, 7123).Pages());
         DataBaseWindow window;
-        window.UseFilesOf(server);
-        window.Type(id::DrawNumberEdit, QStringLiteral("7124"));
-        window.Click(id::database::DownloadButton);
-        QVERIFY(window.WaitForTheJob());
+        QVERIFY(window.DownloadFromTheFiles(server, QStringLiteral("7124")));
         QCOMPARE(window.Messages(), Utf8List({"第7124回の結果はまだ公開されていません。"}));
     }
 
@@ -681,10 +684,7 @@ private slots:
     {
         const ResultsServer server(PublishedDraws(7123, 7123).Pages());
         DataBaseWindow window;
-        window.UseFilesOf(server);
-        window.Type(id::DrawNumberEdit, QStringLiteral("7123"));
-        window.Click(id::database::DownloadButton);
-        QVERIFY(window.WaitForTheJob());
+        QVERIFY(window.DownloadFromTheFiles(server, QStringLiteral("7123")));
         QCOMPARE(window.Messages(), Utf8List({"ダウンロード完了。"}));
         QCOMPARE(window.Text(id::WinningNumberEdit), QString::fromStdString(WinningNumberOf(7123)));
         QCOMPARE(server.RequestedTargets(), std::vector<std::string>{FileTarget(7123)});
@@ -730,6 +730,35 @@ private slots:
         QCOMPARE(saved.m_drawNumbers, (std::vector<std::string>{"7121", "7122", "7123"}));
         // The statistics of the shorter history are stale.
         QTRY_VERIFY(!program.shell.app.Session().AnalysisAvailable());
+        QVERIFY(program.shell.prompter.messages.empty());
+    }
+
+    // Judging a draw while the check at start fetches it: both go through
+    // the history, which ends with every draw and its details once, and the
+    // plan is judged from what is stored.
+    void judgingDuringTheCheckAtStartAgreesWithTheHistory()
+    {
+        const PageSource site = PublishedDraws(7120, 7123).Pages();
+        const ResultsServer server([&site](const std::string& target) {
+            std::this_thread::sleep_for(30ms);
+            return site(target);
+        });
+        const ShellFolder planFolder;
+        StartingProgram program(server, true, DateOf(7121), {planFolder.SavePlan("plan.krn", "7123")});
+        QVERIFY(program.shell.app.ResultsCheck().IsRunning());
+        Control<QAbstractButton>(program.shell.app.View(), id::JudgeButton)->click();
+        const auto status = [&program] {
+            return Control<QLineEdit>(program.shell.app.View(), id::StatusEdit)->text();
+        };
+        QVERIFY(QTest::qWaitFor([&] { return status() == Utf8("結果判定終了"); }, kJobTimeout));
+        QVERIFY(program.WaitForTheCheck());
+        QCOMPARE(Control<QLineEdit>(program.shell.app.View(), id::WinningNumberEdit)->text(),
+                 QString::fromStdString(WinningNumberOf(7123)));
+        const HistoryStore onDisk(program.History());
+        const auto history = onDisk.Snapshot();
+        QCOMPARE(history->Draws().m_drawNumbers, (std::vector<std::string>{"7121", "7122", "7123"}));
+        QVERIFY(history->DetailsOf(7123) != nullptr);
+        QCOMPARE(history->DetailsOf(7123)->date, DateOf(7123));
         QVERIFY(program.shell.prompter.messages.empty());
     }
 

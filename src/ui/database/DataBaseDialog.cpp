@@ -85,7 +85,12 @@ void CNumbersDataBaseDlg::SuggestNextDraw()
     m_exchange.UpdateData(false);
 }
 
-CNumbersDataBaseDlg::~CNumbersDataBaseDlg() = default;
+// A job still running would post its progress to members that are going.
+CNumbersDataBaseDlg::~CNumbersDataBaseDlg()
+{
+    m_updateGoingOn->store(0);
+    DiscardJob();
+}
 
 void CNumbersDataBaseDlg::ConnectControls()
 {

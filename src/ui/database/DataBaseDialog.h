@@ -16,6 +16,7 @@
 #include "database/ResultsUpdate.h"
 #include "platform/DataExchange.h"
 #include "platform/JobDialog.h"
+#include "platform/WindowThreadCalls.h"
 #include "ui/database/DrawListModel.h"
 
 class QPushButton;
@@ -106,6 +107,9 @@ private:
     // "中止" writes 0: the update ends before its next draw. Shared with the
     // job, which may outlive the dialog's members.
     std::shared_ptr<RunningFlag> m_updateGoingOn = std::make_shared<RunningFlag>(0);
+    // The update's progress, on the window's thread; what is still queued
+    // when the dialog goes is dropped with it.
+    WindowThreadCalls m_windowThread;
 };
 
 } // namespace kestrun

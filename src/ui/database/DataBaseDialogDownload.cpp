@@ -1,7 +1,6 @@
 // CNumbersDataBaseDlg: the download of one draw ("DL") and the automatic
 // update ("自動更新"), each a job.
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 
 #include "core/DrawNumber.h"
@@ -108,8 +107,7 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
     request.options = std::move(*options);
     request.goingOn = m_updateGoingOn.get();
     request.progress = [this](const UpdateProgress& progress) {
-        QMetaObject::invokeMethod(
-            this, [this, progress] { OnUpdateProgress(progress); }, Qt::QueuedConnection);
+        m_windowThread.Post([this, progress] { OnUpdateProgress(progress); });
     };
     StartJob(
         [&history = m_history, request = std::move(request),

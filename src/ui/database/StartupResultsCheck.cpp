@@ -1,7 +1,5 @@
 #include "ui/database/StartupResultsCheck.h"
 
-#include <QMetaObject>
-
 #include <chrono>
 
 #include "core/file/ProgramFiles.h"
@@ -59,8 +57,7 @@ void StartupResultsCheck::Start()
             request.progress = [this](const UpdateProgress& progress) {
                 const QString text = QStringLiteral("新しい結果を確認中: ") +
                                      QString::fromStdString(UpdateProgressText(progress));
-                QMetaObject::invokeMethod(
-                    this, [this, text] { emit Reported(text); }, Qt::QueuedConnection);
+                m_windowThread.Post([this, text] { emit Reported(text); });
             };
             return UpdateHistory(m_history, request);
         },

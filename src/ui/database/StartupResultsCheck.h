@@ -8,6 +8,7 @@
 
 #include "database/ResultsUpdate.h"
 #include "platform/JobRunner.h"
+#include "platform/WindowThreadCalls.h"
 
 namespace kestrun {
 
@@ -45,6 +46,7 @@ private:
 
     SettingsStore& m_settings;
     HistoryStore& m_history;
+    WindowThreadCalls m_windowThread;
     JobRunner m_jobs;
 };
 
