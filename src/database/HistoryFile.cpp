@@ -16,18 +16,7 @@ bool HoldsNothing(const std::string& path)
     return error ? !std::filesystem::exists(path, error) : size == 0;
 }
 
-} // namespace
-
-std::expected<void, DatabaseError> LoadHistory(CNumbersDataBase& database, const std::string& path)
-{
-    if (HoldsNothing(path)) {
-        database.m_drawNumbers.clear();
-        database.m_winningNumbers.clear();
-        return {};
-    }
-    return database.LoadDatabase(path);
-}
-
+// Creates the folder the file goes into, when it is missing.
 std::expected<void, DatabaseError> CreateHistoryFolder(const std::string& path)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -40,6 +29,18 @@ std::expected<void, DatabaseError> CreateHistoryFolder(const std::string& path)
             DatabaseError{DatabaseErrorCode::CannotOpen, SjisMessage{Sjis("ファイルオープン失敗")}});
     }
     return {};
+}
+
+} // namespace
+
+std::expected<void, DatabaseError> LoadHistory(CNumbersDataBase& database, const std::string& path)
+{
+    if (HoldsNothing(path)) {
+        database.m_drawNumbers.clear();
+        database.m_winningNumbers.clear();
+        return {};
+    }
+    return database.LoadDatabase(path);
 }
 
 std::expected<void, DatabaseError> SaveHistory(const CNumbersDataBase& database, const std::string& path)

@@ -16,7 +16,4 @@ std::expected<void, DatabaseError> LoadHistory(CNumbersDataBase& database, const
 // data folder does not exist before the first save).
 std::expected<void, DatabaseError> SaveHistory(const CNumbersDataBase& database, const std::string& path);
 
-// Creates the folder the file goes into, when it is missing.
-std::expected<void, DatabaseError> CreateHistoryFolder(const std::string& path);
-
 } // namespace kestrun

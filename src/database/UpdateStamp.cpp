@@ -32,12 +32,6 @@ std::string ReadUpdateStamp(const std::string& databasePath)
                : std::string();
 }
 
-std::expected<void, SjisMessage> WriteUpdateStamp(const std::string& databasePath,
-                                                  std::chrono::system_clock::time_point time)
-{
-    return WriteUpdateStampText(databasePath, UpdateStampOf(time));
-}
-
 std::expected<void, SjisMessage> WriteUpdateStampText(const std::string& databasePath,
                                                       const std::string& stamp)
 {

@@ -15,8 +15,6 @@ std::string UpdateStampPath(const std::string& databasePath);
 
 // "YYYY-MM-DD hh:mm" local time; empty when no update has completed.
 std::string ReadUpdateStamp(const std::string& databasePath);
-std::expected<void, SjisMessage> WriteUpdateStamp(const std::string& databasePath,
-                                                  std::chrono::system_clock::time_point time);
 // The stamp as ReadUpdateStamp gives it; an empty one removes the file.
 std::expected<void, SjisMessage> WriteUpdateStampText(const std::string& databasePath,
                                                       const std::string& stamp);

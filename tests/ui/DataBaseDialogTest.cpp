@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -590,6 +591,20 @@ private slots:
         QVERIFY(window.dialog->Changed());
     }
 
+    // A long update shows the draw it is fetching under the list.
+    void anUpdateShowsTheDrawBeingFetched()
+    {
+        EndlessServer server;
+        DataBaseWindow window;
+        QVERIFY(server.StartUpdateIn(window));
+        const auto* standing = Control<QLabel>(*window.dialog, id::database::StandingText);
+        QTRY_VERIFY2(standing->text().contains(QRegularExpression(Utf8("^第10[3-9][0-9]回の結果を取得中$"))),
+                     qPrintable(standing->text()));
+        window.Click(id::database::AutoUpdateButton);
+        QVERIFY(window.WaitForTheJob());
+        QVERIFY(standing->text().startsWith(Utf8("最新: 第")));
+    }
+
     void closingDuringAnUpdateSavesWhatWasAdded()
     {
         EndlessServer server;
@@ -760,6 +775,24 @@ private slots:
         QVERIFY(history->DetailsOf(7123) != nullptr);
         QCOMPARE(history->DetailsOf(7123)->date, DateOf(7123));
         QVERIFY(program.shell.prompter.messages.empty());
+    }
+
+    // The status line says which draw the check fetches and how many are
+    // left, then what it did, and keeps that.
+    void theCheckAtStartShowsItsProgressInTheStatusLine()
+    {
+        const PageSource site = PublishedDraws(7120, 7123).Pages();
+        const ResultsServer server([&site](const std::string& target) {
+            std::this_thread::sleep_for(100ms);
+            return site(target);
+        });
+        StartingProgram program(server);
+        QTRY_COMPARE(program.StatusLine(), Utf8("新しい結果を確認中: 第7122回の結果を取得中（残り 2回）"));
+        QTRY_COMPARE(program.StatusLine(), Utf8("新しい結果を確認中: 第7123回の結果を取得中（残り 1回）"));
+        QVERIFY(program.WaitForTheCheck());
+        QTRY_COMPARE(program.StatusLine(), Utf8("第7122〜7123回の結果を追加しました。"));
+        QTest::qWait(100);
+        QCOMPARE(program.StatusLine(), Utf8("第7122〜7123回の結果を追加しました。"));
     }
 
     void theCheckAtStartReportsAFailureInTheStatusLineOnly()
