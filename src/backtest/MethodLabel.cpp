@@ -44,7 +44,7 @@ std::string Words(const RandomMethod& method)
 Utf8Text MethodLabel(const BackTestMethod& method)
 {
     const std::string words = std::visit([](const auto& m) { return Words(m); }, method);
-    return {words + " " + std::string(PlayTypeLabel(PlayTypeOf(method)))};
+    return {words + " " + PlayTypeLabel(PlayTypeOf(method)).bytes};
 }
 
 } // namespace kestrun
