@@ -60,20 +60,21 @@ BackTestTotals TotalsOf(const std::vector<DrawOutcome>& outcomes)
     return totals;
 }
 
-std::string TotalsText(const BackTestResult& result)
+SjisText TotalsText(const BackTestResult& result)
 {
     const BackTestTotals method = TotalsOf(result.method);
     const BackTestTotals baseline = TotalsOf(result.baseline);
     const auto expected = static_cast<std::int64_t>(std::llround(result.baselineExpectedPayout));
-    return Sjis(Line("検証した回数：", Format("%zu回（対象外 %zu回）", method.played, method.skipped)) +
-                FiguresText(method) + Line("最長連続はずれ：", Format("%zu回", method.longestRunWithoutWin)) +
-                Line("＜ランダム選択（同じ口数）＞", "") + FiguresText(baseline) +
-                YenLine("当選金額の期待値：", expected) +
-                Line("期待回収率：", ReturnRateText(expected, baseline.cost) + "%") +
-                YenLine("ランダム選択との差：", method.Balance() - baseline.Balance()));
+    return {Sjis(Line("検証した回数：", Format("%zu回（対象外 %zu回）", method.played, method.skipped)) +
+                 FiguresText(method) +
+                 Line("最長連続はずれ：", Format("%zu回", method.longestRunWithoutWin)) +
+                 Line("＜ランダム選択（同じ口数）＞", "") + FiguresText(baseline) +
+                 YenLine("当選金額の期待値：", expected) +
+                 Line("期待回収率：", ReturnRateText(expected, baseline.cost) + "%") +
+                 YenLine("ランダム選択との差：", method.Balance() - baseline.Balance()))};
 }
 
-std::string OutcomesCsv(const std::vector<DrawOutcome>& outcomes)
+SjisText OutcomesCsv(const std::vector<DrawOutcome>& outcomes)
 {
     std::string csv =
         "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n";
@@ -82,7 +83,7 @@ std::string OutcomesCsv(const std::vector<DrawOutcome>& outcomes)
                       o.hits[1], o.hits[2], o.hits[3], static_cast<long long>(o.cost),
                       static_cast<long long>(o.payout), static_cast<long long>(o.balance));
     }
-    return csv;
+    return {csv};
 }
 
 } // namespace kestrun

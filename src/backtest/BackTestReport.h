@@ -7,6 +7,7 @@
 
 #include "backtest/BackTest.h"
 #include "core/YenText.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -27,14 +28,15 @@ struct BackTestTotals {
 BackTestTotals TotalsOf(const std::vector<DrawOutcome>& outcomes);
 
 // The totals of the method and of the random baseline as lines of text
-// (Shift-JIS, "\n" after each): cost, payout, balance, return rate, hits per
+// ("\n" after each): cost, payout, balance, return rate, hits per
 // category, the longest run without a win, then the baseline's figures, its
 // expected payout and the method's balance minus the baseline's.
-std::string TotalsText(const BackTestResult& result);
+SjisText TotalsText(const BackTestResult& result);
 
 // One row per target draw in draw order under the header
 // "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance",
-// "\n" after every line.
-std::string OutcomesCsv(const std::vector<DrawOutcome>& outcomes);
+// "\n" after every line. All ASCII, it is one more Shift-JIS report for the
+// windows' text output.
+SjisText OutcomesCsv(const std::vector<DrawOutcome>& outcomes);
 
 } // namespace kestrun

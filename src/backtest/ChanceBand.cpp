@@ -238,29 +238,30 @@ std::vector<double> HolmAdjusted(const std::vector<double>& pValues)
     return adjusted;
 }
 
-std::string VerdictText(const ChanceVerdict& verdict)
+Utf8Text VerdictText(const ChanceVerdict& verdict)
 {
     if (!verdict.decidable) {
-        return "検証した回数が少なすぎて、偶然の差かどうか判断できません。";
+        return {"検証した回数が少なすぎて、偶然の差かどうか判断できません。"};
     }
     const std::string p = "（p = " + PValueText(verdict.pValue) + "）。";
     if (verdict.pValue < kSignificance) {
-        return "ランダムな買い方より良い結果です" + p +
-               "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。";
+        return {"ランダムな買い方より良い結果です" + p +
+                "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"};
     }
-    return "この差は偶然の範囲です" + p;
+    return {"この差は偶然の範囲です" + p};
 }
 
-std::string BandText(const ChanceVerdict& verdict)
+Utf8Text BandText(const ChanceVerdict& verdict)
 {
-    return "偶然の範囲: " + PercentText(verdict.bandLow, verdict.cost) + "〜" +
-           PercentText(verdict.bandHigh, verdict.cost) + "\np値: " + PValueText(verdict.pValue) + "\n" +
-           VerdictText(verdict) + "\n";
+    return {"偶然の範囲: " + PercentText(verdict.bandLow, verdict.cost) + "〜" +
+            PercentText(verdict.bandHigh, verdict.cost) + "\np値: " + PValueText(verdict.pValue) + "\n" +
+            VerdictText(verdict).bytes + "\n"};
 }
 
-std::string ChanceText(const ChanceVerdict& verdict)
+Utf8Text ChanceText(const ChanceVerdict& verdict)
 {
-    return "期待回収率: " + PercentText(verdict.expectedPayout, verdict.cost) + "\n" + BandText(verdict);
+    return {"期待回収率: " + PercentText(verdict.expectedPayout, verdict.cost) + "\n" +
+            BandText(verdict).bytes};
 }
 
 } // namespace kestrun

@@ -7,6 +7,7 @@
 
 #include "core/Judging.h"
 #include "core/PlayType.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -70,22 +71,23 @@ ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::
 // playing at once, in the order given.
 std::vector<double> HolmAdjusted(const std::vector<double>& pValues);
 
-// A payout as a return rate on `cost`, "44.0%", or "-" when nothing was bought.
+// A payout as a return rate on `cost`, "44.0%", or "-" when nothing was bought;
+// ASCII, a piece of the texts below.
 std::string PercentText(double payout, std::int64_t cost);
 
-// Two places, or three below 0.01: "0.41", "0.004".
+// Two places, or three below 0.01: "0.41", "0.004"; ASCII.
 std::string PValueText(double pValue);
 
 // The sentence a player reads: "この差は偶然の範囲です（p = 0.41）。",
 // "ランダムな買い方より良い結果です（p = 0.004）。ただし、…", or that the draws
 // are too few to tell. UTF-8, as both front ends show it.
-std::string VerdictText(const ChanceVerdict& verdict);
+Utf8Text VerdictText(const ChanceVerdict& verdict);
 
 // "偶然の範囲: A.A%〜B.B%", "p値: 0.xxx" and the verdict, a line each, in
 // UTF-8: the wave dash has no Shift-JIS form that comes back as itself.
-std::string BandText(const ChanceVerdict& verdict);
+Utf8Text BandText(const ChanceVerdict& verdict);
 
 // "期待回収率: X.X%", then the band text.
-std::string ChanceText(const ChanceVerdict& verdict);
+Utf8Text ChanceText(const ChanceVerdict& verdict);
 
 } // namespace kestrun

@@ -23,12 +23,14 @@ ComparisonRow RowOf(const MethodStanding& standing)
     const BackTestTotals totals = TotalsOf(standing.result.method);
     const ChanceVerdict& verdict = standing.verdict;
     const bool judged = HasBaselines(standing);
-    const auto known = [judged](std::string text) { return judged ? text : std::string(kNotKnown); };
+    const auto known = [judged](std::string text) {
+        return Utf8Text{judged ? text : std::string(kNotKnown)};
+    };
     return {standing.name,
-            YenText(totals.cost) + "円",
-            YenText(totals.payout) + "円",
-            PercentText(static_cast<double>(totals.payout), totals.cost),
-            PercentText(verdict.expectedPayout, verdict.cost),
+            Utf8Text{YenText(totals.cost) + "円"},
+            Utf8Text{YenText(totals.payout) + "円"},
+            Utf8Text{PercentText(static_cast<double>(totals.payout), totals.cost)},
+            Utf8Text{PercentText(verdict.expectedPayout, verdict.cost)},
             known(PercentText(verdict.bandLow, verdict.cost) + "〜" +
                   PercentText(verdict.bandHigh, verdict.cost)),
             known(PValueText(verdict.pValue)),
@@ -44,8 +46,8 @@ ComparisonRow ExpectationRow(const ComparisonResult& comparison)
         cost += standing.verdict.cost;
     }
     ComparisonRow row;
-    row[0] = kExpectationRowName;
-    row[3] = PercentText(expected, cost);
+    row[0] = Utf8Text{std::string(kExpectationRowName)};
+    row[3] = Utf8Text{PercentText(expected, cost)};
     return row;
 }
 
@@ -61,19 +63,19 @@ std::size_t DisplayWidth(std::string_view utf8)
     return width;
 }
 
-std::string Padded(const std::string& text, std::size_t width, bool right)
+std::string Padded(const Utf8Text& text, std::size_t width, bool right)
 {
-    const std::string padding(width - std::min(width, DisplayWidth(text)), ' ');
-    return right ? padding + text : text + padding;
+    const std::string padding(width - std::min(width, DisplayWidth(text.bytes)), ' ');
+    return right ? padding + text.bytes : text.bytes + padding;
 }
 
-std::string CsvField(const std::string& text)
+std::string CsvField(const Utf8Text& text)
 {
-    if (text.find_first_of(",\"\n") == std::string::npos) {
-        return text;
+    if (text.bytes.find_first_of(",\"\n") == std::string::npos) {
+        return text.bytes;
     }
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : text.bytes) {
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     }
     return quoted + "\"";
@@ -103,16 +105,17 @@ std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison)
     return rows;
 }
 
-std::string ComparisonText(const ComparisonResult& comparison)
+Utf8Text ComparisonText(const ComparisonResult& comparison)
 {
     std::vector<ComparisonRow> rows = ComparisonRows(comparison);
     ComparisonRow header;
-    std::ranges::copy(kComparisonColumns, header.begin());
+    std::ranges::transform(kComparisonColumns, header.begin(),
+                           [](std::string_view column) { return Utf8Text{std::string(column)}; });
     rows.insert(rows.begin(), header);
     std::array<std::size_t, kComparisonColumns.size()> widths{};
     for (const ComparisonRow& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
+            widths[column] = std::max(widths[column], DisplayWidth(row[column].bytes));
         }
     }
     std::string text;
@@ -125,11 +128,12 @@ std::string ComparisonText(const ComparisonResult& comparison)
         line.erase(line.find_last_not_of(' ') + 1);
         text += line + "\n";
     }
-    return text +
-           "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n";
+    return {
+        text +
+        "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n"};
 }
 
-std::string ComparisonCsv(const ComparisonResult& comparison)
+Utf8Text ComparisonCsv(const ComparisonResult& comparison)
 {
     std::string csv = "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
                       "adjusted_p_value\n";
@@ -147,7 +151,7 @@ std::string ComparisonCsv(const ComparisonResult& comparison)
                PValueField(judged, verdict.pValue) + "," + PValueField(judged, standing.adjustedPValue) +
                "\n";
     }
-    return csv;
+    return {csv};
 }
 
 } // namespace kestrun

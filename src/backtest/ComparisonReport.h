@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "backtest/MethodComparison.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
+// UTF-8, as the rows.
 inline constexpr std::array<std::string_view, 8> kComparisonColumns{
     "方法", "購入金額", "当選金額", "回収率", "期待回収率", "偶然の範囲", "p値", "補正p値"};
 
-// The cells of one row of the comparison table, UTF-8.
-using ComparisonRow = std::array<std::string, kComparisonColumns.size()>;
+// The cells of one row of the comparison table.
+using ComparisonRow = std::array<Utf8Text, kComparisonColumns.size()>;
 
-// The name of the expectation row.
+// The name of the expectation row, UTF-8.
 inline constexpr std::string_view kExpectationRowName = "期待値（ランダム）";
 
 // One row per way of playing, then the expectation row: the return rate
@@ -26,11 +28,11 @@ std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison);
 // The rows under the column names, each column padded to its widest cell as
 // a terminal shows it (a Japanese character takes two places), then what the
 // adjusted p-value is; "\n" after each line.
-std::string ComparisonText(const ComparisonResult& comparison);
+Utf8Text ComparisonText(const ComparisonResult& comparison);
 
 // "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value"
 // then one row per way of playing, rates in percent with one decimal and
 // empty when not known; names with a comma or quote are quoted.
-std::string ComparisonCsv(const ComparisonResult& comparison);
+Utf8Text ComparisonCsv(const ComparisonResult& comparison);
 
 } // namespace kestrun

@@ -11,7 +11,9 @@ std::expected<void, BackTestError> CheckMethods(const std::vector<ComparedMethod
 {
     for (const ComparedMethod& compared : methods) {
         if (auto checked = CheckMethod(compared.method); !checked) {
-            return Fail(checked.error().code, Sjis(compared.name + "：") + checked.error().message.bytes);
+            // The name may come from a file, with characters Shift-JIS lacks.
+            return Fail(checked.error().code,
+                        SjisOf(compared.name).bytes + Sjis("：") + checked.error().message.bytes);
         }
     }
     return {};

@@ -7,19 +7,19 @@
 
 #include "backtest/BackTest.h"
 #include "backtest/ChanceBand.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
-// One way of playing of a comparison, under the name a player reads for it
-// (UTF-8).
+// One way of playing of a comparison, under the name a player reads for it.
 struct ComparedMethod {
-    std::string name;
+    Utf8Text name;
     BackTestMethod method;
 };
 
 // How one way of playing did, and how its payout stands against chance.
 struct MethodStanding {
-    std::string name;
+    Utf8Text name;
     BackTestResult result;
     ChanceVerdict verdict;
     // The p-value adjusted for the number of ways compared (Holm): the one

@@ -41,10 +41,10 @@ std::string Words(const RandomMethod& method)
 
 } // namespace
 
-std::string MethodLabel(const BackTestMethod& method)
+Utf8Text MethodLabel(const BackTestMethod& method)
 {
     const std::string words = std::visit([](const auto& m) { return Words(m); }, method);
-    return words + " " + std::string(PlayTypeLabel(PlayTypeOf(method)));
+    return {words + " " + PlayTypeLabel(PlayTypeOf(method)).bytes};
 }
 
 } // namespace kestrun

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "backtest/BackTestMethod.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
-// The way of playing in a few words, as the comparison lists it (UTF-8):
+// The way of playing in a few words, as the comparison lists it:
 // "パターン予想 20口 ストレート", "数字予想 2,2,2,2 全部 ボックス",
 // "現在の買い目 10口 セット", "ランダム 20口 ストレート"; a prediction that
 // excludes digits says "除外あり" before the play type.
-std::string MethodLabel(const BackTestMethod& method);
+Utf8Text MethodLabel(const BackTestMethod& method);
 
 } // namespace kestrun

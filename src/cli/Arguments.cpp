@@ -52,7 +52,7 @@ const CLI::Validator& DecimalInteger()
     return decimal;
 }
 
-const CLI::Validator& SjisText()
+const CLI::Validator& SjisArgument()
 {
     static const CLI::Validator sjis(
         [](std::string& text) {

@@ -44,7 +44,7 @@ const CLI::Validator& DecimalInteger();
 
 // Turns an argument, UTF-8 as the terminal gives it, into the Shift-JIS
 // the model keeps; an argument without a Shift-JIS form is refused.
-const CLI::Validator& SjisText();
+const CLI::Validator& SjisArgument();
 
 // --type straight|box|set into a PlayType or an optional one.
 const std::map<std::string, PlayType>& PlayTypeNames();

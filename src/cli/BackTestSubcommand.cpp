@@ -168,7 +168,7 @@ std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const st
         if (!method) {
             return std::unexpected(where + method.error());
         }
-        methods.push_back({line, std::move(*method)});
+        methods.push_back({Utf8Text{line}, std::move(*method)});
     }
     if (methods.empty()) {
         return std::unexpected(path + ": no way of playing to compare");
@@ -221,10 +221,10 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
     if (!comparison) {
         return Failure(comparison.error().message.bytes);
     }
-    if (const auto written = WriteCsv(arguments.csvPath, ComparisonCsv(*comparison)); !written) {
+    if (const auto written = WriteCsv(arguments.csvPath, ComparisonCsv(*comparison).bytes); !written) {
         return std::unexpected(written.error());
     }
-    return ComparisonText(*comparison);
+    return ComparisonText(*comparison).bytes;
 }
 
 CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
@@ -251,13 +251,14 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     if (!result) {
         return Failure(result.error().message.bytes);
     }
-    if (const auto written = WriteCsv(arguments.csvPath, OutcomesCsv(result->method)); !written) {
+    if (const auto written = WriteCsv(arguments.csvPath, OutcomesCsv(result->method).bytes); !written) {
         return std::unexpected(written.error());
     }
     std::string text = ToUtf8(TotalsText(*result));
     if (arguments.baselines > 0) {
         text += ChanceText(JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
-                                              arguments.baselines, seed));
+                                              arguments.baselines, seed))
+                    .bytes;
     }
     return text;
 }

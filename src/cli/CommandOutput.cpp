@@ -10,8 +10,12 @@ namespace kestrun {
 
 std::string ToUtf8(std::string_view sjis)
 {
-    auto utf8 = SjisToUtf8(sjis);
-    return utf8 ? std::move(*utf8) : std::string(sjis);
+    return ToUtf8(SjisText{std::string(sjis)});
+}
+
+std::string ToUtf8(const SjisText& text)
+{
+    return Utf8Of(text).bytes;
 }
 
 std::string WithLfLineEnds(std::string text)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/PatternList.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -15,6 +16,7 @@ using CommandResult = std::expected<std::string, std::string>;
 // Terminals and scripts read UTF-8. A text with no UTF-8 form (bytes of a
 // damaged file) goes out as it is rather than being lost.
 std::string ToUtf8(std::string_view sjis);
+std::string ToUtf8(const SjisText& text);
 
 // The list and result texts keep CR LF in the plan; only CR LF pairs hold a
 // CR, as no Shift-JIS trail byte is 0x0D.

@@ -185,9 +185,9 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     const UpdateReport report = UpdateHistory(store, request);
     const UpdateMessage message = UpdateMessageFor(report, ExecutableFolder());
     if (message.warning) {
-        return std::unexpected(message.utf8);
+        return std::unexpected(message.text.bytes);
     }
-    std::string text = message.utf8 + "\n";
+    std::string text = message.text.bytes + "\n";
     const auto history = store.Snapshot();
     for (const std::int32_t draw : report.added) {
         const auto index = history->IndexOf(draw);
@@ -280,10 +280,12 @@ CLI::App& AddDrawEdit(CLI::App& db, CommandRun& run, DrawEdit edit,
                            adds ? "add a draw, as 追加 does" : "change a stored draw, as 変更 does")
              ->group(kActions);
     command.fallthrough();
-    command.add_option("DRAW", arguments->drawNumber, "the draw number")->required()->transform(SjisText());
+    command.add_option("DRAW", arguments->drawNumber, "the draw number")
+        ->required()
+        ->transform(SjisArgument());
     command.add_option("WINNING", arguments->winningNumber, "the winning number")
         ->required()
-        ->transform(SjisText());
+        ->transform(SjisArgument());
     RunsWhenChosen(command, run,
                    [edit, arguments](const SettingsStore&) { return EditDraw(edit, *arguments); });
     return command;
@@ -362,7 +364,9 @@ void AddDownload(CLI::App& app, CommandRun& run)
     CLI::App& command =
         *app.add_subcommand("download", "fetch a draw's winning number from the results files or month pages")
              ->group(kDatabaseCommands);
-    command.add_option("DRAW", arguments->drawNumber, "the draw number")->required()->transform(SjisText());
+    command.add_option("DRAW", arguments->drawNumber, "the draw number")
+        ->required()
+        ->transform(SjisArgument());
     AddSourceOptions(command, arguments->source, "");
     AddFlag(command, "--full", arguments->full, "the four prizes per line too");
     RunsWhenChosen(command, run,

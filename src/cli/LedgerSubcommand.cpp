@@ -57,11 +57,10 @@ std::string RecordLine(const LedgerRecord& record)
     if (record.drawCount > 1) {
         draws += "〜第" + std::to_string(record.firstDraw + record.drawCount - 1) + "回";
     }
-    std::string line = std::to_string(record.id) + " " + draws + " " +
-                       std::string(PlayTypeLabel(record.playType)) + " " +
-                       std::to_string(record.lines.Size()) + "口×" + std::to_string(record.units) + " " +
-                       YenText(RecordCost(record)) + "円";
-    return (record.note.empty() ? line : line + " " + record.note) + "\n";
+    std::string line = std::to_string(record.id) + " " + draws + " " + PlayTypeLabel(record.playType).bytes +
+                       " " + std::to_string(record.lines.Size()) + "口×" + std::to_string(record.units) +
+                       " " + YenText(RecordCost(record)) + "円";
+    return (record.note.bytes.empty() ? line : line + " " + record.note.bytes) + "\n";
 }
 
 std::expected<std::vector<LedgerRecord>, std::string> ReadRecords(const LedgerArguments& arguments)
@@ -87,7 +86,7 @@ CommandResult AddPurchase(const LedgerArguments& arguments, const SettingsStore&
     record.firstDraw = arguments.firstDraw.value_or(record.firstDraw);
     record.drawCount = arguments.drawCount.value_or(record.drawCount);
     record.units = arguments.units.value_or(record.units);
-    record.note = arguments.note;
+    record.note = {arguments.note};
     std::error_code ignored;
     record.planPath = std::filesystem::absolute(arguments.planPath, ignored).string();
     if (const auto checked = CheckPurchase(record); !checked) {
@@ -151,7 +150,8 @@ CommandResult ExportLedger(const LedgerArguments& arguments)
     if (!settlements) {
         return std::unexpected(settlements.error());
     }
-    if (const auto written = WriteFileAtomically(arguments.exportPath, LedgerCsv(*settlements)); !written) {
+    if (const auto written = WriteFileAtomically(arguments.exportPath, LedgerCsv(*settlements).bytes);
+        !written) {
         return Failure(FileFailureMessage(Sjis("ファイルを保存できませんでした。"), written.error()).bytes);
     }
     return std::string();

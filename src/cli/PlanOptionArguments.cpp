@@ -47,7 +47,7 @@ void AddPrizeOptions(CLI::App& command, PerCategory<std::optional<std::string>>&
                      const std::string& description)
 {
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        command.add_option(std::string(kPrizeOptions[k]), prizes[k], description)->transform(SjisText());
+        command.add_option(std::string(kPrizeOptions[k]), prizes[k], description)->transform(SjisArgument());
     }
 }
 

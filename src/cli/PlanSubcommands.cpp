@@ -229,10 +229,10 @@ void AddJudge(CLI::App& app, CommandRun& run)
     AddPlanPath(command, arguments->planPath);
     command.add_option("--winning", arguments->winningNumber, "the winning number")
         ->required()
-        ->transform(SjisText())
+        ->transform(SjisArgument())
         ->type_name("DDDD");
     command.add_option("--draw", arguments->drawNumber, "the draw number; the plan's when not given")
-        ->transform(SjisText());
+        ->transform(SjisArgument());
     AddPrizeOptions(command, arguments->prizes,
                     "the prize per line as typed in the window; the plan's when not given");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {

@@ -53,7 +53,7 @@ std::string Exclusions(const CKestrunDoc& doc)
 std::string PlanPart(const CKestrunDoc& doc)
 {
     std::string text = Line("開催回", ToUtf8(doc.DrawNumber()));
-    text += Line("申込タイプ", std::string(PlayTypeLabel(doc.PlayType())));
+    text += Line("申込タイプ", PlayTypeLabel(doc.PlayType()).bytes);
     text += Line("数字", {});
     for (int position = 0; position < kPositionCount; ++position) {
         text += Line("  " + std::string(kPositionLabels[static_cast<std::size_t>(position)]),

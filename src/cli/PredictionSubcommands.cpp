@@ -42,7 +42,7 @@ void AddTarget(CLI::App& command, std::string& targetDrawNumber)
 {
     command.add_option("--target", targetDrawNumber, "the draw to predict")
         ->required()
-        ->transform(SjisText())
+        ->transform(SjisArgument())
         ->type_name("DRAW");
 }
 

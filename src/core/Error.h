@@ -4,15 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/text/TypedText.h"
+
 namespace kestrun {
 
-// A message for the user in Shift-JIS bytes, as the model holds every text.
-// A type of its own, so that it is never taken for UTF-8 by mistake.
-struct SjisMessage {
-    std::string bytes;
-
-    friend bool operator==(const SjisMessage&, const SjisMessage&) = default;
-};
+// A message for the user is a Shift-JIS text like any other.
+using SjisMessage = SjisText;
 
 // How every library reports a failure: a code of the library's own for the
 // caller to act on, the message to show and, where there is one, the detail.

@@ -2,17 +2,17 @@
 
 namespace kestrun {
 
-std::string_view PlayTypeLabel(PlayType playType)
+Utf8Text PlayTypeLabel(PlayType playType)
 {
     switch (playType) {
     case PlayType::Box:
-        return "ボックス";
+        return {"ボックス"};
     case PlayType::Set:
-        return "セット";
+        return {"セット"};
     case PlayType::Straight:
         break;
     }
-    return "ストレート";
+    return {"ストレート"};
 }
 
 } // namespace kestrun

@@ -158,8 +158,8 @@ std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& databas
                                                  const DrawDetailsStore& details,
                                                  const std::string& databasePath)
 {
-    const std::string companion = HistoryFileText(RowsOf(database, details, true));
-    if (const auto saved = WriteFileAtomically(DrawDetailsPath(databasePath), companion); !saved) {
+    const Utf8Text companion = HistoryFileText(RowsOf(database, details, true));
+    if (const auto saved = WriteFileAtomically(DrawDetailsPath(databasePath), companion.bytes); !saved) {
         return FileFailed(saved.error());
     }
     return {};
@@ -177,7 +177,7 @@ DrawDetails DetailsOfResult(const DrawResult& result)
     return details;
 }
 
-std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details)
+Utf8Text ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details)
 {
     return HistoryFileText(RowsOf(database, details, false));
 }
@@ -205,14 +205,14 @@ std::expected<ImportReport, SjisMessage> ImportHistory(HistoryStore& store, std:
 std::expected<void, SjisMessage> ExportHistory(const HistorySnapshot& history, const std::string& exportPath)
 {
     if (const auto written =
-            WriteFileAtomically(exportPath, ExportHistoryText(history.Draws(), history.Details()));
+            WriteFileAtomically(exportPath, ExportHistoryText(history.Draws(), history.Details()).bytes);
         !written) {
         return FileFailed(written.error());
     }
     return {};
 }
 
-std::string ImportSummaryText(const ImportReport& report)
+SjisText ImportSummaryText(const ImportReport& report)
 {
     std::string text = Count("追加: ", report.added) + Count("登録済み: ", report.alreadyPresent) +
                        Count("不一致: ", report.conflicts.size()) +
@@ -224,7 +224,7 @@ std::string ImportSummaryText(const ImportReport& report)
     for (const UnreadableRow& row : report.unreadable) {
         text += LineLabel(row.line) + row.reason.bytes + "\n";
     }
-    return text;
+    return {text};
 }
 
 } // namespace kestrun

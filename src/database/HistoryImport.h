@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/text/TypedText.h"
 #include "database/DrawDetails.h"
 #include "database/HistoryStore.h"
 #include "database/HistoryTable.h"
@@ -57,7 +58,7 @@ DrawDetails DetailsOfResult(const DrawResult& result);
 
 // The history as a history file: every draw with the details known, in the
 // database's order.
-std::string ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details);
+Utf8Text ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details);
 
 // Imports a history file's bytes into the history: read, merged and, when
 // something was added, saved. Nothing is written when the bytes cannot be
@@ -67,8 +68,8 @@ std::expected<ImportReport, SjisMessage> ImportHistory(HistoryStore& store, std:
 // Writes the history with its details to exportPath.
 std::expected<void, SjisMessage> ExportHistory(const HistorySnapshot& history, const std::string& exportPath);
 
-// The report as the window and the command line show it (Shift-JIS): the
-// four counts, then each conflict and each unreadable row with its line.
-std::string ImportSummaryText(const ImportReport& report);
+// The report as the window and the command line show it: the four counts,
+// then each conflict and each unreadable row with its line.
+SjisText ImportSummaryText(const ImportReport& report);
 
 } // namespace kestrun

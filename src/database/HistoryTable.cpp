@@ -357,7 +357,7 @@ std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes
     if (!text) {
         return std::unexpected(std::move(text.error()));
     }
-    std::vector<DelimitedRecord> records = SplitDelimited(*text, DelimiterOf(FirstLine(*text)));
+    std::vector<DelimitedRecord> records = SplitDelimited(text->bytes, DelimiterOf(FirstLine(text->bytes)));
     if (records.empty()) {
         return std::unexpected(SjisMessage{Sjis("ファイルが空です。")});
     }
@@ -378,7 +378,7 @@ std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes
     return table;
 }
 
-std::string HistoryFileText(const std::vector<HistoryRow>& rows)
+Utf8Text HistoryFileText(const std::vector<HistoryRow>& rows)
 {
     // Files of the older layout, and the readers that expect it, stay as
     // they were: the winners and sales columns come only with some value.
@@ -393,7 +393,7 @@ std::string HistoryFileText(const std::vector<HistoryRow>& rows)
     for (const HistoryRow& row : rows) {
         text += RowText(row, withWinnersAndSales);
     }
-    return text;
+    return {text};
 }
 
 } // namespace kestrun

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/text/TypedText.h"
 #include "database/DrawDetails.h"
 
 namespace kestrun {
@@ -46,6 +47,6 @@ std::optional<std::optional<std::int64_t>> ReadPrizeText(std::string_view text);
 // The rows as a history file in the common English layout: UTF-8 with a
 // byte-order mark, comma-separated, LF line ends, unknown fields empty; the
 // winners and sales columns follow the prizes only when a row knows one.
-std::string HistoryFileText(const std::vector<HistoryRow>& rows);
+Utf8Text HistoryFileText(const std::vector<HistoryRow>& rows);
 
 } // namespace kestrun

@@ -61,7 +61,7 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::expected<std::string, SjisMessage> DecodeHistoryText(std::string_view bytes)
+std::expected<Utf8Text, SjisMessage> DecodeHistoryText(std::string_view bytes)
 {
     if (bytes.find('\0') != std::string_view::npos) {
         return std::unexpected(SjisMessage{Sjis("テキストファイルではありません。")});
@@ -71,16 +71,16 @@ std::expected<std::string, SjisMessage> DecodeHistoryText(std::string_view bytes
         if (!IsValidUtf8(bytes)) {
             return std::unexpected(SjisMessage{Sjis("文字コードを判別できません。")});
         }
-        return std::string(bytes);
+        return Utf8Text{std::string(bytes)};
     }
     if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
+        return Utf8Text{std::string(bytes)};
     }
     auto utf8 = SjisToUtf8(bytes);
     if (!utf8) {
         return std::unexpected(SjisMessage{Sjis("文字コードを判別できません。")});
     }
-    return std::move(*utf8);
+    return Utf8Text{std::move(*utf8)};
 }
 
 } // namespace kestrun

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Error.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -12,7 +13,7 @@ namespace kestrun {
 // UTF-8 byte-order mark means UTF-8 (the mark is dropped); else bytes that
 // are valid UTF-8 are UTF-8; else Shift-JIS (CP932). Fails for bytes that are
 // none of these, or that hold a NUL byte, as no text file does.
-std::expected<std::string, SjisMessage> DecodeHistoryText(std::string_view bytes);
+std::expected<Utf8Text, SjisMessage> DecodeHistoryText(std::string_view bytes);
 
 bool IsValidUtf8(std::string_view bytes);
 

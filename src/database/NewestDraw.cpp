@@ -26,7 +26,7 @@ std::optional<NewestDraw> FindNewestDraw(const CNumbersDataBase& database, const
     return NewestDraw{newest, known != nullptr ? known->date : std::string()};
 }
 
-std::string HistoryStandingText(const std::optional<NewestDraw>& newest, const std::string& lastUpdate)
+SjisText HistoryStandingText(const std::optional<NewestDraw>& newest, const std::string& lastUpdate)
 {
     std::string text = Sjis("最新: ");
     if (!newest) {
@@ -37,7 +37,7 @@ std::string HistoryStandingText(const std::optional<NewestDraw>& newest, const s
             text += Sjis("（") + newest->date + Sjis("）");
         }
     }
-    return text + Sjis("／最終更新: ") + (lastUpdate.empty() ? Sjis("なし") : lastUpdate);
+    return {text + Sjis("／最終更新: ") + (lastUpdate.empty() ? Sjis("なし") : lastUpdate)};
 }
 
 } // namespace kestrun

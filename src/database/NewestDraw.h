@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/text/TypedText.h"
 #include "database/DrawDetails.h"
 #include "database/NumbersDataBase.h"
 
@@ -23,9 +24,9 @@ struct NewestDraw {
 // The newest stored draw with its date; nullopt for an empty history.
 std::optional<NewestDraw> FindNewestDraw(const CNumbersDataBase& database, const DrawDetailsStore& details);
 
-// Where the history stands, for the management window (Shift-JIS):
+// Where the history stands, for the management window:
 // "最新: 第7123回（2026-11-26）／最終更新: 2026-12-16 19:02"; the date is left
 // out when not known, and "なし" stands for no draw or no update yet.
-std::string HistoryStandingText(const std::optional<NewestDraw>& newest, const std::string& lastUpdate);
+SjisText HistoryStandingText(const std::optional<NewestDraw>& newest, const std::string& lastUpdate);
 
 } // namespace kestrun

@@ -171,7 +171,7 @@ RecordsOf(std::string_view bytes, std::size_t largest, std::string_view tooLarge
     if (!text) {
         return std::unexpected("文字コードを判別できません");
     }
-    return SplitDelimited(*text, ',');
+    return SplitDelimited(text->bytes, ',');
 }
 
 // The lines of both games' sections, in file order. ナンバーズ３ is read

@@ -73,7 +73,7 @@ std::string PrizeTextOf(const CategoryResult& category)
     if (!category.prize) {
         return {};
     }
-    return PrizeText(category.winners == 0 ? 0 : *category.prize);
+    return PrizeText(category.winners == 0 ? 0 : *category.prize).bytes;
 }
 
 } // namespace

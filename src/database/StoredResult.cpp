@@ -5,9 +5,9 @@
 
 namespace kestrun {
 
-std::string PrizeText(std::int64_t yen)
+SjisText PrizeText(std::int64_t yen)
 {
-    return yen == 0 ? Sjis("該当なし") : InsertThousandsSeparators(std::to_string(yen));
+    return {yen == 0 ? Sjis("該当なし") : InsertThousandsSeparators(std::to_string(yen))};
 }
 
 std::optional<DrawResult> StoredResult(const HistorySnapshot& history, std::int32_t draw)
@@ -23,7 +23,7 @@ std::optional<DrawResult> StoredResult(const HistorySnapshot& history, std::int3
         if (!known->prizes[k]) {
             return std::nullopt;
         }
-        result.prizes[k] = PrizeText(*known->prizes[k]);
+        result.prizes[k] = PrizeText(*known->prizes[k]).bytes;
     }
     result.details = *known;
     return result;

@@ -5,14 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TypedText.h"
 #include "database/HistorySnapshot.h"
 #include "database/ResultPage.h"
 
 namespace kestrun {
 
 // A prize per line as the results show it: "905,900", or "該当なし" when
-// nobody won (Shift-JIS).
-std::string PrizeText(std::int64_t yen);
+// nobody won.
+SjisText PrizeText(std::int64_t yen);
 
 // The draw's result as the history holds it: the winning number and all
 // four prizes. Nothing when the draw is not stored or a prize is not known,

@@ -14,11 +14,6 @@ std::string DrawText(std::int32_t draw)
     return "第" + std::to_string(draw) + "回";
 }
 
-std::string Utf8Of(const SjisMessage& message)
-{
-    return SjisToUtf8(message.bytes).value_or(message.bytes);
-}
-
 void AddLine(std::string& text, const std::string& line)
 {
     text += (text.empty() ? "" : "\n") + line;
@@ -38,7 +33,7 @@ std::string RangeText(const DrawRange& range)
 
 } // namespace
 
-std::string DrawRangesText(const std::vector<std::int32_t>& draws)
+Utf8Text DrawRangesText(const std::vector<std::int32_t>& draws)
 {
     std::vector<std::int32_t> sorted = draws;
     std::ranges::sort(sorted);
@@ -53,51 +48,51 @@ std::string DrawRangesText(const std::vector<std::int32_t>& draws)
                          : "第" + std::to_string(sorted[k]) + "〜" + std::to_string(sorted[end]) + "回";
         k = end + 1;
     }
-    return text;
+    return {text};
 }
 
 UpdateMessage UpdateMessageOf(const UpdateReport& report, std::optional<DrawRange> bundled)
 {
     UpdateMessage message;
     if (report.failure && !report.Stopped()) {
-        const std::string reason = Utf8Of(report.failure->message);
+        const std::string reason = Utf8Of(report.failure->message).bytes;
         if (report.failedDraw) {
-            AddLine(message.utf8,
+            AddLine(message.text.bytes,
                     DrawText(*report.failedDraw) + "の結果を取得できないため、更新を終えました。");
         } else {
-            AddLine(message.utf8, "結果の一覧を取得できませんでした。");
+            AddLine(message.text.bytes, "結果の一覧を取得できませんでした。");
         }
         if (!reason.empty()) {
-            AddLine(message.utf8, reason);
+            AddLine(message.text.bytes, reason);
         }
         message.warning = true;
     }
     if (report.saveFailure) {
-        AddLine(message.utf8, Utf8Of(*report.saveFailure));
+        AddLine(message.text.bytes, Utf8Of(*report.saveFailure).bytes);
         message.warning = true;
     }
     if (report.Stopped()) {
-        AddLine(message.utf8, "更新を中止しました。");
+        AddLine(message.text.bytes, "更新を中止しました。");
     }
     if (!report.added.empty()) {
-        const std::string added = DrawRangesText(report.added) + "の結果を追加しました。";
-        AddLine(message.utf8, message.utf8.empty() ? added : "それまでに" + added);
+        const std::string added = DrawRangesText(report.added).bytes + "の結果を追加しました。";
+        AddLine(message.text.bytes, message.text.bytes.empty() ? added : "それまでに" + added);
     }
     for (const DrawRange& range : report.unfilled) {
-        AddLine(message.utf8, RangeText(range) + "の結果ファイルはありません。");
-        AddLine(message.utf8, Holds(bundled, range)
-                                  ? "「インポート...」か同梱の履歴で取り込んでください。"
-                                  : "「インポート...」で履歴ファイルから取り込んでください。");
+        AddLine(message.text.bytes, RangeText(range) + "の結果ファイルはありません。");
+        AddLine(message.text.bytes, Holds(bundled, range)
+                                        ? "「インポート...」か同梱の履歴で取り込んでください。"
+                                        : "「インポート...」で履歴ファイルから取り込んでください。");
         message.warning = true;
     }
     if (!report.beyondPublished.empty() && report.newestPublished) {
-        AddLine(message.utf8, DrawRangesText(report.beyondPublished) + "は公開済みの最新（" +
-                                  DrawText(*report.newestPublished) + "）より後の回です。");
-        AddLine(message.utf8, "「管理」で開催回を確かめてください。");
+        AddLine(message.text.bytes, DrawRangesText(report.beyondPublished).bytes + "は公開済みの最新（" +
+                                        DrawText(*report.newestPublished) + "）より後の回です。");
+        AddLine(message.text.bytes, "「管理」で開催回を確かめてください。");
         message.warning = true;
     }
-    if (message.utf8.empty()) {
-        message.utf8 = "新しい結果はありません。";
+    if (message.text.bytes.empty()) {
+        message.text = {"新しい結果はありません。"};
     }
     return message;
 }
@@ -113,13 +108,13 @@ UpdateMessage UpdateMessageFor(const UpdateReport& report, const std::filesystem
     return UpdateMessageOf(report, bundled);
 }
 
-std::string UpdateProgressText(const UpdateProgress& progress)
+Utf8Text UpdateProgressText(const UpdateProgress& progress)
 {
     std::string text = DrawText(progress.draw) + "の結果を取得中";
     if (progress.remaining > 0) {
         text += "（残り " + std::to_string(progress.remaining) + "回）";
     }
-    return text;
+    return {text};
 }
 
 } // namespace kestrun

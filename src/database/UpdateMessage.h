@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DrawNumber.h"
+#include "core/text/TypedText.h"
 #include "database/ResultsUpdate.h"
 
 namespace kestrun {
@@ -15,7 +16,7 @@ namespace kestrun {
 // in UTF-8: the wave dash of a range survives no round trip through
 // Shift-JIS.
 struct UpdateMessage {
-    std::string utf8;
+    Utf8Text text;
     bool warning = false; // anything short of a whole update
 };
 
@@ -28,9 +29,9 @@ UpdateMessage UpdateMessageOf(const UpdateReport& report, std::optional<DrawRang
 UpdateMessage UpdateMessageFor(const UpdateReport& report, const std::filesystem::path& executableFolder);
 
 // "第7060回の結果を取得中（残り 63回）", the count left out when not known.
-std::string UpdateProgressText(const UpdateProgress& progress);
+Utf8Text UpdateProgressText(const UpdateProgress& progress);
 
 // "第7055〜7123回" or "第7055回", consecutive runs joined by "、".
-std::string DrawRangesText(const std::vector<std::int32_t>& draws);
+Utf8Text DrawRangesText(const std::vector<std::int32_t>& draws);
 
 } // namespace kestrun

@@ -21,7 +21,7 @@ std::string_view PlayTypeKey(PlayType playType)
 
 } // namespace
 
-std::string LedgerCsv(const std::vector<DrawSettlement>& settlements)
+Utf8Text LedgerCsv(const std::vector<DrawSettlement>& settlements)
 {
     std::string csv = "\xEF\xBB\xBF"
                       "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,"
@@ -35,7 +35,7 @@ std::string LedgerCsv(const std::vector<DrawSettlement>& settlements)
         }
         csv += ',' + std::string(StatusKey(row.status)) + "\r\n";
     }
-    return csv;
+    return {csv};
 }
 
 } // namespace kestrun

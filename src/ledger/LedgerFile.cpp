@@ -172,7 +172,7 @@ std::optional<LedgerRecord> RecordOf(const SqliteStatement& row)
     record.playType = static_cast<PlayType>(playType);
     record.lines = std::move(*lines);
     record.recordedAt = row.Text(6);
-    record.note = row.Text(7);
+    record.note = {row.Text(7)};
     record.planPath = row.Text(8);
     if (!CheckPurchase(record)) {
         return std::nullopt;
@@ -405,7 +405,7 @@ std::expected<std::int64_t, LedgerError> AddToLedger(const std::string& path, co
         insert->Bind(4, static_cast<std::int64_t>(record.playType));
         insert->Bind(5, LinesField(record.lines));
         insert->Bind(6, record.recordedAt);
-        insert->Bind(7, record.note);
+        insert->Bind(7, record.note.bytes);
         insert->Bind(8, record.planPath);
         if (const auto done = insert->Step(); !done) {
             return CannotWrite(path, done.error());

@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -22,8 +23,8 @@ struct LedgerRecord {
     PlayType playType = PlayType::Straight;
     PatternList lines;      // a copy: the plan may change or go afterwards
     std::string recordedAt; // "YYYY-MM-DD hh:mm", local time
-    std::string note;       // UTF-8
-    std::string planPath;   // for information only
+    Utf8Text note;
+    std::string planPath; // for information only
 
     friend bool operator==(const LedgerRecord&, const LedgerRecord&) = default;
 };

@@ -23,13 +23,13 @@ LedgerTotals TotalsOf(const std::vector<DrawSettlement>& settlements, std::strin
     return totals;
 }
 
-std::string TotalsText(const LedgerTotals& totals)
+SjisText TotalsText(const LedgerTotals& totals)
 {
     const std::string rate = ReturnRateText(totals.payout, totals.cost);
-    return Sjis("購入金額: ") + YenText(totals.cost) + Sjis("円\n当選金額: ") + YenText(totals.payout) +
-           Sjis("円\n収支: ") + YenText(totals.Balance()) + Sjis("円\n回収率: ") + rate +
-           (rate == "-" ? "" : "%") + Sjis("\n未確定: ") + std::to_string(totals.openDraws) + Sjis("回分 ") +
-           YenText(totals.openCost) + Sjis("円\n");
+    return {Sjis("購入金額: ") + YenText(totals.cost) + Sjis("円\n当選金額: ") + YenText(totals.payout) +
+            Sjis("円\n収支: ") + YenText(totals.Balance()) + Sjis("円\n回収率: ") + rate +
+            (rate == "-" ? "" : "%") + Sjis("\n未確定: ") + std::to_string(totals.openDraws) + Sjis("回分 ") +
+            YenText(totals.openCost) + Sjis("円\n")};
 }
 
 } // namespace kestrun

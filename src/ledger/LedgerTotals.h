@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/TypedText.h"
 #include "ledger/LedgerSettlement.h"
 
 namespace kestrun {
@@ -26,7 +27,7 @@ struct LedgerTotals {
 LedgerTotals TotalsOf(const std::vector<DrawSettlement>& settlements, std::string_view datePrefix = {});
 
 // "購入金額: N円", "当選金額: N円", "収支: N円", "回収率: X.X%" ("-" when
-// nothing is settled), then "未確定: N回分 N円", a line each (Shift-JIS).
-std::string TotalsText(const LedgerTotals& totals);
+// nothing is settled), then "未確定: N回分 N円", a line each.
+SjisText TotalsText(const LedgerTotals& totals);
 
 } // namespace kestrun

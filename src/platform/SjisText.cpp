@@ -15,6 +15,16 @@ QString FromSjis(std::string_view sjis)
     return QString::fromStdString(*utf8);
 }
 
+QString FromSjis(const SjisText& text)
+{
+    return FromSjis(std::string_view(text.bytes));
+}
+
+QString FromUtf8(const Utf8Text& text)
+{
+    return QString::fromStdString(text.bytes);
+}
+
 std::string ToSjis(const QString& text)
 {
     if (auto sjis = Utf8ToSjis(text.toStdString())) {

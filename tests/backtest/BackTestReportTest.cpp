@@ -77,10 +77,11 @@ TEST(BackTestCsv, HeaderThenOneRowPerDrawWithoutTotals)
 {
     const std::vector<DrawOutcome> outcomes{Outcome("6990", 20, {0, 1, 0, 0}, 37500, 33500),
                                             Outcome("6991", 0, {}, 0, 33500, true)};
-    EXPECT_EQ(OutcomesCsv(outcomes),
-              "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
-              "6990,20,0,1,0,0,4000,37500,33500\n"
-              "6991,0,0,0,0,0,0,0,33500\n");
+    EXPECT_EQ(
+        OutcomesCsv(outcomes),
+        SjisText{"draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
+                 "6990,20,0,1,0,0,4000,37500,33500\n"
+                 "6991,0,0,0,0,0,0,0,33500\n"});
 }
 
 TEST(BackTestTotalsText, TheMethodsFiguresThenTheBaselines)
@@ -89,7 +90,7 @@ TEST(BackTestTotalsText, TheMethodsFiguresThenTheBaselines)
     result.method = {Outcome("10", 2, {1, 0, 0, 0}, 900000, 899600), Outcome("11", 2, {}, 0, 899200)};
     result.baseline = {Outcome("10", 2, {}, 0, -400), Outcome("11", 2, {0, 0, 0, 0}, 0, -800)};
     result.baselineExpectedPayout = 72.4;
-    const std::string text = TotalsText(result);
+    const std::string text = TotalsText(result).bytes;
     for (const char* line :
          {"購入金額：800円\n当選金額：900,000円\n収支：899,200円\n回収率：112500.0%\n",
           "ストレート：1回　ボックス：0回\nセット（ストレート）：0回　セット（ボックス）：0回\n",

@@ -194,7 +194,7 @@ TEST(ChanceBandTest, TooFewDrawsCannotTell)
         100, ChanceTarget{"1234", PlayType::Straight, 1, {900000, 0, 0, 0}, "1"});
     const ChanceVerdict verdict = JudgeAgainstChance(targets, 900000, 200, 3);
     EXPECT_FALSE(verdict.decidable);
-    EXPECT_EQ(VerdictText(verdict), "検証した回数が少なすぎて、偶然の差かどうか判断できません。");
+    EXPECT_EQ(VerdictText(verdict), Utf8Text{"検証した回数が少なすぎて、偶然の差かどうか判断できません。"});
 }
 
 TEST(ChanceBandTest, TheVerdictSaysWhatThePValueMeans)
@@ -202,17 +202,17 @@ TEST(ChanceBandTest, TheVerdictSaysWhatThePValueMeans)
     ChanceVerdict verdict;
     verdict.decidable = true;
     verdict.pValue = 0.41;
-    EXPECT_EQ(VerdictText(verdict), "この差は偶然の範囲です（p = 0.41）。");
+    EXPECT_EQ(VerdictText(verdict), Utf8Text{"この差は偶然の範囲です（p = 0.41）。"});
     verdict.pValue = 0.004;
-    EXPECT_EQ(VerdictText(verdict), "ランダムな買い方より良い結果です（p = 0.004）。"
-                                    "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。");
+    EXPECT_EQ(VerdictText(verdict), Utf8Text{"ランダムな買い方より良い結果です（p = 0.004）。"
+                                             "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"});
     verdict.cost = 200000;
     verdict.expectedPayout = 88000.4;
     verdict.bandLow = 0;
     verdict.bandHigh = 412500;
-    EXPECT_EQ(ChanceText(verdict), "期待回収率: 44.0%\n偶然の範囲: 0.0%〜206.3%\np値: 0.004\n"
-                                   "ランダムな買い方より良い結果です（p = 0.004）。"
-                                   "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。\n");
+    EXPECT_EQ(ChanceText(verdict), Utf8Text{"期待回収率: 44.0%\n偶然の範囲: 0.0%〜206.3%\np値: 0.004\n"
+                                            "ランダムな買い方より良い結果です（p = 0.004）。"
+                                            "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。\n"});
 }
 
 // 0.005, 0.01, 0.03 and 0.04 scaled by 4, 3, 2 and 1, each at least the one

@@ -49,12 +49,12 @@ TEST(MethodComparison, EachWayPlaysAsAloneOverTheSameTargets)
         alone.method = FourMethods()[k].method;
         const BackTestResult result = Completed(database, {}, alone);
         EXPECT_EQ(standing.name, FourMethods()[k].name);
-        EXPECT_EQ(standing.result.method, result.method) << standing.name;
+        EXPECT_EQ(standing.result.method, result.method) << standing.name.bytes;
         EXPECT_EQ(standing.result.method.size(), 51u);
         const ChanceVerdict verdict =
             JudgeAgainstChance(result.chanceTargets, TotalsOf(result.method).payout, 200, request.seed);
-        EXPECT_EQ(standing.verdict.pValue, verdict.pValue) << standing.name;
-        EXPECT_EQ(standing.verdict.bandHigh, verdict.bandHigh) << standing.name;
+        EXPECT_EQ(standing.verdict.pValue, verdict.pValue) << standing.name.bytes;
+        EXPECT_EQ(standing.verdict.bandHigh, verdict.bandHigh) << standing.name.bytes;
         pValues.push_back(verdict.pValue);
     }
     const std::vector<double> adjusted = HolmAdjusted(pValues);
@@ -63,18 +63,20 @@ TEST(MethodComparison, EachWayPlaysAsAloneOverTheSameTargets)
     }
 }
 
+// A name read from a file may hold characters Shift-JIS lacks; the message
+// shows them as "?".
 TEST(MethodComparison, RefusesBeforePlayingAnyAndNamesTheWayRefused)
 {
     const CNumbersDataBase database = RandomHistory(30, 4);
     const std::vector<ComparedMethod> methods{{"random", RandomMethod{5, PlayType::Box}},
-                                              {"empty plan", PlanMethod{{}, PlayType::Box}}};
+                                              {"empty plan \xf0\x9f\x98\x80", PlanMethod{{}, PlayType::Box}}};
     RunningFlag running{1};
     std::vector<int> progress;
     const auto result = RunComparison(database, {}, Range(10, 30), methods, 10, running,
                                       [&progress](int percent) { progress.push_back(percent); });
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().code, BackTestErrorCode::InvalidMethod);
-    EXPECT_TRUE(result.error().message.bytes.starts_with(Sjis("empty plan：")));
+    EXPECT_TRUE(result.error().message.bytes.starts_with(Sjis("empty plan ?：")));
     EXPECT_TRUE(progress.empty());
 }
 
@@ -115,7 +117,7 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
 {
     ComparisonResult comparison;
     MethodStanding standing;
-    standing.name = "patterns";
+    standing.name = {"patterns"};
     DrawOutcome outcome;
     outcome.drawNumber = "10";
     outcome.lines = 20;
@@ -130,7 +132,7 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
     standing.verdict.path = {ChancePoint{1, "10", 4000, 1760.0, 0.0, 37500.0}};
     standing.adjustedPValue = 0.082;
     comparison.methods.push_back(standing);
-    standing.name = "random, 20";
+    standing.name = {"random, 20"};
     standing.verdict.path.clear(); // no baselines
     standing.verdict.expectedPayout = 2000.0;
     comparison.methods.push_back(standing);
@@ -139,15 +141,16 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (ComparisonRow{"patterns", "4,000円", "37,500円", "937.5%", "44.0%", "0.0%〜937.5%",
                                       "0.04", "0.08"}));
-    EXPECT_EQ(rows[1][5], "-");
-    EXPECT_EQ(rows[1][6], "-");
-    EXPECT_EQ(rows[1][7], "-");
+    const Utf8Text notKnown{"-"};
+    EXPECT_EQ(rows[1][5], notKnown);
+    EXPECT_EQ(rows[1][6], notKnown);
+    EXPECT_EQ(rows[1][7], notKnown);
     EXPECT_EQ(rows[2], (ComparisonRow{std::string(kExpectationRowName), "", "", "47.0%", "", "", "", ""}));
-    EXPECT_EQ(
-        ComparisonCsv(comparison),
-        "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value\n"
-        "patterns,4000,37500,937.5,44.0,0.0,937.5,0.0410,0.0820\n"
-        "\"random, 20\",4000,37500,937.5,50.0,,,,\n");
+    EXPECT_EQ(ComparisonCsv(comparison),
+              Utf8Text{"method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
+                       "adjusted_p_value\n"
+                       "patterns,4000,37500,937.5,44.0,0.0,937.5,0.0410,0.0820\n"
+                       "\"random, 20\",4000,37500,937.5,50.0,,,,\n"});
 }
 
 } // namespace

@@ -46,6 +46,14 @@ TEST_P(SjisConversionTest, SjisToUtf8GivesTheTextBack)
     EXPECT_EQ(SjisToUtf8(GetParam().sjis), GetParam().utf8);
 }
 
+TEST_P(SjisConversionTest, TypedTextsConvertBothWays)
+{
+    const SjisText sjis{std::string(GetParam().sjis)};
+    const Utf8Text utf8{std::string(GetParam().utf8)};
+    EXPECT_EQ(Utf8Of(sjis), utf8);
+    EXPECT_EQ(SjisOf(utf8), sjis);
+}
+
 TEST_P(SjisConversionTest, Utf16ToSjisGivesTheExactBytes)
 {
     EXPECT_EQ(Utf16ToSjis(GetParam().utf16), GetParam().sjis);
@@ -87,6 +95,11 @@ class InvalidSjisTest : public testing::TestWithParam<std::string_view>
 TEST_P(InvalidSjisTest, IsRejected)
 {
     EXPECT_EQ(SjisToUtf8(GetParam()), std::unexpected(TextError::InvalidInput));
+}
+
+TEST_P(InvalidSjisTest, GoesAsItIsIntoATypedUtf8Text)
+{
+    EXPECT_EQ(Utf8Of(SjisText{std::string(GetParam())}), Utf8Text{std::string(GetParam())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, InvalidSjisTest,
@@ -168,6 +181,11 @@ class Utf8ToSjisReplacingTest : public testing::TestWithParam<ReplacingCase>
 TEST_P(Utf8ToSjisReplacingTest, GivesOneQuestionMarkPerCharacterWithoutAForm)
 {
     EXPECT_EQ(Utf8ToSjisReplacing(GetParam().utf8), GetParam().sjis);
+}
+
+TEST_P(Utf8ToSjisReplacingTest, SjisOfATypedTextReplacesTheSame)
+{
+    EXPECT_EQ(SjisOf(Utf8Text{std::string(GetParam().utf8)}), SjisText{std::string(GetParam().sjis)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8ToSjisReplacingTest,

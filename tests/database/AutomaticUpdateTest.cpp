@@ -196,9 +196,9 @@ TEST_F(AutomaticUpdateTest, APageCutShortEndsTheUpdateWithItsDescription)
     EXPECT_EQ(Saved().m_drawNumbers, std::vector<std::string>{"1030"});
     const UpdateMessage message = UpdateMessageOf(report);
     EXPECT_TRUE(message.warning);
-    EXPECT_EQ(message.utf8, "第1031回の結果を取得できないため、更新を終えました。\n"
-                            "抽選結果のページが途中で終わっています。\n"
-                            "それまでに第1030回の結果を追加しました。");
+    EXPECT_EQ(message.text.bytes, "第1031回の結果を取得できないため、更新を終えました。\n"
+                                  "抽選結果のページが途中で終わっています。\n"
+                                  "それまでに第1030回の結果を追加しました。");
 }
 
 // Only the flag ends the update, before its next draw, and what was added
@@ -223,7 +223,7 @@ TEST_F(AutomaticUpdateTest, ClearingTheFlagEndsTheUpdateAfterTheDrawInProgress)
     EXPECT_FALSE(report.Failed());
     EXPECT_EQ(Saved().m_drawNumbers, (std::vector<std::string>{"1030", "1031"}));
     EXPECT_TRUE(store.Snapshot()->UpdateStamp().empty());
-    EXPECT_EQ(UpdateMessageOf(report).utf8,
+    EXPECT_EQ(UpdateMessageOf(report).text.bytes,
               "更新を中止しました。\nそれまでに第1030〜1031回の結果を追加しました。");
 }
 

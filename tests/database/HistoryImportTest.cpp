@@ -195,7 +195,7 @@ class HistoryFileTextTest : public ::testing::TestWithParam<ExportedText>
 
 TEST_P(HistoryFileTextTest, AddsTheWinnersAndSalesColumnsOnlyWhenARowHasOne)
 {
-    EXPECT_EQ(HistoryFileText(GetParam().rows), GetParam().text);
+    EXPECT_EQ(HistoryFileText(GetParam().rows), Utf8Text{GetParam().text});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,10 +255,11 @@ TEST(MergeHistoryTest, AddsInOrderSkipsTheSameAndListsConflictsAndDuplicates)
     ASSERT_NE(details.Find("1033"), nullptr);
     EXPECT_EQ(details.Find("1033")->date, "2001-01-04");
     EXPECT_EQ(details.Find("1030"), nullptr);
-    EXPECT_EQ(ImportSummaryText(report), Sjis("追加: 2件\n登録済み: 2件\n不一致: 2件\n読めない行: 1件\n"
-                                              "4行目: 第1030回 登録済み 0812、ファイル 9999\n"
-                                              "7行目: 第1031回 登録済み 1111、ファイル 2222\n"
-                                              "8行目: 当選番号が正しくありません。\n"));
+    EXPECT_EQ(ImportSummaryText(report),
+              SjisText{Sjis("追加: 2件\n登録済み: 2件\n不一致: 2件\n読めない行: 1件\n"
+                            "4行目: 第1030回 登録済み 0812、ファイル 9999\n"
+                            "7行目: 第1031回 登録済み 1111、ファイル 2222\n"
+                            "8行目: 当選番号が正しくありません。\n")});
 }
 
 struct DetailsMerge {

@@ -36,7 +36,7 @@ TEST(NewestDrawTest, TheStandingTextLeavesOutWhatIsNotKnown)
         {std::nullopt, "", "最新: なし／最終更新: なし"},
     };
     for (const auto& check : cases) {
-        EXPECT_EQ(HistoryStandingText(check.newest, check.lastUpdate), Sjis(check.expected));
+        EXPECT_EQ(HistoryStandingText(check.newest, check.lastUpdate), SjisText{Sjis(check.expected)});
     }
 }
 

@@ -273,8 +273,8 @@ TEST_F(ResultFilesUpdateTest, CatchesUpFromSeveralDrawsBackInOrderWithTheDetails
     EXPECT_EQ(newest->sales, 190686200);
     EXPECT_EQ(details->Find("7119"), nullptr);
     EXPECT_FALSE(m_store.Snapshot()->UpdateStamp().empty());
-    EXPECT_EQ(UpdateMessageOf(report).utf8, "第7120〜7123回の結果を追加しました。");
-    EXPECT_EQ(UpdateProgressText({7120, 4}), "第7120回の結果を取得中（残り 4回）");
+    EXPECT_EQ(UpdateMessageOf(report).text.bytes, "第7120〜7123回の結果を追加しました。");
+    EXPECT_EQ(UpdateProgressText({7120, 4}), Utf8Text{"第7120回の結果を取得中（残り 4回）"});
 }
 
 TEST_F(ResultFilesUpdateTest, AnEmptyHistoryStartsFromTheOldestListedDraw)
@@ -303,7 +303,7 @@ TEST_F(ResultFilesUpdateTest, ACurrentHistoryAsksForTheIndexAloneAndOnlyStampsIt
     EXPECT_FALSE(std::filesystem::exists(DrawDetailsPath(m_path)));
     EXPECT_FALSE(ReadUpdateStamp(m_path).empty());
     const UpdateMessage message = UpdateMessageOf(report);
-    EXPECT_EQ(message.utf8, "新しい結果はありません。");
+    EXPECT_EQ(message.text.bytes, "新しい結果はありません。");
     EXPECT_FALSE(message.warning);
 }
 
@@ -333,9 +333,9 @@ TEST_F(ResultFilesUpdateTest, AGapBeforeTheFilesIsReportedAndTheRestIsFilled)
     EXPECT_TRUE(ReadUpdateStamp(m_path).empty());
     const UpdateMessage message = UpdateMessageOf(report);
     EXPECT_TRUE(message.warning);
-    EXPECT_EQ(message.utf8, "第7120〜7123回の結果を追加しました。\n"
-                            "第7055〜7119回の結果ファイルはありません。\n"
-                            "「インポート...」で履歴ファイルから取り込んでください。");
+    EXPECT_EQ(message.text.bytes, "第7120〜7123回の結果を追加しました。\n"
+                                  "第7055〜7119回の結果ファイルはありません。\n"
+                                  "「インポート...」で履歴ファイルから取り込んでください。");
 }
 
 // A player at 7054 with the index at 7122-7123 adds 7123 with what DL
@@ -372,8 +372,8 @@ TEST_F(ResultFilesUpdateTest, ADrawAddedByHandAheadOfAGapKeepsItsDetailsAndTheGa
     EXPECT_EQ(*LoadDrawDetails(m_path)->Find("7123"), downloaded.details);
     const UpdateMessage message = UpdateMessageOf(report, DrawRange{1, 7054});
     EXPECT_TRUE(message.warning);
-    EXPECT_NE(message.utf8.find("第7055〜7121回の結果ファイルはありません。"), std::string::npos)
-        << message.utf8;
+    EXPECT_NE(message.text.bytes.find("第7055〜7121回の結果ファイルはありません。"), std::string::npos)
+        << message.text.bytes;
 }
 
 // Nothing after the first file that fails is asked for; what came before
@@ -415,12 +415,14 @@ TEST_F(ResultFilesUpdateTest, StopsAtTheFirstBadFileKeepingWhatCameBefore)
         EXPECT_TRUE(ReadUpdateStamp(m_path).empty());
         const UpdateMessage message = UpdateMessageOf(report);
         EXPECT_TRUE(message.warning);
-        EXPECT_TRUE(message.utf8.starts_with("第7121回の結果を取得できないため、更新を終えました。\n" +
-                                             std::string(bad.reason)))
-            << message.utf8;
-        EXPECT_NE(message.utf8.find("\n" + server.Address() + FileTarget(7121) + "\n"), std::string::npos)
-            << message.utf8;
-        EXPECT_TRUE(message.utf8.ends_with("\nそれまでに第7120回の結果を追加しました。")) << message.utf8;
+        EXPECT_TRUE(message.text.bytes.starts_with("第7121回の結果を取得できないため、更新を終えました。\n" +
+                                                   std::string(bad.reason)))
+            << message.text.bytes;
+        EXPECT_NE(message.text.bytes.find("\n" + server.Address() + FileTarget(7121) + "\n"),
+                  std::string::npos)
+            << message.text.bytes;
+        EXPECT_TRUE(message.text.bytes.ends_with("\nそれまでに第7120回の結果を追加しました。"))
+            << message.text.bytes;
     }
 }
 
@@ -440,8 +442,10 @@ TEST_F(ResultFilesUpdateTest, AnIndexThatCannotBeHadEndsTheUpdateWithItsReason)
         EXPECT_EQ(server.RequestedTargets(), Targets({}));
         const UpdateMessage message = UpdateMessageOf(report);
         EXPECT_TRUE(message.warning);
-        EXPECT_TRUE(message.utf8.starts_with("結果の一覧を取得できませんでした。\n")) << message.utf8;
-        EXPECT_TRUE(message.utf8.ends_with("\n" + server.Address() + IndexTarget())) << message.utf8;
+        EXPECT_TRUE(message.text.bytes.starts_with("結果の一覧を取得できませんでした。\n"))
+            << message.text.bytes;
+        EXPECT_TRUE(message.text.bytes.ends_with("\n" + server.Address() + IndexTarget()))
+            << message.text.bytes;
     }
 }
 
@@ -454,9 +458,9 @@ TEST_F(ResultFilesUpdateTest, ARefusedConnectionIsAWarningWithTheReason)
     request.options = FilesOptions(closed + "/csv/");
     const UpdateMessage files = UpdateMessageOf(UpdateHistory(m_store, request));
     EXPECT_TRUE(files.warning);
-    EXPECT_EQ(files.utf8, "結果の一覧を取得できませんでした。\n"
-                          "サーバーに接続できませんでした。\n" +
-                              closed + "/csv/numbers.csv");
+    EXPECT_EQ(files.text.bytes, "結果の一覧を取得できませんでした。\n"
+                                "サーバーに接続できませんでした。\n" +
+                                    closed + "/csv/numbers.csv");
 
     request.options.source = ResultSourceKind::MonthPages;
     request.options.server = closed;
@@ -464,9 +468,9 @@ TEST_F(ResultFilesUpdateTest, ARefusedConnectionIsAWarningWithTheReason)
     EXPECT_EQ(report.failedDraw, kFirstUpdateDraw);
     const UpdateMessage pages = UpdateMessageOf(report);
     EXPECT_TRUE(pages.warning);
-    EXPECT_TRUE(pages.utf8.starts_with("第1030回の結果を取得できないため、更新を終えました。\n"
-                                       "サーバーに接続できませんでした。"))
-        << pages.utf8;
+    EXPECT_TRUE(pages.text.bytes.starts_with("第1030回の結果を取得できないため、更新を終えました。\n"
+                                             "サーバーに接続できませんでした。"))
+        << pages.text.bytes;
     EXPECT_FALSE(std::filesystem::exists(m_path));
 }
 
@@ -494,7 +498,7 @@ TEST(UpdateMessageTest, TheGapAdviceNamesTheBundledHistoryOnlyWhenItHoldsTheGap)
                          : "none");
         const UpdateMessage message = UpdateMessageOf(report, gap.bundled);
         EXPECT_TRUE(message.warning);
-        EXPECT_EQ(message.utf8, gap.message);
+        EXPECT_EQ(message.text.bytes, gap.message);
     }
 }
 
@@ -517,8 +521,8 @@ TEST(UpdateMessageTest, AFailureIsNeverNothingNew)
         report.failedDraw = 7121;
         const UpdateMessage message = UpdateMessageOf(report);
         EXPECT_TRUE(message.warning);
-        EXPECT_EQ(message.utf8, "第7121回の結果を取得できないため、更新を終えました。\n" +
-                                    std::string(failure.reason) + "\nhttps://example.jp/");
+        EXPECT_EQ(message.text.bytes, "第7121回の結果を取得できないため、更新を終えました。\n" +
+                                          std::string(failure.reason) + "\nhttps://example.jp/");
     }
 }
 
@@ -558,8 +562,8 @@ TEST_F(ResultFilesUpdateTest, DrawsBeyondTheNewestPublishedAreReported)
     EXPECT_EQ(Saved(), DrawsOf(history));
     const UpdateMessage message = UpdateMessageOf(report);
     EXPECT_TRUE(message.warning);
-    EXPECT_EQ(message.utf8, "第7130〜7131回は公開済みの最新（第7123回）より後の回です。\n"
-                            "「管理」で開催回を確かめてください。");
+    EXPECT_EQ(message.text.bytes, "第7130〜7131回は公開済みの最新（第7123回）より後の回です。\n"
+                                  "「管理」で開催回を確かめてください。");
 }
 
 TEST_F(ResultFilesUpdateTest, StoppingMidwayKeepsTheDrawsAdded)

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!table) {
         return 0;
     }
-    const auto again = ReadHistoryTable(HistoryFileText(table->rows));
+    const auto again = ReadHistoryTable(HistoryFileText(table->rows).bytes);
     FUZZ_CHECK(again);
     FUZZ_CHECK(again->unreadable.empty());
     FUZZ_CHECK(again->rows.size() == table->rows.size());

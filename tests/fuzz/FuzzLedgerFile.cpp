@@ -58,7 +58,7 @@ void CheckSettles(const std::vector<LedgerRecord>& records)
     FUZZ_CHECK(settlements.size() == draws);
     const LedgerTotals totals = TotalsOf(settlements);
     FUZZ_CHECK(totals.cost >= 0 && totals.payout >= 0 && totals.openCost >= 0);
-    FUZZ_CHECK(!TotalsText(totals).empty());
+    FUZZ_CHECK(!TotalsText(totals).bytes.empty());
     (void)RunningBalances(settlements);
 }
 

@@ -15,12 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kestrun;
     FuzzedDataProvider input(data, size);
     CKestrunDoc doc;
+    PrintSettings print;
     for (std::int32_t* field :
-         {&doc.PrintOffsetX(), &doc.PrintOffsetY(), &doc.PositionPitchAdjust(), &doc.DigitPitchAdjust(),
-          &doc.SheetOrientation(), &doc.PrintMultiple(), &doc.PrintContinuation(), &doc.MultipleCount(),
-          &doc.ContinuationCount(), &doc.PrintIndex()}) {
+         {&print.offsetX, &print.offsetY, &print.sheetOrientation, &print.printMultiple,
+          &print.printContinuation, &print.multipleCount, &print.continuationCount, &print.printIndex}) {
         *field = input.ConsumeIntegral<std::int32_t>();
     }
+    doc.SetStoredPrintSettings(print);
+    const auto positionPitch = input.ConsumeIntegral<std::int32_t>();
+    doc.SetPitchAdjusts(positionPitch, input.ConsumeIntegral<std::int32_t>());
     const auto lines = input.ConsumeIntegralInRange<int>(0, 12);
     for (int line = 0; line < lines; ++line) {
         NumberPattern pattern;

@@ -26,7 +26,7 @@ LedgerRecord Purchase(int firstDraw, std::vector<int> numbers, PlayType playType
         record.lines.Append(PatternFromValue(number));
     }
     record.recordedAt = "2026-12-16 12:00";
-    record.note = "メモ \"引用\", 改行\nあり";
+    record.note = {"メモ \"引用\", 改行\nあり"};
     record.planPath = "/home/player/計画.krn";
     return record;
 }

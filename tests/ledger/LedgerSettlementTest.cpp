@@ -143,12 +143,13 @@ TEST(LedgerExportTest, OneRowPerRecordAndDrawAfterTheHeader)
     const std::vector<LedgerRecord> records{Purchase(7, 101, 3, 2, PlayType::Set, {5678, 1})};
     EXPECT_EQ(
         LedgerCsv(SettleLedger(records, small.history, small.details)),
-        "\xEF\xBB\xBF"
-        "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,set_straight_hits,"
-        "set_box_hits,status\r\n"
-        "7,101,2024-04-01,set,2,2,800,900000,0,0,1,0,settled\r\n"
-        "7,102,,set,2,2,800,0,0,0,0,0,settled\r\n"
-        "7,103,,set,2,2,800,0,0,0,0,0,pending\r\n");
+        Utf8Text{
+            "\xEF\xBB\xBF"
+            "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,set_straight_hits,"
+            "set_box_hits,status\r\n"
+            "7,101,2024-04-01,set,2,2,800,900000,0,0,1,0,settled\r\n"
+            "7,102,,set,2,2,800,0,0,0,0,0,settled\r\n"
+            "7,103,,set,2,2,800,0,0,0,0,0,pending\r\n"});
 }
 
 } // namespace

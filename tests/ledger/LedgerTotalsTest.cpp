@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Periods, LedgerTotalsTest,
 TEST(LedgerTotalsTextTest, SaysTheFiguresInYenAndTheRateToATenth)
 {
     EXPECT_EQ(TotalsText({3400, 37500, 2, 1400}),
-              Sjis("購入金額: 3,400円\n当選金額: 37,500円\n収支: 34,100円\n"
-                   "回収率: 1102.9%\n未確定: 2回分 1,400円\n"));
+              SjisText{Sjis("購入金額: 3,400円\n当選金額: 37,500円\n収支: 34,100円\n"
+                            "回収率: 1102.9%\n未確定: 2回分 1,400円\n")});
     EXPECT_EQ(TotalsText({}),
-              Sjis("購入金額: 0円\n当選金額: 0円\n収支: 0円\n回収率: -\n未確定: 0回分 0円\n"));
+              SjisText{Sjis("購入金額: 0円\n当選金額: 0円\n収支: 0円\n回収率: -\n未確定: 0回分 0円\n")});
 }
 
 } // namespace

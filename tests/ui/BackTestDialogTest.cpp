@@ -338,9 +338,9 @@ private slots:
         QVERIFY(csv);
         QVERIFY(csv->starts_with("draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,"
                                  "payout,balance\r\n2,1,0,1,0,0,200,37500,37300\r\n"));
-        QCOMPARE(
-            QByteArray::fromStdString(*csv),
-            QByteArray::fromStdString(OutcomesCsv(window.dialog->Result().method)).replace("\n", "\r\n"));
+        QCOMPARE(QByteArray::fromStdString(*csv),
+                 QByteArray::fromStdString(OutcomesCsv(window.dialog->Result().method).bytes)
+                     .replace("\n", "\r\n"));
         const QImage image(QString::fromStdString(window.folder.PathOf("chart.png")));
         const QWidget& chart = *window.dialog->findChild<QChartView*>();
         QCOMPARE(image.size(), chart.size() * chart.devicePixelRatioF());

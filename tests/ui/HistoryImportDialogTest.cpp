@@ -176,7 +176,7 @@ private slots:
         QVERIFY(details);
         // The default extension is added.
         QCOMPARE(*ReadWholeFile(shell.folder.folder.PathOf("exported.csv")),
-                 ExportHistoryText(stored, *details));
+                 ExportHistoryText(stored, *details).bytes);
         QVERIFY(details->Find("1031") != nullptr);
     }
 };

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(record.units, 3);
         QVERIFY(record.playType == PlayType::Box);
         QCOMPARE(record.lines.Size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(record.note), Utf8("初回"));
+        QCOMPARE(QString::fromStdString(record.note.bytes), Utf8("初回"));
         QCOMPARE(QString::fromStdString(record.planPath), program.shell.folder.PathOf("plan.krn"));
         QCOMPARE(program.Frame().statusBar()->currentMessage(), Utf8("購入記録に追加しました（記録 1）"));
         QVERIFY(program.shell.prompter.messages.empty());

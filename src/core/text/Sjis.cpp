@@ -144,6 +144,16 @@ std::string Utf8ToSjisReplacing(std::string_view utf8)
     return sjis;
 }
 
+Utf8Text Utf8Of(const SjisText& text)
+{
+    return {SjisToUtf8(text.bytes).value_or(text.bytes)};
+}
+
+SjisText SjisOf(const Utf8Text& text)
+{
+    return {Utf8ToSjisReplacing(text.bytes)};
+}
+
 std::size_t SjisFind(std::string_view text, std::string_view needle, std::size_t from)
 {
     // Written so that no sum can wrap, whatever `from` is.

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TypedText.h"
+
 namespace kestrun {
 
 // Every text of the model is a std::string of CP932 (Shift-JIS) bytes, exactly
@@ -27,6 +29,14 @@ std::string Sjis(std::string_view utf8Literal);
 // For texts the program only shows, such as file paths: every character
 // without a CP932 form, and every byte that is not UTF-8, becomes "?".
 std::string Utf8ToSjisReplacing(std::string_view utf8);
+
+// A Shift-JIS text for a UTF-8 reader. Bytes with no UTF-8 form (a damaged
+// file's) go as they are rather than being lost.
+Utf8Text Utf8Of(const SjisText& text);
+
+// A UTF-8 text, such as a name read from a file, put among Shift-JIS ones:
+// characters without a CP932 form become "?" as in Utf8ToSjisReplacing.
+SjisText SjisOf(const Utf8Text& text);
 
 // 0x81-0x9F and 0xE0-0xFC start a double-byte character.
 constexpr bool IsSjisLeadByte(unsigned char byte)

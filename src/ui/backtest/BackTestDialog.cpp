@@ -98,7 +98,7 @@ QList<QStandardItem*> RowItems(const ComparisonRow& row)
 {
     QList<QStandardItem*> items;
     for (std::size_t column = 0; column < row.size(); ++column) {
-        auto* item = new QStandardItem(QString::fromStdString(row[column]));
+        auto* item = new QStandardItem(FromUtf8(row[column]));
         item->setEditable(false);
         // Names read from the left, figures line up on the right.
         item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
@@ -234,9 +234,9 @@ void BackTestDialog::OnAddMethod()
         m_prompter.Warn(this, checked.error().message.bytes);
         return;
     }
-    const std::string label = MethodLabel(method);
+    const Utf8Text label = MethodLabel(method);
     m_methods.push_back({label, method});
-    auto* item = new QStandardItem(QString::fromStdString(label));
+    auto* item = new QStandardItem(FromUtf8(label));
     item->setEditable(false);
     m_methodList->appendRow(item);
 }
@@ -394,7 +394,7 @@ void BackTestDialog::ShowMethod(std::size_t index)
     if (index < m_comparison.methods.size()) {
         totals = FromSjis(TotalsText(standing.result));
         if (!standing.verdict.path.empty()) {
-            totals += QString::fromStdString(BandText(standing.verdict));
+            totals += FromUtf8(BandText(standing.verdict));
         }
         if (m_comparison.stopped) {
             totals += QStringLiteral("（途中で停止しました）\n");
@@ -408,7 +408,7 @@ void BackTestDialog::ShowMethod(std::size_t index)
 // there, as every CSV file the windows write.
 void BackTestDialog::OnSaveCsv()
 {
-    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method)}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method).bytes}, CsvFileType());
 }
 
 void BackTestDialog::OnSaveChartImage()

@@ -11,6 +11,7 @@
 #include "database/UpdateMessage.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
+#include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
@@ -127,8 +128,7 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
 void CNumbersDataBaseDlg::OnUpdateProgress(const UpdateProgress& progress)
 {
     if (IsJobPending() && m_autoUpdate) {
-        Control<QLabel>(*this, id::database::StandingText)
-            ->setText(QString::fromStdString(UpdateProgressText(progress)));
+        Control<QLabel>(*this, id::database::StandingText)->setText(FromUtf8(UpdateProgressText(progress)));
     }
 }
 
@@ -176,7 +176,7 @@ void CNumbersDataBaseDlg::OnUpdateDone(const UpdateReport& report)
         return;
     }
     const UpdateMessage message = UpdateMessageFor(report, ExecutableFolder());
-    m_prompter.ShowMessage(this, QString::fromStdString(message.utf8),
+    m_prompter.ShowMessage(this, FromUtf8(message.text),
                            message.warning ? MessageIcon::Warning : MessageIcon::Information);
 }
 

@@ -99,7 +99,7 @@ void HistoryImportDialog::OnImported(ImportOutcome outcome)
         return;
     }
     m_changed = m_changed || outcome.report->added > 0;
-    ShowSummary(Sjis("インポートしました。\n") + ImportSummaryText(*outcome.report));
+    ShowSummary(Sjis("インポートしました。\n") + ImportSummaryText(*outcome.report).bytes);
 }
 
 void HistoryImportDialog::ShowSummary(const std::string& sjisText)

@@ -7,6 +7,7 @@
 #include "database/HistoryStore.h"
 #include "database/NewestDraw.h"
 #include "database/UpdateMessage.h"
+#include "platform/SjisText.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
 
@@ -15,9 +16,9 @@ namespace kestrun {
 namespace {
 
 // A status line holds one line.
-QString OneLine(const std::string& utf8)
+QString OneLine(const Utf8Text& text)
 {
-    return QString::fromStdString(utf8).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return FromUtf8(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -55,8 +56,8 @@ void StartupResultsCheck::Start()
             UpdateRequest request;
             request.options = std::move(options);
             request.progress = [this](const UpdateProgress& progress) {
-                const QString text = QStringLiteral("新しい結果を確認中: ") +
-                                     QString::fromStdString(UpdateProgressText(progress));
+                const QString text =
+                    QStringLiteral("新しい結果を確認中: ") + FromUtf8(UpdateProgressText(progress));
                 m_windowThread.Post([this, text] { emit Reported(text); });
             };
             return UpdateHistory(m_history, request);
@@ -79,8 +80,8 @@ void StartupResultsCheck::OnChecked(const std::optional<UpdateReport>& report)
     }
     const UpdateMessage message = UpdateMessageFor(*report, ExecutableFolder());
     emit Reported(report->Failed()
-                      ? QStringLiteral("新しい結果を確認できませんでした: ") + OneLine(message.utf8)
-                      : OneLine(message.utf8));
+                      ? QStringLiteral("新しい結果を確認できませんでした: ") + OneLine(message.text)
+                      : OneLine(message.text));
 }
 
 } // namespace kestrun

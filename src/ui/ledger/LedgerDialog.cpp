@@ -197,7 +197,7 @@ void LedgerDialog::OnOpenPlan()
 
 void LedgerDialog::OnSaveCsv()
 {
-    SaveFileBytes(*this, m_prompter, LedgerCsv(m_model.Rows()), CsvFileType());
+    SaveFileBytes(*this, m_prompter, LedgerCsv(m_model.Rows()).bytes, CsvFileType());
 }
 
 } // namespace kestrun

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/YenText.h"
+#include "platform/SjisText.h"
 
 namespace kestrun {
 
@@ -96,7 +97,7 @@ QString LedgerTableModel::CellText(std::size_t row, int column) const
     case DateColumn:
         return QString::fromStdString(draw.date);
     case PlayTypeColumn:
-        return QString::fromUtf8(PlayTypeLabel(draw.playType));
+        return FromUtf8(PlayTypeLabel(draw.playType));
     case LinesColumn:
         return QString::number(draw.lines);
     case UnitsColumn:

@@ -9,6 +9,7 @@
 #include "ledger/PlanPurchase.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
+#include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
@@ -42,7 +43,7 @@ PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord
     Control<QLabel>(*this, pu::LinesText)
         ->setText(QStringLiteral("買い目 %1口（%2）")
                       .arg(m_purchase.lines.Size())
-                      .arg(QString::fromUtf8(PlayTypeLabel(m_purchase.playType))));
+                      .arg(FromUtf8(PlayTypeLabel(m_purchase.playType))));
     for (const int edit : {pu::FirstDrawEdit, pu::DrawsEdit, pu::UnitsEdit}) {
         connect(Control<QLineEdit>(*this, edit), &QLineEdit::textChanged, this, [this] { ShowCost(); });
     }
@@ -70,7 +71,7 @@ void PurchaseDialog::accept()
     purchase.firstDraw = m_firstDraw;
     purchase.drawCount = m_drawCount;
     purchase.units = m_units;
-    purchase.note = Control<QLineEdit>(*this, pu::NoteEdit)->text().trimmed().toStdString();
+    purchase.note = {Control<QLineEdit>(*this, pu::NoteEdit)->text().trimmed().toStdString()};
     if (const auto checked = CheckPurchase(purchase); !checked) {
         m_prompter.Warn(this, checked.error().bytes);
         return;
