@@ -44,6 +44,7 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     m_session = std::make_unique<PlayerSession>(DataBasePath(LocalPath(QDir::currentPath())).string());
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
     m_session->Analysis().startDrawNumber = m_settings.ReadAnalysisStartDraw();
+    m_session->Analysis().workedStartDrawNumber = m_session->Analysis().startDrawNumber;
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
     m_resultsCheck = std::make_unique<StartupResultsCheck>(m_settings, m_session->History());

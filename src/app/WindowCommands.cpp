@@ -75,11 +75,15 @@ CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
                          open->clear();
                          session.SetAnalysisAvailable(shown);
                          // The next session's window offers the same start.
-                         settings.WriteAnalysisStartDraw(session.Analysis().startDrawNumber);
+                         settings.WriteAnalysisStartDraw(session.Analysis().workedStartDrawNumber);
                          frame.UpdateCommandStates();
                      });
-    QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
-                     [&frame] { frame.UpdateCommandStates(); });
+    // The predictions read the statistics as soon as an analysis has ended,
+    // with the window still open.
+    QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame, [&frame, &session, window] {
+        session.SetAnalysisAvailable(window->AnalysisShown());
+        frame.UpdateCommandStates();
+    });
     QObject::connect(&session, &PlayerSession::HistoryChanged, window,
                      &CNumbersDBAnalysisDlg::OnHistoryChanged);
     window->SetPredictedCellsSource(

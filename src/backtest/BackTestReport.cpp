@@ -11,7 +11,8 @@ namespace kestrun {
 
 namespace {
 
-// The totals are put together in UTF-8 and converted once.
+// The totals are put together in UTF-8 and converted once; a label ends in
+// ": ", as every label of the command line's and the window's texts does.
 std::string Line(const std::string& label, const std::string& value)
 {
     return label + value + "\n";
@@ -24,16 +25,16 @@ std::string YenLine(const std::string& label, std::int64_t yen)
 
 std::string HitsLine(const PerCategory<int>& hits)
 {
-    return Format("ストレート：%d回　ボックス：%d回\nセット（ストレート）：%d回　セット（ボックス）：%d回\n",
+    return Format("ストレート: %d回　ボックス: %d回\nセット（ストレート）: %d回　セット（ボックス）: %d回\n",
                   hits[0], hits[1], hits[2], hits[3]);
 }
 
 // The figures of one way of playing.
 std::string FiguresText(const BackTestTotals& totals)
 {
-    return YenLine("購入金額：", totals.cost) + YenLine("当選金額：", totals.payout) +
-           YenLine("収支：", totals.Balance()) +
-           Line("回収率：", ReturnRateText(totals.payout, totals.cost) + "%") + HitsLine(totals.hits);
+    return YenLine("購入金額: ", totals.cost) + YenLine("当選金額: ", totals.payout) +
+           YenLine("収支: ", totals.Balance()) +
+           Line("回収率: ", ReturnRateText(totals.payout, totals.cost) + "%") + HitsLine(totals.hits);
 }
 
 } // namespace
@@ -65,13 +66,13 @@ SjisText TotalsText(const BackTestResult& result)
     const BackTestTotals method = TotalsOf(result.method);
     const BackTestTotals baseline = TotalsOf(result.baseline);
     const auto expected = static_cast<std::int64_t>(std::llround(result.baselineExpectedPayout));
-    return {Sjis(Line("検証した回数：", Format("%zu回（対象外 %zu回）", method.played, method.skipped)) +
+    return {Sjis(Line("検証した回数: ", Format("%zu回（対象外 %zu回）", method.played, method.skipped)) +
                  FiguresText(method) +
-                 Line("最長連続はずれ：", Format("%zu回", method.longestRunWithoutWin)) +
+                 Line("最長連続はずれ: ", Format("%zu回", method.longestRunWithoutWin)) +
                  Line("＜ランダム選択（同じ口数）＞", "") + FiguresText(baseline) +
-                 YenLine("当選金額の期待値：", expected) +
-                 Line("期待回収率：", ReturnRateText(expected, baseline.cost) + "%") +
-                 YenLine("ランダム選択との差：", method.Balance() - baseline.Balance()))};
+                 YenLine("当選金額の期待値: ", expected) +
+                 Line("期待回収率: ", ReturnRateText(expected, baseline.cost) + "%") +
+                 YenLine("ランダム選択との差: ", method.Balance() - baseline.Balance()))};
 }
 
 SjisText OutcomesCsv(const std::vector<DrawOutcome>& outcomes)

@@ -258,10 +258,4 @@ Utf8Text BandText(const ChanceVerdict& verdict)
             VerdictText(verdict).bytes + "\n"};
 }
 
-Utf8Text ChanceText(const ChanceVerdict& verdict)
-{
-    return {"期待回収率: " + PercentText(verdict.expectedPayout, verdict.cost) + "\n" +
-            BandText(verdict).bytes};
-}
-
 } // namespace kestrun

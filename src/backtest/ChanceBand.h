@@ -87,7 +87,4 @@ Utf8Text VerdictText(const ChanceVerdict& verdict);
 // UTF-8: the wave dash has no Shift-JIS form that comes back as itself.
 Utf8Text BandText(const ChanceVerdict& verdict);
 
-// "期待回収率: X.X%", then the band text.
-Utf8Text ChanceText(const ChanceVerdict& verdict);
-
 } // namespace kestrun

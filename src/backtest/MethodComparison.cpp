@@ -13,7 +13,7 @@ std::expected<void, BackTestError> CheckMethods(const std::vector<ComparedMethod
         if (auto checked = CheckMethod(compared.method); !checked) {
             // The name may come from a file, with characters Shift-JIS lacks.
             return Fail(checked.error().code,
-                        SjisOf(compared.name).bytes + Sjis("：") + checked.error().message.bytes);
+                        SjisOf(compared.name).bytes + Sjis(": ") + checked.error().message.bytes);
         }
     }
     return {};

@@ -256,8 +256,9 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     }
     std::string text = ToUtf8(TotalsText(*result));
     if (arguments.baselines > 0) {
-        text += ChanceText(JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
-                                              arguments.baselines, seed))
+        // The totals say 期待回収率 already; the band and its verdict follow.
+        text += BandText(JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
+                                            arguments.baselines, seed))
                     .bytes;
     }
     return text;

@@ -18,7 +18,7 @@ std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const 
         doc.OnNewDocument(settings);
         return doc;
     }
-    if (const auto opened = OpenDocument(doc, path, settings); !opened) {
+    if (const auto opened = OpenDocument(doc, path); !opened) {
         return Failure(opened.error().message.bytes);
     }
     return doc;

@@ -105,7 +105,7 @@ std::string PickTableText(const PickTable& table)
 // first, empty where the position has no pick.
 std::string AxisLine(const AxisTexts& texts)
 {
-    std::string line = "軸数字：";
+    std::string line = "軸数字: ";
     for (std::size_t position = 0; position < texts.size(); ++position) {
         line += (position == 0 ? "" : ",") + texts[position];
     }

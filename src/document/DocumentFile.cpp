@@ -7,28 +7,25 @@
 
 namespace kestrun {
 
-std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::string& path,
-                                                const PrintSettingsSource& settings)
+std::expected<void, DocumentError> OpenDocument(CKestrunDoc& doc, const std::string& path)
 {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) {
         const SjisMessage message = FileFailureMessage(Sjis("ファイルを開けませんでした。"), bytes.error());
         return std::unexpected(DocumentError{DocumentErrorCode::CannotOpen, message});
     }
-    const PlanChangeScope command(doc);
-    std::string drawNumberBefore = doc.DrawNumber();
-    doc.DeleteContents();
-    // A file of 0 bytes only empties the arrays.
-    if (!bytes->empty()) {
-        if (auto read = doc.Deserialize(*bytes); !read) {
-            // The plan is reset as by File New, which keeps the draw number:
-            // the one it had before, not what the failed read left there.
-            doc.SetDrawNumber(drawNumberBefore);
-            doc.DeleteContents();
-            doc.OnNewDocument(settings);
-            return read;
-        }
+    // Read into a copy first: bytes that are no plan (0 bytes among them)
+    // leave the plan that was open as it was.
+    CKestrunDoc candidate = doc;
+    if (bytes->empty()) {
+        return Fail(DocumentErrorCode::UnexpectedFormat, Sjis("予期しないファイル形式です。"));
     }
+    if (auto read = candidate.Deserialize(*bytes); !read) {
+        return read;
+    }
+    const PlanChangeScope command(doc);
+    doc.DeleteContents();
+    (void)doc.Deserialize(*bytes);
     doc.SetModifiedFlag(false);
     return {};
 }

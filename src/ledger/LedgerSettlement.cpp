@@ -109,6 +109,23 @@ std::vector<BalancePoint> RunningBalances(const std::vector<DrawSettlement>& set
     return points;
 }
 
+std::vector<LedgerRow> LedgerRowsInDrawOrder(std::vector<DrawSettlement> settlements)
+{
+    std::ranges::stable_sort(settlements, {}, &DrawSettlement::drawNumber);
+    std::vector<LedgerRow> rows;
+    rows.reserve(settlements.size());
+    std::int64_t balance = 0;
+    for (DrawSettlement& settlement : settlements) {
+        std::optional<std::int64_t> shown;
+        if (settlement.status == DrawStatus::Settled) {
+            balance += settlement.payout - settlement.cost;
+            shown = balance;
+        }
+        rows.push_back({std::move(settlement), shown});
+    }
+    return rows;
+}
+
 std::string_view StatusKey(DrawStatus status)
 {
     switch (status) {

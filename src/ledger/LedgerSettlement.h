@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,17 @@ struct DrawSettlement {
 // ascending, judged by the judging the form uses with each draw's prizes.
 std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
                                          const CNumbersDataBase& history, const DrawDetailsStore& details);
+
+// A row of the ledger's table: one draw of a record, with the balance of
+// the settled draws up to it in draw order; nullopt for a draw not settled,
+// which counts in no balance yet.
+struct LedgerRow {
+    DrawSettlement settlement;
+    std::optional<std::int64_t> balance;
+};
+// The draws in draw order, the records of one draw in their order, so the
+// balance of the last settled row is the balance the totals give.
+std::vector<LedgerRow> LedgerRowsInDrawOrder(std::vector<DrawSettlement> settlements);
 
 // "pending", "prize_unknown", "settled": the export's words.
 std::string_view StatusKey(DrawStatus status);

@@ -52,20 +52,14 @@ bool DocumentManager::OpenDocumentFile(const QString& path)
     }
     const QFileInfo file(path);
     const QString absolutePath = file.absoluteFilePath();
-    // A file that cannot be read leaves the document alone; one that was read
-    // but is in an unexpected format leaves a new document behind.
-    const bool readable = file.isFile() && file.isReadable();
-    if (readable) {
+    // A file that cannot be read, or is no plan, leaves the plan on screen
+    // as it was.
+    if (file.isFile() && file.isReadable()) {
         emit documentAboutToBeReplaced();
     }
-    const auto opened = OpenDocument(m_document, LocalPath(absolutePath), m_settings);
+    const auto opened = OpenDocument(m_document, LocalPath(absolutePath));
     if (!opened) {
         ShowError(FromSjis(opened.error().message.bytes));
-        if (readable) {
-            m_pathName.clear();
-            AnnounceReplacement();
-        }
-        emit documentStateChanged();
         return false;
     }
     m_pathName = absolutePath;

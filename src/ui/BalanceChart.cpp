@@ -6,6 +6,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ui/ChartSummary.h"
@@ -39,6 +40,16 @@ QAreaSeries* AreaOf(const BalanceBand& band)
     area->setBrush(fill);
     area->setPen(Qt::NoPen);
     return area;
+}
+
+// Ticks on whole draws only, a few of them: a scale of two draws would
+// otherwise label its fractions with the same draw again.
+void ShowWholeDraws(QValueAxis& axis, double first, double last)
+{
+    constexpr double kMostTicks = 6.0;
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(first);
+    axis.setTickInterval(std::max(1.0, std::ceil((last - first) / kMostTicks)));
 }
 
 void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* xAxis, QValueAxis* yAxis)
@@ -102,6 +113,7 @@ void BalanceChart::Show(const std::vector<BalanceLine>& lines, const std::option
             }
         }
         xAxis->setRange(first, std::max(last, first + 1));
+        ShowWholeDraws(*xAxis, first, std::max(last, first + 1));
         yAxis->setRange(low, std::max(high, low + 1));
         yAxis->applyNiceNumbers();
     }

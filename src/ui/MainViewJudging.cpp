@@ -140,12 +140,16 @@ void CKestrunView::OnJudgeDone(Judgement judgement)
     m_frame.UpdateCommandStates();
 }
 
+// Full-width digits and commas are taken as typed in ASCII. Any other wrong
+// key is refused and the field shows its last valid value again: one slip
+// must not erase a prize typed in full.
 void CKestrunView::OnPrizeEdited(std::size_t category)
 {
-    std::string prize = PrizeOnForm(category);
+    const std::string prize = FoldFullWidthDigits(PrizeOnForm(category));
     if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
         m_prompter.Warn(this, Sjis("入力された数値は正しくありません。"));
-        prize.clear();
+        ShowDocument(PlanAspect::Judging);
+        return;
     }
     ChangePrize(category, prize);
 }

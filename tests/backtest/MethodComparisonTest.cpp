@@ -76,7 +76,7 @@ TEST(MethodComparison, RefusesBeforePlayingAnyAndNamesTheWayRefused)
                                       [&progress](int percent) { progress.push_back(percent); });
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().code, BackTestErrorCode::InvalidMethod);
-    EXPECT_TRUE(result.error().message.bytes.starts_with(Sjis("empty plan ?：")));
+    EXPECT_TRUE(result.error().message.bytes.starts_with(Sjis("empty plan ?: ")));
     EXPECT_TRUE(progress.empty());
 }
 

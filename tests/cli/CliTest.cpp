@@ -710,12 +710,18 @@ Session BackTestSession()
                  "5 2143 2001-01-05 - - - -\n"),
             Runs({"db", "--file", "n4.dat", "list"}, "1 0000\n2 1234\n3 4321\n4 3412\n5 2143\n"),
             Runs({"create", "plan.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
-            Writes(RunsPrinting(
-                       withCsv,
-                       "検証した回数：4回（対象外 0回）\n"
-                       "購入金額：800円\n当選金額：107,500円\n収支：106,700円\n回収率：13437.5%\n"
-                       "ストレート：0回　ボックス：4回\nセット（ストレート）：0回　セット（ボックス）：0回\n"
-                       "最長連続はずれ：1回\n"),
+            // Every line once, each label ending in ": ".
+            Writes(Runs(withCsv,
+                        "検証した回数: 4回（対象外 0回）\n"
+                        "購入金額: 800円\n当選金額: 107,500円\n収支: 106,700円\n回収率: 13437.5%\n"
+                        "ストレート: 0回　ボックス: 4回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
+                        "最長連続はずれ: 1回\n"
+                        "＜ランダム選択（同じ口数）＞\n"
+                        "購入金額: 800円\n当選金額: 0円\n収支: -800円\n回収率: 0.0%\n"
+                        "ストレート: 0回　ボックス: 0回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
+                        "当選金額の期待値: 258円\n期待回収率: 32.3%\nランダム選択との差: 107,500円\n"
+                        "偶然の範囲: 0.0%〜0.0%\np値: 0.001\n"
+                        "検証した回数が少なすぎて、偶然の差かどうか判断できません。\n"),
                    "bt.csv",
                    "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
                    "2,1,0,1,0,0,200,37500,37300\n3,1,0,1,0,0,200,40000,77100\n"
@@ -724,16 +730,16 @@ Session BackTestSession()
             // not bought at draw 3, which is not played, but is at draw 2.
             Writes(RunsPrinting(
                        WithArguments(planBox, {"--not-won-within", "1", "--csv", "filtered.csv"}),
-                       "検証した回数：3回（対象外 1回）\n"
-                       "購入金額：600円\n当選金額：67,500円\n収支：66,900円\n回収率：11250.0%\n"
-                       "ストレート：0回　ボックス：3回\nセット（ストレート）：0回　セット（ボックス）：0回\n"
-                       "最長連続はずれ：1回\n"),
+                       "検証した回数: 3回（対象外 1回）\n"
+                       "購入金額: 600円\n当選金額: 67,500円\n収支: 66,900円\n回収率: 11250.0%\n"
+                       "ストレート: 0回　ボックス: 3回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
+                       "最長連続はずれ: 1回\n"),
                    "filtered.csv",
                    "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
                    "2,1,0,1,0,0,200,37500,37300\n3,0,0,0,0,0,0,0,37300\n"
                    "4,1,0,1,0,0,200,0,37100\n5,1,0,1,0,0,200,30000,66900\n"),
             RunsPrinting(WithArguments(planBox, {"--exclude-numbers", "1234", "--sum", "10"}),
-                         "検証した回数：0回（対象外 4回）\n購入金額：0円\n"),
+                         "検証した回数: 0回（対象外 4回）\n購入金額: 0円\n"),
             Misuses(WithArguments(planBox, {"--sum", "40"}),
                     "--sum takes A-B or A with 0 <= A <= B <= 36, not 40"),
             Misuses(
@@ -742,7 +748,7 @@ Session BackTestSession()
             // The history before target 2 lacks start draw 2.
             RunsPrinting({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "patterns",
                           "--count", "3", "--from", "2", "--exclude-previous", "--seed", "1"},
-                         "検証した回数：3回（対象外 1回）\n購入金額：1,800円\n"),
+                         "検証した回数: 3回（対象外 1回）\n購入金額: 1,800円\n"),
             Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "plan"},
                     "--method plan needs --plan PLAN.krn"),
             Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "random",
@@ -1151,7 +1157,7 @@ Session NumberPredictionSession()
                  "結果判定終了\n"),
             Runs(Predict("numbers", {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed",
                                      "7", "--apply", "plan.krn"}),
-                 kPickTable + "軸数字：2,6,1,\n"),
+                 kPickTable + "軸数字: 2,6,1,\n"),
             // A pattern reset, then the target draw and exactly the picks.
             RunsPrinting({"show", "--json", "plan.krn"},
                          ShowAll({{"m_drawNumber", "113"}, {"m_digitGrid", "24678/06/1/"}}, "", "")),

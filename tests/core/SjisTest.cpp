@@ -263,5 +263,27 @@ TEST(FormatTest, EmptyResultIsEmptyString)
     EXPECT_EQ(Format("%s", ""), "");
 }
 
+TEST(FoldFullWidthDigitsTest, TakesFullWidthDigitsAndCommasAsAscii)
+{
+    const struct {
+        const char* utf8;
+        std::string expected; // Shift-JIS
+    } cases[] = {
+        {"１，００８，０００", "1,008,000"},
+        {"12３", "123"},
+        {"０９", "09"},
+        // Other full-width forms and other characters stay as they are.
+        {"１ａ", "1" + Sjis("ａ")},
+        {"１．５", "1" + Sjis("．") + "5"},
+        {"円", Sjis("円")},
+        {"", ""},
+    };
+    for (const auto& fold : cases) {
+        EXPECT_EQ(FoldFullWidthDigits(Sjis(fold.utf8)), fold.expected) << fold.utf8;
+    }
+    // A lead byte at the very end is no character to fold.
+    EXPECT_EQ(FoldFullWidthDigits("1\x82"), "1\x82");
+}
+
 } // namespace
 } // namespace kestrun

@@ -238,50 +238,36 @@ TEST_F(DocumentFileTest, SaveAndOpenRoundTripAndClearTheModifiedFlag)
 
     CKestrunDoc reopened = NewPlan();
     reopened.SetModifiedFlag();
-    ASSERT_TRUE(OpenDocument(reopened, PathOf("plan.krn"), FixedPrintSettings()));
+    ASSERT_TRUE(OpenDocument(reopened, PathOf("plan.krn")));
     EXPECT_FALSE(reopened.IsModified());
     EXPECT_EQ(reopened.Serialize(), doc.Serialize());
     EXPECT_EQ(ReadWholeFile(PathOf("plan.krn")), doc.Serialize());
 }
 
-// A file cut short, and one whose line holds a digit of 1,392,705,536.
-TEST_F(DocumentFileTest, DamagedFileResetsThePlanAsNew)
+// A file cut short, one whose line holds a digit of 1,392,705,536, and one
+// of 0 bytes.
+TEST_F(DocumentFileTest, ANonPlanIsRefusedAndKeepsThePlanThatWasOpen)
 {
     const std::string bytes = RandomPlan(4).Serialize();
     ASSERT_TRUE(WriteFileAtomically(PathOf("cut.krn"), bytes.substr(0, bytes.size() - 3)));
 
-    for (const std::string& damaged : {PathOf("cut.krn"), TestDataPath("marksheet-digit.krn")}) {
-        CKestrunDoc doc = RandomPlan(5);
-        // Not the draw number either damaged file holds.
-        doc.SetDrawNumber("4321");
-        const std::string drawNumberBefore = doc.DrawNumber();
-        const PrintSettings settings{11, 12, 1, 0, 1, 5, 6, 1};
-        const auto opened = OpenDocument(doc, damaged, FixedPrintSettings(settings));
-        ASSERT_FALSE(opened) << damaged;
-        EXPECT_EQ(opened.error().message.bytes, Sjis("予期しないファイル形式です。"));
-
-        // File New keeps the draw number the plan had, never the damaged file's.
-        CKestrunDoc expected = NewPlan(settings);
-        expected.SetDrawNumber(drawNumberBefore);
-        EXPECT_EQ(doc.Serialize(), expected.Serialize()) << damaged;
-        EXPECT_TRUE(doc.PatternPool().Empty());
-    }
-}
-
-TEST_F(DocumentFileTest, ZeroByteFileOnlyEmptiesTheArrays)
-{
     ASSERT_TRUE(WriteFileAtomically(PathOf("empty.krn"), ""));
-    CKestrunDoc doc = RandomPlan(6);
-    doc.SetPatternPool(PatternList{PatternFromValue(1)});
-    const std::string winning = doc.WinningNumber();
-    const std::string linesText = doc.LinesText();
-
-    ASSERT_TRUE(OpenDocument(doc, PathOf("empty.krn"), FixedPrintSettings()));
-    EXPECT_TRUE(doc.Lines().Empty());
-    EXPECT_TRUE(doc.PatternPool().Empty());
-    EXPECT_TRUE(doc.HitKinds().empty());
-    EXPECT_EQ(doc.WinningNumber(), winning);
-    EXPECT_EQ(doc.LinesText(), linesText);
+    // A damaged plan, or 0 bytes, leaves the plan that was open whole: its
+    // lines, its pool and every field.
+    for (const std::string& damaged :
+         {PathOf("cut.krn"), TestDataPath("marksheet-digit.krn"), PathOf("empty.krn")}) {
+        CKestrunDoc doc = RandomPlan(5);
+        doc.SetPatternPool(PatternList{PatternFromValue(1)});
+        doc.SetModifiedFlag(true);
+        const std::string before = doc.Serialize();
+        const auto opened = OpenDocument(doc, damaged);
+        ASSERT_FALSE(opened) << damaged;
+        EXPECT_EQ(opened.error().code, DocumentErrorCode::UnexpectedFormat);
+        EXPECT_EQ(opened.error().message.bytes, Sjis("予期しないファイル形式です。"));
+        EXPECT_EQ(doc.Serialize(), before) << damaged;
+        EXPECT_EQ(doc.PatternPool().Size(), std::size_t{1});
+        EXPECT_TRUE(doc.IsModified());
+    }
 }
 
 TEST_F(DocumentFileTest, HitKindsFewerThanLinesAreAccepted)
@@ -290,7 +276,7 @@ TEST_F(DocumentFileTest, HitKindsFewerThanLinesAreAccepted)
     doc.SetLines(PatternList{PatternFromValue(1234), PatternFromValue(4321)});
     ASSERT_TRUE(SaveDocument(doc, PathOf("unjudged.krn")));
     CKestrunDoc reopened;
-    ASSERT_TRUE(OpenDocument(reopened, PathOf("unjudged.krn"), FixedPrintSettings()));
+    ASSERT_TRUE(OpenDocument(reopened, PathOf("unjudged.krn")));
     EXPECT_EQ(reopened.Lines().Size(), 2u);
     EXPECT_TRUE(reopened.HitKinds().empty());
 }
@@ -307,7 +293,7 @@ TEST_F(DocumentFileTest, FailedSaveKeepsTheModifiedFlagAndSaysWhichFileAndWhy)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(fs::is_directory(m_folder.Path() / "plan.krn"));
 
-    const auto opened = OpenDocument(doc, PathOf("missing.krn"), FixedPrintSettings());
+    const auto opened = OpenDocument(doc, PathOf("missing.krn"));
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().message.bytes, Sjis("ファイルを開けませんでした。\n") + PathOf("missing.krn") +
                                                 Sjis(": ファイルまたはフォルダーが見つかりません。"));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ledger/LedgerExport.h"
 #include "ledger/LedgerSettlement.h"
+#include "ledger/LedgerTotals.h"
 
 namespace kestrun {
 namespace {
@@ -150,6 +152,31 @@ TEST(LedgerExportTest, OneRowPerRecordAndDrawAfterTheHeader)
             "7,101,2024-04-01,set,2,2,800,900000,0,0,1,0,settled\r\n"
             "7,102,,set,2,2,800,0,0,0,0,0,settled\r\n"
             "7,103,,set,2,2,800,0,0,0,0,0,pending\r\n"});
+}
+
+// Records bought for 101, 103 (not drawn yet) and 100, in that order: the
+// table's running balance goes by draw over the settled draws only, so its
+// last value is the balance of the totals.
+TEST(LedgerSettlementTest, TheRowsRunInDrawOrderAndTheirBalanceEndsAtTheTotals)
+{
+    const SmallHistory small;
+    const std::vector<LedgerRecord> records{
+        Purchase(1, 102, 1, 1, PlayType::Straight, {1111}),
+        Purchase(2, 103, 1, 5, PlayType::Straight, {1234}),
+        Purchase(3, 100, 1, 1, PlayType::Straight, {1234}),
+        Purchase(4, 102, 1, 1, PlayType::Box, {9999}),
+    };
+    const auto settlements = SettleLedger(records, small.history, small.details);
+    const std::vector<LedgerRow> rows = LedgerRowsInDrawOrder(settlements);
+    std::vector<std::pair<std::int64_t, int>> order;
+    std::vector<std::optional<std::int64_t>> balances;
+    for (const LedgerRow& row : rows) {
+        order.emplace_back(row.settlement.recordId, row.settlement.drawNumber);
+        balances.push_back(row.balance);
+    }
+    EXPECT_EQ(order, (std::vector<std::pair<std::int64_t, int>>{{3, 100}, {1, 102}, {4, 102}, {2, 103}}));
+    EXPECT_EQ(balances, (std::vector<std::optional<std::int64_t>>{899800, 899600, 899400, std::nullopt}));
+    EXPECT_EQ(balances[2], TotalsOf(settlements).Balance());
 }
 
 } // namespace

@@ -99,23 +99,32 @@ private slots:
         QCOMPARE(replaced.count(), 1);
     }
 
-    void aFileInAnUnexpectedFormatShowsTheMessageAndLeavesANewPlan()
+    // A damaged plan, or one of 0 bytes, is refused with the message, and
+    // the plan on screen stays as it was, with its name.
+    void aFileInAnUnexpectedFormatShowsTheMessageAndKeepsThePlanOpen_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("damaged") << QByteArray("\x01\x02\x03", 3);
+        QTest::newRow("0 bytes") << QByteArray();
+    }
+
+    void aFileInAnUnexpectedFormatShowsTheMessageAndKeepsThePlanOpen()
+    {
+        QFETCH(QByteArray, bytes);
         Documents documents;
         QVERIFY(documents.manager.OpenDocumentFile(documents.folder.SavePlan("old.krn", "1")));
         Fill(documents.document);
         documents.document.SetModifiedFlag(false);
-        const QString broken = documents.folder.WriteFile("broken.krn", QByteArray("\x01\x02\x03", 3));
+        const std::string before = documents.document.Serialize();
+        const QString broken = documents.folder.WriteFile("broken.krn", bytes);
 
         QVERIFY(!documents.manager.OpenDocumentFile(broken));
         QCOMPARE(documents.prompter.messages.size(), 1u);
         QCOMPARE(documents.prompter.messages[0].text, QStringLiteral("予期しないファイル形式です。"));
         QCOMPARE(documents.prompter.messages[0].icon, MessageIcon::Warning);
-        QVERIFY(documents.document.Lines().Empty());
-        QCOMPARE(documents.document.CountAfterReduction(), 0);
-        QVERIFY(documents.document.LinesText().empty());
-        QVERIFY(!documents.document.IsModified());
-        QCOMPARE(documents.manager.Title(), QStringLiteral("無題"));
+        QCOMPARE(documents.document.Serialize(), before);
+        QCOMPARE(documents.document.Lines().Size(), 2u);
+        QCOMPARE(documents.manager.Title(), QStringLiteral("old.krn"));
         QVERIFY(!documents.recentFiles.Files().contains(broken));
     }
 
@@ -150,7 +159,7 @@ private slots:
         QVERIFY(documents.manager.Save()); // now without asking
         QVERIFY(documents.prompter.fileNames.empty());
         CKestrunDoc reopened;
-        QVERIFY(OpenDocument(reopened, saved.toStdString(), documents.settings));
+        QVERIFY(OpenDocument(reopened, saved.toStdString()));
         QCOMPARE(reopened.DrawNumber(), std::string("200"));
     }
 
@@ -188,7 +197,7 @@ private slots:
         QTest::addColumn<bool>("forgotten");
         QTest::newRow("new") << QString() << true;
         QTest::newRow("open") << QStringLiteral("saved.krn") << true;
-        QTest::newRow("unexpected format, a new plan") << QStringLiteral("broken.krn") << true;
+        QTest::newRow("unexpected format, the plan stays") << QStringLiteral("broken.krn") << false;
         QTest::newRow("missing, the plan stays") << QStringLiteral("missing.krn") << false;
     }
 

@@ -290,7 +290,7 @@ TEST(MarkSheetLayoutTest, DamagedPlansAreRefusedRatherThanPrintedOffThePage)
 {
     for (const char* name : {"pitch-intmax.krn", "offsetx-intmax.krn"}) {
         CKestrunDoc doc;
-        ASSERT_TRUE(OpenDocument(doc, TestDataPath(name), FixedPrintSettings())) << name;
+        ASSERT_TRUE(OpenDocument(doc, TestDataPath(name))) << name;
         ASSERT_FALSE(doc.Lines().Empty()) << name;
         for (const std::int32_t orientation : {0, 1}) {
             EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = orientation; });

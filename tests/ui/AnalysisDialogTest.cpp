@@ -226,8 +226,9 @@ private slots:
             QVERIFY(analysis.Enabled(id));
         }
         QVERIFY(!analysis.Session().Analysis().running);
-        // The view takes the shown flag when the window closes, not before.
-        QVERIFY(!analysis.Session().AnalysisAvailable());
+        // The predictions may read the statistics at once, and still once the
+        // window has closed.
+        QVERIFY(analysis.Session().AnalysisAvailable());
         analysis.CloseWithButton();
         QVERIFY(analysis.Session().AnalysisAvailable());
     }
@@ -310,6 +311,19 @@ private slots:
         analysis.Open();
         QCOMPARE(analysis.OpenWindows(), 1);
         QCOMPARE(analysis.window.data(), first.data());
+    }
+
+    // The predictions need no closing of the window: they can run as soon as
+    // an analysis has ended in it.
+    void thePredictionsOpenOnceAnAnalysisHasEnded()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(!analysis.Frame().Action(id::NumberPrediction)->isEnabled());
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        QVERIFY(analysis.window->isVisible());
+        for (const int id : {id::NumberPrediction, id::PatternPrediction, id::PredictionExtract}) {
+            QVERIFY2(analysis.Frame().Action(id)->isEnabled(), qPrintable(QString::number(id)));
+        }
     }
 
     void aHistoryChangeDropsTheStatisticsOfAnOpenWindow()
@@ -554,11 +568,15 @@ private slots:
     }
 
     // The start draw of the last analysis is kept in the settings on closing
-    // and offered again by the next session's window.
+    // and offered again by the next session's window; one that was refused
+    // afterwards is not.
     void theStartDrawOutlastsTheSession()
     {
         AnalysisWindow analysis(NumberedDraws(100));
         QVERIFY(analysis.Analyse(QStringLiteral("50")));
+        analysis.TypeStart(QStringLiteral("9999"));
+        analysis.Button(id::analysis::AnalyseButton).click();
+        QCOMPARE(analysis.Messages().size(), 1);
         analysis.CloseWithButton();
         SettingsStore& settings = analysis.shell.app.Settings();
         QCOMPARE(settings.ReadAnalysisStartDraw(), 50);

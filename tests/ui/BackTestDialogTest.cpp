@@ -120,9 +120,9 @@ private slots:
         QCOMPARE(cell(2, 7), QStringLiteral("0"));
         QCOMPARE(cell(3, 7), QStringLiteral("30,000"));
         QCOMPARE(cell(3, 8), QStringLiteral("106,700"));
-        QVERIFY(window.Totals().contains(Utf8("当選金額：107,500円\n収支：106,700円\n回収率：13437.5%")));
+        QVERIFY(window.Totals().contains(Utf8("当選金額: 107,500円\n収支: 106,700円\n回収率: 13437.5%")));
         // Four draws hold far less than one expected straight-order hit.
-        QVERIFY(window.Totals().contains(Utf8("期待回収率：32.3%\n")));
+        QVERIFY(window.Totals().contains(Utf8("期待回収率: 32.3%\n")));
         QVERIFY(window.Totals().contains(Utf8("検証した回数が少なすぎて、偶然の差かどうか判断できません。")));
 
         // The band behind, then the way played, the random baseline and the
@@ -280,13 +280,13 @@ private slots:
         window.Edit(FirstStandInPrizeEdit + 1).setText(QStringLiteral("30,000"));
         window.Click(ApplyFilterCheck);
         QVERIFY(window.Run());
-        QVERIFY(window.Totals().contains(Utf8("検証した回数：3回（対象外 1回）\n購入金額：600円\n"
-                                              "当選金額：67,500円\n")));
+        QVERIFY(window.Totals().contains(Utf8("検証した回数: 3回（対象外 1回）\n購入金額: 600円\n"
+                                              "当選金額: 67,500円\n")));
         QVERIFY(window.dialog->Result().method[1].skipped);
 
         window.Click(ApplyFilterCheck);
         QVERIFY(window.Run());
-        QVERIFY(window.Totals().contains(Utf8("検証した回数：4回（対象外 0回）\n")));
+        QVERIFY(window.Totals().contains(Utf8("検証した回数: 4回（対象外 0回）\n")));
     }
 
     void aStandInPrizeThatIsNoAmountIsRefused()

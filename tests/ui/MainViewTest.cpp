@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,6 +86,18 @@ struct Application : TestApplication {
         auto* edit = Control<QLineEdit>(*view, id);
         edit->clear();
         QTest::keyClicks(edit, text);
+    }
+    // Each character committed as an input method commits it, full-width
+    // ones included.
+    void TypeThroughTheInputMethod(int id, const QString& text) const
+    {
+        auto* edit = Control<QLineEdit>(*view, id);
+        edit->clear();
+        for (const QChar character : text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(edit, &commit);
+        }
     }
     bool WaitForStatus(const QString& status) const
     {
@@ -349,7 +362,7 @@ private slots:
         // The stopped job's completion was handled before the plan was saved.
         QCOMPARE(form.Status(), Utf8("パターン作成終了"));
         CKestrunDoc saved;
-        QVERIFY(OpenDocument(saved, path.toStdString(), form.app.Settings()).has_value());
+        QVERIFY(OpenDocument(saved, path.toStdString()).has_value());
         QCOMPARE(saved.Lines().Size(), form.app.Document().Lines().Size());
         QVERIFY(saved.LinesText() == form.app.Document().LinesText());
     }
@@ -842,19 +855,25 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("straight limit") << id::StraightPrizeEdit << "400,000,000"
                                         << "400,000,000" << false;
+        // A key that makes the prize wrong is refused, and the field shows the
+        // prize typed before it again: nothing typed is lost.
         QTest::newRow("straight over") << id::StraightPrizeEdit << "400000001"
-                                       << "" << true;
+                                       << "40000000" << true;
         QTest::newRow("box limit") << id::BoxPrizeEdit << "150000000"
                                    << "150000000" << false;
         QTest::newRow("box over") << id::BoxPrizeEdit << "150000001"
-                                  << "" << true;
+                                  << "15000000" << true;
         QTest::newRow("set-box over") << id::SetBoxPrizeEdit << "400000001"
-                                      << "" << true;
+                                      << "40000000" << true;
         QTest::newRow("letter") << id::SetStraightPrizeEdit << "12a"
-                                << "" << true;
+                                << "12" << true;
+        QTest::newRow("letter after a whole prize") << id::StraightPrizeEdit << "1,008,000a"
+                                                    << "1,008,000" << true;
         // The sign is refused as it is typed; the digit after it stays.
         QTest::newRow("sign") << id::SetStraightPrizeEdit << "-5"
                               << "5" << true;
+        // An IME in full-width mode: digits and commas are taken as ASCII.
+        QTest::newRow("full-width") << id::BoxPrizeEdit << Utf8("１，２３４") << "1,234" << false;
     }
 
     void prizeFieldsAreChecked()
@@ -864,7 +883,7 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(bool, refused);
         Application form;
-        form.Type(field, typed);
+        form.TypeThroughTheInputMethod(field, typed);
         QCOMPARE(form.Text(field), kept);
         const QStringList expected =
             refused ? QStringList{Utf8("入力された数値は正しくありません。")} : QStringList{};
@@ -890,9 +909,11 @@ private slots:
         form.Type(id::BoxPrizeEdit, QStringLiteral("999"));
         QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("999"));
         QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,999"));
+        // The wrong key is refused; the prize typed before it stays.
         form.Type(id::BoxPrizeEdit, QStringLiteral("99x"));
-        QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("0"));
-        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,000"));
+        QCOMPARE(form.Text(id::BoxPrizeEdit), QStringLiteral("99"));
+        QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("99"));
+        QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,099"));
         QCOMPARE(form.Messages(), QStringList{Utf8("入力された数値は正しくありません。")});
         QCOMPARE(form.Text(id::SetBoxPrizeEdit), Utf8("該当なし"));
         QCOMPARE(doc.StraightAmount(), std::string("900,000"));

@@ -166,4 +166,25 @@ std::size_t SjisFind(std::string_view text, std::string_view needle, std::size_t
     return std::string_view::npos;
 }
 
+std::string FoldFullWidthDigits(std::string_view sjis)
+{
+    // "０" to "９" are 0x82 0x4F to 0x82 0x58, "，" is 0x81 0x43.
+    std::string folded;
+    folded.reserve(sjis.size());
+    for (std::size_t position = 0; position < sjis.size();) {
+        const std::size_t length = SjisCharLength(sjis, position);
+        const std::string_view character = sjis.substr(position, length);
+        const auto trail = character.size() == 2 ? static_cast<unsigned char>(character[1]) : 0;
+        if (character.size() == 2 && character[0] == '\x82' && trail >= 0x4F && trail <= 0x58) {
+            folded += static_cast<char>('0' + (trail - 0x4F));
+        } else if (character == "\x81\x43") {
+            folded += ',';
+        } else {
+            folded += character;
+        }
+        position += length;
+    }
+    return folded;
+}
+
 } // namespace kestrun

@@ -49,4 +49,8 @@ constexpr bool IsSjisLeadByte(unsigned char byte)
 // must itself be a character start.
 std::size_t SjisFind(std::string_view text, std::string_view needle, std::size_t from = 0);
 
+// Full-width digits and commas, as an IME in full-width mode types them, as
+// their ASCII forms; every other character as it is.
+std::string FoldFullWidthDigits(std::string_view sjis);
+
 } // namespace kestrun

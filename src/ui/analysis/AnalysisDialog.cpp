@@ -224,9 +224,9 @@ void CNumbersDBAnalysisDlg::ShowNoStatistics()
 
 void CNumbersDBAnalysisDlg::OnHistoryChanged()
 {
+    m_analysisShown = false;
     DiscardJob();
     EndRunning();
-    m_analysisShown = false;
     ShowNoStatistics();
     ReadHistory();
     if (m_charts) {

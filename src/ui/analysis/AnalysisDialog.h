@@ -66,6 +66,9 @@ public:
     // table closes, and the view is told (WM_ANALYSIS_CLOSED).
     void done(int result) override;
 
+    // Whether the lists show the statistics of an analysis that ended.
+    bool AnalysisShown() const { return m_analysisShown; }
+
 signals:
     // WM_ANALYSIS_CLOSED: whether the window showed statistics when it closed.
     void Closed(bool analysisShown);

@@ -36,8 +36,9 @@ void CNumbersDBAnalysisDlg::OnAnalyse()
             ComputeDigitStatistics(database, start, job.Progress());
             return database;
         },
-        [this, start = *startIndex](CNumbersDataBase analysed) {
+        [this, start = *startIndex, startDraw = m_state.startDrawNumber](CNumbersDataBase analysed) {
             m_state.analysedStartIndex = start;
+            m_state.workedStartDrawNumber = startDraw;
             OnAnalysisDone(std::move(analysed));
         });
 }

@@ -17,6 +17,9 @@ struct AnalysisState {
     CNumbersDataBase database;
     // id::analysis::StartDrawEdit: the first draw of the analysed range.
     int startDrawNumber = 1;
+    // The start draw of the last analysis that ran: the one the next session
+    // offers, so a start that was refused is not kept.
+    int workedStartDrawNumber = 1;
     // The index of the first draw the last analysis counted from; the charts
     // take the analysed range from it.
     std::size_t analysedStartIndex = 0;

@@ -37,17 +37,14 @@ QString Yen(std::int64_t yen)
 
 LedgerTableModel::LedgerTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-// Only settled payouts count in the balance: a draw still open costs what it
-// cost and has paid nothing known yet.
 void LedgerTableModel::Show(std::vector<DrawSettlement> settlements)
 {
     beginResetModel();
-    m_rows = std::move(settlements);
-    m_balances.resize(m_rows.size());
-    std::int64_t balance = 0;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        balance += (m_rows[row].status == DrawStatus::Settled ? m_rows[row].payout : 0) - m_rows[row].cost;
-        m_balances[row] = balance;
+    m_rows.clear();
+    m_balances.clear();
+    for (LedgerRow& row : LedgerRowsInDrawOrder(std::move(settlements))) {
+        m_rows.push_back(std::move(row.settlement));
+        m_balances.push_back(row.balance);
     }
     endResetModel();
 }
@@ -107,7 +104,7 @@ QString LedgerTableModel::CellText(std::size_t row, int column) const
     case PayoutColumn:
         return draw.status == DrawStatus::Pending ? QString() : Yen(draw.payout);
     case BalanceColumn:
-        return Yen(m_balances[row]);
+        return m_balances[row] ? Yen(*m_balances[row]) : QString();
     case StatusColumn:
         return StatusText(draw.status);
     default:

@@ -4,16 +4,17 @@
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ledger/LedgerSettlement.h"
 
 namespace kestrun {
 
-// One row per record and draw: the record, the draw and its date, the play
-// type, the lines, the units, cost and payout, the balance of the rows so
-// far and the status. It converts only the rows on screen; Show replaces
-// what it shows.
+// One row per record and draw, in draw order: the record, the draw and its
+// date, the play type, the lines, the units, cost and payout, the balance of
+// the settled draws so far (empty on a draw not settled) and the status. It
+// converts only the rows on screen; Show replaces what it shows.
 class LedgerTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -47,7 +48,7 @@ private:
     QString CellText(std::size_t row, int column) const;
 
     std::vector<DrawSettlement> m_rows;
-    std::vector<std::int64_t> m_balances; // payout minus cost of the rows up to each
+    std::vector<std::optional<std::int64_t>> m_balances;
 };
 
 } // namespace kestrun
