@@ -11,7 +11,9 @@ class QWidget;
 namespace kestrun {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose "はい" cannot be undone, with "いいえ" the
+// answer Enter gives.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Every modal question the program asks: message boxes, the open and save

@@ -35,6 +35,7 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
     case MessageButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -70,6 +71,9 @@ MessageAnswer QtPrompter::ShowMessage(QWidget* parent, const QString& text, Mess
                                       MessageButtons buttons)
 {
     QMessageBox box(BoxIcon(icon), QString::fromUtf8(text::kAppTitle), text, BoxButtons(buttons), parent);
+    if (buttons == MessageButtons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
+    }
     return AnswerOf(box.exec());
 }
 

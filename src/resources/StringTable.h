@@ -12,7 +12,7 @@ inline constexpr const char* kDefaultExtension = ".krn";
 inline constexpr const char* kIdlePrompt = "レディ";
 // The platform's texts around the single document.
 inline constexpr const char* kUntitled = "無題";
-inline constexpr const char* kAskToSave = "%1 への変更を保存しますか?";
+inline constexpr const char* kAskToSave = "%1 への変更を保存しますか？";
 inline constexpr const char* kIntegerExpected = "整数を入力してください。";
 inline constexpr const char* kIntegerOutOfRange = "%1 から %2 までの整数を入力してください。";
 

@@ -105,6 +105,8 @@ void CMainFrame::BindExplainedCommand(int commandId, std::function<void()> handl
 
 void CMainFrame::UpdateCommandStates()
 {
+    // The title's "[*]" marks a plan with unsaved changes.
+    setWindowModified(m_documents.Document().IsModified());
     for (const auto& [commandId, action] : m_actions) {
         const auto command = m_commands.find(commandId);
         if (command == m_commands.end()) {
@@ -334,7 +336,8 @@ void CMainFrame::UpdateRecentFileMenu()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(m_documents.Title() + QStringLiteral(" - ") + QString::fromUtf8(text::kAppTitle));
+    setWindowTitle(m_documents.Title() + QStringLiteral("[*] - ") + QString::fromUtf8(text::kAppTitle));
+    setWindowModified(m_documents.Document().IsModified());
 }
 
 } // namespace kestrun

@@ -66,7 +66,7 @@ private slots:
 
         QCOMPARE(documents.manager.NewDocument(), replaced);
         QCOMPARE(documents.prompter.messages.size(), 1u);
-        QCOMPARE(documents.prompter.messages[0].text, QStringLiteral("無題 への変更を保存しますか?"));
+        QCOMPARE(documents.prompter.messages[0].text, QStringLiteral("無題 への変更を保存しますか？"));
         QCOMPARE(documents.prompter.messages[0].buttons, MessageButtons::YesNoCancel);
         QCOMPARE(documents.document.Lines().Empty(), replaced);
         QCOMPARE(documents.document.IsModified(), !replaced);

@@ -27,6 +27,7 @@ MessageAnswer RestlessPrompter::ShowMessage(QWidget*, const QString& text, Messa
     case MessageButtons::OkCancel:
         return !m_declining && Chance(50) ? MessageAnswer::Ok : MessageAnswer::Cancel;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return !m_declining && Chance(50) ? MessageAnswer::Yes : MessageAnswer::No;
     case MessageButtons::YesNoCancel:
         if (m_declining) {

@@ -199,6 +199,8 @@ private slots:
             program.shell.prompter.answers = {MessageAnswer::Yes};
             Control<QTableView>(dialog, id::ledger::Table)->selectRow(2);
             Control<QAbstractButton>(dialog, id::ledger::DeleteButton)->click();
+            // Asked first, with "いいえ" the answer Enter gives.
+            QCOMPARE(program.shell.prompter.messages.back().buttons, MessageButtons::YesNoDefaultNo);
             QCOMPARE(ledger.Table().Rows().size(), std::size_t{2});
             checked = true;
         });

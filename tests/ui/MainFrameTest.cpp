@@ -90,7 +90,9 @@ private slots:
         QVERIFY(plan.Lines().Empty());
         QCOMPARE(plan.StraightAmount(), std::string("0"));
         CMainFrame& frame = application.app.MainFrame();
-        QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - Kestrun"));
+        // "[*]" shows as "*" while the plan has unsaved changes.
+        QCOMPARE(frame.windowTitle(), QStringLiteral("無題[*] - Kestrun"));
+        QVERIFY(!frame.isWindowModified());
         // At most 800 × 600, shrunk to the form it holds.
         QVERIFY(frame.width() <= 800 && frame.height() <= 600);
         QCOMPARE(frame.minimumSize(), frame.maximumSize());
@@ -105,7 +107,7 @@ private slots:
         const QString path = application.folder.SavePlan("start.krn", "5678");
         QVERIFY(application.app.InitInstance({path}));
         QCOMPARE(application.app.Document().DrawNumber(), std::string("5678"));
-        QCOMPARE(application.app.MainFrame().windowTitle(), QStringLiteral("start.krn - Kestrun"));
+        QCOMPARE(application.app.MainFrame().windowTitle(), QStringLiteral("start.krn[*] - Kestrun"));
     }
 
     void startingWithAnUnreadablePlanShowsTheMessageAndEnds()
@@ -227,6 +229,7 @@ private slots:
         }
         application.app.Document().SetModifiedFlag();
         QTRY_VERIFY(frame.Action(id::FileSave)->isEnabled());
+        QVERIFY(frame.isWindowModified());
     }
 
     // A greyed command says what a player must do first, in its status tip

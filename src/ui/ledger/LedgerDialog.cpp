@@ -31,7 +31,8 @@ namespace {
 namespace ld = id::ledger;
 
 // The table's column widths in pixels, one per column.
-constexpr std::array kColumnWidths{40, 50, 76, 64, 48, 40, 72, 80, 84, 60};
+// 申込 takes "セット" and "ストレート" whole; 状態 stretches over what is left.
+constexpr std::array kColumnWidths{40, 50, 76, 80, 48, 40, 72, 80, 84, 60};
 static_assert(kColumnWidths.size() == LedgerTableModel::ColumnCount);
 
 } // namespace
@@ -172,7 +173,7 @@ void LedgerDialog::OnDelete()
         return;
     }
     const QString question = QStringLiteral("記録 %1 を削除しますか？").arg(*id);
-    if (m_prompter.ShowMessage(this, question, MessageIcon::Question, MessageButtons::YesNo) !=
+    if (m_prompter.ShowMessage(this, question, MessageIcon::Question, MessageButtons::YesNoDefaultNo) !=
         MessageAnswer::Yes) {
         return;
     }
