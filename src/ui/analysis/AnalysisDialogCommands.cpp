@@ -76,13 +76,13 @@ PositionListRows CNumbersDBAnalysisDlg::ShownLists() const
 void CNumbersDBAnalysisDlg::OnTextExport()
 {
     ReadStartDraw();
-    SaveTextReport(*this, m_prompter, {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists())},
+    SaveTextReport(*this, m_prompter, {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists()).bytes},
                    TextFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnCsvExport()
 {
-    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists())}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists()).bytes}, CsvFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnDrawTable()
