@@ -76,13 +76,13 @@ PositionListRows CNumbersDBAnalysisDlg::ShownLists() const
 void CNumbersDBAnalysisDlg::OnTextExport()
 {
     ReadStartDraw();
-    SaveTextReport(*this, m_prompter, {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists()).bytes},
+    SaveTextReport(*this, m_prompter, {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists())},
                    TextFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnCsvExport()
 {
-    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists()).bytes}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists())}, CsvFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnDrawTable()
