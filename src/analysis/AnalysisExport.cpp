@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "core/DecimalText.h"
 #include "core/text/Format.h"
@@ -17,12 +18,12 @@ constexpr PositionNames kSectionLines{"＜千の位＞\n", "\n＜百の位＞\n"
 
 int IntegerCell(const StatisticsRow& row, StatisticsColumn column)
 {
-    return static_cast<int>(ReadLeadingInteger(row[column]));
+    return static_cast<int>(ReadLeadingInteger(row[column].bytes));
 }
 
 double DecimalCell(const StatisticsRow& row, StatisticsColumn column)
 {
-    return ReadLeadingDecimal(row[column]);
+    return ReadLeadingDecimal(row[column].bytes);
 }
 
 // The first table: appearances, cycle, consecutive runs, last draw and the
@@ -35,10 +36,11 @@ std::string AppearanceTable(const std::vector<StatisticsRow>& rows)
         Sjis("%s　%9d　%8.2f　%9.2f　%7d　%7.2f　　　　　　　　　　%6d　　%s\n");
     std::string table = header;
     for (const StatisticsRow& row : rows) {
-        table += Format(format.c_str(), row[kDigitColumn].c_str(), IntegerCell(row, kAppearanceCountColumn),
-                        DecimalCell(row, kAppearanceRateColumn), DecimalCell(row, kCycleColumn),
-                        IntegerCell(row, kConsecutiveCountColumn), DecimalCell(row, kConsecutiveRateColumn),
-                        IntegerCell(row, kLastAppearanceColumn), row[kTransitionBest3Column].c_str());
+        table +=
+            Format(format.c_str(), row[kDigitColumn].bytes.c_str(), IntegerCell(row, kAppearanceCountColumn),
+                   DecimalCell(row, kAppearanceRateColumn), DecimalCell(row, kCycleColumn),
+                   IntegerCell(row, kConsecutiveCountColumn), DecimalCell(row, kConsecutiveRateColumn),
+                   IntegerCell(row, kLastAppearanceColumn), row[kTransitionBest3Column].bytes.c_str());
     }
     return table;
 }
@@ -52,16 +54,16 @@ std::string MultiplicityTable(const std::vector<StatisticsRow>& rows, std::strin
     std::string table(header);
     for (const StatisticsRow& row : rows) {
         table +=
-            Format(format.c_str(), row[kDigitColumn].c_str(), IntegerCell(row, columns[0]),
+            Format(format.c_str(), row[kDigitColumn].bytes.c_str(), IntegerCell(row, columns[0]),
                    DecimalCell(row, columns[1]), IntegerCell(row, columns[2]), DecimalCell(row, columns[3]));
     }
     return table;
 }
 
 // A text holding a comma is quoted so that it stays one field.
-std::string CsvField(const std::string& text)
+std::string CsvField(const SjisText& text)
 {
-    return text.find(',') == std::string::npos ? text : '"' + text + '"';
+    return text.bytes.find(',') == std::string::npos ? text.bytes : '"' + text.bytes + '"';
 }
 
 std::string CsvRow(const StatisticsRow& row)
@@ -78,7 +80,7 @@ std::string CsvRow(const StatisticsRow& row)
 
 } // namespace
 
-std::string BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists)
+SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists)
 {
     static const std::string title = Sjis("第%d回から現在までのデータの分析結果\n\n");
     static const std::string allTripleHeader =
@@ -97,10 +99,10 @@ std::string BuildAnalysisTextReport(int startDrawNumber, const PositionListRows&
             MultiplicityTable(rows, doubleSingleHeader,
                               {kDoubleCountColumn, kDoubleRateColumn, kSingleCountColumn, kSingleRateColumn});
     }
-    return report;
+    return {report};
 }
 
-std::string BuildAnalysisCsv(const PositionListRows& lists)
+SjisText BuildAnalysisCsv(const PositionListRows& lists)
 {
     static const std::string header =
         Sjis("数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,オール（回）,オール率（%）,トリプル（回）,"
@@ -114,13 +116,13 @@ std::string BuildAnalysisCsv(const PositionListRows& lists)
             csv += CsvRow(row);
         }
     }
-    return csv;
+    return {csv};
 }
 
-std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, std::string_view content,
+std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, const SjisText& content,
                                                      const WriteCall& write)
 {
-    if (const auto written = WriteFileAtomically(path, ToTextMode(content), write); !written) {
+    if (const auto written = WriteFileAtomically(path, ToTextMode(content.bytes), write); !written) {
         return std::unexpected(
             ExportError{ExportErrorCode::WriteFailed,
                         FileFailureMessage(Sjis("エラーが発生しました。"), written.error())});

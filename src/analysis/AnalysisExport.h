@@ -2,24 +2,23 @@
 
 #include <expected>
 #include <string>
-#include <string_view>
 
 #include "analysis/StatisticsText.h"
 #include "core/Error.h"
 #include "core/file/FileAccess.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
 // Both exports are built from the position lists' shown texts, so a sorted
-// list is written in its sorted order. They return Shift-JIS text with LF line
-// ends.
+// list is written in its sorted order. Their line ends are LF.
 
 // The fixed-width report under the title "第%d回から現在までのデータの分析結果".
-std::string BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists);
+SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists);
 
 // Columns 0-15 of every row, comma-separated, under a section line and a
 // header line per position.
-std::string BuildAnalysisCsv(const PositionListRows& lists);
+SjisText BuildAnalysisCsv(const PositionListRows& lists);
 
 enum class ExportErrorCode {
     WriteFailed, // the file could not be written; an old one is kept
@@ -30,7 +29,7 @@ using ExportError = Error<ExportErrorCode>;
 
 // Writes the content in text mode (every LF as CR LF), replacing the file
 // only once everything was written. `write` replaces write(2) for tests.
-std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, std::string_view content,
+std::expected<void, ExportError> WriteAnalysisExport(const std::string& path, const SjisText& content,
                                                      const WriteCall& write = {});
 
 } // namespace kestrun

@@ -25,7 +25,7 @@ void SortShownRows(std::vector<std::size_t>& order, const std::vector<Statistics
                    std::size_t column, SortDirection direction)
 {
     std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        return CompareShownValues(rows[a][column], rows[b][column], direction) < 0;
+        return CompareShownValues(rows[a][column].bytes, rows[b][column].bytes, direction) < 0;
     });
 }
 

@@ -11,14 +11,14 @@ namespace kestrun {
 
 namespace {
 
-std::string CountText(std::int32_t count)
+SjisText CountText(std::int32_t count)
 {
-    return Format("%d", count);
+    return {Format("%d", count)};
 }
 
-std::string RateText(double rate)
+SjisText RateText(double rate)
 {
-    return Format("%.2f", rate);
+    return {Format("%.2f", rate)};
 }
 
 std::size_t SkipDigits(std::string_view text, std::size_t from)
@@ -31,20 +31,20 @@ std::size_t SkipDigits(std::string_view text, std::size_t from)
 
 } // namespace
 
-std::string TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount)
+SjisText TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount)
 {
     if (appearanceCount == 0) {
-        static const std::string none = Sjis("1:[-]　2:[-]　3:[-]");
+        static const SjisText none{Sjis("1:[-]　2:[-]　3:[-]")};
         return none;
     }
     static const std::string format = Sjis("1:[%d]　2:[%d]　3:[%d]");
-    return Format(format.c_str(), best3[0], best3[1], best3[2]);
+    return {Format(format.c_str(), best3[0], best3[1], best3[2])};
 }
 
 StatisticsRow StatisticsRowOf(const CNumbersDataBase& db, int position, int digit)
 {
     const auto c = static_cast<std::size_t>(CellIndex(position, digit));
-    const std::string digitText = Format("%d", digit);
+    const SjisText digitText{Format("%d", digit)};
     return {
         digitText,
         CountText(db.m_appearanceCount[c]),

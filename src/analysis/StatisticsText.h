@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/NumberPattern.h"
+#include "core/text/TypedText.h"
 #include "database/NumbersDataBase.h"
 
 namespace kestrun {
@@ -36,14 +37,14 @@ enum StatisticsColumn : std::size_t {
 };
 
 // The shown texts of one row of a position list.
-using StatisticsRow = std::array<std::string, kStatisticsColumnCount>;
+using StatisticsRow = std::array<SjisText, kStatisticsColumnCount>;
 // The rows of the four position lists, thousands first, each list in the
 // order it shows them.
 using PositionListRows = std::array<std::vector<StatisticsRow>, kPositionCount>;
 
 // "1:[a]　2:[b]　3:[c]" with full-width spaces, or "1:[-]　2:[-]　3:[-]" for a
 // digit that did not appear.
-std::string TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount);
+SjisText TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount);
 
 // Counts as "%d", rates and the cycle as "%.2f". The statistics must have
 // been computed.

@@ -29,9 +29,9 @@ constexpr std::array<std::string_view, kPositionCount> kDigitTitles = {"数字�
 StatisticsTitles StatisticsTitlesOf(int position)
 {
     StatisticsTitles titles;
-    titles[kDigitColumn] = Sjis(kDigitTitles[static_cast<std::size_t>(position)]);
+    titles[kDigitColumn] = SjisText{Sjis(kDigitTitles[static_cast<std::size_t>(position)])};
     for (std::size_t i = 0; i < kStatisticTitles.size(); ++i) {
-        titles[kAppearanceCountColumn + i] = Sjis(kStatisticTitles[i]);
+        titles[kAppearanceCountColumn + i] = SjisText{Sjis(kStatisticTitles[i])};
     }
     titles[kTrailingDigitColumn] = titles[kDigitColumn];
     return titles;

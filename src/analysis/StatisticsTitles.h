@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "analysis/StatisticsText.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
-// The column titles of a position list in Shift-JIS, left to right. The digit
+// The column titles of a position list, left to right. The digit
 // columns at both ends name the list's position, "数字（千）" for thousands
 // to "数字（一）" for ones.
-using StatisticsTitles = std::array<std::string, kStatisticsColumnCount>;
+using StatisticsTitles = std::array<SjisText, kStatisticsColumnCount>;
 StatisticsTitles StatisticsTitlesOf(int position);
 
 } // namespace kestrun

@@ -18,10 +18,10 @@ namespace {
 // The columns the window shows before it repeats the digit.
 constexpr std::size_t kShownColumns = kTrailingDigitColumn;
 
-std::string TabSeparated(std::span<const std::string> sjisCells)
+std::string TabSeparated(std::span<const SjisText> cells)
 {
     std::string line;
-    for (const std::string& cell : sjisCells) {
+    for (const SjisText& cell : cells) {
         line.append(ToUtf8(cell)).append("\t");
     }
     line.back() = '\n';
@@ -60,7 +60,7 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
         return Failure(analysed.error().message.bytes);
     }
     const PositionListRows lists = StatisticsListsOf(*database);
-    const std::pair<const std::optional<std::string>&, std::string> exports[] = {
+    const std::pair<const std::optional<std::string>&, SjisText> exports[] = {
         {arguments.textReportPath, BuildAnalysisTextReport(arguments.source.startDrawNumber, lists)},
         {arguments.csvPath, BuildAnalysisCsv(lists)},
     };

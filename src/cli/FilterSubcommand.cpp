@@ -36,9 +36,9 @@ CommandResult FilterLinesIn(CKestrunDoc& doc, const FilterArguments& arguments)
     }
     std::string report;
     for (const ConditionRemoval& removal : filtered->removals) {
-        report += *Status(RemovalText(removal));
+        report += *Status(RemovalText(removal).bytes);
     }
-    return report + *Status(FilterDoneText(doc.Lines().Size()));
+    return report + *Status(FilterDoneText(doc.Lines().Size()).bytes);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ std::string PickTableText(const PickTable& table)
     std::string text = "数字\t千の位\t百の位\t十の位\t一の位\n";
     for (std::size_t digit = 0; digit < table.size(); ++digit) {
         text += std::to_string(digit);
-        for (const std::string& mark : table[digit]) {
+        for (const SjisText& mark : table[digit]) {
             text += "\t" + ToUtf8(mark);
         }
         text += "\n";

@@ -115,7 +115,7 @@ bool IsValidWinningNumber(std::string_view text)
     return value >= 0 && value <= kHighestNumber;
 }
 
-std::string ResultText(const PatternList& lines, std::span<const HitKind> hitKinds)
+SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds)
 {
     const std::size_t judged = std::min(lines.Size(), hitKinds.size());
     std::string text;
@@ -133,7 +133,7 @@ std::string ResultText(const PatternList& lines, std::span<const HitKind> hitKin
             text += Sjis("なし\r\n");
         }
     }
-    return text;
+    return {text};
 }
 
 std::int64_t PrizeTextValue(std::string_view text)

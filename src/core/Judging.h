@@ -10,6 +10,7 @@
 
 #include "core/PatternList.h"
 #include "core/PlayType.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -39,11 +40,11 @@ Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_vi
 // Exactly four characters whose leading integer lies in 0..9999.
 bool IsValidWinningNumber(std::string_view text);
 
-// The four sections of the result in Shift-JIS, each a heading and the hit
+// The four sections of the result, each a heading and the hit
 // lines of its category with their positions in the whole list, or "なし".
 // Hit kinds read from a file may be fewer than the lines; lines without a hit
 // kind are left out.
-std::string ResultText(const PatternList& lines, std::span<const HitKind> hitKinds);
+SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds);
 
 struct Amounts {
     PerCategory<std::string> categories; // with thousands separators

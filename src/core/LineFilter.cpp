@@ -138,37 +138,37 @@ bool IsSeparator(char c)
 
 } // namespace
 
-std::string FilterConditionTitle(FilterCondition condition)
+SjisText FilterConditionTitle(FilterCondition condition)
 {
     switch (condition) {
     case FilterCondition::DigitSum:
-        return Sjis("数字の合計");
+        return {Sjis("数字の合計")};
     case FilterCondition::OddDigits:
-        return Sjis("奇数の個数");
+        return {Sjis("奇数の個数")};
     case FilterCondition::HighDigits:
-        return Sjis("5以上の数字の個数");
+        return {Sjis("5以上の数字の個数")};
     case FilterCondition::EqualNeighbours:
-        return Sjis("隣り合う同じ数字");
+        return {Sjis("隣り合う同じ数字")};
     case FilterCondition::Runs:
-        return Sjis("連番");
+        return {Sjis("連番")};
     case FilterCondition::RecentWinners:
-        return Sjis("最近の当選数字");
+        return {Sjis("最近の当選数字")};
     case FilterCondition::ExcludedNumbers:
-        return Sjis("除外する数字");
+        return {Sjis("除外する数字")};
     }
     return {};
 }
 
-std::string RemovalText(const ConditionRemoval& removal)
+SjisText RemovalText(const ConditionRemoval& removal)
 {
-    return Format(Sjis("%s: 単独で%d口、順に%d口を除外").c_str(),
-                  FilterConditionTitle(removal.condition).c_str(), static_cast<int>(removal.alone),
-                  static_cast<int>(removal.inSequence));
+    return {Format(Sjis("%s: 単独で%d口、順に%d口を除外").c_str(),
+                   FilterConditionTitle(removal.condition).bytes.c_str(), static_cast<int>(removal.alone),
+                   static_cast<int>(removal.inSequence))};
 }
 
-std::string FilterDoneText(std::size_t keptLines)
+SjisText FilterDoneText(std::size_t keptLines)
 {
-    return Format(Sjis("%d口フィルター適用").c_str(), static_cast<int>(keptLines));
+    return {Format(Sjis("%d口フィルター適用").c_str(), static_cast<int>(keptLines))};
 }
 
 bool LineFilterSet::IsActive(FilterCondition condition) const

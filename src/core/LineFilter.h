@@ -9,6 +9,7 @@
 
 #include "core/NumberPattern.h"
 #include "core/PatternList.h"
+#include "core/text/TypedText.h"
 
 namespace kestrun {
 
@@ -24,9 +25,8 @@ enum class FilterCondition {
     ExcludedNumbers, // none of the numbers the user listed
 };
 
-// The condition's name as the window and the command line report it
-// (Shift-JIS).
-std::string FilterConditionTitle(FilterCondition condition);
+// The condition's name as the window and the command line report it.
+SjisText FilterConditionTitle(FilterCondition condition);
 
 // Both ends included.
 struct FilterRange {
@@ -69,12 +69,12 @@ struct ConditionRemoval {
     friend bool operator==(const ConditionRemoval&, const ConditionRemoval&) = default;
 };
 
-// "数字の合計: 単独で9330口、順に9330口を除外" (Shift-JIS), as the window and
-// the command line report one condition.
-std::string RemovalText(const ConditionRemoval& removal);
+// "数字の合計: 単独で9330口、順に9330口を除外", as the window and the command
+// line report one condition.
+SjisText RemovalText(const ConditionRemoval& removal);
 
-// The status once the filters are applied: "%d口フィルター適用" (Shift-JIS).
-std::string FilterDoneText(std::size_t keptLines);
+// The status once the filters are applied: "%d口フィルター適用".
+SjisText FilterDoneText(std::size_t keptLines);
 
 struct FilterResult {
     PatternList kept;                       // in the order of the lines given

@@ -10,7 +10,7 @@ std::string FormatLineText(std::size_t index, const NumberPattern& pattern)
     return Format("%05zu:   [ %d%d%d%d ]", index + 1, d[0], d[1], d[2], d[3]);
 }
 
-std::string ListText(const PatternList& lines)
+SjisText ListText(const PatternList& lines)
 {
     std::string text;
     text.reserve(lines.Size() * 20);
@@ -18,7 +18,7 @@ std::string ListText(const PatternList& lines)
         text += FormatLineText(i, lines[i]);
         text += "\r\n";
     }
-    return text;
+    return {text};
 }
 
 } // namespace kestrun

@@ -9,7 +9,7 @@ namespace {
 
 void ShowLines(CKestrunDoc& doc)
 {
-    doc.SetLinesText(ListText(doc.Lines()));
+    doc.SetLinesText(ListText(doc.Lines()).bytes);
     doc.SetLineCounts(doc.CountBeforeReduction(), static_cast<std::int32_t>(doc.Lines().Size()));
 }
 
@@ -167,7 +167,7 @@ std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view
 void ShowJudgement(CKestrunDoc& doc, Judgement judgement)
 {
     const PlanChangeScope command(doc);
-    doc.SetResultText(ResultText(doc.Lines(), judgement.hitKinds));
+    doc.SetResultText(ResultText(doc.Lines(), judgement.hitKinds).bytes);
     doc.SetHitKinds(std::move(judgement.hitKinds));
     for (std::size_t k = 0; k < judgement.hitCounts.size(); ++k) {
         doc.SetWins(k, judgement.hitCounts[k]);

@@ -42,11 +42,11 @@ ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& l
         lineRows += FormatLineText(i, lines[i]) + "\n";
     }
     return {
-        "\n",
-        Format(title.c_str(), std::string(drawNumber).c_str()),
-        Format(summary.c_str(), static_cast<int>(lines.Size()),
-               InsertThousandsSeparators(Format("%lld", cost)).c_str()),
-        lineRows,
+        {"\n"},
+        {Format(title.c_str(), std::string(drawNumber).c_str())},
+        {Format(summary.c_str(), static_cast<int>(lines.Size()),
+                InsertThousandsSeparators(Format("%lld", cost)).c_str())},
+        {lineRows},
     };
 }
 
@@ -66,12 +66,12 @@ ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& li
     const auto& n = fields.hitCounts;
     const auto& a = fields.amounts;
     return {
-        "\n",
-        Format(title.c_str(), fields.drawNumber.c_str()),
-        Format(winning.c_str(), fields.winningNumber.c_str()),
-        Format(amounts.c_str(), p[0].c_str(), n[0], a[0].c_str(), p[1].c_str(), n[1], a[1].c_str(),
-               p[2].c_str(), n[2], a[2].c_str(), p[3].c_str(), n[3], a[3].c_str(), fields.total.c_str()),
-        hitKinds.empty() ? std::string() : CrLfToLf(ResultText(lines, hitKinds)),
+        {"\n"},
+        {Format(title.c_str(), fields.drawNumber.c_str())},
+        {Format(winning.c_str(), fields.winningNumber.c_str())},
+        {Format(amounts.c_str(), p[0].c_str(), n[0], a[0].c_str(), p[1].c_str(), n[1], a[1].c_str(),
+                p[2].c_str(), n[2], a[2].c_str(), p[3].c_str(), n[3], a[3].c_str(), fields.total.c_str())},
+        {hitKinds.empty() ? std::string() : CrLfToLf(ResultText(lines, hitKinds).bytes)},
     };
 }
 
@@ -79,9 +79,8 @@ std::expected<void, ReportError> WriteReport(const std::string& path, const Repo
                                              ReportEncoding encoding)
 {
     std::string content = encoding == ReportEncoding::Utf8WithBom ? "\xEF\xBB\xBF" : "";
-    for (const std::string& piece : pieces) {
-        content +=
-            encoding == ReportEncoding::ShiftJis ? ToTextMode(piece) : SjisToUtf8(piece).value_or(piece);
+    for (const SjisText& piece : pieces) {
+        content += encoding == ReportEncoding::ShiftJis ? ToTextMode(piece.bytes) : Utf8Of(piece).bytes;
     }
     if (const auto written = WriteFileAtomically(path, content); !written) {
         return std::unexpected(

@@ -9,16 +9,17 @@
 #include "core/Error.h"
 #include "core/Judging.h"
 #include "core/PatternList.h"
+#include "core/text/TypedText.h"
 #include "document/KestrunDoc.h"
 
 namespace kestrun {
 
-// A report is a list of Shift-JIS pieces with LF line ends; the file is their
+// A report is a list of pieces with LF line ends; the file is their
 // concatenation.
-using ReportPieces = std::vector<std::string>;
+using ReportPieces = std::vector<SjisText>;
 
 // The judging fields as shown: prizes as typed, amounts and total with their
-// separators.
+// separators. They are the plan's own fields, Shift-JIS as it stores them.
 struct ResultFields {
     std::string drawNumber;
     std::string winningNumber;

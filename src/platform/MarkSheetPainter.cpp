@@ -59,7 +59,7 @@ public:
         painter.setWorldTransform(cell * sheet);
         painter.setFont(m_font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, m_ascent), QString::fromUtf8(SjisToUtf8(text.text).value_or(text.text)));
+        painter.drawText(QPointF(0, m_ascent), QString::fromUtf8(Utf8Of(text.text).bytes));
         painter.restore();
     }
 

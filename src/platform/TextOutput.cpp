@@ -91,8 +91,8 @@ void PrintTextReport(QWidget& parent, Prompter& prompter, const ReportPieces& pi
 {
     PrintOnChosenPrinter(parent, prompter, [&pieces](QPrinter& printer) {
         std::string report;
-        for (const std::string& piece : pieces) {
-            report += piece;
+        for (const SjisText& piece : pieces) {
+            report += piece.bytes;
         }
         QTextDocument document;
         document.setDefaultFont(QFont(QStringLiteral("Noto Sans Mono CJK JP")));

@@ -6,11 +6,11 @@ namespace kestrun {
 
 namespace {
 
-std::string PickMark(int orderInPosition)
+SjisText PickMark(int orderInPosition)
 {
-    static const std::string favourite = Sjis("本命◎");
-    static const std::string runnerUp = Sjis("対抗○");
-    static const std::string longShot = Sjis("穴▲");
+    static const SjisText favourite{Sjis("本命◎")};
+    static const SjisText runnerUp{Sjis("対抗○")};
+    static const SjisText longShot{Sjis("穴▲")};
     if (orderInPosition == 0) {
         return favourite;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "core/AxisExtraction.h"
 #include "core/DigitGrid.h"
 #include "core/JobControl.h"
+#include "core/text/TypedText.h"
 #include "prediction/CellScoring.h"
 #include "prediction/PredictionChecks.h"
 
@@ -33,7 +33,7 @@ CellPicks PickCells(const CellRanking& ranking, const PositionCounts& pickCounts
 // The result table: ten rows (digits 0..9) by four columns (positions), the
 // first pick of a position marked "本命◎", the next two "対抗○", any further
 // "穴▲"; empty where nothing was picked.
-using PickTable = std::array<std::array<std::string, kPositionCount>, kDigitCount>;
+using PickTable = std::array<std::array<SjisText, kPositionCount>, kDigitCount>;
 PickTable PickTableOf(const CellPicks& picks);
 
 // Applying a prediction: exactly the picked cells ticked, and each

@@ -105,10 +105,10 @@ int PlayTypeRow(PlayType playType)
 // The offsets are within the dialog's ranges here, so every position fits.
 std::vector<IndexText> IndexTexts(const Geometry& g, int page)
 {
-    const std::string texts[] = {
-        Format("%d Page", page),
-        Format("No.%05d", kLinesPerSheet * (page - 1) + 1),
-        Format(" - %05d", kLinesPerSheet * page),
+    const SjisText texts[] = {
+        {Format("%d Page", page)},
+        {Format("No.%05d", kLinesPerSheet * (page - 1) + 1)},
+        {Format(" - %05d", kLinesPerSheet * page)},
     };
     const auto x0 = static_cast<std::int32_t>(g.x0);
     const auto y0 = static_cast<std::int32_t>(g.y0);

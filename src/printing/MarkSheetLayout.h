@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/text/TypedText.h"
 #include "document/KestrunDoc.h"
 
 namespace kestrun {
@@ -31,7 +32,7 @@ struct MarkRect {
 struct IndexText {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    std::string text;
+    SjisText text;
 
     friend bool operator==(const IndexText&, const IndexText&) = default;
 };

@@ -63,7 +63,7 @@ TEST(AnalysisExportTest, TextReportLaysOutEveryPositionInFixedWidths)
         NeverAppearedFirstLine("5") + kAllTripleHeader + NeverAppearedClassLine("5") + kDoubleSingleHeader +
         NeverAppearedClassLine("5") + Sjis("\n＜一の位＞\n") + kFirstHeader + kAllTripleHeader +
         kDoubleSingleHeader;
-    EXPECT_EQ(BuildAnalysisTextReport(1000, HandMadeLists()), expected);
+    EXPECT_EQ(BuildAnalysisTextReport(1000, HandMadeLists()).bytes, expected);
 }
 
 const std::string kCsvHeader =
@@ -81,14 +81,14 @@ TEST(AnalysisExportTest, CsvWritesColumns0To15AsShown)
     PositionListRows lists = HandMadeLists();
     // A comma keeps its field whole inside quotes.
     lists[3].push_back(NeverAppearedRow("7"));
-    lists[3][0][kLastAppearanceColumn] = "1,234";
+    lists[3][0][kLastAppearanceColumn] = SjisText{"1,234"};
     const std::string expected =
         Sjis("＜千の位＞\n") + kCsvHeader +
         Sjis("3,123,10.25,9.8,12,9.76,1,0.81,2,1.63,40,32.52,80,65.04,1880,1:[1]　2:[4]　3:[7]\n") +
         Sjis("\n＜百の位＞\n") + kCsvHeader + NeverAppearedCsvLine("9") + NeverAppearedCsvLine("0") +
         Sjis("\n＜十の位＞\n") + kCsvHeader + NeverAppearedCsvLine("5") + Sjis("\n＜一の位＞\n") +
         kCsvHeader + Sjis("7,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,\"1,234\",1:[-]　2:[-]　3:[-]\n");
-    EXPECT_EQ(BuildAnalysisCsv(lists), expected);
+    EXPECT_EQ(BuildAnalysisCsv(lists).bytes, expected);
 }
 
 // Thousands digits 1, 1, 7 in draws 101, 102 and 105, analysed from the first.
@@ -129,10 +129,10 @@ TEST_F(SortedExportTest, TextReportKeepsTheShownOrder)
     for (const char* digit : kNeverInThousands) {
         thousandsTable += NeverAppearedFirstLine(digit);
     }
-    const std::string report = BuildAnalysisTextReport(7, m_lists);
+    const std::string report = BuildAnalysisTextReport(7, m_lists).bytes;
     EXPECT_EQ(report.substr(0, thousandsTable.size()), thousandsTable);
     // The other positions stay in digit order.
-    const std::string unsortedReport = BuildAnalysisTextReport(7, m_unsorted);
+    const std::string unsortedReport = BuildAnalysisTextReport(7, m_unsorted).bytes;
     const std::string hundreds = Sjis("\n＜百の位＞\n");
     EXPECT_EQ(report.substr(report.find(hundreds)), unsortedReport.substr(unsortedReport.find(hundreds)));
 }
@@ -146,10 +146,10 @@ TEST_F(SortedExportTest, CsvKeepsTheShownOrder)
     for (const char* digit : kNeverInThousands) {
         thousandsSection += NeverAppearedCsvLine(digit);
     }
-    const std::string csv = BuildAnalysisCsv(m_lists);
+    const std::string csv = BuildAnalysisCsv(m_lists).bytes;
     EXPECT_EQ(csv.substr(0, thousandsSection.size()), thousandsSection);
     EXPECT_EQ(csv.substr(thousandsSection.size()),
-              BuildAnalysisCsv(m_unsorted).substr(thousandsSection.size()));
+              BuildAnalysisCsv(m_unsorted).bytes.substr(thousandsSection.size()));
 }
 
 class ExportFileTest : public testing::Test
@@ -161,20 +161,20 @@ protected:
 TEST_F(ExportFileTest, FileHoldsTheShiftJisTextWithCrLf)
 {
     const std::string path = m_folder.PathOf("analysis.csv");
-    const std::string content = BuildAnalysisCsv({});
+    const SjisText content = BuildAnalysisCsv({});
     ASSERT_TRUE(WriteAnalysisExport(path, content));
     const std::string sectionAndHeader = "\x81\x83\x90\xe7\x82\xcc\x88\xca\x81\x84\r\n\x90\x94\x8e\x9a,";
     const auto written = ReadWholeFile(path);
     ASSERT_TRUE(written);
     EXPECT_EQ(written->substr(0, sectionAndHeader.size()), sectionAndHeader);
-    EXPECT_EQ(written->size(), content.size() + 11); // eleven line ends
+    EXPECT_EQ(written->size(), content.bytes.size() + 11); // eleven line ends
     EXPECT_EQ(written->find("\r\r"), std::string::npos);
 }
 
 TEST_F(ExportFileTest, FailedWriteReportsTheFileAndTheReasonAndKeepsTheOldFile)
 {
     const std::string path = m_folder.PathOf("analysis.txt");
-    ASSERT_TRUE(WriteAnalysisExport(path, "old\n"));
+    ASSERT_TRUE(WriteAnalysisExport(path, SjisText{"old\n"}));
     const auto written = WriteAnalysisExport(path, BuildAnalysisTextReport(1, {}), WriteFailingAfter(10));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().message.bytes,

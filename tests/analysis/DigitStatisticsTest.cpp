@@ -63,9 +63,9 @@ TEST(DigitStatisticsTest, RangeOfOneDraw)
         }
     }
     const StatisticsRow thousandsOne = StatisticsRowOf(db, 0, 1);
-    EXPECT_EQ(thousandsOne[kAppearanceRateColumn], "16.67");
-    EXPECT_EQ(thousandsOne[kTransitionBest3Column], Sjis("1:[0]　2:[1]　3:[2]"));
-    EXPECT_EQ(StatisticsRowOf(db, 0, 0)[kTransitionBest3Column], Sjis("1:[-]　2:[-]　3:[-]"));
+    EXPECT_EQ(thousandsOne[kAppearanceRateColumn], SjisText{"16.67"});
+    EXPECT_EQ(thousandsOne[kTransitionBest3Column], SjisText{Sjis("1:[0]　2:[1]　3:[2]")});
+    EXPECT_EQ(StatisticsRowOf(db, 0, 0)[kTransitionBest3Column], SjisText{Sjis("1:[-]　2:[-]　3:[-]")});
     // The last appearance looks before the range too.
     EXPECT_EQ(db.m_lastAppearance[Cell(0, 5)], 5);
     EXPECT_EQ(db.m_lastAppearance[Cell(0, 1)], 6);
@@ -144,7 +144,7 @@ TEST(DigitStatisticsTest, EqualTransitionCountsGoToTheSmallerDigit)
     const CNumbersDataBase db = Analysed(NumberedDatabase(1, TiedTransitions({"1000", "1000"})), 0);
     EXPECT_THAT(db.m_transitionCount[Cell(0, 5)], ElementsAre(1, 0, 3, 0, 0, 0, 0, 3, 0, 0));
     EXPECT_THAT(db.m_transitionBest3[Cell(0, 5)], ElementsAre(2, 7, 0));
-    EXPECT_EQ(StatisticsRowOf(db, 0, 5)[kTransitionBest3Column], Sjis("1:[2]　2:[7]　3:[0]"));
+    EXPECT_EQ(StatisticsRowOf(db, 0, 5)[kTransitionBest3Column], SjisText{Sjis("1:[2]　2:[7]　3:[0]")});
 }
 
 TEST(DigitStatisticsTest, CountsAboveAFifthOfTheDrawsAreNotRanked)

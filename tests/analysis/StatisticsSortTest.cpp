@@ -52,8 +52,8 @@ std::vector<StatisticsRow> RowsWithCounts(const std::vector<const char*>& counts
     std::vector<StatisticsRow> rows;
     for (std::size_t digit = 0; digit < counts.size(); ++digit) {
         StatisticsRow row;
-        row[kDigitColumn] = std::to_string(digit);
-        row[kAppearanceCountColumn] = counts[digit];
+        row[kDigitColumn] = SjisText{std::to_string(digit)};
+        row[kAppearanceCountColumn] = SjisText{counts[digit]};
         rows.push_back(row);
     }
     return rows;

@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -22,13 +21,13 @@ CNumbersDataBase AnalysedDatabase()
 TEST(StatisticsTextTest, RowShowsEveryStatisticOfTheCellInColumnOrder)
 {
     const CNumbersDataBase db = AnalysedDatabase();
-    EXPECT_THAT(StatisticsRowOf(db, 2, 5),
-                testing::ElementsAre("5", "1", "33.33", "0.00", "0", "0.00", "1", "100.00", "0", "0.00", "0",
-                                     "0.00", "0", "0.00", "10", Sjis("1:[0]　2:[1]　3:[3]"), "5"));
-    EXPECT_THAT(StatisticsRowOf(db, 3, 5),
-                testing::ElementsAre("5", "2", "66.67", "3.00", "1", "50.00", "1", "50.00", "1", "50.00", "0",
-                                     "0.00", "0", "0.00", "13", Sjis("1:[0]　2:[1]　3:[2]"), "5"));
-    EXPECT_EQ(StatisticsRowOf(db, 3, 9)[kTransitionBest3Column], Sjis("1:[-]　2:[-]　3:[-]"));
+    EXPECT_EQ(StatisticsRowOf(db, 2, 5),
+              (StatisticsRow{"5", "1", "33.33", "0.00", "0", "0.00", "1", "100.00", "0", "0.00", "0", "0.00",
+                             "0", "0.00", "10", Sjis("1:[0]　2:[1]　3:[3]"), "5"}));
+    EXPECT_EQ(StatisticsRowOf(db, 3, 5),
+              (StatisticsRow{"5", "2", "66.67", "3.00", "1", "50.00", "1", "50.00", "1", "50.00", "0", "0.00",
+                             "0", "0.00", "13", Sjis("1:[0]　2:[1]　3:[2]"), "5"}));
+    EXPECT_EQ(StatisticsRowOf(db, 3, 9)[kTransitionBest3Column], SjisText{Sjis("1:[-]　2:[-]　3:[-]")});
 }
 
 TEST(StatisticsTextTest, ListsHoldEveryCellInDigitOrder)

@@ -8,9 +8,9 @@
 namespace kestrun {
 namespace {
 
-std::string Utf8(std::string_view sjis)
+std::string Utf8(const SjisText& text)
 {
-    return SjisToUtf8(sjis).value_or("<not Shift-JIS>");
+    return SjisToUtf8(text.bytes).value_or("<not Shift-JIS>");
 }
 
 TEST(StatisticsTitlesTest, ThousandsListTitlesEveryColumn)

@@ -1690,7 +1690,7 @@ TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
     // Every index text lies wholly on the page: its ink starts at its
     // reference point and runs the length of its text, inside the edges.
     for (const IndexText& text : layout[0].index) {
-        SCOPED_TRACE(text.text);
+        SCOPED_TRACE(text.text.bytes);
         const MarkRect inked = sheets[0].InkBounds(IndexTextArea(text, pdfCase.orientation)).value();
         EXPECT_GT(inked.left, 0);
         EXPECT_LT(inked.right, 2100);

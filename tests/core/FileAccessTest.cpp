@@ -303,22 +303,22 @@ TEST(FileFailureTest, NamesTheReasonInJapaneseOrWithTheSystemsOwnWords)
         {EBADF, "システムエラー 9（Bad file descriptor）"},
     };
     for (const ReasonCase& c : cases) {
-        EXPECT_EQ(SystemErrorText(c.systemError), Sjis(c.text)) << c.systemError;
+        EXPECT_EQ(SystemErrorText(c.systemError), SjisText{Sjis(c.text)}) << c.systemError;
     }
 }
 
 TEST(FileFailureTest, ShowsThePathAsTheFileSystemHoldsIt)
 {
     EXPECT_EQ(DescribeFileFailure("/home/山田/計画.krn", EROFS),
-              Sjis("/home/山田/計画.krn: 読み取り専用のファイルシステムです。"));
+              SjisMessage{Sjis("/home/山田/計画.krn: 読み取り専用のファイルシステムです。")});
     // Bytes of another encoding and characters without a Shift-JIS form.
     EXPECT_EQ(DescribeFileFailure("/tmp/\xff\xfe/\xf0\x9f\x98\x80.krn", ENOSPC),
-              "/tmp/?\?/?.krn: " + Sjis("ディスクの空き容量が不足しています。"));
+              SjisMessage{"/tmp/?\?/?.krn: " + Sjis("ディスクの空き容量が不足しています。")});
 }
 
 TEST(FileFailureTest, MessageIsTheFirstLineAndThenTheFileAndTheReason)
 {
-    const FileError error{FileErrorCode::WriteFailed, {DescribeFileFailure("/d/plan.krn", EROFS)}};
+    const FileError error{FileErrorCode::WriteFailed, DescribeFileFailure("/d/plan.krn", EROFS)};
     EXPECT_EQ(FileFailureMessage(Sjis("エラー"), error),
               SjisMessage{Sjis("エラー\n/d/plan.krn: 読み取り専用のファイルシステムです。")});
 }

@@ -106,17 +106,18 @@ TEST(ResultTextTest, ListsEveryCategoryWithPositionsInTheWholeList)
 {
     const PatternList lines = Lines({1234, 4321, 5678});
     const Judgement judgement = JudgeLines(lines, PlayType::Set, "1234");
-    EXPECT_EQ(ResultText(lines, judgement.hitKinds), Sjis("\r\n<ストレート>\r\nなし\r\n"
-                                                          "\r\n<ボックス>\r\nなし\r\n"
-                                                          "\r\n<セットストレート>\r\n00001:   [ 1234 ]\r\n"
-                                                          "\r\n<セットボックス>\r\n00002:   [ 4321 ]\r\n"));
+    EXPECT_EQ(ResultText(lines, judgement.hitKinds).bytes,
+              Sjis("\r\n<ストレート>\r\nなし\r\n"
+                   "\r\n<ボックス>\r\nなし\r\n"
+                   "\r\n<セットストレート>\r\n00001:   [ 1234 ]\r\n"
+                   "\r\n<セットボックス>\r\n00002:   [ 4321 ]\r\n"));
 }
 
 TEST(ResultTextTest, NumbersALineByItsPositionNotWithinItsSection)
 {
     const PatternList lines = Lines({5678, 1111, 1234, 1234});
     const Judgement judgement = JudgeLines(lines, PlayType::Straight, "1234");
-    EXPECT_EQ(ResultText(lines, judgement.hitKinds),
+    EXPECT_EQ(ResultText(lines, judgement.hitKinds).bytes,
               Sjis("\r\n<ストレート>\r\n00003:   [ 1234 ]\r\n00004:   [ 1234 ]\r\n"
                    "\r\n<ボックス>\r\nなし\r\n"
                    "\r\n<セットストレート>\r\nなし\r\n"
@@ -129,18 +130,18 @@ TEST(ResultTextTest, ReadsOnlyAsFarAsBothListsReach)
     const PatternList lines = Lines({1111, 2222, 3333});
     const std::vector<HitKind> fewer{kNone, kBox};
     const std::vector<HitKind> more{kNone, kNone, kStraight, kSetBox, kSetBox};
-    EXPECT_EQ(ResultText(lines, fewer), Sjis("\r\n<ストレート>\r\nなし\r\n"
-                                             "\r\n<ボックス>\r\n00002:   [ 2222 ]\r\n"
-                                             "\r\n<セットストレート>\r\nなし\r\n"
-                                             "\r\n<セットボックス>\r\nなし\r\n"));
-    EXPECT_EQ(ResultText(lines, more), Sjis("\r\n<ストレート>\r\n00003:   [ 3333 ]\r\n"
-                                            "\r\n<ボックス>\r\nなし\r\n"
-                                            "\r\n<セットストレート>\r\nなし\r\n"
-                                            "\r\n<セットボックス>\r\nなし\r\n"));
-    EXPECT_EQ(ResultText(lines, {}), Sjis("\r\n<ストレート>\r\nなし\r\n"
-                                          "\r\n<ボックス>\r\nなし\r\n"
-                                          "\r\n<セットストレート>\r\nなし\r\n"
-                                          "\r\n<セットボックス>\r\nなし\r\n"));
+    EXPECT_EQ(ResultText(lines, fewer).bytes, Sjis("\r\n<ストレート>\r\nなし\r\n"
+                                                   "\r\n<ボックス>\r\n00002:   [ 2222 ]\r\n"
+                                                   "\r\n<セットストレート>\r\nなし\r\n"
+                                                   "\r\n<セットボックス>\r\nなし\r\n"));
+    EXPECT_EQ(ResultText(lines, more).bytes, Sjis("\r\n<ストレート>\r\n00003:   [ 3333 ]\r\n"
+                                                  "\r\n<ボックス>\r\nなし\r\n"
+                                                  "\r\n<セットストレート>\r\nなし\r\n"
+                                                  "\r\n<セットボックス>\r\nなし\r\n"));
+    EXPECT_EQ(ResultText(lines, {}).bytes, Sjis("\r\n<ストレート>\r\nなし\r\n"
+                                                "\r\n<ボックス>\r\nなし\r\n"
+                                                "\r\n<セットストレート>\r\nなし\r\n"
+                                                "\r\n<セットボックス>\r\nなし\r\n"));
 }
 
 struct WinningNumberCase {

@@ -145,8 +145,8 @@ TEST(LineTextTest, FormatsLineNumberAndDigits)
 
 TEST(LineTextTest, ListTextEndsEveryLineWithCrLf)
 {
-    EXPECT_EQ(ListText(PatternList{}), "");
-    EXPECT_EQ(ListText(PatternList{P(1234), P(5)}), "00001:   [ 1234 ]\r\n00002:   [ 0005 ]\r\n");
+    EXPECT_EQ(ListText(PatternList{}), SjisText{});
+    EXPECT_EQ(ListText(PatternList{P(1234), P(5)}), SjisText{"00001:   [ 1234 ]\r\n00002:   [ 0005 ]\r\n"});
 }
 
 TEST(PatternListTest, RemovingRenumbersTheLaterLines)
@@ -154,7 +154,7 @@ TEST(PatternListTest, RemovingRenumbersTheLaterLines)
     PatternList list{P(1111), P(2222), P(3333)};
     list.RemoveAt(0);
     EXPECT_EQ(list, (PatternList{P(2222), P(3333)}));
-    EXPECT_EQ(ListText(list), "00001:   [ 2222 ]\r\n00002:   [ 3333 ]\r\n");
+    EXPECT_EQ(ListText(list), SjisText{"00001:   [ 2222 ]\r\n00002:   [ 3333 ]\r\n"});
 }
 
 TEST(PatternListTest, AppendAllKeepsDuplicatesAndWorksOnItself)

@@ -142,7 +142,7 @@ TEST(KestrunDocTest, TenThousandLinesUseTheLongTextPrefixAndAShortCount)
     for (int value = 0; value < 10000; ++value) {
         AppendLine(doc, PatternFromValue(value));
     }
-    doc.SetLinesText(ListText(doc.Lines()));
+    doc.SetLinesText(ListText(doc.Lines()).bytes);
     ASSERT_EQ(doc.LinesText().size(), 190000u);
     const std::string bytes = doc.Serialize();
 
@@ -170,7 +170,7 @@ CKestrunDoc RandomPlan(std::uint32_t seed)
         AppendLine(doc, PatternFromValue(random.Next() % 10000));
         AppendHitKind(doc, static_cast<HitKind>(random.Next() % 5));
     }
-    doc.SetLinesText(ListText(doc.Lines()));
+    doc.SetLinesText(ListText(doc.Lines()).bytes);
     doc.SetResultText(Sjis("\r\n<ストレート>\r\nなし\r\n"));
     doc.SetDrawNumber("5678");
     doc.SetWinningNumber("0123");

@@ -43,7 +43,7 @@ TEST(PlanCommandsTest, JudgingFillsCountsAmountsAndResult)
     EXPECT_EQ(doc.SetStraightAmount(), "1,000");
     EXPECT_EQ(doc.SetBoxAmount(), "500");
     EXPECT_EQ(doc.TotalAmount(), "1,500");
-    EXPECT_EQ(doc.ResultText(), ResultText(doc.Lines(), doc.HitKinds()));
+    EXPECT_EQ(doc.ResultText(), ResultText(doc.Lines(), doc.HitKinds()).bytes);
     EXPECT_TRUE(doc.IsModified());
 }
 

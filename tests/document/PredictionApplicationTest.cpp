@@ -62,7 +62,7 @@ TEST(PredictionApplicationTest, PatternPredictionMakesThePredictedLinesThePlanWi
 
     CKestrunDoc expected = ResetPlanFor("113");
     expected.SetLines(predicted);
-    expected.SetLinesText(ListText(expected.Lines()));
+    expected.SetLinesText(ListText(expected.Lines()).bytes);
     expected.SetPlayType(PlayType::Set);
     expected.SetLineCounts(2, expected.CountAfterReduction());
     expected.SetLineCounts(expected.CountBeforeReduction(), 2);
@@ -80,7 +80,7 @@ TEST(PredictionApplicationTest, ExtractionByPredictionKeepsTheGridAndOptionsButN
     ClearJudgingResult(expected);
     expected.SetDrawNumber("114");
     expected.SetLines(kept);
-    expected.SetLinesText(ListText(expected.Lines()));
+    expected.SetLinesText(ListText(expected.Lines()).bytes);
     expected.SetLineCounts(expected.CountBeforeReduction(), 1);
     EXPECT_EQ(doc.Serialize(), expected.Serialize());
     EXPECT_TRUE(doc.IsModified());

@@ -12,7 +12,8 @@ namespace {
 
 std::string Joined(const ReportPieces& pieces)
 {
-    return std::accumulate(pieces.begin(), pieces.end(), std::string());
+    return std::accumulate(pieces.begin(), pieces.end(), std::string(),
+                           [](std::string joined, const SjisText& piece) { return joined + piece.bytes; });
 }
 
 PatternList Lines(std::initializer_list<int> values)
@@ -39,8 +40,8 @@ TEST(TextReportsTest, PurchaseCostUsesThousandsSeparators)
         lines.Append(PatternFromValue(i));
     }
     const ReportPieces pieces = BuildPurchaseList("", lines);
-    EXPECT_EQ(pieces[2], Sjis("購入パターン数：5000口　　購入金額：1,000,000円\n\n"));
-    EXPECT_EQ(BuildPurchaseList("", PatternList{})[3], "");
+    EXPECT_EQ(pieces[2], SjisText{Sjis("購入パターン数：5000口　　購入金額：1,000,000円\n\n")});
+    EXPECT_EQ(BuildPurchaseList("", PatternList{})[3], SjisText{});
 }
 
 ResultFields DownloadedFields()
@@ -78,7 +79,7 @@ TEST(TextReportsTest, ResultReportOfAnUnjudgedPlanHasNoSections)
 {
     const ReportPieces pieces = BuildResultReport(DownloadedFields(), Lines({1234}), {});
     ASSERT_EQ(pieces.size(), 5u);
-    EXPECT_EQ(pieces[4], "");
+    EXPECT_EQ(pieces[4], SjisText{});
 }
 
 class ReportFileTest : public testing::Test
@@ -101,7 +102,7 @@ TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
 TEST_F(ReportFileTest, Utf8KeepsLfLineEndsAndACsvHasAByteOrderMark)
 {
     const std::string path = m_folder.PathOf("report.txt");
-    const ReportPieces pieces{Sjis("第　1　回\n"), "00001:   [ 0001 ]\n"};
+    const ReportPieces pieces{{Sjis("第　1　回\n")}, {"00001:   [ 0001 ]\n"}};
     ASSERT_TRUE(WriteReport(path, pieces, ReportEncoding::Utf8));
     EXPECT_EQ(ReadWholeFile(path), std::string("第　1　回\n00001:   [ 0001 ]\n"));
     ASSERT_TRUE(WriteReport(path, pieces, ReportEncoding::Utf8WithBom));
@@ -113,7 +114,7 @@ TEST_F(ReportFileTest, Utf8KeepsLfLineEndsAndACsvHasAByteOrderMark)
 TEST_F(ReportFileTest, UnwritableFileReportsAnErrorNamingTheFileAndTheReason)
 {
     const std::string path = m_folder.PathOf("no-such-folder/list.txt");
-    const auto written = WriteReport(path, {"x\n"});
+    const auto written = WriteReport(path, {{"x\n"}});
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().message.bytes,
               Sjis("エラーが発生しました。\n") + path + Sjis(": ファイルまたはフォルダーが見つかりません。"));

@@ -88,14 +88,14 @@ TEST(NumberPredictionTest, PicksAreMarkedFavouriteRunnerUpAndLongShot)
     const CellPicks picks = PickCells(ranking, {5, 0, 0, 0});
     EXPECT_EQ(picks, (CellPicks{9, 8, 7, 6, 5}));
     const PickTable table = PickTableOf(picks);
-    EXPECT_EQ(table[9][0], Sjis("本命◎"));
-    EXPECT_EQ(table[8][0], Sjis("対抗○"));
-    EXPECT_EQ(table[7][0], Sjis("対抗○"));
-    EXPECT_EQ(table[6][0], Sjis("穴▲"));
-    EXPECT_EQ(table[5][0], Sjis("穴▲"));
+    EXPECT_EQ(table[9][0], SjisText{Sjis("本命◎")});
+    EXPECT_EQ(table[8][0], SjisText{Sjis("対抗○")});
+    EXPECT_EQ(table[7][0], SjisText{Sjis("対抗○")});
+    EXPECT_EQ(table[6][0], SjisText{Sjis("穴▲")});
+    EXPECT_EQ(table[5][0], SjisText{Sjis("穴▲")});
     for (int digit = 0; digit < 10; ++digit) {
         for (int position = 1; position < 4; ++position) {
-            EXPECT_EQ(table[static_cast<std::size_t>(digit)][static_cast<std::size_t>(position)], "");
+            EXPECT_EQ(table[static_cast<std::size_t>(digit)][static_cast<std::size_t>(position)], SjisText{});
         }
     }
 }

@@ -159,8 +159,8 @@ TEST(MarkSheetLayoutTest, PageRangeKeepsTheirOwnNumbers)
     const std::vector<MarkSheetPage> pages = LayoutMarkSheets(doc, 2, 3).value();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].number, 2);
-    EXPECT_EQ(pages[0].index[0].text, "2 Page");
-    EXPECT_EQ(pages[1].index[1].text, "No.00011");
+    EXPECT_EQ(pages[0].index[0].text, SjisText{"2 Page"});
+    EXPECT_EQ(pages[1].index[1].text, SjisText{"No.00011"});
     EXPECT_EQ(LayoutMarkSheets(doc, 0, 99)->size(), 4u);
 }
 

@@ -73,7 +73,7 @@ QList<QStringList> RowsOf(const std::vector<StatisticsRow>& rows)
     QList<QStringList> texts;
     for (const StatisticsRow& row : rows) {
         QStringList cells;
-        for (const std::string& cell : row) {
+        for (const SjisText& cell : row) {
             cells.append(FromSjis(cell));
         }
         texts.append(cells);
@@ -111,7 +111,9 @@ QStringList DigitsByCount(const CNumbersDataBase& db, int position, StatisticsCo
 {
     std::vector<int> digits(10);
     std::iota(digits.begin(), digits.end(), 0);
-    const auto value = [&](int digit) { return std::stoi(StatisticsRowOf(db, position, digit)[column]); };
+    const auto value = [&](int digit) {
+        return std::stoi(StatisticsRowOf(db, position, digit)[column].bytes);
+    };
     std::ranges::stable_sort(
         digits, [&](int a, int b) { return ascending ? value(a) < value(b) : value(a) > value(b); });
     QStringList texts;
@@ -461,9 +463,9 @@ private slots:
         const CNumbersDataBase expected = Analysed(NumberedDraws(100), 81);
         PositionListRows lists = StatisticsListsOf(expected);
         std::ranges::stable_sort(lists[0], [](const StatisticsRow& a, const StatisticsRow& b) {
-            return std::stoi(a[kAppearanceCountColumn]) > std::stoi(b[kAppearanceCountColumn]);
+            return std::stoi(a[kAppearanceCountColumn].bytes) > std::stoi(b[kAppearanceCountColumn].bytes);
         });
-        const std::string content = text ? BuildAnalysisTextReport(90, lists) : BuildAnalysisCsv(lists);
+        const SjisText content = text ? BuildAnalysisTextReport(90, lists) : BuildAnalysisCsv(lists);
         const QString reference = QString::fromStdString(analysis.shell.folder.folder.PathOf("reference"));
         QVERIFY(WriteAnalysisExport(reference.toStdString(), content));
 
@@ -481,7 +483,7 @@ private slots:
         if (utf8) {
             // UTF-8 with LF line ends; a CSV file starts with a byte-order mark.
             const QByteArray expectedBytes = QByteArray(text ? "" : "\xEF\xBB\xBF") +
-                                             QByteArray::fromStdString(SjisToUtf8(content).value());
+                                             QByteArray::fromStdString(SjisToUtf8(content.bytes).value());
             QCOMPARE(FileBytes(written), expectedBytes);
         } else {
             QCOMPARE(FileBytes(written), FileBytes(reference));

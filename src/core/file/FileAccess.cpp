@@ -59,7 +59,7 @@ struct TemporaryFile {
 
 std::unexpected<FileError> Failure(FileErrorCode code, std::string_view path, int systemError)
 {
-    return Fail(code, DescribeFileFailure(path, systemError));
+    return std::unexpected(FileError{code, DescribeFileFailure(path, systemError)});
 }
 
 std::string FolderOf(std::string_view path)

@@ -31,22 +31,22 @@ constexpr KnownReason kKnownReasons[] = {
 
 } // namespace
 
-std::string SystemErrorText(int systemError)
+SjisText SystemErrorText(int systemError)
 {
     for (const KnownReason& reason : kKnownReasons) {
         if (reason.systemError == systemError) {
-            return Sjis(reason.text);
+            return {Sjis(reason.text)};
         }
     }
     // The untranslated description is plain ASCII whatever the locale.
     const char* description = ::strerrordesc_np(systemError);
-    return Format(Sjis("システムエラー %d（%s）").c_str(), systemError,
-                  description != nullptr ? description : "unknown");
+    return {Format(Sjis("システムエラー %d（%s）").c_str(), systemError,
+                   description != nullptr ? description : "unknown")};
 }
 
-std::string DescribeFileFailure(std::string_view path, int systemError)
+SjisMessage DescribeFileFailure(std::string_view path, int systemError)
 {
-    return Utf8ToSjisReplacing(path) + ": " + SystemErrorText(systemError);
+    return {Utf8ToSjisReplacing(path) + ": " + SystemErrorText(systemError).bytes};
 }
 
 } // namespace kestrun

@@ -16,7 +16,7 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignRight | Qt::AlignVCenter;
 StatisticsRow DigitOnlyRow(int digit)
 {
     StatisticsRow row;
-    row[kDigitColumn] = std::to_string(digit);
+    row[kDigitColumn] = SjisText{std::to_string(digit)};
     row[kTrailingDigitColumn] = row[kDigitColumn];
     return row;
 }

@@ -408,7 +408,7 @@ void BackTestDialog::ShowMethod(std::size_t index)
 // there, as every CSV file the windows write.
 void BackTestDialog::OnSaveCsv()
 {
-    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method).bytes}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method)}, CsvFileType());
 }
 
 void BackTestDialog::OnSaveChartImage()

@@ -39,7 +39,7 @@ void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settin
         return;
     }
     view.ApplyPlanChange([&](CKestrunDoc& doc) { (void)FilterPlanLines(doc, dialog.Filters(), drawn); },
-                         FilterDoneText(dialog.KeptLines()));
+                         FilterDoneText(dialog.KeptLines()).bytes);
 }
 
 } // namespace kestrun

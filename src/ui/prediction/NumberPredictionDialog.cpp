@@ -90,7 +90,7 @@ void CNumbersDBYosouDialog::ShowPicks()
         auto* digitItem = new QStandardItem(QString::number(digit));
         digitItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.append(digitItem);
-        for (const std::string& mark : table[static_cast<std::size_t>(digit)]) {
+        for (const SjisText& mark : table[static_cast<std::size_t>(digit)]) {
             auto* markItem = new QStandardItem(FromSjis(mark));
             markItem->setTextAlignment(Qt::AlignCenter);
             row.append(markItem);
