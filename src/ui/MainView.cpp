@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "core/PrizeNote.h"
 #include "core/text/Sjis.h"
 #include "document/KestrunDoc.h"
 #include "document/PlanCommands.h"
@@ -312,9 +313,16 @@ void CKestrunView::ShowText(const std::string& sjisText)
     m_textBox->setPlainText(FromSjis(sjisText));
 }
 
+// The result says which wins have no prize known: their winnings are in no
+// amount.
 void CKestrunView::ShowDisplayChoice()
 {
-    ShowText(DisplayOnForm() == kDisplayResult ? m_doc.ResultText() : m_doc.LinesText());
+    if (DisplayOnForm() != kDisplayResult) {
+        ShowText(m_doc.LinesText());
+        return;
+    }
+    const SjisText note = UnknownPrizeNote(m_doc.Wins(), m_doc.Prizes());
+    ShowText(note.bytes.empty() ? m_doc.ResultText() : note.bytes + "\r\n" + m_doc.ResultText());
 }
 
 // The text box follows the plan while its choice stays, so only another

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "core/PrizeNote.h"
 #include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
@@ -124,7 +125,7 @@ void CKestrunView::ShowJudging()
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
         SetEditText(*this, kPrizeEdits[k], prizes[k]);
         SetEditText(*this, kWinsEdits[k], std::to_string(wins[k]));
-        SetEditText(*this, kAmountEdits[k], amounts[k]);
+        SetEditText(*this, kAmountEdits[k], AmountShown(wins[k], prizes[k], amounts[k]).bytes);
     }
     SetEditText(*this, id::TotalAmountEdit, m_doc.TotalAmount());
 }

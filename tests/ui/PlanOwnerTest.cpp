@@ -37,6 +37,12 @@ struct Application : TestApplication {
     QString Lines() const { return Control<QPlainTextEdit>(*view, id::LinesTextBox)->toPlainText(); }
     bool Checked(int id) const { return Control<QAbstractButton>(*view, id)->isChecked(); }
     void Click(int id) const { Control<QAbstractButton>(*view, id)->click(); }
+    void Type(int id, const QString& text) const
+    {
+        auto* edit = Control<QLineEdit>(*view, id);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
     // Every digit ticked: the creation of 10,000 lines still runs when the
     // next call comes, since its end is delivered through the event loop.
     void StartFullCreation() const
@@ -144,6 +150,18 @@ private slots:
         QCOMPARE(form.Text(id::WinningNumberEdit), QStringLiteral("1234"));
         QCOMPARE(form.Text(id::SetStraightWinsEdit), QString::number(form.app.Document().SetStraightWins()));
         QCOMPARE(form.Text(id::TotalAmountEdit), FromSjis(form.app.Document().TotalAmount()));
+        // The set wins have no prize: the form says so beside them and
+        // above the result, where a bare 0 would mislead.
+        QCOMPARE(form.Text(id::SetStraightAmountEdit), Utf8("賞金不明"));
+        QCOMPARE(form.Text(id::SetBoxAmountEdit), Utf8("賞金不明"));
+        QCOMPARE(form.Text(id::StraightAmountEdit), QStringLiteral("0"));
+        QCOMPARE(form.Lines(), Utf8("賞金不明: セットストレート、セットボックス\n") +
+                                   FromSjis(form.app.Document().ResultText())
+                                       .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        form.Type(id::SetStraightPrizeEdit, QStringLiteral("52000"));
+        form.Type(id::SetBoxPrizeEdit, QStringLiteral("0"));
+        QCOMPARE(form.Text(id::SetStraightAmountEdit), QStringLiteral("52,000"));
+        QCOMPARE(form.Text(id::SetBoxAmountEdit), QStringLiteral("0"));
         QCOMPARE(
             form.Lines(),
             FromSjis(form.app.Document().ResultText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
