@@ -13,6 +13,7 @@
 #include "analysis/StatisticsParts.h"
 #include "core/DigitGrid.h"
 #include "core/text/Sjis.h"
+#include "database/NoHistory.h"
 
 namespace kestrun {
 
@@ -96,6 +97,9 @@ std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase&
         std::ranges::find_if(db.m_drawNumbers, [startDrawNumber](const std::string& drawNumber) {
             return DrawNumberValue(drawNumber) == startDrawNumber;
         });
+    if (db.m_drawNumbers.empty()) {
+        return Fail(AnalysisErrorCode::NoHistory, Sjis(kNoHistoryText));
+    }
     if (found == db.m_drawNumbers.end()) {
         return Fail(AnalysisErrorCode::StartDrawNotFound,
                     Sjis("指定した開催回のデータが見つかりませんでした。"));

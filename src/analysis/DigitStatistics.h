@@ -12,12 +12,14 @@ namespace kestrun {
 
 enum class AnalysisErrorCode {
     StartDrawNotFound, // no stored draw has the start draw's number
+    NoHistory,         // no draw is stored at all
 };
 
 using AnalysisError = Error<AnalysisErrorCode>;
 
 // The first draw, from the oldest, whose draw number read as an integer is the
-// one given; otherwise "指定した開催回のデータが見つかりませんでした。".
+// one given; otherwise "指定した開催回のデータが見つかりませんでした。", or,
+// with no draw stored at all, that there is no history and where to get it.
 std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase& db, int startDrawNumber);
 
 // Every statistics member except m_transitionCount becomes 40 zero elements;

@@ -7,6 +7,7 @@
 #include "backtest/RandomLines.h"
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
+#include "database/NoHistory.h"
 
 namespace kestrun {
 
@@ -152,7 +153,8 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
     }
     const std::vector<std::size_t> targets = TargetIndexes(database, request);
     if (targets.empty()) {
-        return Fail(BackTestErrorCode::NoTarget, Sjis("検証する開催回がありません。"));
+        return Fail(BackTestErrorCode::NoTarget,
+                    Sjis(database.m_drawNumbers.empty() ? kNoHistoryText : "検証する開催回がありません。"));
     }
     const PlayType playType = PlayTypeOf(request.method);
     RandomGenerator methodRandom(request.seed);

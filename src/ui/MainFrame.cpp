@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include "database/NoHistory.h"
 #include "document/KestrunDoc.h"
 #include "platform/DocumentManager.h"
 #include "platform/Pictures.h"
@@ -275,10 +276,7 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::ShowHistoryMissing(bool missing)
 {
-    m_idlePane->setText(
-        missing
-            ? QStringLiteral("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。")
-            : QString::fromUtf8(text::kIdlePrompt));
+    m_idlePane->setText(missing ? QString::fromUtf8(kNoHistoryText) : QString::fromUtf8(text::kIdlePrompt));
 }
 
 void CMainFrame::CreateStatusBar()

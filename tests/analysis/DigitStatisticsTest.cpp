@@ -261,6 +261,16 @@ TEST(DigitStatisticsTest, StartIndexIsTheFirstDrawWithThatNumber)
     }
 }
 
+// With no draw at all, what is missing is the history, not the start draw.
+TEST(DigitStatisticsTest, AnEmptyHistorySaysWhereToGetOne)
+{
+    const auto found = FindStartIndex(CNumbersDataBase{}, 1);
+    ASSERT_FALSE(found);
+    EXPECT_EQ(found.error().code, AnalysisErrorCode::NoHistory);
+    EXPECT_EQ(found.error().message.bytes,
+              Sjis("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
+}
+
 TEST(DigitStatisticsTest, ResetZeroesEverythingButTheTransitionCounts)
 {
     CNumbersDataBase db = Analysed(NumberedDatabase(1, {"1234", "1234"}), 0);

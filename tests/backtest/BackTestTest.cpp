@@ -433,6 +433,17 @@ TEST_P(BackTestRefusalTest, RefusesWhatNoTargetCouldPlay)
     EXPECT_EQ(result.error().message.bytes, Sjis(c.message));
 }
 
+TEST(BackTestRefusal, AnEmptyHistorySaysWhereToGetOne)
+{
+    BackTestRequest request = PlanRequest(PlayType::Straight);
+    request.method = PlanMethod{{Pattern(1234)}, PlayType::Box};
+    RunningFlag running{1};
+    const auto result = RunBackTest(CNumbersDataBase{}, DrawDetailsStore{}, request, running, [](int) {});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().message.bytes,
+              Sjis("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Refusals, BackTestRefusalTest,
                          testing::Values(RefusalCase{PatternMethod{{}, 0, PlayType::Straight},
                                                      {},

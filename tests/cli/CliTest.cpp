@@ -528,8 +528,9 @@ Session DatabaseSession()
         {
             // Reading a database that is not there creates no file.
             ChangesNoFile(Runs({"db", "--file", "n4.dat", "list"})),
+            // No history: it says so, and where to get one.
             Refuses({"analyze", "--db", "n4.dat", "--from", "1"},
-                    "指定した開催回のデータが見つかりませんでした。"),
+                    "履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"),
             Writes(Runs({"db", "--file", "n4.dat", "add", "1030", "0812"}), "n4.dat",
                    std::string("\x01\x00\x04"
                                "1030"
