@@ -135,6 +135,8 @@ private slots:
         QCOMPARE(band->name(), Utf8("偶然の範囲"));
         QCOMPARE(band->upperSeries()->count(), 4);
         const auto* method = qobject_cast<QLineSeries*>(series[1]);
+        // Not "予想": the way tested may be random lines.
+        QCOMPARE(method->name(), Utf8("選んだ方法"));
         QCOMPARE(method->count(), 4);
         QCOMPARE(method->at(3), QPointF(5, 106700));
         const auto* expected = qobject_cast<QLineSeries*>(series[3]);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -153,6 +154,14 @@ private slots:
             QCOMPARE(item->isHidden(), !ReadManual(item->data(Qt::UserRole).toString())
                                             .contains(QStringLiteral("K削減"), Qt::CaseInsensitive));
         }
+        // A text no chapter holds leaves no bare empty list.
+        auto* noChapter = help->findChild<QLabel*>();
+        QVERIFY(noChapter->isHidden());
+        search->setText(QStringLiteral("存在しない言葉xyz"));
+        QVERIFY(!noChapter->isHidden());
+        QCOMPARE(noChapter->text(), QStringLiteral("「存在しない言葉xyz」を含む章はありません。"));
+        search->clear();
+        QVERIFY(noChapter->isHidden());
     }
 
     // A picture wider than the page is shown at the page's width, a

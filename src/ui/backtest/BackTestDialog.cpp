@@ -48,8 +48,9 @@ constexpr std::size_t kMostMethods = 8;
 constexpr int kRoomForComparison = 170;
 constexpr int kRoomForRows = 40;
 
-// The balance of the way of playing tested ("予想") and of the random
-// baseline ("ランダム") after each target draw, and where random lines
+// The balance of the way of playing tested ("選んだ方法": a random way
+// predicts nothing, and the comparison's row names it in full) and of the
+// random baseline ("ランダム") after each target draw, and where random lines
 // leave it on average ("期待値").
 std::vector<BalanceLine> BalanceLines(const BackTestResult& result, const ChanceVerdict& verdict)
 {
@@ -67,8 +68,8 @@ std::vector<BalanceLine> BalanceLines(const BackTestResult& result, const Chance
         expected.points.append(QPointF(static_cast<double>(ReadLeadingInteger(point.drawNumber)),
                                        point.expectedPayout - static_cast<double>(point.cost)));
     }
-    return {line(QStringLiteral("予想"), result.method), line(QStringLiteral("ランダム"), result.baseline),
-            expected};
+    return {line(QStringLiteral("選んだ方法"), result.method),
+            line(QStringLiteral("ランダム"), result.baseline), expected};
 }
 
 // The 2.5 % and 97.5 % points of the random players' balances.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -53,7 +54,7 @@ QString ReadText(const QString& path)
 
 HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_manual(manualFolder), m_browser(new ManualBrowser(this)),
-      m_contents(new QListWidget(this)), m_search(new QLineEdit(this))
+      m_contents(new QListWidget(this)), m_search(new QLineEdit(this)), m_noChapter(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Kestrun の使い方"));
     m_browser->setOpenExternalLinks(true);
@@ -65,8 +66,15 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
     connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::Search);
     connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::ListChaptersHolding);
 
+    m_noChapter->setWordWrap(true);
+    m_noChapter->setVisible(false);
+    auto* contentsColumn = new QWidget(this);
+    auto* column = new QVBoxLayout(contentsColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_noChapter);
+    column->addWidget(m_contents, 1);
     auto* splitter = new QSplitter(this);
-    splitter->addWidget(m_contents);
+    splitter->addWidget(contentsColumn);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
@@ -168,10 +176,15 @@ void HelpWindow::ShowItem(const QListWidgetItem* item)
 // The contents list only the chapters that hold the text searched for.
 void HelpWindow::ListChaptersHolding(const QString& text)
 {
+    int listed = 0;
     for (int row = 0; row < m_contents->count(); ++row) {
         QListWidgetItem* item = m_contents->item(row);
         item->setHidden(!text.isEmpty() && !ChapterContains(item->data(kFileRole).toString(), text));
+        listed += item->isHidden() ? 0 : 1;
     }
+    // An empty list alone would look like a broken window.
+    m_noChapter->setText(QStringLiteral("「%1」を含む章はありません。").arg(text));
+    m_noChapter->setVisible(listed == 0);
 }
 
 bool HelpWindow::ChapterContains(const QString& fileName, const QString& text) const

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -45,6 +46,7 @@ private:
     QTextBrowser* m_browser;
     QListWidget* m_contents;
     QLineEdit* m_search;
+    QLabel* m_noChapter; // says so when no chapter holds the text searched for
 };
 
 } // namespace kestrun
