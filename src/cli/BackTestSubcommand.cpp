@@ -9,6 +9,7 @@
 #include "backtest/BackTestReport.h"
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodComparison.h"
+#include "backtest/MethodLabel.h"
 #include "cli/CommandFiles.h"
 #include "cli/FilterOptionArguments.h"
 #include "cli/PlanOptionArguments.h"
@@ -168,7 +169,9 @@ std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const st
         if (!method) {
             return std::unexpected(where + method.error());
         }
-        methods.push_back({Utf8Text{line}, std::move(*method)});
+        // Named as the window names the ways, not by their options.
+        Utf8Text name = MethodLabel(*method);
+        methods.push_back({std::move(name), std::move(*method)});
     }
     if (methods.empty()) {
         return std::unexpected(path + ": no way of playing to compare");

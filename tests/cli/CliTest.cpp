@@ -763,23 +763,24 @@ Session BackTestSession()
             // Box pays 37,500 + 40,000 + 0 + 30,000 (stand-in) yen where random
             // box lines return 24 / 9,990 of that; straight pays draw 2's
             // 900,000 where random lines return 1 / 10,000 of 1,900,000.
+            // Each way named as the window names it.
             Writes(Runs(WithArguments(compare, {"compare.txt", "--baselines", "0", "--csv", "cmp.csv"}),
-                        "方法                                           購入金額   当選金額     回収率  "
-                        "期待回収率  "
-                        "偶然の範囲  p値  補正p値\n"
-                        "--method plan --plan plan.krn --type box          800円  107,500円   13437.5%       "
-                        "32.3%"
-                        "           -    -        -\n"
-                        "--method plan --plan plan.krn --type straight     800円  900,000円  112500.0%       "
-                        "23.8%"
-                        "           -    -        -\n"
-                        "期待値（ランダム）                                                      28.0%\n" +
+                        "方法                         購入金額   当選金額     回収率  期待回収率  偶然の範囲 "
+                        " p値  "
+                        "補正p値\n"
+                        "現在の買い目 1口 ボックス       800円  107,500円   13437.5%       32.3%           - "
+                        "   -        "
+                        "-\n"
+                        "現在の買い目 1口 ストレート     800円  900,000円  112500.0%       23.8%           - "
+                        "   -        "
+                        "-\n"
+                        "期待値（ランダム）                                    28.0%\n" +
                             std::string(kHolmNote)),
                    "cmp.csv",
                    "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
                    "adjusted_p_value\n"
-                   "--method plan --plan plan.krn --type box,800,107500,13437.5,32.3,,,,\n"
-                   "--method plan --plan plan.krn --type straight,800,900000,112500.0,23.8,,,,\n"),
+                   "現在の買い目 1口 ボックス,800,107500,13437.5,32.3,,,,\n"
+                   "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,,,,\n"),
             Misuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5"},
                     "--method or --compare is required"),
             Misuses(WithArguments(compare, {"compare.txt", "--method", "random"}),
