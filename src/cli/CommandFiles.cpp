@@ -71,10 +71,7 @@ std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std:
     if (const auto& failure = history->LoadError()) {
         return Failure(failure->bytes);
     }
-    HistoryWithDetails loaded{{}, history->Details()};
-    loaded.database.m_drawNumbers = history->Draws().m_drawNumbers;
-    loaded.database.m_winningNumbers = history->Draws().m_winningNumbers;
-    return loaded;
+    return HistoryWithDetails{history->Draws(), history->Details()};
 }
 
 } // namespace kestrun

@@ -47,10 +47,10 @@ AddCheckedDraw(CNumbersDataBase& database, const std::string& drawNumber, const 
     return database.InsertDraw(drawNumber, winningNumber);
 }
 
-std::expected<void, SjisMessage> ChangeCheckedDraw(CNumbersDataBase& database,
-                                                   std::optional<std::size_t> selected,
-                                                   const std::string& drawNumber,
-                                                   const std::string& winningNumber)
+std::expected<void, SjisMessage> CheckChangedDraw(const CNumbersDataBase& database,
+                                                  std::optional<std::size_t> selected,
+                                                  const std::string& drawNumber,
+                                                  const std::string& winningNumber)
 {
     if (!selected || *selected >= database.DrawCount()) {
         return Refused("更新するデータを選択してください。");
@@ -60,6 +60,17 @@ std::expected<void, SjisMessage> ChangeCheckedDraw(CNumbersDataBase& database,
     }
     if (FindSameDraw(database.m_drawNumbers, drawNumber, selected)) {
         return Refused("開催回が重複しています。");
+    }
+    return {};
+}
+
+std::expected<void, SjisMessage> ChangeCheckedDraw(CNumbersDataBase& database,
+                                                   std::optional<std::size_t> selected,
+                                                   const std::string& drawNumber,
+                                                   const std::string& winningNumber)
+{
+    if (auto checked = CheckChangedDraw(database, selected, drawNumber, winningNumber); !checked) {
+        return checked;
     }
     database.ReplaceDraw(*selected, drawNumber, winningNumber);
     return {};

@@ -16,6 +16,13 @@ namespace kestrun {
 std::expected<std::size_t, SjisMessage>
 AddCheckedDraw(CNumbersDataBase& database, const std::string& drawNumber, const std::string& winningNumber);
 
+// The checks of "変更" alone, changing nothing: a window asks about a change
+// only once it would be made.
+std::expected<void, SjisMessage> CheckChangedDraw(const CNumbersDataBase& database,
+                                                  std::optional<std::size_t> selected,
+                                                  const std::string& drawNumber,
+                                                  const std::string& winningNumber);
+
 // "変更" of the draw at `selected`: the same checks, another stored draw with
 // the new number refused; the draw keeps its place, the order is not
 // re-established.

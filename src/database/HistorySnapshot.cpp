@@ -43,6 +43,14 @@ const DrawDetails* HistorySnapshot::DetailsOf(std::int32_t draw) const
     return m_state.details.Find(std::to_string(draw));
 }
 
+std::int32_t HistorySnapshot::FirstMissingFrom(std::int32_t draw) const
+{
+    while (Holds(draw)) {
+        ++draw;
+    }
+    return draw;
+}
+
 std::vector<std::int32_t> HistorySnapshot::MissingBetween(std::int32_t first, std::int32_t last) const
 {
     std::vector<std::int32_t> missing;

@@ -48,6 +48,8 @@ public:
     // The smallest and greatest draw stored; 0 for an empty history.
     std::int32_t Oldest() const { return m_oldest; }
     std::int32_t Newest() const { return m_newest; }
+    // The first draw from `draw` on that is not stored.
+    std::int32_t FirstMissingFrom(std::int32_t draw) const;
     // The draws from `first` to `last` that are not stored, ascending.
     std::vector<std::int32_t> MissingBetween(std::int32_t first, std::int32_t last) const;
     // The stored draws greater than `draw`, ascending.

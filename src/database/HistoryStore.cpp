@@ -61,15 +61,14 @@ std::shared_ptr<const HistorySnapshot> HistoryStore::Snapshot() const
     return m_snapshot;
 }
 
-void HistoryStore::Publish(std::shared_ptr<const HistorySnapshot> next, const Files& signatures)
+void HistoryStore::Publish(std::shared_ptr<const HistorySnapshot> next, const Files& signatures,
+                           const HistoryChange& change)
 {
-    std::shared_ptr<const HistorySnapshot> previous;
     {
         std::lock_guard lock(m_state);
-        previous = std::exchange(m_snapshot, next);
+        m_snapshot = std::move(next);
         m_signatures = signatures;
     }
-    const HistoryChange change = DiffHistories(previous->State(), next->State());
     if (!change.Any()) {
         return;
     }
@@ -77,6 +76,16 @@ void HistoryStore::Publish(std::shared_ptr<const HistorySnapshot> next, const Fi
     for (const auto& [id, listener] : m_listeners) {
         listener(change);
     }
+}
+
+void HistoryStore::PublishRead(std::shared_ptr<const HistorySnapshot> next, const Files& signatures)
+{
+    const auto published = Snapshot();
+    if (published == next) {
+        return; // nothing was read again
+    }
+    const HistoryChange change = DiffHistories(published->State(), next->State());
+    Publish(std::move(next), signatures, change);
 }
 
 void HistoryStore::Refresh()
@@ -93,18 +102,20 @@ void HistoryStore::Refresh()
     }
     Files signatures;
     auto next = ReadFiles(signatures);
-    Publish(std::move(next), signatures);
+    PublishRead(std::move(next), signatures);
 }
 
 std::expected<void, SjisMessage> HistoryStore::SaveChanged(const HistoryState& before,
                                                            const HistoryState& after) const
 {
-    if (!SameDraws(before.database, after.database)) {
+    // The companion holds only the stored draws' details: new draws rewrite it too.
+    const bool drawsChanged = !SameDraws(before.database, after.database);
+    if (drawsChanged) {
         if (const auto saved = SaveHistory(after.database, m_path); !saved) {
             return std::unexpected(saved.error().message);
         }
     }
-    if (before.details != after.details || !SameDraws(before.database, after.database)) {
+    if (drawsChanged || before.details != after.details) {
         if (auto saved = SaveDrawDetails(after.database, after.details, m_path); !saved) {
             return saved;
         }
@@ -126,7 +137,8 @@ std::expected<HistoryChange, SjisMessage> HistoryStore::Write(const Edit& edit)
     }
     // Under the lock the files are as the last writer of any program left
     // them: read again when that was not this store.
-    auto current = Snapshot();
+    const auto published = Snapshot();
+    auto current = published;
     Files signatures;
     {
         std::lock_guard state(m_state);
@@ -136,22 +148,25 @@ std::expected<HistoryChange, SjisMessage> HistoryStore::Write(const Edit& edit)
         current = ReadFiles(signatures);
     }
     if (current->LoadError()) {
-        Publish(current, signatures);
+        PublishRead(current, signatures);
         return std::unexpected(*current->LoadError());
     }
     HistoryState next = current->State();
     if (auto edited = edit(next); !edited) {
-        Publish(current, signatures);
+        PublishRead(current, signatures);
         return std::unexpected(std::move(edited.error()));
     }
     const HistoryChange change = DiffHistories(current->State(), next);
     if (auto saved = SaveChanged(current->State(), next); !saved) {
         // Part may be on disk: the history is what the files now hold.
         auto onDisk = ReadFiles(signatures);
-        Publish(std::move(onDisk), signatures);
+        PublishRead(std::move(onDisk), signatures);
         return std::unexpected(std::move(saved.error()));
     }
-    Publish(std::make_shared<const HistorySnapshot>(std::move(next)), SignaturesOnDisk());
+    // The listeners hear in one notice what another program wrote meanwhile
+    // too; without such a write that is this edit's change, found once.
+    const HistoryChange told = current == published ? change : DiffHistories(published->State(), next);
+    Publish(std::make_shared<const HistorySnapshot>(std::move(next)), SignaturesOnDisk(), told);
     return change;
 }
 

@@ -81,8 +81,12 @@ private:
 
     Files SignaturesOnDisk() const;
     std::shared_ptr<const HistorySnapshot> ReadFiles(Files& signatures) const;
-    // Makes `next` the history and tells the listeners what changed.
-    void Publish(std::shared_ptr<const HistorySnapshot> next, const Files& signatures);
+    // Makes `next` the history and tells the listeners `change`, what it
+    // changed against the history published before it.
+    void Publish(std::shared_ptr<const HistorySnapshot> next, const Files& signatures,
+                 const HistoryChange& change);
+    // The same for files read again: what changed is found by comparing.
+    void PublishRead(std::shared_ptr<const HistorySnapshot> next, const Files& signatures);
     std::expected<void, SjisMessage> SaveChanged(const HistoryState& before, const HistoryState& after) const;
 
     const std::string m_path;

@@ -102,11 +102,8 @@ void UpdateFromFiles(HistoryStore& store, const UpdateRequest& request, UpdateRe
 void UpdateFromMonthPages(HistoryStore& store, const UpdateRequest& request, UpdateReport& report)
 {
     const auto history = store.Snapshot();
-    std::int32_t draw = kFirstUpdateDraw;
-    for (;;) {
-        while (history->Holds(draw)) {
-            ++draw;
-        }
+    for (std::int32_t draw = history->FirstMissingFrom(kFirstUpdateDraw);;
+         draw = history->FirstMissingFrom(draw + 1)) {
         if (request.upTo && draw > *request.upTo) {
             return;
         }
@@ -130,7 +127,6 @@ void UpdateFromMonthPages(HistoryStore& store, const UpdateRequest& request, Upd
         if (!Store(store, draw, std::move(result), report)) {
             return;
         }
-        ++draw;
     }
 }
 

@@ -43,9 +43,7 @@ Utf8Text DrawRangesText(const std::vector<std::int32_t>& draws)
         while (end + 1 < sorted.size() && sorted[end + 1] == sorted[end] + 1) {
             ++end;
         }
-        text += text.empty() ? "" : "、";
-        text += end == k ? DrawText(sorted[k])
-                         : "第" + std::to_string(sorted[k]) + "〜" + std::to_string(sorted[end]) + "回";
+        text += (text.empty() ? "" : "、") + RangeText({sorted[k], sorted[end]});
         k = end + 1;
     }
     return {text};

@@ -52,9 +52,10 @@ bool HoldsNothing(const std::string& path)
     return !std::filesystem::exists(path, error) || std::filesystem::file_size(path, error) == 0;
 }
 
-std::optional<std::int64_t> PragmaValue(SqliteDatabase& database, const char* pragma)
+// The first column of the first row a query gives, when it gives one.
+std::optional<std::int64_t> FirstInteger(SqliteDatabase& database, const std::string& sql)
 {
-    auto statement = database.Prepare(std::string("PRAGMA ") + pragma + ";");
+    auto statement = database.Prepare(sql);
     if (!statement) {
         return std::nullopt;
     }
@@ -63,6 +64,11 @@ std::optional<std::int64_t> PragmaValue(SqliteDatabase& database, const char* pr
         return std::nullopt;
     }
     return statement->Integer(0);
+}
+
+std::optional<std::int64_t> PragmaValue(SqliteDatabase& database, const char* pragma)
+{
+    return FirstInteger(database, std::string("PRAGMA ") + pragma + ";");
 }
 
 // SQLite's own check of the file's pages and indexes: its first complaint,
@@ -103,12 +109,8 @@ constexpr ColumnShape kColumns[] = {
 // were.
 bool HasNoHiddenActions(SqliteDatabase& database)
 {
-    auto count = database.Prepare("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view');");
-    if (!count) {
-        return false;
-    }
-    const auto row = count->Step();
-    return row && *row && count->Integer(0) == 0;
+    return FirstInteger(database, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view');") ==
+           0;
 }
 
 bool HasRecordsTable(SqliteDatabase& database)

@@ -159,6 +159,16 @@ struct EndlessServer {
     static constexpr int kPublished = 1000;
 };
 
+// The stand-in publishing draws 7120 to 7123, each answer `delay` late, so a
+// test sees an update under way.
+PageSource SlowlyPublishedDraws(std::chrono::milliseconds delay)
+{
+    return [site = PublishedDraws(7120, 7123).Pages(), delay](const std::string& target) {
+        std::this_thread::sleep_for(delay);
+        return site(target);
+    };
+}
+
 // The program as it starts with the check for new results on: a history
 // ending at 7121, and a stand-in publishing up to 7123.
 struct StartingProgram {
@@ -753,11 +763,7 @@ private slots:
     // plan is judged from what is stored.
     void judgingDuringTheCheckAtStartAgreesWithTheHistory()
     {
-        const PageSource site = PublishedDraws(7120, 7123).Pages();
-        const ResultsServer server([&site](const std::string& target) {
-            std::this_thread::sleep_for(30ms);
-            return site(target);
-        });
+        const ResultsServer server(SlowlyPublishedDraws(30ms));
         const ShellFolder planFolder;
         StartingProgram program(server, true, DateOf(7121), {planFolder.SavePlan("plan.krn", "7123")});
         QVERIFY(program.shell.app.ResultsCheck().IsRunning());
@@ -781,11 +787,7 @@ private slots:
     // left, then what it did, and keeps that.
     void theCheckAtStartShowsItsProgressInTheStatusLine()
     {
-        const PageSource site = PublishedDraws(7120, 7123).Pages();
-        const ResultsServer server([&site](const std::string& target) {
-            std::this_thread::sleep_for(100ms);
-            return site(target);
-        });
+        const ResultsServer server(SlowlyPublishedDraws(100ms));
         StartingProgram program(server);
         QTRY_COMPARE(program.StatusLine(), Utf8("新しい結果を確認中: 第7122回の結果を取得中（残り 2回）"));
         QTRY_COMPARE(program.StatusLine(), Utf8("新しい結果を確認中: 第7123回の結果を取得中（残り 1回）"));

@@ -129,8 +129,7 @@ void CNumbersDataBaseDlg::ShowStanding()
 void CNumbersDataBaseDlg::ShowHistory()
 {
     const auto history = m_history.Snapshot();
-    m_database.m_drawNumbers = history->Draws().m_drawNumbers;
-    m_database.m_winningNumbers = history->Draws().m_winningNumbers;
+    m_database = history->Draws();
     m_details = history->Details();
     FillList();
 }
@@ -234,10 +233,11 @@ void CNumbersDataBaseDlg::OnAdd()
 void CNumbersDataBaseDlg::OnChange()
 {
     m_exchange.UpdateData(true);
-    if (m_selected && Accepted(m_drawNumber, m_winningNumber) && m_selected->drawNumber != m_drawNumber) {
-        const auto row = std::ranges::find(m_database.m_drawNumbers, m_selected->drawNumber);
-        const auto index = static_cast<std::size_t>(row - m_database.m_drawNumbers.begin());
-        if (row != m_database.m_drawNumbers.end() && LeavesOutOfOrder(m_database, index, m_drawNumber)) {
+    const auto index = SelectedIndex();
+    // Only a change that would be made is asked about.
+    if (index && m_selected->drawNumber != m_drawNumber &&
+        CheckChangedDraw(m_database, index, m_drawNumber, m_winningNumber)) {
+        if (LeavesOutOfOrder(m_database, *index, m_drawNumber)) {
             const QString question =
                 QStringLiteral("第%1回を第%2回にすると、開催回の順序が崩れます。このまま変更しますか？")
                     .arg(QString::fromStdString(m_selected->drawNumber),
@@ -257,16 +257,17 @@ void CNumbersDataBaseDlg::OnChange()
     });
 }
 
-// Whether the change of the selected draw passes the checks, so that only a
-// change that would be made is asked about.
-bool CNumbersDataBaseDlg::Accepted(const std::string& drawNumber, const std::string& winningNumber) const
+// Where the list shows the selected draw now, if it still does.
+std::optional<std::size_t> CNumbersDataBaseDlg::SelectedIndex() const
 {
+    if (!m_selected) {
+        return std::nullopt;
+    }
     const auto row = std::ranges::find(m_database.m_drawNumbers, m_selected->drawNumber);
-    CNumbersDataBase trial = m_database;
-    return row != m_database.m_drawNumbers.end() &&
-           ChangeCheckedDraw(trial, static_cast<std::size_t>(row - m_database.m_drawNumbers.begin()),
-                             drawNumber, winningNumber)
-               .has_value();
+    if (row == m_database.m_drawNumbers.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(row - m_database.m_drawNumbers.begin());
 }
 
 void CNumbersDataBaseDlg::OnUndo()

@@ -65,7 +65,7 @@ private:
     void ShowStanding();
     void ShowHistory();
     void SuggestNextDraw();
-    bool Accepted(const std::string& drawNumber, const std::string& winningNumber) const;
+    std::optional<std::size_t> SelectedIndex() const;
     void FillList();
     void OnImportBundled();
     void OnSelectionChanged();

@@ -94,12 +94,7 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
     // which the edit shows as the window always has.
     m_drawNumber.clear();
     if (options->source == ResultSourceKind::MonthPages) {
-        const auto history = m_history.Snapshot();
-        std::int32_t first = kFirstUpdateDraw;
-        while (history->Holds(first)) {
-            ++first;
-        }
-        m_drawNumber = std::to_string(first);
+        m_drawNumber = std::to_string(m_history.Snapshot()->FirstMissingFrom(kFirstUpdateDraw));
     }
     m_winningNumber.clear();
     m_autoUpdate = true;
