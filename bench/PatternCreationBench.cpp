@@ -72,9 +72,11 @@ void BM_KReductionFast(benchmark::State& state)
     }
 }
 
+// The argument is the game's number of digits: 4 or 3.
 void BM_CreatePatternsFullBoxWithK(benchmark::State& state)
 {
     PatternCreationInput input;
+    input.game = static_cast<Game>(state.range(0));
     for (int position = 0; position < kPositionCount; ++position) {
         for (int digit = 0; digit < kDigitCount; ++digit) {
             input.grid.Select(position, digit);
@@ -83,7 +85,7 @@ void BM_CreatePatternsFullBoxWithK(benchmark::State& state)
     input.playType = PlayType::Box;
     ReductionOptions ticked;
     ticked.kReductionBox = true;
-    input.options = EffectiveOptions(PlayType::Box, ticked);
+    input.options = EffectiveOptions(input.game, PlayType::Box, ticked);
     RunningFlag running{0};
     int runningTotal = 0;
     for (auto _ : state) {
@@ -100,7 +102,10 @@ void BM_CreatePatternsFullBoxWithK(benchmark::State& state)
 // The literal run scans the pool thousands of times; a few iterations show it.
 BENCHMARK(BM_KReductionLiteral)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KReductionFast)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreatePatternsFullBoxWithK)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreatePatternsFullBoxWithK)
+    ->Arg(static_cast<int>(Game::Numbers4))
+    ->Arg(static_cast<int>(Game::Numbers3))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrun

@@ -52,7 +52,7 @@ std::expected<std::size_t, BackTestError> StartIndex(const CNumbersDataBase& dat
 DrawOutcome Played(const PatternList& lines, PlayType playType, std::string_view winningNumber,
                    const PerCategory<std::int64_t>& prizes, DrawOutcome outcome)
 {
-    const Judgement judgement = JudgeLines(lines, playType, winningNumber);
+    const Judgement judgement = JudgeLines(lines, Game::Numbers4, playType, winningNumber);
     outcome.played = lines;
     outcome.lines = lines.Size();
     outcome.hits = judgement.hitCounts;

@@ -93,8 +93,9 @@ std::optional<PatternList> Lines(const NumbersMethod& method, const CNumbersData
     }
     const CellPicks picks =
         PredictNumbers(history, {method.options, method.pickCounts, *start}, random, [](int) {});
-    const PatternCreationInput input{GridOfPicks(picks), method.playType,
-                                     EffectiveOptions(method.playType, method.reductions), false};
+    const PatternCreationInput input{GridOfPicks(picks), Game::Numbers4, method.playType,
+                                     EffectiveOptions(Game::Numbers4, method.playType, method.reductions),
+                                     false};
     PatternList pool;
     PatternList lines;
     int runningTotal = 0;

@@ -77,6 +77,9 @@ public:
             draw.straightOrderPrize = prize(HitKind::SetStraight);
             draw.hasStraightOrder = true;
             break;
+        case PlayType::Mini:
+            // The back-test plays ナンバーズ4, which sells no ミニ: nothing wins.
+            break;
         }
         const std::size_t numbers = PurchasableCount(target.playType);
         const std::size_t lines = std::min(target.lines, numbers);

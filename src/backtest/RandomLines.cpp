@@ -105,6 +105,9 @@ double ExpectedPayoutPerLine(std::string_view winningNumber, PlayType playType,
         return prize(HitKind::Box) * arrangements / numbers;
     case PlayType::Set:
         return (prize(HitKind::SetStraight) + prize(HitKind::SetBox) * (arrangements - 1)) / numbers;
+    case PlayType::Mini:
+        // The back-test plays ナンバーズ4, which sells no ミニ.
+        break;
     }
     return 0.0;
 }

@@ -15,7 +15,7 @@ std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const 
     CKestrunDoc doc;
     std::error_code error;
     if (missing == MissingPlan::StartsNew && !std::filesystem::exists(path, error) && !error) {
-        doc.OnNewDocument(settings);
+        doc.OnNewDocument(settings, Game::Numbers4);
         return doc;
     }
     if (const auto opened = OpenDocument(doc, path); !opened) {

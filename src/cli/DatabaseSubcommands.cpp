@@ -82,7 +82,7 @@ std::string DetailsText(const DrawDetails* details)
 {
     const auto known = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
     std::string text = " " + known(details != nullptr ? details->date : std::string());
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
         const std::optional<std::int64_t> prize = details != nullptr ? details->prizes[k] : std::nullopt;
         text += " " + (prize ? ToUtf8(PrizeText(*prize)) : std::string("-"));
     }
@@ -324,7 +324,8 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     }
 }
 
-constexpr std::string_view kPrizeLabels[] = {"ストレート", "ボックス", "セットストレート", "セットボックス"};
+constexpr std::string_view kPrizeLabels[] = {"ストレート", "ボックス", "セットストレート", "セットボックス",
+                                             "ミニ"};
 static_assert(std::size(kPrizeLabels) == kPrizeCategories.size());
 
 struct DownloadArguments {
@@ -351,7 +352,7 @@ CommandResult Download(const DownloadArguments& arguments, const SettingsStore& 
     }
     std::string text = ToUtf8(result.winningNumber) + "\n";
     if (arguments.full) {
-        for (std::size_t k = 0; k < result.prizes.size(); ++k) {
+        for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
             text += std::string(kPrizeLabels[k]) + " " + ToUtf8(result.prizes[k]) + "\n";
         }
     }

@@ -1,5 +1,6 @@
 #include "cli/PlanJson.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -57,20 +58,20 @@ std::string Array(const std::vector<std::string>& quotedItems)
     return array + "]";
 }
 
-std::string GridArray(const DigitGrid& grid)
+std::string GridArray(const DigitGrid& grid, DigitSpan digits)
 {
     std::vector<std::string> positions;
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = digits.first; position < digits.End(); ++position) {
         positions.push_back(Quoted(PositionDigitsText(grid, position)));
     }
     return Array(positions);
 }
 
-std::string LinesArray(const PatternList& lines)
+std::string LinesArray(const PatternList& lines, DigitSpan digits)
 {
     std::vector<std::string> numbers;
     for (const NumberPattern& line : lines) {
-        numbers.push_back(Quoted(NumberText(line)));
+        numbers.push_back(Quoted(NumberText(line, digits)));
     }
     return Array(numbers);
 }
@@ -86,6 +87,8 @@ std::string_view HitKindKey(HitKind kind)
         return "setStraight";
     case HitKind::SetBox:
         return "setBox";
+    case HitKind::Mini:
+        return "mini";
     case HitKind::None:
         break;
     }
@@ -101,15 +104,30 @@ std::string HitKindsArray(const std::vector<HitKind>& kinds)
     return Array(keys);
 }
 
+std::string_view GameKey(Game game)
+{
+    return game == Game::Numbers3 ? "numbers3" : "numbers4";
+}
+
+using Member = std::pair<std::string_view, std::string>;
+
+// The members after `after` gain the ミニ ones in a ナンバーズ3 plan.
+void InsertAfter(std::vector<Member>& members, std::string_view after, Member member)
+{
+    const auto at = std::ranges::find(members, after, &Member::first);
+    members.insert(at + 1, std::move(member));
+}
+
 } // namespace
 
 std::string PlanJson(const CKestrunDoc& doc)
 {
     const auto number = [](std::int32_t value) { return std::to_string(value); };
     const auto text = [](const std::string& sjis) { return Quoted(ToUtf8(sjis)); };
-    const std::pair<std::string_view, std::string> members[] = {
+    std::vector<Member> members = {
+        {"game", Quoted(GameKey(doc.Game()))},
         {"drawNumber", text(doc.DrawNumber())},
-        {"digitGrid", GridArray(doc.DigitGrid())},
+        {"digitGrid", GridArray(doc.DigitGrid(), GameDigits(doc.Game()))},
         {"playType", number(static_cast<std::int32_t>(doc.PlayType()))},
         {"kReductionBox", number(doc.KReductionBox())},
         {"kReductionSet", number(doc.KReductionSet())},
@@ -146,13 +164,18 @@ std::string PlanJson(const CKestrunDoc& doc)
         {"printIndex", number(doc.PrintIndex())},
         {"linesText", Quoted(WithLfLineEnds(ToUtf8(doc.LinesText())))},
         {"resultText", Quoted(WithLfLineEnds(ToUtf8(doc.ResultText())))},
-        {"lines", LinesArray(doc.Lines())},
+        {"lines", LinesArray(doc.Lines(), doc.LineDigits())},
         {"hitKinds", HitKindsArray(doc.HitKinds())},
     };
+    if (doc.Game() == Game::Numbers3) {
+        InsertAfter(members, "setBoxPrize", {"miniPrize", text(doc.MiniPrize())});
+        InsertAfter(members, "setBoxWins", {"miniWins", number(doc.MiniWins())});
+        InsertAfter(members, "setBoxAmount", {"miniAmount", text(doc.MiniAmount())});
+    }
     std::string json = "{\n";
-    for (std::size_t k = 0; k < std::size(members); ++k) {
+    for (std::size_t k = 0; k < members.size(); ++k) {
         json += "  " + Quoted(members[k].first) + ": " + members[k].second;
-        json += k + 1 < std::size(members) ? ",\n" : "\n";
+        json += k + 1 < members.size() ? ",\n" : "\n";
     }
     return json + "}\n";
 }

@@ -23,7 +23,7 @@ const std::map<std::string, bool ClassExclusions::*>& ExclusionNames()
 }
 
 constexpr std::string_view kPrizeOptions[] = {"--prize-straight", "--prize-box", "--prize-set-straight",
-                                              "--prize-set-box"};
+                                              "--prize-set-box", "--prize-mini"};
 static_assert(std::size(kPrizeOptions) == kPrizeCategories.size());
 
 } // namespace

@@ -30,7 +30,7 @@ void AddNew(CLI::App& app, CommandRun& run)
     AddPlanPath(command, *planPath);
     RunsWhenChosen(command, run, [planPath](const SettingsStore& settings) -> CommandResult {
         CKestrunDoc doc;
-        doc.OnNewDocument(settings);
+        doc.OnNewDocument(settings, Game::Numbers4);
         if (const auto saved = SavePlan(doc, *planPath); !saved) {
             return std::unexpected(saved.error());
         }
@@ -216,7 +216,7 @@ CommandResult JudgeLinesIn(CKestrunDoc& doc, const JudgeArguments& arguments)
     if (const auto prepared = PrepareJudging(doc, arguments.winningNumber, drawNumber); !prepared) {
         return Failure(prepared.error().message.bytes);
     }
-    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.Game(), doc.PlayType(), doc.WinningNumber()));
     return Status(Sjis("結果判定終了"));
 }
 

@@ -47,9 +47,7 @@ CommandResult WritePlanReport(const ReportArguments& arguments, const PrintSetti
     if (!doc) {
         return std::unexpected(doc.error());
     }
-    const ReportPieces pieces = arguments.result
-                                    ? BuildResultReport(ResultFieldsOf(*doc), doc->Lines(), doc->HitKinds())
-                                    : BuildPurchaseList(doc->DrawNumber(), doc->Lines());
+    const ReportPieces pieces = arguments.result ? ResultReportOf(*doc) : PurchaseListOf(*doc);
     if (const auto written = WriteReport(arguments.outputPath, pieces); !written) {
         return Failure(written.error().message.bytes);
     }

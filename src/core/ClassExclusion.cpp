@@ -28,25 +28,27 @@ bool ClassExclusions::Excludes(NumberClass numberClass) const
 
 // The classes do not overlap, so one stable pass gives what repeated scans
 // removing pattern by pattern give.
-std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions,
+std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions, Game game,
                                  const RunningFlag& running)
 {
+    const DigitSpan digits = GameDigits(game);
+    const NumberClass unboxable = UnboxableClass(game);
     PatternList kept;
     kept.Reserve(pool.Size());
-    std::size_t removedAll = 0;
+    std::size_t removedUnboxable = 0;
     for (const NumberPattern& pattern : pool) {
         if (running == 0) {
             return 0;
         }
-        const NumberClass numberClass = ClassifyNumber(pattern);
+        const NumberClass numberClass = ClassifyNumber(pattern, digits);
         if (!exclusions.Excludes(numberClass)) {
             kept.Append(pattern);
-        } else if (numberClass == NumberClass::All) {
-            ++removedAll;
+        } else if (numberClass == unboxable) {
+            ++removedUnboxable;
         }
     }
     pool = std::move(kept);
-    return removedAll;
+    return removedUnboxable;
 }
 
 } // namespace kestrun

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/Game.h"
 #include "core/JobControl.h"
 #include "core/NumberClass.h"
 #include "core/PatternList.h"
@@ -22,11 +23,12 @@ struct ClassExclusions {
     friend bool operator==(const ClassExclusions&, const ClassExclusions&) = default;
 };
 
-// Removes every pattern of an excluded class; the others keep their order.
-// Returns how many All patterns were removed, which Box and Set creation
-// subtract from the count before reduction. Polls the running flag before
-// every pattern; a stop leaves the pool as it was and counts nothing removed.
-std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions,
+// Removes every pattern of an excluded class of the game; the others keep
+// their order. Returns how many patterns of the game's unboxable class (オール,
+// or トリプル in ナンバーズ3) were removed, which Box and Set creation subtract
+// from the count before reduction. Polls the running flag before every
+// pattern; a stop leaves the pool as it was and counts nothing removed.
+std::size_t ApplyClassExclusions(PatternList& pool, const ClassExclusions& exclusions, Game game,
                                  const RunningFlag& running);
 
 } // namespace kestrun

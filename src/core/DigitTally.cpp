@@ -4,10 +4,19 @@
 
 namespace kestrun {
 
-DigitTally BuildTally(std::string_view numberText)
+int DigitTally::Total() const
+{
+    int total = 0;
+    for (const TallyEntry& entry : entries) {
+        total += entry.count;
+    }
+    return total;
+}
+
+DigitTally BuildTally(std::string_view numberText, std::size_t length)
 {
     DigitTally tally;
-    for (const char c : numberText.substr(0, 4)) {
+    for (const char c : numberText.substr(0, length)) {
         auto held = std::ranges::find_if(tally.entries,
                                          [c](const TallyEntry& e) { return e.count > 0 && e.digit == c; });
         if (held != tally.entries.end()) {
@@ -21,9 +30,9 @@ DigitTally BuildTally(std::string_view numberText)
     return tally;
 }
 
-DigitTally BuildTally(const NumberPattern& pattern)
+DigitTally BuildTally(const NumberPattern& pattern, DigitSpan span)
 {
-    return BuildTally(NumberText(pattern));
+    return BuildTally(NumberText(pattern, span), static_cast<std::size_t>(span.count));
 }
 
 bool IsBoxEquivalent(const DigitTally& a, const DigitTally& b)
@@ -36,7 +45,7 @@ bool IsBoxEquivalent(const DigitTally& a, const DigitTally& b)
             }
         }
     }
-    return sum == 4;
+    return sum == a.Total() && sum == b.Total();
 }
 
 bool IsBoxEquivalent(const NumberPattern& a, const NumberPattern& b)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/NumberPattern.h"
@@ -14,19 +15,22 @@ struct TallyEntry {
     int count = 0;
 };
 
-// The multiset of the four characters of a number text, entries in order of
-// first appearance; the counts add up to 4.
+// The multiset of the characters of a number text (up to four), entries in
+// order of first appearance; the counts add up to the characters read.
 struct DigitTally {
-    std::array<TallyEntry, 4> entries{};
+    std::array<TallyEntry, kPositionCount> entries{};
+
+    int Total() const;
 };
 
-// Reads the first four characters of the text (a winning number may be typed
-// with any characters, so this is not limited to digits).
-DigitTally BuildTally(std::string_view numberText);
-DigitTally BuildTally(const NumberPattern& pattern);
+// Reads the first `length` characters of the text, four for ナンバーズ4 and
+// three for ナンバーズ3 (a winning number may be typed with any characters,
+// so this is not limited to digits).
+DigitTally BuildTally(std::string_view numberText, std::size_t length = kPositionCount);
+DigitTally BuildTally(const NumberPattern& pattern, DigitSpan span = {});
 
 // Same characters with the same counts, in any order: the sum of the counts of
-// the entry pairs with equal character and equal count is exactly 4.
+// the entry pairs with equal character and equal count is the length of both.
 bool IsBoxEquivalent(const DigitTally& a, const DigitTally& b);
 bool IsBoxEquivalent(const NumberPattern& a, const NumberPattern& b);
 

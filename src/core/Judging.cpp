@@ -16,19 +16,43 @@ namespace {
 constexpr std::int64_t kBoxPrizeLimit = 150'000'000;
 constexpr std::int64_t kOtherPrizeLimit = 400'000'000;
 
+constexpr std::array kNumbers4Categories{HitKind::Straight, HitKind::Box, HitKind::SetStraight,
+                                         HitKind::SetBox};
+
 struct WinningNumber {
     std::string_view text;
     DigitTally tally;
+    DigitSpan digits; // the game's
 };
 
-HitKind JudgeLine(const NumberPattern& line, PlayType playType, const WinningNumber& winning)
+WinningNumber WinningNumberOf(std::string_view text, Game game)
 {
-    const std::string lineText = NumberText(line);
+    const DigitSpan digits = GameDigits(game);
+    return {text, BuildTally(text, static_cast<std::size_t>(digits.count)), digits};
+}
+
+// The winning number's characters at the span's positions ("23" of "123"
+// for ミニ); a text too short for them gives what it has.
+std::string_view WinningDigitsAt(std::string_view text, DigitSpan span)
+{
+    const auto first = static_cast<std::size_t>(span.first);
+    return first < text.size() ? text.substr(first, static_cast<std::size_t>(span.count))
+                               : std::string_view{};
+}
+
+HitKind JudgeLine(const NumberPattern& line, Game game, PlayType playType, const WinningNumber& winning)
+{
+    if (playType == PlayType::Mini && SellsPlayType(game, playType)) {
+        const DigitSpan mini = LineDigits(game, playType);
+        return NumberText(line, mini) == WinningDigitsAt(winning.text, mini) ? HitKind::Mini : HitKind::None;
+    }
+    const std::string lineText = NumberText(line, winning.digits);
     const bool equal = lineText == winning.text;
     if (playType == PlayType::Straight) {
         return equal ? HitKind::Straight : HitKind::None;
     }
-    if (!IsBoxEquivalent(BuildTally(lineText), winning.tally)) {
+    const auto length = static_cast<std::size_t>(winning.digits.count);
+    if (!IsBoxEquivalent(BuildTally(lineText, length), winning.tally)) {
         return HitKind::None;
     }
     if (playType == PlayType::Box) {
@@ -48,6 +72,8 @@ std::string SectionHeading(HitKind category)
         return Sjis("\r\n<セットストレート>\r\n");
     case HitKind::SetBox:
         return Sjis("\r\n<セットボックス>\r\n");
+    case HitKind::Mini:
+        return Sjis("\r\n<ミニ>\r\n");
     case HitKind::None:
         break;
     }
@@ -84,18 +110,31 @@ std::string WithoutCommas(std::string_view text)
 
 } // namespace
 
+std::span<const HitKind> PrizeCategories(Game game)
+{
+    if (game == Game::Numbers3) {
+        return kPrizeCategories;
+    }
+    return kNumbers4Categories;
+}
+
+std::size_t CategoryCount(Game game)
+{
+    return PrizeCategories(game).size();
+}
+
 std::size_t CategoryIndex(HitKind category)
 {
     return static_cast<std::size_t>(category) - 1;
 }
 
-Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_view winningNumber)
+Judgement JudgeLines(const PatternList& lines, Game game, PlayType playType, std::string_view winningNumber)
 {
-    const WinningNumber winning{winningNumber, BuildTally(winningNumber)};
+    const WinningNumber winning = WinningNumberOf(winningNumber, game);
     Judgement judgement;
     judgement.hitKinds.reserve(lines.Size());
     for (const NumberPattern& line : lines) {
-        const HitKind kind = JudgeLine(line, playType, winning);
+        const HitKind kind = JudgeLine(line, game, playType, winning);
         judgement.hitKinds.push_back(kind);
         if (kind != HitKind::None) {
             ++judgement.hitCounts[CategoryIndex(kind)];
@@ -104,27 +143,31 @@ Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_vi
     return judgement;
 }
 
-bool IsValidWinningNumber(std::string_view text)
+bool IsValidWinningNumber(std::string_view text, Game game)
 {
-    constexpr std::size_t kWinningNumberLength = 4;
-    constexpr std::int64_t kHighestNumber = 9999;
-    if (text.size() != kWinningNumberLength) {
+    const int length = GameDigits(game).count;
+    if (text.size() != static_cast<std::size_t>(length)) {
         return false;
     }
+    std::int64_t highest = 1;
+    for (int i = 0; i < length; ++i) {
+        highest *= kDigitCount;
+    }
     const std::int64_t value = ReadLeadingInteger(text);
-    return value >= 0 && value <= kHighestNumber;
+    return value >= 0 && value < highest;
 }
 
-SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds)
+SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds, Game game, PlayType playType)
 {
     const std::size_t judged = std::min(lines.Size(), hitKinds.size());
+    const DigitSpan digits = LineDigits(game, playType);
     std::string text;
-    for (const HitKind category : kPrizeCategories) {
+    for (const HitKind category : PrizeCategories(game)) {
         text += SectionHeading(category);
         bool any = false;
         for (std::size_t i = 0; i < judged; ++i) {
             if (hitKinds[i] == category) {
-                text += FormatLineText(i, lines[i]);
+                text += FormatLineText(i, lines[i], digits);
                 text += "\r\n";
                 any = true;
             }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Game.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
 #include "core/text/TypedText.h"
@@ -15,14 +16,32 @@
 namespace kestrun {
 
 // The outcome of judging one line, stored as a 32-bit integer per line.
-enum class HitKind : std::int32_t { None = 0, Straight = 1, Box = 2, SetStraight = 3, SetBox = 4 };
+enum class HitKind : std::int32_t { None = 0, Straight = 1, Box = 2, SetStraight = 3, SetBox = 4, Mini = 5 };
 
 // The prize categories in the order of every result and amount: straight,
-// box, set-straight, set-box. A category's index is its hit kind's value − 1.
-inline constexpr std::array<HitKind, 4> kPrizeCategories{HitKind::Straight, HitKind::Box,
-                                                         HitKind::SetStraight, HitKind::SetBox};
+// box, set-straight, set-box and, in ナンバーズ3 only, ミニ. A category's index
+// is its hit kind's value − 1.
+inline constexpr std::array<HitKind, 5> kPrizeCategories{
+    HitKind::Straight, HitKind::Box, HitKind::SetStraight, HitKind::SetBox, HitKind::Mini};
 
+// A value per category of either game; ナンバーズ4 leaves the ミニ entry at
+// its initial value.
 template <class T> using PerCategory = std::array<T, kPrizeCategories.size()>;
+
+// The categories the game pays: the first four, or all five in ナンバーズ3.
+std::span<const HitKind> PrizeCategories(Game game);
+// How many they are: a PerCategory array's entries 0 .. CategoryCount − 1.
+std::size_t CategoryCount(Game game);
+
+// The entries of the game's categories in a PerCategory array.
+template <class T> std::span<T> EntriesOf(PerCategory<T>& values, Game game)
+{
+    return std::span<T>(values).first(CategoryCount(game));
+}
+template <class T> std::span<const T> EntriesOf(const PerCategory<T>& values, Game game)
+{
+    return std::span<const T>(values).first(CategoryCount(game));
+}
 
 // The index of a category (any kind but None) in a PerCategory array.
 std::size_t CategoryIndex(HitKind category);
@@ -34,17 +53,20 @@ struct Judgement {
 
 // A line whose number text equals the winning number hits as straight, box
 // or set-straight by the play type; another order of the same digits hits as
-// box or set-box; a straight play hits only with the equal line.
-Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_view winningNumber);
+// box or set-box; a straight play hits only with the equal line. A ミニ line
+// hits when its two digits equal the winning number's 十の位 and 一の位.
+Judgement JudgeLines(const PatternList& lines, Game game, PlayType playType, std::string_view winningNumber);
 
-// Exactly four characters whose leading integer lies in 0..9999.
-bool IsValidWinningNumber(std::string_view text);
+// As many characters as the game has digits (four, or three) whose leading
+// integer lies in 0..9999 (0..999).
+bool IsValidWinningNumber(std::string_view text, Game game);
 
-// The four sections of the result, each a heading and the hit
-// lines of its category with their positions in the whole list, or "なし".
-// Hit kinds read from a file may be fewer than the lines; lines without a hit
-// kind are left out.
-SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds);
+// The sections of the result, one per category of the game, each a heading
+// and the hit lines of its category with their positions in the whole list,
+// or "なし". Hit kinds read from a file may be fewer than the lines; lines
+// without a hit kind are left out.
+SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds, Game game,
+                    PlayType playType);
 
 struct Amounts {
     PerCategory<std::string> categories; // with thousands separators

@@ -26,9 +26,9 @@ NumberClass ClassifyTally(const DigitTally& tally)
     }
 }
 
-NumberClass ClassifyNumber(const NumberPattern& pattern)
+NumberClass ClassifyNumber(const NumberPattern& pattern, DigitSpan span)
 {
-    return ClassifyTally(BuildTally(pattern));
+    return ClassifyTally(BuildTally(pattern, span));
 }
 
 } // namespace kestrun

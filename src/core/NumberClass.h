@@ -5,15 +5,18 @@
 
 namespace kestrun {
 
+// The classes of a number by how often its digits repeat. A ナンバーズ3
+// number is a Triple (one digit three times), a Double or a Single.
 enum class NumberClass {
     All,          // オール: one digit four times
     Triple,       // トリプル: one digit three times
     DoubleDouble, // ダブルダブル: two digits twice each
     Double,       // ダブル: exactly one digit twice
-    Single,       // シングル: four different digits
+    Single,       // シングル: every digit different
 };
 
 NumberClass ClassifyTally(const DigitTally& tally);
-NumberClass ClassifyNumber(const NumberPattern& pattern);
+// The class of the number the span's digits make.
+NumberClass ClassifyNumber(const NumberPattern& pattern, DigitSpan span = {});
 
 } // namespace kestrun

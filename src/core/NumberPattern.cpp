@@ -4,30 +4,32 @@
 
 namespace kestrun {
 
-NumberPattern PatternFromValue(int value)
+NumberPattern PatternFromValue(int value, DigitSpan span)
 {
-    return NumberPattern{{value / 1000 % 10, value / 100 % 10, value / 10 % 10, value % 10}};
+    NumberPattern pattern;
+    for (int position = span.End() - 1; position >= span.first; --position) {
+        pattern.digits[static_cast<std::size_t>(position)] = value % kDigitCount;
+        value /= kDigitCount;
+    }
+    return pattern;
 }
 
 // Every line judged, shown or saved goes through here: the digits go in
 // directly, and only a digit out of 0-9 (never in a valid line) is
 // formatted.
-std::string NumberText(const NumberPattern& pattern)
+std::string NumberText(const NumberPattern& pattern, DigitSpan span)
 {
-    const auto& d = pattern.digits;
-    std::string text(kPositionCount, '0');
-    for (std::size_t position = 0; position < d.size(); ++position) {
-        if (d[position] < 0 || d[position] > 9) {
-            return Format("%d%d%d%d", d[0], d[1], d[2], d[3]);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(span.count));
+    for (int position = span.first; position < span.End(); ++position) {
+        const std::int32_t digit = pattern.digits[static_cast<std::size_t>(position)];
+        if (digit >= 0 && digit < kDigitCount) {
+            text += static_cast<char>('0' + digit);
+        } else {
+            text += Format("%d", digit);
         }
-        text[position] = static_cast<char>('0' + d[position]);
     }
     return text;
-}
-
-bool IsStraightMatch(const NumberPattern& a, const NumberPattern& b)
-{
-    return NumberText(a) == NumberText(b);
 }
 
 } // namespace kestrun

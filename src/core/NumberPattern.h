@@ -11,21 +11,33 @@ namespace kestrun {
 inline constexpr int kPositionCount = 4;
 inline constexpr int kDigitCount = 10;
 
+// The positions of a NumberPattern a number uses, a run of `count` from
+// `first`. A ナンバーズ4 number uses all four (千 百 十 一), a ナンバーズ3
+// number the first three (百 十 一) and a ミニ line the two of those that
+// follow 百 (十 一); the digits a number does not use stay 0.
+struct DigitSpan {
+    int first = 0;
+    int count = kPositionCount;
+
+    int End() const { return first + count; }
+    bool Holds(int position) const { return first <= position && position < End(); }
+    friend bool operator==(const DigitSpan&, const DigitSpan&) = default;
+};
+
 struct NumberPattern {
     std::array<std::int32_t, kPositionCount> digits{};
 
     friend bool operator==(const NumberPattern&, const NumberPattern&) = default;
 };
 
-// The pattern whose number text is the four-digit value (0..9999).
-NumberPattern PatternFromValue(int value);
+// The pattern of a number of `span.count` digits (0..10^count − 1) placed at
+// the span's positions: 771 of four positions is 0771. The default span is
+// the four positions of ナンバーズ4.
+NumberPattern PatternFromValue(int value, DigitSpan span = {});
 
-// The digits written with "%d%d%d%d": four characters for digits 0..9, a
-// leading zero kept ("0771"). Digits read from a damaged file may be out of
-// range; they are written as they are, so such a text is not four long.
-std::string NumberText(const NumberPattern& pattern);
-
-// Two numbers match as straight when their number texts are equal.
-bool IsStraightMatch(const NumberPattern& a, const NumberPattern& b);
+// The digits of the span, each written with "%d": "0771" for all four, "23"
+// for the ミニ span, a leading zero kept. Digits read from a damaged file may
+// be out of range; they are written as they are, so such a text is longer.
+std::string NumberText(const NumberPattern& pattern, DigitSpan span = {});
 
 } // namespace kestrun

@@ -18,24 +18,28 @@ constexpr int kProgressReduced = 80;
 
 using DigitLists = std::array<std::vector<std::int32_t>, kPositionCount>;
 
-// Per position, its ticked digits in ascending order.
-DigitLists TickedDigits(const DigitGrid& grid)
+// Per position of the span, its ticked digits in ascending order; the other
+// positions hold only 0, the digit a number leaves unused.
+DigitLists TickedDigits(const DigitGrid& grid, DigitSpan span)
 {
     DigitLists lists;
-    int position = 0;
-    for (std::vector<std::int32_t>& digits : lists) {
+    for (int position = 0; position < kPositionCount; ++position) {
+        std::vector<std::int32_t>& digits = lists[static_cast<std::size_t>(position)];
+        if (!span.Holds(position)) {
+            digits.push_back(0);
+            continue;
+        }
         for (int digit = 0; digit < kDigitCount; ++digit) {
             if (grid.IsSelected(position, digit)) {
                 digits.push_back(digit);
             }
         }
-        ++position;
     }
     return lists;
 }
 
-// One digit from each position, thousands varying slowest, so the pool comes
-// out in ascending numeric order. A stop is noticed before each thousands digit.
+// One digit from each position, the first varying slowest, so the pool comes
+// out in ascending numeric order. A stop is noticed before each first digit.
 void Generate(const DigitLists& lists, PatternList& pool, const RunningFlag& running)
 {
     pool.Clear();
@@ -54,31 +58,66 @@ void Generate(const DigitLists& lists, PatternList& pool, const RunningFlag& run
     }
 }
 
+// Only the classes a number of the game can be in are excluded.
+ClassExclusions ExclusionsOfGame(Game game, ClassExclusions exclusions)
+{
+    if (game == Game::Numbers3) {
+        exclusions.excludeAll = false;
+        exclusions.excludeDoubleDouble = false;
+    }
+    return exclusions;
+}
+
+void ExcludeClass(ClassExclusions& exclusions, NumberClass numberClass)
+{
+    switch (numberClass) {
+    case NumberClass::All:
+        exclusions.excludeAll = true;
+        break;
+    case NumberClass::Triple:
+        exclusions.excludeTriple = true;
+        break;
+    case NumberClass::DoubleDouble:
+        exclusions.excludeDoubleDouble = true;
+        break;
+    case NumberClass::Double:
+        exclusions.excludeDouble = true;
+        break;
+    case NumberClass::Single:
+        exclusions.excludeSingle = true;
+        break;
+    }
+}
+
 } // namespace
 
-ReductionOptions EffectiveOptions(PlayType playType, const ReductionOptions& ticked)
+ReductionOptions EffectiveOptions(Game game, PlayType playType, const ReductionOptions& ticked)
 {
     ReductionOptions effective = ticked;
+    effective.exclusions = ExclusionsOfGame(game, ticked.exclusions);
     switch (playType) {
+    case PlayType::Mini:
+        effective.exclusions = {};
+        [[fallthrough]];
     case PlayType::Straight:
         effective.kReductionBox = false;
         effective.kReductionSet = false;
         break;
     case PlayType::Box:
         effective.kReductionSet = false;
-        effective.exclusions.excludeAll = true;
+        ExcludeClass(effective.exclusions, UnboxableClass(game));
         break;
     case PlayType::Set:
         effective.kReductionBox = false;
-        effective.exclusions.excludeAll = true;
+        ExcludeClass(effective.exclusions, UnboxableClass(game));
         break;
     }
     return effective;
 }
 
-bool EveryPositionHasADigit(const DigitGrid& grid)
+bool EveryPositionHasADigit(const DigitGrid& grid, DigitSpan span)
 {
-    return std::ranges::none_of(TickedDigits(grid), [](const auto& digits) { return digits.empty(); });
+    return std::ranges::none_of(TickedDigits(grid, span), [](const auto& digits) { return digits.empty(); });
 }
 
 CreationOutcome CreatePatterns(const PatternCreationInput& input, PlanPatterns plan, int& runningTotal,
@@ -87,7 +126,7 @@ CreationOutcome CreatePatterns(const PatternCreationInput& input, PlanPatterns p
     running = 1;
     progress(kProgressStarted);
 
-    Generate(TickedDigits(input.grid), plan.pool, running);
+    Generate(TickedDigits(input.grid, LineDigits(input.game, input.playType)), plan.pool, running);
     const int created = static_cast<int>(plan.pool.Size());
     runningTotal = input.addMode ? runningTotal + created : created;
     progress(kProgressGenerated);
@@ -103,10 +142,11 @@ CreationOutcome CreatePatterns(const PatternCreationInput& input, PlanPatterns p
     progress(kProgressReduced);
 
     if (options.exclusions.Any()) {
-        const std::size_t removedAll = ApplyClassExclusions(plan.pool, options.exclusions, running);
-        // All numbers cannot be bought as box or set, so they never count there.
-        if (input.playType != PlayType::Straight) {
-            runningTotal -= static_cast<int>(removedAll);
+        const std::size_t removedUnboxable =
+            ApplyClassExclusions(plan.pool, options.exclusions, input.game, running);
+        // Unboxable numbers cannot be bought as box or set, so they never count there.
+        if (input.playType == PlayType::Box || input.playType == PlayType::Set) {
+            runningTotal -= static_cast<int>(removedUnboxable);
         }
     }
 

@@ -20,17 +20,20 @@ struct ReductionOptions {
     friend bool operator==(const ReductionOptions&, const ReductionOptions&) = default;
 };
 
-// The options a creation uses: Straight turns both K-reductions off; Box
-// keeps only the box K-reduction and Set only the set one, and both always
-// exclude All numbers. The other exclusions stay as ticked.
-ReductionOptions EffectiveOptions(PlayType playType, const ReductionOptions& ticked);
+// The options a creation uses: Straight and ミニ turn both K-reductions off;
+// Box keeps only the box K-reduction and Set only the set one, and both
+// always exclude the game's unboxable class (オール, or トリプル in
+// ナンバーズ3). The other exclusions of the game's classes stay as ticked; a
+// ミニ line has no class, so ミニ excludes none.
+ReductionOptions EffectiveOptions(Game game, PlayType playType, const ReductionOptions& ticked);
 
-// Creation needs at least one ticked digit in every position.
-bool EveryPositionHasADigit(const DigitGrid& grid);
+// Creation needs at least one ticked digit in every position of the span.
+bool EveryPositionHasADigit(const DigitGrid& grid, DigitSpan span = {});
 
 // The snapshot a creation works from, taken before the job starts.
 struct PatternCreationInput {
     DigitGrid grid;
+    Game game = Game::Numbers4;
     PlayType playType = PlayType::Straight;
     ReductionOptions options; // already effective
     bool addMode = false;
@@ -48,10 +51,11 @@ enum class CreationOutcome {
 };
 
 // The pattern creation job. Sets the running flag to 1, makes every pattern
-// the grid allows into the pool in ascending order and thins it by the
+// the grid allows at the positions of the game's play type into the pool in
+// ascending order and thins it by the
 // options, reporting progress 10, 30, 60 and 80. The count before reduction
 // replaces runningTotal, or is added to it in add mode; for Box and Set the
-// All patterns excluded are taken off again. A completed run copies the pool
+// unboxable patterns excluded are taken off again. A completed run copies the pool
 // into the lines, or appends it in add mode, and clears the running flag; a
 // stopped run leaves the lines as they were. The caller seeds the generator.
 [[nodiscard]] CreationOutcome CreatePatterns(const PatternCreationInput& input, PlanPatterns plan,

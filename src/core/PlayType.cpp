@@ -9,6 +9,8 @@ Utf8Text PlayTypeLabel(PlayType playType)
         return {"ボックス"};
     case PlayType::Set:
         return {"セット"};
+    case PlayType::Mini:
+        return {"ミニ"};
     case PlayType::Straight:
         break;
     }

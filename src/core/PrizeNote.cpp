@@ -7,7 +7,7 @@ namespace kestrun {
 namespace {
 
 constexpr PerCategory<std::string_view> kCategoryNames{"ストレート", "ボックス", "セットストレート",
-                                                       "セットボックス"};
+                                                       "セットボックス", "ミニ"};
 
 } // namespace
 

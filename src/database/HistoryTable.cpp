@@ -213,7 +213,7 @@ private:
     // The four columns of the categories from `first` on.
     bool ReadPerCategory(Column first, AmountReader read, PerCategory<Amount>& amounts) const
     {
-        for (std::size_t k = 0; k < amounts.size(); ++k) {
+        for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
             const auto amount = read(Field(static_cast<Column>(first + static_cast<int>(k))));
             if (!amount) {
                 return false;
@@ -332,11 +332,11 @@ std::string RowText(const HistoryRow& row, bool withWinnersAndSales)
         text += ',';
         text += digit;
     }
-    for (const Amount& prize : row.details.prizes) {
+    for (const Amount& prize : EntriesOf(row.details.prizes, Game::Numbers4)) {
         text += ',' + AmountText(prize);
     }
     if (withWinnersAndSales) {
-        for (const Amount& winners : row.details.winners) {
+        for (const Amount& winners : EntriesOf(row.details.winners, Game::Numbers4)) {
             text += ',' + AmountText(winners);
         }
         text += ',' + AmountText(row.details.sales);

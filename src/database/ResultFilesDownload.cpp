@@ -143,7 +143,7 @@ DrawResult DrawResultOf(const PublishedDraw& draw)
     result.winningNumber = draw.winningNumber;
     result.details.date = draw.date;
     result.details.sales = draw.sales;
-    for (std::size_t k = 0; k < draw.categories.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
         result.prizes[k] = PrizeTextOf(draw.categories[k]);
         result.details.prizes[k] = draw.categories[k].prize;
         result.details.winners[k] = draw.categories[k].winners;

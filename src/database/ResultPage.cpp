@@ -132,7 +132,7 @@ PageScan ScanResultPage(std::string_view page, std::string_view drawNumber, Resu
     if (variant == ResultVariant::WinningNumber) {
         return PageScan::Found;
     }
-    for (std::string& prize : result.prizes) {
+    for (std::string& prize : EntriesOf(result.prizes, Game::Numbers4)) {
         auto text = ReadPrizeText(lines);
         if (!text) {
             return PageScan::CutShort;

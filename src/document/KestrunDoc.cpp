@@ -5,12 +5,12 @@
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/text/Sjis.h"
+#include "document/PlanFileSignature.h"
 
 namespace kestrun {
 
 namespace {
 
-constexpr std::size_t kPatternBytes = 16;
 constexpr std::size_t kInt32Bytes = 4;
 
 class StoringArchive
@@ -19,12 +19,12 @@ public:
     void Int32(std::int32_t value) { m_writer.WriteInt32(value); }
     template <class E> void Enum(E value) { m_writer.WriteInt32(static_cast<std::int32_t>(value)); }
     void Text(const std::string& text) { m_writer.WriteText(text); }
-    void Patterns(const PatternList& patterns)
+    void Patterns(const PatternList& patterns, DigitSpan digits)
     {
         m_writer.WriteCount(patterns.Size());
         for (const NumberPattern& pattern : patterns) {
-            for (const std::int32_t digit : pattern.digits) {
-                m_writer.WriteInt32(digit);
+            for (int position = digits.first; position < digits.End(); ++position) {
+                m_writer.WriteInt32(pattern.digits[static_cast<std::size_t>(position)]);
             }
         }
     }
@@ -56,11 +56,12 @@ public:
         value = static_cast<E>(raw);
     }
     void Text(std::string& text) { Read(m_reader.ReadText(), text); }
-    void Patterns(PatternList& patterns)
+    void Patterns(PatternList& patterns, DigitSpan digits)
     {
-        std::vector<NumberPattern> read(ReadCount(kPatternBytes));
+        std::vector<NumberPattern> read(ReadCount(kInt32Bytes * static_cast<std::size_t>(digits.count)));
         for (NumberPattern& pattern : read) {
-            for (std::int32_t& digit : pattern.digits) {
+            for (int position = digits.first; position < digits.End(); ++position) {
+                std::int32_t& digit = pattern.digits[static_cast<std::size_t>(position)];
                 Int32(digit);
                 // A line of other digits is no purchase line: the file is damaged.
                 m_ok = m_ok && digit >= 0 && digit < kDigitCount;
@@ -77,6 +78,7 @@ public:
     }
 
     bool Succeeded() const { return m_ok; }
+    void Fail() { m_ok = false; }
 
 private:
     template <class T, class U> void Read(std::expected<T, ArchiveError> result, U& target)
@@ -103,9 +105,13 @@ private:
 } // namespace
 
 // Walks the saved fields in file order. Writing and reading share it, so the
-// order is stated once.
+// order is stated once. A ナンバーズ3 plan holds the ミニ fields after the
+// other categories' and only the three positions of its game in the grid
+// and the lines; its game is known before the fields are walked.
 template <class Doc, class Archive> void CKestrunDoc::VisitSavedFields(Doc& doc, Archive& ar)
 {
+    const bool numbers3 = doc.m_game == ::kestrun::Game::Numbers3;
+    const DigitSpan digits = GameDigits(doc.m_game);
     ar.Int32(doc.m_printOffsetX);
     ar.Int32(doc.m_printOffsetY);
     ar.Int32(doc.m_positionPitchAdjust);
@@ -120,22 +126,31 @@ template <class Doc, class Archive> void CKestrunDoc::VisitSavedFields(Doc& doc,
     ar.Text(doc.m_boxPrize);
     ar.Text(doc.m_setStraightPrize);
     ar.Text(doc.m_setBoxPrize);
+    if (numbers3) {
+        ar.Text(doc.m_miniPrize);
+    }
     ar.Int32(doc.m_straightWins);
     ar.Int32(doc.m_boxWins);
     ar.Int32(doc.m_setStraightWins);
     ar.Int32(doc.m_setBoxWins);
+    if (numbers3) {
+        ar.Int32(doc.m_miniWins);
+    }
     ar.Text(doc.m_straightAmount);
     ar.Text(doc.m_boxAmount);
     ar.Text(doc.m_setStraightAmount);
     ar.Text(doc.m_setBoxAmount);
+    if (numbers3) {
+        ar.Text(doc.m_miniAmount);
+    }
     ar.Text(doc.m_totalAmount);
     ar.Int32(doc.m_printMultiple);
     ar.Int32(doc.m_printContinuation);
     ar.Int32(doc.m_multipleCount);
     ar.Int32(doc.m_continuationCount);
     ar.Int32(doc.m_printIndex);
-    for (auto& flag : doc.m_digitGrid.flags) {
-        ar.Int32(flag);
+    for (int cell = 0; cell < CellIndex(digits.End(), 0); ++cell) {
+        ar.Int32(doc.m_digitGrid.flags[static_cast<std::size_t>(cell)]);
     }
     ar.Enum(doc.m_playType);
     ar.Int32(doc.m_kReductionBox);
@@ -146,7 +161,7 @@ template <class Doc, class Archive> void CKestrunDoc::VisitSavedFields(Doc& doc,
     ar.Int32(doc.m_excludeDouble);
     ar.Int32(doc.m_excludeSingle);
     ar.Text(doc.m_winningNumber);
-    ar.Patterns(doc.m_lines);
+    ar.Patterns(doc.m_lines, digits);
     ar.HitKinds(doc.m_hitKinds);
 }
 
@@ -158,12 +173,13 @@ void CKestrunDoc::DeleteContents()
     Changed(PlanAspect::Lines | PlanAspect::Judging);
 }
 
-void CKestrunDoc::OnNewDocument(const PrintSettingsSource& settings)
+void CKestrunDoc::OnNewDocument(const PrintSettingsSource& settings, ::kestrun::Game game)
 {
     const PlanChangeScope command(*this);
     std::string drawNumber = std::move(m_drawNumber);
     *this = CKestrunDoc{};
     m_drawNumber = std::move(drawNumber);
+    m_game = game;
 
     SetStoredPrintSettings(settings.ReadPrintSettings());
     Changed(PlanAspect::WholePlan);
@@ -191,13 +207,29 @@ void CKestrunDoc::SetStoredPrintSettings(const PrintSettings& print)
 std::string CKestrunDoc::Serialize() const
 {
     StoringArchive archive;
+    std::string header;
+    if (m_game == ::kestrun::Game::Numbers3) {
+        header = kNumbers3PlanSignature;
+        archive.Int32(kNumbers3PlanVersion);
+    }
     VisitSavedFields(*this, archive);
-    return archive.Bytes();
+    return header + archive.Bytes();
 }
 
 std::expected<void, DocumentError> CKestrunDoc::Deserialize(std::string_view bytes)
 {
+    m_game = HasNumbers3PlanSignature(bytes) ? ::kestrun::Game::Numbers3 : ::kestrun::Game::Numbers4;
+    if (m_game == ::kestrun::Game::Numbers3) {
+        bytes.remove_prefix(kNumbers3PlanSignature.size());
+    }
     LoadingArchive archive(bytes);
+    if (m_game == ::kestrun::Game::Numbers3) {
+        std::int32_t version = 0;
+        archive.Int32(version);
+        if (version != kNumbers3PlanVersion) {
+            archive.Fail();
+        }
+    }
     VisitSavedFields(*this, archive);
     m_patternPool.Clear();
     Changed(PlanAspect::WholePlan);
@@ -209,17 +241,17 @@ std::expected<void, DocumentError> CKestrunDoc::Deserialize(std::string_view byt
 
 PerCategory<std::string> CKestrunDoc::Prizes() const
 {
-    return {m_straightPrize, m_boxPrize, m_setStraightPrize, m_setBoxPrize};
+    return {m_straightPrize, m_boxPrize, m_setStraightPrize, m_setBoxPrize, m_miniPrize};
 }
 
 PerCategory<std::int32_t> CKestrunDoc::Wins() const
 {
-    return {m_straightWins, m_boxWins, m_setStraightWins, m_setBoxWins};
+    return {m_straightWins, m_boxWins, m_setStraightWins, m_setBoxWins, m_miniWins};
 }
 
 PerCategory<std::string> CKestrunDoc::Amounts() const
 {
-    return {m_straightAmount, m_boxAmount, m_setStraightAmount, m_setBoxAmount};
+    return {m_straightAmount, m_boxAmount, m_setStraightAmount, m_setBoxAmount, m_miniAmount};
 }
 
 void CKestrunDoc::SetDigitGrid(const ::kestrun::DigitGrid& grid)
@@ -298,15 +330,16 @@ void CKestrunDoc::SetWinningNumber(std::string_view winningNumber)
 
 void CKestrunDoc::SetPrize(std::size_t category, std::string prize)
 {
-    const PerCategory<std::string*> fields{&m_straightPrize, &m_boxPrize, &m_setStraightPrize,
-                                           &m_setBoxPrize};
+    const PerCategory<std::string*> fields{&m_straightPrize, &m_boxPrize, &m_setStraightPrize, &m_setBoxPrize,
+                                           &m_miniPrize};
     *fields.at(category) = std::move(prize);
     Changed(PlanAspect::Judging);
 }
 
 void CKestrunDoc::SetWins(std::size_t category, std::int32_t wins)
 {
-    const PerCategory<std::int32_t*> fields{&m_straightWins, &m_boxWins, &m_setStraightWins, &m_setBoxWins};
+    const PerCategory<std::int32_t*> fields{&m_straightWins, &m_boxWins, &m_setStraightWins, &m_setBoxWins,
+                                            &m_miniWins};
     *fields.at(category) = wins;
     Changed(PlanAspect::Judging);
 }
@@ -314,7 +347,7 @@ void CKestrunDoc::SetWins(std::size_t category, std::int32_t wins)
 void CKestrunDoc::SetAmount(std::size_t category, std::string amount)
 {
     const PerCategory<std::string*> fields{&m_straightAmount, &m_boxAmount, &m_setStraightAmount,
-                                           &m_setBoxAmount};
+                                           &m_setBoxAmount, &m_miniAmount};
     *fields.at(category) = std::move(amount);
     Changed(PlanAspect::Judging);
 }

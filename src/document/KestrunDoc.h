@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DigitGrid.h"
+#include "core/Game.h"
 #include "core/Judging.h"
 #include "core/PatternCreation.h"
 #include "core/PatternList.h"
@@ -25,8 +26,8 @@ class CKestrunDoc
 {
 public:
     // File New: empties the arrays, clears the modified flag and gives every
-    // field its new-plan value; the draw number is kept.
-    void OnNewDocument(const PrintSettingsSource& settings);
+    // field its new-plan value for the game; the draw number is kept.
+    void OnNewDocument(const PrintSettingsSource& settings, ::kestrun::Game game);
     // Empties m_lines, m_patternPool and m_hitKinds.
     void DeleteContents();
 
@@ -35,12 +36,14 @@ public:
     PrintSettings StoredPrintSettings() const;
     void SetStoredPrintSettings(const PrintSettings& print);
 
-    // The file form of every saved field, in file order.
+    // The file form of every saved field, in file order: a ナンバーズ4 plan
+    // without a header, a ナンバーズ3 plan after its signature.
     std::string Serialize() const;
-    // Fills every saved field from the file form. Fails with
-    // "予期しないファイル形式です。" when the bytes end early, hold a length
-    // that cannot be represented or a line digit outside 0-9; the fields are
-    // then partly read and the caller resets the plan.
+    // Fills every saved field from the file form, the game from its form.
+    // Fails with "予期しないファイル形式です。" when the bytes end early, hold
+    // a length that cannot be represented, a line digit outside 0-9 or a
+    // ナンバーズ3 format of another version; the fields are then partly read
+    // and the caller resets the plan.
     std::expected<void, DocumentError> Deserialize(std::string_view bytes);
 
     bool IsModified() const { return m_modified; }
@@ -50,6 +53,10 @@ public:
     int AddListener(PlanListener listener) { return m_notifier.Add(std::move(listener)); }
     void RemoveListener(int id) { m_notifier.Remove(id); }
 
+    // The game the plan is for; a new plan takes the program's current game.
+    ::kestrun::Game Game() const { return m_game; }
+    // The positions every line of the plan holds, by its game and play type.
+    DigitSpan LineDigits() const { return ::kestrun::LineDigits(m_game, m_playType); }
     const ::kestrun::DigitGrid& DigitGrid() const { return m_digitGrid; }
     ::kestrun::PlayType PlayType() const { return m_playType; }
     std::int32_t KReductionBox() const { return m_kReductionBox; }
@@ -74,16 +81,20 @@ public:
     const std::string& BoxPrize() const { return m_boxPrize; }
     const std::string& SetStraightPrize() const { return m_setStraightPrize; }
     const std::string& SetBoxPrize() const { return m_setBoxPrize; }
+    const std::string& MiniPrize() const { return m_miniPrize; }
     std::int32_t StraightWins() const { return m_straightWins; }
     std::int32_t BoxWins() const { return m_boxWins; }
     std::int32_t SetStraightWins() const { return m_setStraightWins; }
     std::int32_t SetBoxWins() const { return m_setBoxWins; }
+    std::int32_t MiniWins() const { return m_miniWins; }
     const std::string& StraightAmount() const { return m_straightAmount; }
     const std::string& BoxAmount() const { return m_boxAmount; }
     const std::string& SetStraightAmount() const { return m_setStraightAmount; }
     const std::string& SetBoxAmount() const { return m_setBoxAmount; }
+    const std::string& MiniAmount() const { return m_miniAmount; }
     const std::string& TotalAmount() const { return m_totalAmount; }
-    // The prize, hit count and amount fields in category order.
+    // The prize, hit count and amount fields in category order; a
+    // ナンバーズ4 plan's ミニ entries stay empty, 0 and "0".
     PerCategory<std::string> Prizes() const;
     PerCategory<std::int32_t> Wins() const;
     PerCategory<std::string> Amounts() const;
@@ -123,6 +134,7 @@ private:
     template <class Doc, class Archive> static void VisitSavedFields(Doc& doc, Archive& ar);
     void Changed(PlanAspect part) { m_notifier.Changed(part); }
 
+    ::kestrun::Game m_game = ::kestrun::Game::Numbers4; // not a field of its own in the file: its form
     ::kestrun::DigitGrid m_digitGrid;
     ::kestrun::PlayType m_playType = ::kestrun::PlayType::Straight;
     std::int32_t m_kReductionBox = 0;
@@ -147,14 +159,17 @@ private:
     std::string m_boxPrize;
     std::string m_setStraightPrize;
     std::string m_setBoxPrize;
+    std::string m_miniPrize; // ナンバーズ3 only, as are the two below
     std::int32_t m_straightWins = 0;
     std::int32_t m_boxWins = 0;
     std::int32_t m_setStraightWins = 0;
     std::int32_t m_setBoxWins = 0;
+    std::int32_t m_miniWins = 0;
     std::string m_straightAmount = "0";
     std::string m_boxAmount = "0";
     std::string m_setStraightAmount = "0";
     std::string m_setBoxAmount = "0";
+    std::string m_miniAmount = "0";
     std::string m_totalAmount = "0";
 
     std::int32_t m_printOffsetX = 0;

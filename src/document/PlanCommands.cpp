@@ -9,7 +9,7 @@ namespace {
 
 void ShowLines(CKestrunDoc& doc)
 {
-    doc.SetLinesText(ListText(doc.Lines()).bytes);
+    doc.SetLinesText(ListText(doc.Lines(), doc.LineDigits()).bytes);
     doc.SetLineCounts(doc.CountBeforeReduction(), static_cast<std::int32_t>(doc.Lines().Size()));
 }
 
@@ -72,11 +72,17 @@ std::expected<PatternCreationInput, PlanError> PrepareCreation(CKestrunDoc& doc,
 {
     const PlanChangeScope command(doc);
     doc.SetDigitGrid(request.grid);
-    if (!EveryPositionHasADigit(request.grid)) {
+    const Game game = doc.Game();
+    if (!EveryPositionHasADigit(request.grid, LineDigits(game, request.playType))) {
         return Fail(PlanErrorCode::GridIncomplete, Sjis("数字が正しく選択されていません。"));
     }
+    // A ミニ line holds two digits, the others three: one list cannot hold both.
+    if (request.addMode && !doc.Lines().Empty() && LineDigits(game, request.playType) != doc.LineDigits()) {
+        return Fail(PlanErrorCode::MixedLineDigits,
+                    Sjis("ミニの買い目と3桁の買い目は一緒に追加できません。"));
+    }
     ClearJudgingResult(doc);
-    const ReductionOptions effective = EffectiveOptions(request.playType, request.ticked);
+    const ReductionOptions effective = EffectiveOptions(game, request.playType, request.ticked);
     doc.SetReductionOptions(effective);
     doc.SetPlayType(request.playType);
     if (!request.addMode) {
@@ -84,7 +90,7 @@ std::expected<PatternCreationInput, PlanError> PrepareCreation(CKestrunDoc& doc,
         doc.SetLines({});
         doc.SetLineCounts(0, 0);
     }
-    return PatternCreationInput{request.grid, request.playType, effective, request.addMode};
+    return PatternCreationInput{request.grid, game, request.playType, effective, request.addMode};
 }
 
 CreationLists CreationListsOf(const CKestrunDoc& doc)
@@ -155,7 +161,7 @@ std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view
     if (doc.Lines().Empty()) {
         return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
     }
-    if (!IsValidWinningNumber(winningNumber)) {
+    if (!IsValidWinningNumber(winningNumber, doc.Game())) {
         return Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"));
     }
     const PlanChangeScope command(doc);
@@ -167,7 +173,7 @@ std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view
 void ShowJudgement(CKestrunDoc& doc, Judgement judgement)
 {
     const PlanChangeScope command(doc);
-    doc.SetResultText(ResultText(doc.Lines(), judgement.hitKinds).bytes);
+    doc.SetResultText(ResultText(doc.Lines(), judgement.hitKinds, doc.Game(), doc.PlayType()).bytes);
     doc.SetHitKinds(std::move(judgement.hitKinds));
     for (std::size_t k = 0; k < judgement.hitCounts.size(); ++k) {
         doc.SetWins(k, judgement.hitCounts[k]);

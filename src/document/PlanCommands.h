@@ -22,8 +22,9 @@ namespace kestrun {
 enum class PlanErrorCode {
     GridIncomplete,       // a position has no ticked digit
     NoLines,              // there are no purchase lines to judge
-    InvalidWinningNumber, // not four characters of value 0..9999
+    InvalidWinningNumber, // not as many characters as the game has digits, or out of range
     NoLinesLeft,          // the filters would remove every line
+    MixedLineDigits,      // ミニ lines added to lines of three digits, or the other way round
 };
 
 using PlanError = Error<PlanErrorCode>;

@@ -23,6 +23,27 @@ std::string CrLfToLf(std::string_view text)
     return converted;
 }
 
+// The category's name padded with ideographic spaces to eight characters, so
+// the amounts line up.
+std::string CategoryLabel(HitKind category)
+{
+    switch (category) {
+    case HitKind::Straight:
+        return Sjis("ストレート　　　");
+    case HitKind::Box:
+        return Sjis("ボックス　　　　");
+    case HitKind::SetStraight:
+        return Sjis("セットストレート");
+    case HitKind::SetBox:
+        return Sjis("セットボックス　");
+    case HitKind::Mini:
+        return Sjis("ミニ　　　　　　");
+    case HitKind::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 ResultFields ResultFieldsOf(const CKestrunDoc& doc)
@@ -31,48 +52,62 @@ ResultFields ResultFieldsOf(const CKestrunDoc& doc)
             doc.Wins(),       doc.Amounts(),       doc.TotalAmount()};
 }
 
-ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& lines)
+ReportPieces BuildPurchaseList(std::string_view drawNumber, const ReportLines& plan)
 {
-    static const std::string title = Sjis("第　%s　回　　ナンバーズ4　　購入パターンリスト\n\n");
+    static const std::string title = Sjis("第　%s　回　　%s　　購入パターンリスト\n\n");
     static const std::string summary = Sjis("購入パターン数：%d口　　購入金額：%s円\n\n");
 
+    const PatternList& lines = plan.lines;
+    const DigitSpan digits = LineDigits(plan.game, plan.playType);
     const long long cost = static_cast<long long>(lines.Size()) * kLinePrice;
     std::string lineRows;
     for (std::size_t i = 0; i < lines.Size(); ++i) {
-        lineRows += FormatLineText(i, lines[i]) + "\n";
+        lineRows += FormatLineText(i, lines[i], digits) + "\n";
     }
     return {
         {"\n"},
-        {Format(title.c_str(), std::string(drawNumber).c_str())},
+        {Format(title.c_str(), std::string(drawNumber).c_str(), SjisOf(GameName(plan.game)).bytes.c_str())},
         {Format(summary.c_str(), static_cast<int>(lines.Size()),
                 InsertThousandsSeparators(Format("%lld", cost)).c_str())},
         {lineRows},
     };
 }
 
-ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& lines,
+ReportPieces BuildResultReport(const ResultFields& fields, const ReportLines& plan,
                                std::span<const HitKind> hitKinds)
 {
-    static const std::string title = Sjis("第　%s　回　　ナンバーズ4　　結果\n\n");
+    static const std::string title = Sjis("第　%s　回　　%s　　結果\n\n");
     static const std::string winning = Sjis("当選数字：[ %s ]\n\n");
-    static const std::string amounts = Sjis("当選金額：\n"
-                                            "　ストレート　　　：%s円　×　%d口　＝　%s円\n"
-                                            "　ボックス　　　　：%s円　×　%d口　＝　%s円\n"
-                                            "　セットストレート：%s円　×　%d口　＝　%s円\n"
-                                            "　セットボックス　：%s円　×　%d口　＝　%s円\n"
-                                            "　合計：%s円\n\n");
+    static const std::string row = Sjis("　%s：%s円　×　%d口　＝　%s円\n");
 
-    const auto& p = fields.prizes;
-    const auto& n = fields.hitCounts;
-    const auto& a = fields.amounts;
+    std::string amounts = Sjis("当選金額：\n");
+    for (const HitKind category : PrizeCategories(plan.game)) {
+        const std::size_t k = CategoryIndex(category);
+        amounts += Format(row.c_str(), CategoryLabel(category).c_str(), fields.prizes[k].c_str(),
+                          fields.hitCounts[k], fields.amounts[k].c_str());
+    }
+    amounts += Format(Sjis("　合計：%s円\n\n").c_str(), fields.total.c_str());
+
+    const std::string result =
+        hitKinds.empty() ? std::string()
+                         : CrLfToLf(ResultText(plan.lines, hitKinds, plan.game, plan.playType).bytes);
     return {
         {"\n"},
-        {Format(title.c_str(), fields.drawNumber.c_str())},
+        {Format(title.c_str(), fields.drawNumber.c_str(), SjisOf(GameName(plan.game)).bytes.c_str())},
         {Format(winning.c_str(), fields.winningNumber.c_str())},
-        {Format(amounts.c_str(), p[0].c_str(), n[0], a[0].c_str(), p[1].c_str(), n[1], a[1].c_str(),
-                p[2].c_str(), n[2], a[2].c_str(), p[3].c_str(), n[3], a[3].c_str(), fields.total.c_str())},
-        {hitKinds.empty() ? std::string() : CrLfToLf(ResultText(lines, hitKinds).bytes)},
+        {amounts},
+        {result},
     };
+}
+
+ReportPieces PurchaseListOf(const CKestrunDoc& doc)
+{
+    return BuildPurchaseList(doc.DrawNumber(), {doc.Lines(), doc.Game(), doc.PlayType()});
+}
+
+ReportPieces ResultReportOf(const CKestrunDoc& doc)
+{
+    return BuildResultReport(ResultFieldsOf(doc), {doc.Lines(), doc.Game(), doc.PlayType()}, doc.HitKinds());
 }
 
 std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces,

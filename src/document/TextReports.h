@@ -32,9 +32,21 @@ struct ResultFields {
 // The judging fields as the plan holds them.
 ResultFields ResultFieldsOf(const CKestrunDoc& doc);
 
-ReportPieces BuildPurchaseList(std::string_view drawNumber, const PatternList& lines);
-ReportPieces BuildResultReport(const ResultFields& fields, const PatternList& lines,
+// What a report needs to know of the lines: the game and play type they
+// were made for.
+struct ReportLines {
+    const PatternList& lines;
+    Game game = Game::Numbers4;
+    PlayType playType = PlayType::Straight;
+};
+
+ReportPieces BuildPurchaseList(std::string_view drawNumber, const ReportLines& lines);
+ReportPieces BuildResultReport(const ResultFields& fields, const ReportLines& lines,
                                std::span<const HitKind> hitKinds);
+
+// The two reports of the plan as it stands.
+ReportPieces PurchaseListOf(const CKestrunDoc& doc);
+ReportPieces ResultReportOf(const CKestrunDoc& doc);
 
 enum class ReportErrorCode {
     WriteFailed, // the file could not be written; an old one is kept

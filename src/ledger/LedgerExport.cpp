@@ -13,6 +13,8 @@ std::string_view PlayTypeKey(PlayType playType)
         return "box";
     case PlayType::Set:
         return "set";
+    case PlayType::Mini:
+        return "mini";
     case PlayType::Straight:
         break;
     }
@@ -30,7 +32,7 @@ Utf8Text LedgerCsv(const std::vector<DrawSettlement>& settlements)
         csv += std::to_string(row.recordId) + ',' + std::to_string(row.drawNumber) + ',' + row.date + ',' +
                std::string(PlayTypeKey(row.playType)) + ',' + std::to_string(row.lines) + ',' +
                std::to_string(row.units) + ',' + std::to_string(row.cost) + ',' + std::to_string(row.payout);
-        for (const int hits : row.hits) {
+        for (const int hits : EntriesOf(row.hits, Game::Numbers4)) {
             csv += ',' + std::to_string(hits);
         }
         csv += ',' + std::string(StatusKey(row.status)) + "\r\n";

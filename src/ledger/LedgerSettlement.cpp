@@ -28,7 +28,7 @@ std::unordered_map<std::int64_t, std::string_view> WinningNumbersByDraw(const CN
 void Judge(DrawSettlement& settlement, const LedgerRecord& record, std::string_view winningNumber,
            const DrawDetails* details)
 {
-    settlement.hits = JudgeLines(record.lines, record.playType, winningNumber).hitCounts;
+    settlement.hits = JudgeLines(record.lines, Game::Numbers4, record.playType, winningNumber).hitCounts;
     settlement.status = DrawStatus::Settled;
     PerCategory<std::int64_t> knownPrizes{};
     for (std::size_t k = 0; k < knownPrizes.size(); ++k) {
@@ -71,7 +71,7 @@ std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& record
                 settlement.date = drawDetails->date;
             }
             if (const auto winning = winningNumbers.find(settlement.drawNumber);
-                winning != winningNumbers.end() && IsValidWinningNumber(winning->second)) {
+                winning != winningNumbers.end() && IsValidWinningNumber(winning->second, Game::Numbers4)) {
                 Judge(settlement, record, winning->second, drawDetails);
             }
             settlements.push_back(std::move(settlement));

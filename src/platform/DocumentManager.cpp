@@ -38,7 +38,7 @@ bool DocumentManager::NewDocument()
         return false;
     }
     emit documentAboutToBeReplaced();
-    m_document.OnNewDocument(m_settings);
+    m_document.OnNewDocument(m_settings, Game::Numbers4);
     m_pathName.clear();
     AnnounceReplacement();
     emit documentStateChanged();

@@ -96,6 +96,8 @@ int PlayTypeRow(PlayType playType)
         return 3;
     case PlayType::Set:
         return 5;
+    case PlayType::Mini:
+        return 7;
     case PlayType::Straight:
         break;
     }

@@ -20,11 +20,12 @@ inline constexpr std::array kRandomUpDowns{id::RandomThousandsUpDown, id::Random
                                            id::RandomTensUpDown, id::RandomOnesUpDown};
 inline constexpr std::array kRandomButtons{id::RandomThousandsButton, id::RandomHundredsButton,
                                            id::RandomTensButton, id::RandomOnesButton};
-inline constexpr PerCategory<int> kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit,
-                                              id::SetStraightPrizeEdit, id::SetBoxPrizeEdit};
-inline constexpr PerCategory<int> kWinsEdits{id::StraightWinsEdit, id::BoxWinsEdit, id::SetStraightWinsEdit,
-                                             id::SetBoxWinsEdit};
-inline constexpr PerCategory<int> kAmountEdits{id::StraightAmountEdit, id::BoxAmountEdit,
-                                               id::SetStraightAmountEdit, id::SetBoxAmountEdit};
+// The judging fields of the categories, in category order.
+inline constexpr std::array kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit, id::SetStraightPrizeEdit,
+                                        id::SetBoxPrizeEdit};
+inline constexpr std::array kWinsEdits{id::StraightWinsEdit, id::BoxWinsEdit, id::SetStraightWinsEdit,
+                                       id::SetBoxWinsEdit};
+inline constexpr std::array kAmountEdits{id::StraightAmountEdit, id::BoxAmountEdit, id::SetStraightAmountEdit,
+                                         id::SetBoxAmountEdit};
 
 } // namespace kestrun::main_view

@@ -64,8 +64,8 @@ void CKestrunView::StartJudging()
     m_jobControls.Lock();
     // The winning number and play type are copied: their controls stay
     // usable while the job reads them. The lines cannot change meanwhile.
-    m_jobs.Start([this, winning = m_doc.WinningNumber(), playType = m_doc.PlayType()](
-                     const JobContext&) { return JudgeLines(m_doc.Lines(), playType, winning); },
+    m_jobs.Start([this, winning = m_doc.WinningNumber(), game = m_doc.Game(), playType = m_doc.PlayType()](
+                     const JobContext&) { return JudgeLines(m_doc.Lines(), game, playType, winning); },
                  [this](Judgement judgement) { OnJudgeDone(std::move(judgement)); });
     m_frame.UpdateCommandStates();
 }

@@ -41,12 +41,12 @@ void CKestrunView::BindReportCommands()
 
 ReportPieces CKestrunView::PurchaseListFromForm()
 {
-    return BuildPurchaseList(m_doc.DrawNumber(), m_doc.Lines());
+    return PurchaseListOf(m_doc);
 }
 
 ReportPieces CKestrunView::ResultReportFromForm()
 {
-    return BuildResultReport(ResultFieldsOf(m_doc), m_doc.Lines(), m_doc.HitKinds());
+    return ResultReportOf(m_doc);
 }
 
 } // namespace kestrun

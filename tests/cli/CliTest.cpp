@@ -132,41 +132,24 @@ std::string ShowFields(std::initializer_list<std::pair<std::string, std::string>
         Kind kind;
     };
     std::vector<Field> fields = {
-        {"m_drawNumber", "", Kind::Text},
-        {"m_digitGrid", "///", Kind::Grid},
-        {"m_playType", "0", Kind::Number},
-        {"m_kReductionBox", "0", Kind::Number},
-        {"m_kReductionSet", "0", Kind::Number},
-        {"m_excludeAll", "0", Kind::Number},
-        {"m_excludeTriple", "0", Kind::Number},
-        {"m_excludeDoubleDouble", "0", Kind::Number},
-        {"m_excludeDouble", "0", Kind::Number},
-        {"m_excludeSingle", "0", Kind::Number},
-        {"m_countBeforeReduction", "0", Kind::Number},
-        {"m_countAfterReduction", "0", Kind::Number},
-        {"m_winningNumber", "", Kind::Text},
-        {"m_straightPrize", "", Kind::Text},
-        {"m_boxPrize", "", Kind::Text},
-        {"m_setStraightPrize", "", Kind::Text},
-        {"m_setBoxPrize", "", Kind::Text},
-        {"m_straightWins", "0", Kind::Number},
-        {"m_boxWins", "0", Kind::Number},
-        {"m_setStraightWins", "0", Kind::Number},
-        {"m_setBoxWins", "0", Kind::Number},
-        {"m_straightAmount", "0", Kind::Text},
-        {"m_boxAmount", "0", Kind::Text},
-        {"m_setStraightAmount", "0", Kind::Text},
-        {"m_setBoxAmount", "0", Kind::Text},
-        {"m_totalAmount", "0", Kind::Text},
-        {"m_printOffsetX", "0", Kind::Number},
-        {"m_printOffsetY", "0", Kind::Number},
-        {"m_positionPitchAdjust", "0", Kind::Number},
-        {"m_digitPitchAdjust", "0", Kind::Number},
-        {"m_sheetOrientation", "0", Kind::Number},
-        {"m_printMultiple", "0", Kind::Number},
-        {"m_printContinuation", "0", Kind::Number},
-        {"m_multipleCount", "2", Kind::Number},
-        {"m_continuationCount", "2", Kind::Number},
+        {"m_game", "numbers4", Kind::Text},           {"m_drawNumber", "", Kind::Text},
+        {"m_digitGrid", "///", Kind::Grid},           {"m_playType", "0", Kind::Number},
+        {"m_kReductionBox", "0", Kind::Number},       {"m_kReductionSet", "0", Kind::Number},
+        {"m_excludeAll", "0", Kind::Number},          {"m_excludeTriple", "0", Kind::Number},
+        {"m_excludeDoubleDouble", "0", Kind::Number}, {"m_excludeDouble", "0", Kind::Number},
+        {"m_excludeSingle", "0", Kind::Number},       {"m_countBeforeReduction", "0", Kind::Number},
+        {"m_countAfterReduction", "0", Kind::Number}, {"m_winningNumber", "", Kind::Text},
+        {"m_straightPrize", "", Kind::Text},          {"m_boxPrize", "", Kind::Text},
+        {"m_setStraightPrize", "", Kind::Text},       {"m_setBoxPrize", "", Kind::Text},
+        {"m_straightWins", "0", Kind::Number},        {"m_boxWins", "0", Kind::Number},
+        {"m_setStraightWins", "0", Kind::Number},     {"m_setBoxWins", "0", Kind::Number},
+        {"m_straightAmount", "0", Kind::Text},        {"m_boxAmount", "0", Kind::Text},
+        {"m_setStraightAmount", "0", Kind::Text},     {"m_setBoxAmount", "0", Kind::Text},
+        {"m_totalAmount", "0", Kind::Text},           {"m_printOffsetX", "0", Kind::Number},
+        {"m_printOffsetY", "0", Kind::Number},        {"m_positionPitchAdjust", "0", Kind::Number},
+        {"m_digitPitchAdjust", "0", Kind::Number},    {"m_sheetOrientation", "0", Kind::Number},
+        {"m_printMultiple", "0", Kind::Number},       {"m_printContinuation", "0", Kind::Number},
+        {"m_multipleCount", "2", Kind::Number},       {"m_continuationCount", "2", Kind::Number},
         {"m_printIndex", "1", Kind::Number},
     };
     for (const auto& [name, value] : changes) {
@@ -1517,7 +1500,7 @@ TEST_F(CliShowTest, JsonEndsWithTheLinesAndWhatEachWon)
 {
     const Outcome shown = Run({"show", "--json", "plan.krn"});
     EXPECT_EQ(shown.exitCode, 0);
-    EXPECT_TRUE(shown.out.starts_with("{\n  \"drawNumber\": \"6000\",\n"));
+    EXPECT_TRUE(shown.out.starts_with("{\n  \"game\": \"numbers4\",\n  \"drawNumber\": \"6000\",\n"));
     EXPECT_TRUE(
         shown.out.ends_with("  \"lines\": [\"0041\", \"7273\", \"2747\", \"3397\", \"8778\"],\n"
                             "  \"hitKinds\": [\"none\", \"none\", \"straight\", \"none\", \"none\"]\n}\n"))

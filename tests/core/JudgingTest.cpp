@@ -25,6 +25,7 @@ constexpr HitKind kStraight = HitKind::Straight;
 constexpr HitKind kBox = HitKind::Box;
 constexpr HitKind kSetStraight = HitKind::SetStraight;
 constexpr HitKind kSetBox = HitKind::SetBox;
+constexpr HitKind kMini = HitKind::Mini;
 
 struct JudgeCase {
     const char* name;
@@ -33,6 +34,7 @@ struct JudgeCase {
     std::vector<int> lines;
     std::vector<HitKind> hitKinds;
     PerCategory<int> hitCounts;
+    Game game = Game::Numbers4;
 };
 
 class JudgeLinesTest : public testing::TestWithParam<JudgeCase>
@@ -44,9 +46,9 @@ TEST_P(JudgeLinesTest, SortsEveryLineIntoItsCategory)
     const JudgeCase& c = GetParam();
     PatternList lines;
     for (const int value : c.lines) {
-        lines.Append(PatternFromValue(value));
+        lines.Append(PatternFromValue(value, LineDigits(c.game, c.playType)));
     }
-    const Judgement judgement = JudgeLines(lines, c.playType, c.winningNumber);
+    const Judgement judgement = JudgeLines(lines, c.game, c.playType, c.winningNumber);
     EXPECT_EQ(judgement.hitKinds, c.hitKinds);
     EXPECT_EQ(judgement.hitCounts, c.hitCounts);
 }
@@ -99,14 +101,63 @@ INSTANTIATE_TEST_SUITE_P(
         // Accepted as a winning number, but no line's text has a blank.
         JudgeCase{
             "BlankWinningNumberNeverHits", PlayType::Box, " 123", {123, 1230}, {kNone, kNone}, {0, 0, 0, 0}},
-        JudgeCase{"NoLines", PlayType::Set, "1234", {}, {}, {0, 0, 0, 0}}),
+        JudgeCase{"NoLines", PlayType::Set, "1234", {}, {}, {0, 0, 0, 0}},
+        JudgeCase{"Numbers3StraightOnlyTheEqualLine",
+                  PlayType::Straight,
+                  "012",
+                  {12, 120, 210},
+                  {kStraight, kNone, kNone},
+                  {1, 0, 0, 0, 0},
+                  Game::Numbers3},
+        JudgeCase{"Numbers3BoxOnADoubleHasThreeOrders",
+                  PlayType::Box,
+                  "112",
+                  {121, 211, 112, 122, 111},
+                  {kBox, kBox, kBox, kNone, kNone},
+                  {0, 3, 0, 0, 0},
+                  Game::Numbers3},
+        JudgeCase{"Numbers3BoxOnASingle",
+                  PlayType::Box,
+                  "123",
+                  {321, 124},
+                  {kBox, kNone},
+                  {0, 1, 0, 0, 0},
+                  Game::Numbers3},
+        JudgeCase{"Numbers3SetStraightAndSetBox",
+                  PlayType::Set,
+                  "112",
+                  {112, 121, 211, 221},
+                  {kSetStraight, kSetBox, kSetBox, kNone},
+                  {0, 0, 1, 2, 0},
+                  Game::Numbers3},
+        JudgeCase{"MiniMatchesTheLastTwoDigitsInOrder",
+                  PlayType::Mini,
+                  "123",
+                  {23, 32, 12},
+                  {kMini, kNone, kNone},
+                  {0, 0, 0, 0, 1},
+                  Game::Numbers3},
+        JudgeCase{"MiniOnATriple",
+                  PlayType::Mini,
+                  "777",
+                  {77, 70, 77},
+                  {kMini, kNone, kMini},
+                  {0, 0, 0, 0, 2},
+                  Game::Numbers3},
+        JudgeCase{"MiniKeepsTheLeadingZero",
+                  PlayType::Mini,
+                  "105",
+                  {5, 50},
+                  {kMini, kNone},
+                  {0, 0, 0, 0, 1},
+                  Game::Numbers3}),
     [](const testing::TestParamInfo<JudgeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ResultTextTest, ListsEveryCategoryWithPositionsInTheWholeList)
 {
     const PatternList lines = Lines({1234, 4321, 5678});
-    const Judgement judgement = JudgeLines(lines, PlayType::Set, "1234");
-    EXPECT_EQ(ResultText(lines, judgement.hitKinds).bytes,
+    const Judgement judgement = JudgeLines(lines, Game::Numbers4, PlayType::Set, "1234");
+    EXPECT_EQ(ResultText(lines, judgement.hitKinds, Game::Numbers4, PlayType::Set).bytes,
               Sjis("\r\n<ストレート>\r\nなし\r\n"
                    "\r\n<ボックス>\r\nなし\r\n"
                    "\r\n<セットストレート>\r\n00001:   [ 1234 ]\r\n"
@@ -116,8 +167,8 @@ TEST(ResultTextTest, ListsEveryCategoryWithPositionsInTheWholeList)
 TEST(ResultTextTest, NumbersALineByItsPositionNotWithinItsSection)
 {
     const PatternList lines = Lines({5678, 1111, 1234, 1234});
-    const Judgement judgement = JudgeLines(lines, PlayType::Straight, "1234");
-    EXPECT_EQ(ResultText(lines, judgement.hitKinds).bytes,
+    const Judgement judgement = JudgeLines(lines, Game::Numbers4, PlayType::Straight, "1234");
+    EXPECT_EQ(ResultText(lines, judgement.hitKinds, Game::Numbers4, PlayType::Straight).bytes,
               Sjis("\r\n<ストレート>\r\n00003:   [ 1234 ]\r\n00004:   [ 1234 ]\r\n"
                    "\r\n<ボックス>\r\nなし\r\n"
                    "\r\n<セットストレート>\r\nなし\r\n"
@@ -130,32 +181,60 @@ TEST(ResultTextTest, ReadsOnlyAsFarAsBothListsReach)
     const PatternList lines = Lines({1111, 2222, 3333});
     const std::vector<HitKind> fewer{kNone, kBox};
     const std::vector<HitKind> more{kNone, kNone, kStraight, kSetBox, kSetBox};
-    EXPECT_EQ(ResultText(lines, fewer).bytes, Sjis("\r\n<ストレート>\r\nなし\r\n"
-                                                   "\r\n<ボックス>\r\n00002:   [ 2222 ]\r\n"
-                                                   "\r\n<セットストレート>\r\nなし\r\n"
-                                                   "\r\n<セットボックス>\r\nなし\r\n"));
-    EXPECT_EQ(ResultText(lines, more).bytes, Sjis("\r\n<ストレート>\r\n00003:   [ 3333 ]\r\n"
-                                                  "\r\n<ボックス>\r\nなし\r\n"
-                                                  "\r\n<セットストレート>\r\nなし\r\n"
-                                                  "\r\n<セットボックス>\r\nなし\r\n"));
-    EXPECT_EQ(ResultText(lines, {}).bytes, Sjis("\r\n<ストレート>\r\nなし\r\n"
-                                                "\r\n<ボックス>\r\nなし\r\n"
-                                                "\r\n<セットストレート>\r\nなし\r\n"
-                                                "\r\n<セットボックス>\r\nなし\r\n"));
+    EXPECT_EQ(ResultText(lines, fewer, Game::Numbers4, PlayType::Box).bytes,
+              Sjis("\r\n<ストレート>\r\nなし\r\n"
+                   "\r\n<ボックス>\r\n00002:   [ 2222 ]\r\n"
+                   "\r\n<セットストレート>\r\nなし\r\n"
+                   "\r\n<セットボックス>\r\nなし\r\n"));
+    EXPECT_EQ(ResultText(lines, more, Game::Numbers4, PlayType::Box).bytes,
+              Sjis("\r\n<ストレート>\r\n00003:   [ 3333 ]\r\n"
+                   "\r\n<ボックス>\r\nなし\r\n"
+                   "\r\n<セットストレート>\r\nなし\r\n"
+                   "\r\n<セットボックス>\r\nなし\r\n"));
+    EXPECT_EQ(ResultText(lines, {}, Game::Numbers4, PlayType::Box).bytes,
+              Sjis("\r\n<ストレート>\r\nなし\r\n"
+                   "\r\n<ボックス>\r\nなし\r\n"
+                   "\r\n<セットストレート>\r\nなし\r\n"
+                   "\r\n<セットボックス>\r\nなし\r\n"));
+}
+
+TEST(ResultTextTest, Numbers3AddsTheMiniSectionAndListsTheDigits)
+{
+    const PatternList sets{PatternFromValue(112, GameDigits(Game::Numbers3)),
+                           PatternFromValue(121, GameDigits(Game::Numbers3))};
+    const Judgement setJudgement = JudgeLines(sets, Game::Numbers3, PlayType::Set, "121");
+    EXPECT_EQ(ResultText(sets, setJudgement.hitKinds, Game::Numbers3, PlayType::Set).bytes,
+              Sjis("\r\n<ストレート>\r\nなし\r\n"
+                   "\r\n<ボックス>\r\nなし\r\n"
+                   "\r\n<セットストレート>\r\n00002:  [ 1, 2, 1 ]\r\n"
+                   "\r\n<セットボックス>\r\n00001:  [ 1, 1, 2 ]\r\n"
+                   "\r\n<ミニ>\r\nなし\r\n"));
+
+    const DigitSpan mini = LineDigits(Game::Numbers3, PlayType::Mini);
+    const PatternList minis{PatternFromValue(45, mini), PatternFromValue(21, mini)};
+    const Judgement miniJudgement = JudgeLines(minis, Game::Numbers3, PlayType::Mini, "121");
+    EXPECT_EQ(ResultText(minis, miniJudgement.hitKinds, Game::Numbers3, PlayType::Mini).bytes,
+              Sjis("\r\n<ストレート>\r\nなし\r\n"
+                   "\r\n<ボックス>\r\nなし\r\n"
+                   "\r\n<セットストレート>\r\nなし\r\n"
+                   "\r\n<セットボックス>\r\nなし\r\n"
+                   "\r\n<ミニ>\r\n00002:  [ 2, 1 ]\r\n"));
 }
 
 struct WinningNumberCase {
     const char* text;
     bool valid;
+    Game game = Game::Numbers4;
 };
 
 class IsValidWinningNumberTest : public testing::TestWithParam<WinningNumberCase>
 {
 };
 
-TEST_P(IsValidWinningNumberTest, NeedsFourBytesWithALeadingValueUpTo9999)
+TEST_P(IsValidWinningNumberTest, NeedsAByteADigitWithALeadingValueInRange)
 {
-    EXPECT_EQ(IsValidWinningNumber(GetParam().text), GetParam().valid) << '"' << GetParam().text << '"';
+    const WinningNumberCase& c = GetParam();
+    EXPECT_EQ(IsValidWinningNumber(c.text, c.game), c.valid) << '"' << c.text << '"';
 }
 
 // " 123" and "12ab" are four bytes with a value in range: accepted, and then
@@ -166,7 +245,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsValidWinningNumberTest,
                                          WinningNumberCase{"12ab", true}, WinningNumberCase{"+123", true},
                                          WinningNumberCase{"123", false}, WinningNumberCase{"12345", false},
                                          WinningNumberCase{"", false}, WinningNumberCase{"-123", false},
-                                         WinningNumberCase{"-001", false}));
+                                         WinningNumberCase{"-001", false},
+                                         WinningNumberCase{"123", true, Game::Numbers3},
+                                         WinningNumberCase{"000", true, Game::Numbers3},
+                                         WinningNumberCase{"999", true, Game::Numbers3},
+                                         WinningNumberCase{"1234", false, Game::Numbers3},
+                                         WinningNumberCase{"12", false, Game::Numbers3},
+                                         WinningNumberCase{"-12", false, Game::Numbers3}));
 
 struct AmountCase {
     const char* name;
@@ -180,12 +265,27 @@ class ComputeAmountsTest : public testing::TestWithParam<AmountCase>
 {
 };
 
+// The amounts of ナンバーズ4's four categories.
+std::vector<std::string> Numbers4Amounts(const PerCategory<std::string>& amounts)
+{
+    const auto entries = EntriesOf(amounts, Game::Numbers4);
+    return {entries.begin(), entries.end()};
+}
+
 TEST_P(ComputeAmountsTest, MultipliesAndSumsWithSeparators)
 {
     const AmountCase& c = GetParam();
     const Amounts amounts = ComputeAmounts(c.prizeTexts, c.hitCounts);
-    EXPECT_EQ(amounts.categories, c.amounts);
+    EXPECT_EQ(Numbers4Amounts(amounts.categories), Numbers4Amounts(c.amounts));
+    EXPECT_EQ(amounts.categories[CategoryIndex(HitKind::Mini)], "0");
     EXPECT_EQ(amounts.total, c.total);
+}
+
+TEST(ComputeAmountsTest, MiniCountsInTheTotal)
+{
+    const Amounts amounts = ComputeAmounts({"90,000", "", "", "", "9,200"}, {1, 0, 0, 0, 3});
+    EXPECT_EQ(amounts.categories, (PerCategory<std::string>{"90,000", "0", "0", "0", "27,600"}));
+    EXPECT_EQ(amounts.total, "117,600");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputeAmountsTest, ReadsAnUncheckedJapaneseTextAsZero)
 {
     const Amounts amounts = ComputeAmounts({Sjis("該当なし"), "1,000", "", ""}, {1, 2, 0, 0});
-    EXPECT_EQ(amounts.categories, (PerCategory<std::string>{"0", "2,000", "0", "0"}));
+    EXPECT_EQ(amounts.categories, (PerCategory<std::string>{"0", "2,000", "0", "0", "0"}));
     EXPECT_EQ(amounts.total, "2,000");
 }
 

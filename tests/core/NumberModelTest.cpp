@@ -26,13 +26,6 @@ TEST(NumberPatternTest, NumberTextKeepsLeadingZeros)
     EXPECT_EQ(P(9876), (NumberPattern{{9, 8, 7, 6}}));
 }
 
-TEST(NumberPatternTest, StraightMatchComparesAllFourPositions)
-{
-    EXPECT_TRUE(IsStraightMatch(P(1234), P(1234)));
-    EXPECT_FALSE(IsStraightMatch(P(1234), P(4321)));
-    EXPECT_FALSE(IsStraightMatch(P(1234), P(1235)));
-}
-
 struct ClassCase {
     int value;
     NumberClass expected;

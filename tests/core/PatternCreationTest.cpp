@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/NumberClass.h"
@@ -72,7 +74,8 @@ protected:
     CreationOutcome Create(const DigitGrid& grid, PlayType playType, const ReductionOptions& ticked,
                            bool addMode = false, std::uint32_t seed = 1)
     {
-        const PatternCreationInput input{grid, playType, EffectiveOptions(playType, ticked), addMode};
+        const PatternCreationInput input{grid, m_game, playType, EffectiveOptions(m_game, playType, ticked),
+                                         addMode};
         RandomGenerator random(seed);
         return CreatePatterns(input, PlanPatterns{m_pool, m_lines}, m_runningTotal, random, m_running,
                               [this](int percent) { OnProgress(percent); });
@@ -84,6 +87,7 @@ protected:
         m_flagAtProgress.push_back(m_running);
     }
 
+    Game m_game = Game::Numbers4;
     PatternList m_pool;
     PatternList m_lines;
     int m_runningTotal = 0;
@@ -98,6 +102,7 @@ struct FullGridCase {
     ReductionOptions ticked;
     std::size_t lines;
     int runningTotal;
+    Game game = Game::Numbers4;
 };
 
 class FullGridCreationTest : public PatternCreationTest, public testing::WithParamInterface<FullGridCase>
@@ -107,6 +112,7 @@ class FullGridCreationTest : public PatternCreationTest, public testing::WithPar
 TEST_P(FullGridCreationTest, CreatesAndCounts)
 {
     const FullGridCase& c = GetParam();
+    m_game = c.game;
     ASSERT_EQ(Create(FullGrid(), c.playType, c.ticked), CreationOutcome::Completed);
     EXPECT_EQ(m_lines.Size(), c.lines);
     EXPECT_EQ(m_runningTotal, c.runningTotal);
@@ -130,7 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
         FullGridCase{"SetWithK", PlayType::Set, Ticked({kSetK}), 705, 9990},
         FullGridCase{"SetWithBoxKTicked", PlayType::Set, Ticked({kBoxK}), 9990, 9990},
         FullGridCase{"BoxWithKExcludeDoubleAndTriple", PlayType::Box, Ticked({kBoxK}, {kTriple, kDouble}),
-                     255, 9990}),
+                     255, 9990},
+        // ナンバーズ3: 10 triples, 270 doubles and 720 singles; 120 box groups of
+        // singles and 90 of doubles.
+        FullGridCase{"Numbers3Straight", PlayType::Straight, Ticked({}), 1000, 1000, Game::Numbers3},
+        FullGridCase{"Numbers3StraightExcludeDouble", PlayType::Straight, Ticked({}, {kDouble}), 730, 1000,
+                     Game::Numbers3},
+        // オール and ダブルダブル are no classes of three digits: ticking them removes nothing.
+        FullGridCase{"Numbers3StraightTicksOfOtherClasses", PlayType::Straight,
+                     Ticked({}, {kAll, kDoubleDouble}), 1000, 1000, Game::Numbers3},
+        FullGridCase{"Numbers3BoxPlain", PlayType::Box, Ticked({}), 990, 990, Game::Numbers3},
+        FullGridCase{"Numbers3BoxWithK", PlayType::Box, Ticked({kBoxK}), 210, 990, Game::Numbers3},
+        FullGridCase{"Numbers3SetWithK", PlayType::Set, Ticked({kSetK}), 210, 990, Game::Numbers3},
+        FullGridCase{"Numbers3BoxWithKExcludeSingle", PlayType::Box, Ticked({kBoxK}, {kSingle}), 90, 990,
+                     Game::Numbers3},
+        // ミニ ignores every reduction option: one line per two-digit number.
+        FullGridCase{"Mini", PlayType::Mini, Ticked({kBoxK, kSetK}, {kTriple, kDouble, kSingle}), 100, 100,
+                     Game::Numbers3}),
     [](const testing::TestParamInfo<FullGridCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(PatternCreationTest, StraightFullGridIsEveryNumberAscending)
@@ -150,6 +172,42 @@ TEST_F(PatternCreationTest, BoxKReductionKeepsOnePatternPerGroupWithoutAll)
         }
     }
     EXPECT_EQ(m_lines.Size(), 705u);
+}
+
+TEST_F(PatternCreationTest, Numbers3BoxKReductionKeepsOneLinePerGroupAndNoTriple)
+{
+    m_game = Game::Numbers3;
+    const DigitSpan digits = GameDigits(Game::Numbers3);
+    ASSERT_EQ(Create(FullGrid(), PlayType::Box, Ticked({kBoxK}), false, 31337), CreationOutcome::Completed);
+    std::set<std::string> groups;
+    for (const NumberPattern& line : m_lines) {
+        ASSERT_EQ(line.digits[3], 0) << NumberText(line);
+        ASSERT_NE(ClassifyNumber(line, digits), NumberClass::Triple) << NumberText(line, digits);
+        std::string group = NumberText(line, digits);
+        std::ranges::sort(group);
+        groups.insert(group);
+    }
+    EXPECT_EQ(groups.size(), m_lines.Size());
+    EXPECT_EQ(groups.size(), 210u);
+}
+
+TEST_F(PatternCreationTest, Numbers3LinesAreAscendingOverTheFirstThreePositions)
+{
+    m_game = Game::Numbers3;
+    ASSERT_EQ(Create(GridOf({{0, 9}, {5}, {1, 2}, {7}}), PlayType::Straight, Ticked({})),
+              CreationOutcome::Completed);
+    const DigitSpan digits = GameDigits(Game::Numbers3);
+    EXPECT_EQ(m_lines, (PatternList{PatternFromValue(51, digits), PatternFromValue(52, digits),
+                                    PatternFromValue(951, digits), PatternFromValue(952, digits)}));
+}
+
+TEST_F(PatternCreationTest, MiniUsesTheTensAndOnesOnly)
+{
+    m_game = Game::Numbers3;
+    // 百 is greyed for ミニ: what it holds is no part of a line.
+    ASSERT_EQ(Create(GridOf({{4}, {1, 2}, {3}, {}}), PlayType::Mini, Ticked({})), CreationOutcome::Completed);
+    EXPECT_EQ(m_lines, (PatternList{NumberPattern{{0, 1, 3, 0}}, NumberPattern{{0, 2, 3, 0}}}));
+    EXPECT_EQ(m_runningTotal, 2);
 }
 
 TEST_F(PatternCreationTest, SmallBoxGroupKeepsOneOfTwoAtRandom)
@@ -269,6 +327,7 @@ struct EffectiveCase {
     PlayType playType;
     ReductionOptions ticked;
     ReductionOptions effective;
+    Game game = Game::Numbers4;
 };
 
 class EffectiveOptionsTest : public testing::TestWithParam<EffectiveCase>
@@ -277,7 +336,8 @@ class EffectiveOptionsTest : public testing::TestWithParam<EffectiveCase>
 
 TEST_P(EffectiveOptionsTest, ForcesByPlayType)
 {
-    EXPECT_EQ(EffectiveOptions(GetParam().playType, GetParam().ticked), GetParam().effective);
+    const EffectiveCase& c = GetParam();
+    EXPECT_EQ(EffectiveOptions(c.game, c.playType, c.ticked), c.effective);
 }
 
 const auto kEvery = {kAll, kTriple, kDoubleDouble, kDouble, kSingle};
@@ -285,12 +345,19 @@ const auto kAllButAll = {kTriple, kDoubleDouble, kDouble, kSingle};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EffectiveOptionsTest,
-    testing::Values(EffectiveCase{PlayType::Straight, Ticked({kBoxK, kSetK}, kEvery), Ticked({}, kEvery)},
-                    EffectiveCase{PlayType::Straight, Ticked({}), Ticked({})},
-                    EffectiveCase{PlayType::Box, Ticked({kBoxK, kSetK}, kAllButAll), Ticked({kBoxK}, kEvery)},
-                    EffectiveCase{PlayType::Box, Ticked({}, {kSingle}), Ticked({}, {kAll, kSingle})},
-                    EffectiveCase{PlayType::Set, Ticked({kBoxK, kSetK}, kAllButAll), Ticked({kSetK}, kEvery)},
-                    EffectiveCase{PlayType::Set, Ticked({}), Ticked({}, {kAll})}));
+    testing::Values(
+        EffectiveCase{PlayType::Straight, Ticked({kBoxK, kSetK}, kEvery), Ticked({}, kEvery)},
+        EffectiveCase{PlayType::Straight, Ticked({}), Ticked({})},
+        EffectiveCase{PlayType::Box, Ticked({kBoxK, kSetK}, kAllButAll), Ticked({kBoxK}, kEvery)},
+        EffectiveCase{PlayType::Box, Ticked({}, {kSingle}), Ticked({}, {kAll, kSingle})},
+        EffectiveCase{PlayType::Set, Ticked({kBoxK, kSetK}, kAllButAll), Ticked({kSetK}, kEvery)},
+        EffectiveCase{PlayType::Set, Ticked({}), Ticked({}, {kAll})},
+        EffectiveCase{PlayType::Straight, Ticked({kBoxK}, {kAll, kTriple}), Ticked({}, {kTriple}),
+                      Game::Numbers3},
+        EffectiveCase{PlayType::Box, Ticked({kBoxK, kSetK}, {kAll, kDoubleDouble}),
+                      Ticked({kBoxK}, {kTriple}), Game::Numbers3},
+        EffectiveCase{PlayType::Set, Ticked({}, {kDouble}), Ticked({}, {kTriple, kDouble}), Game::Numbers3},
+        EffectiveCase{PlayType::Mini, Ticked({kBoxK, kSetK}, kEvery), Ticked({}), Game::Numbers3}));
 
 } // namespace
 } // namespace kestrun

@@ -22,7 +22,7 @@ MonthPageBuilder& MonthPageBuilder::Draw(std::string_view drawNumber, std::strin
 {
     DrawRow(drawNumber);
     WinningNumber(winningNumber);
-    for (std::size_t k = 0; k < prizeCells.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
         Prize(kCategoryNames[k], prizeCells[k]);
     }
     return Line("</table>");

@@ -18,7 +18,7 @@ void PrintTo(const PublishedDraw& draw, std::ostream* out)
         return value ? std::to_string(*value) : std::string("?");
     };
     *out << draw.drawNumber << ' ' << draw.date << ' ' << draw.winningNumber;
-    for (const CategoryResult& category : draw.categories) {
+    for (const CategoryResult& category : EntriesOf(draw.categories, Game::Numbers4)) {
         *out << ' ' << amount(category.winners) << '/' << amount(category.prize);
     }
     *out << " sales " << amount(draw.sales);

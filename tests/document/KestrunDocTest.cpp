@@ -61,11 +61,26 @@ std::string EmptyPlanBytes()
            Repeat(Int32(0), 40) + Repeat(Int32(0), 8) + emptyText + std::string(4, '\0');
 }
 
-CKestrunDoc NewPlan(PrintSettings settings = {})
+CKestrunDoc NewPlan(PrintSettings settings = {}, Game game = Game::Numbers4)
 {
     CKestrunDoc doc;
-    doc.OnNewDocument(FixedPrintSettings(settings));
+    doc.OnNewDocument(FixedPrintSettings(settings), game);
     return doc;
+}
+
+// The empty ナンバーズ3 plan field by field: its signature and version, then
+// the ナンバーズ4 layout with a ミニ prize, count and amount after the other
+// categories' and a grid of three positions.
+std::string EmptyNumbers3PlanBytes()
+{
+    const std::string emptyText(1, '\0');
+    const std::string zeroText = "\x01"
+                                 "0";
+    const std::string signature = std::string("Kestrun.Numbers3\r\n\x1a\0", 20) + std::string(15, '\xff');
+    return signature + Int32(1) + Repeat(Int32(0), 5) + Repeat(emptyText, 2) + Repeat(Int32(0), 2) +
+           Repeat(emptyText, 6) + Repeat(Int32(0), 5) + Repeat(zeroText, 6) + Int32(0) + Int32(0) + Int32(2) +
+           Int32(2) + Int32(1) + Repeat(Int32(0), 30) + Repeat(Int32(0), 8) + emptyText +
+           std::string(4, '\0');
 }
 
 TEST(KestrunDocTest, EmptyPlanIs278Bytes)
@@ -94,7 +109,7 @@ TEST(KestrunDocTest, NewPlanTakesPrintSettingsAndKeepsTheDrawNumber)
     doc.SetTotalAmount("1,000");
     doc.SetModifiedFlag();
     const PrintSettings settings{5, -3, 1, 1, 0, 7, 9, 0};
-    doc.OnNewDocument(FixedPrintSettings(settings));
+    doc.OnNewDocument(FixedPrintSettings(settings), Game::Numbers4);
 
     EXPECT_EQ(doc.DrawNumber(), "1234");
     EXPECT_TRUE(doc.Lines().Empty());
@@ -153,13 +168,14 @@ TEST(KestrunDocTest, TenThousandLinesUseTheLongTextPrefixAndAShortCount)
     EXPECT_EQ(bytes.size(), 278u + 6u + 190000u + 160000u);
 }
 
-CKestrunDoc RandomPlan(std::uint32_t seed)
+CKestrunDoc RandomPlan(std::uint32_t seed, Game game = Game::Numbers4)
 {
     RandomGenerator random(seed);
-    CKestrunDoc doc = NewPlan(PrintSettings{random.Next(), -random.Next(), 1, 1, 1, 3, 4, 0});
+    CKestrunDoc doc = NewPlan(PrintSettings{random.Next(), -random.Next(), 1, 1, 1, 3, 4, 0}, game);
+    const DigitSpan digits = GameDigits(game);
     DigitGrid grid;
-    for (auto& flag : grid.flags) {
-        flag = random.Next() % 2;
+    for (int cell = 0; cell < CellIndex(digits.End(), 0); ++cell) {
+        grid.flags[static_cast<std::size_t>(cell)] = random.Next() % 2;
     }
     doc.SetDigitGrid(grid);
     doc.SetPlayType(PlayType::Set);
@@ -167,39 +183,109 @@ CKestrunDoc RandomPlan(std::uint32_t seed)
     EditReductionOptions(doc, [&](ReductionOptions& options) { options.exclusions.excludeDouble = true; });
     const std::size_t lines = random.Index(300);
     for (std::size_t i = 0; i < lines; ++i) {
-        AppendLine(doc, PatternFromValue(random.Next() % 10000));
-        AppendHitKind(doc, static_cast<HitKind>(random.Next() % 5));
+        AppendLine(doc, PatternFromValue(random.Next() % 10000, digits));
+        AppendHitKind(doc, static_cast<HitKind>(random.Next() % 6));
     }
-    doc.SetLinesText(ListText(doc.Lines()).bytes);
+    doc.SetLinesText(ListText(doc.Lines(), digits).bytes);
     doc.SetResultText(Sjis("\r\n<ストレート>\r\nなし\r\n"));
     doc.SetDrawNumber("5678");
     doc.SetWinningNumber("0123");
     doc.SetPrize(1, Sjis("該当なし"));
     doc.SetPrize(0, "1,000,000");
     doc.SetWins(0, 3);
+    doc.SetPrize(4, "9,200");
+    doc.SetWins(4, 2);
+    doc.SetAmount(4, "18,400");
     doc.SetTotalAmount("3,000,000");
     doc.SetLineCounts(10000, doc.CountAfterReduction());
     doc.SetLineCounts(doc.CountBeforeReduction(), static_cast<std::int32_t>(lines));
     return doc;
 }
 
-TEST(KestrunDocTest, ReopeningAnyPlanGivesTheSameBytes)
+class EveryGamePlanTest : public testing::TestWithParam<Game>
+{
+};
+
+TEST_P(EveryGamePlanTest, ReopeningAnyPlanGivesTheSameBytesAndGame)
 {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        const std::string bytes = RandomPlan(seed).Serialize();
+        const std::string bytes = RandomPlan(seed, GetParam()).Serialize();
         CKestrunDoc reopened;
         ASSERT_TRUE(reopened.Deserialize(bytes));
+        EXPECT_EQ(reopened.Game(), GetParam());
         EXPECT_EQ(reopened.Serialize(), bytes) << seed;
     }
 }
 
-TEST(KestrunDocTest, EveryTruncationFailsWithoutReadingPastTheEnd)
+TEST_P(EveryGamePlanTest, EveryTruncationFailsWithoutReadingPastTheEnd)
 {
-    const std::string bytes = RandomPlan(3).Serialize();
+    const std::string bytes = RandomPlan(3, GetParam()).Serialize();
     for (std::size_t length = 1; length < bytes.size(); length += 1 + length / 64) {
         CKestrunDoc doc;
         EXPECT_FALSE(doc.Deserialize(std::string_view(bytes).substr(0, length))) << length;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGamePlanTest, testing::Values(Game::Numbers4, Game::Numbers3));
+
+TEST(KestrunDocTest, EmptyNumbers3PlanIsItsSignatureVersionAndFields)
+{
+    EXPECT_EQ(NewPlan({}, Game::Numbers3).Serialize(), EmptyNumbers3PlanBytes());
+    EXPECT_EQ(EmptyNumbers3PlanBytes().size(), 35u + 4u + 278u + 1u + 4u + 2u - 10u * 4u);
+}
+
+TEST(KestrunDocTest, Numbers3PlanKeepsItsMiniFieldsAndThreeDigitLines)
+{
+    CKestrunDoc doc = NewPlan({}, Game::Numbers3);
+    doc.SetPlayType(PlayType::Mini);
+    const DigitSpan mini = LineDigits(Game::Numbers3, PlayType::Mini);
+    doc.SetLines(PatternList{PatternFromValue(23, mini), PatternFromValue(5, mini)});
+    doc.SetPrize(4, "9,200");
+    doc.SetWins(4, 1);
+    doc.SetAmount(4, "9,200");
+    const std::string bytes = doc.Serialize();
+    // Two lines of three int32 digits each, then the empty hit list.
+    EXPECT_EQ(bytes.substr(bytes.size() - 2 - 24 - 2), std::string("\x02\0", 2) + Int32(0) + Int32(2) +
+                                                           Int32(3) + Int32(0) + Int32(0) + Int32(5) +
+                                                           std::string(2, '\0'));
+    CKestrunDoc reopened;
+    ASSERT_TRUE(reopened.Deserialize(bytes));
+    EXPECT_EQ(reopened.Game(), Game::Numbers3);
+    EXPECT_EQ(reopened.PlayType(), PlayType::Mini);
+    EXPECT_EQ(reopened.Lines(), doc.Lines());
+    EXPECT_EQ(reopened.MiniPrize(), "9,200");
+    EXPECT_EQ(reopened.MiniWins(), 1);
+    EXPECT_EQ(reopened.MiniAmount(), "9,200");
+}
+
+// A ナンバーズ3 plan with any byte of its signature changed reads as a plan
+// without a header, and the 15 bytes of 0xFF then announce a text no plan can
+// hold: it is refused, never taken for a ナンバーズ4 plan. Another version is
+// refused too.
+TEST(KestrunDocTest, ANumbers3PlanIsNeverReadAsAnotherPlan)
+{
+    const std::string bytes = RandomPlan(5, Game::Numbers3).Serialize();
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x20);
+        CKestrunDoc doc;
+        const auto read = doc.Deserialize(damaged);
+        ASSERT_FALSE(read) << at;
+        EXPECT_EQ(read.error().message.bytes, Sjis("予期しないファイル形式です。"));
+    }
+    std::string otherVersion = bytes;
+    otherVersion.replace(35, 4, Int32(2));
+    CKestrunDoc doc;
+    EXPECT_FALSE(doc.Deserialize(otherVersion));
+}
+
+TEST(KestrunDocTest, ANumbers4PlanStaysWithoutAHeader)
+{
+    const std::string bytes = RandomPlan(5).Serialize();
+    EXPECT_FALSE(bytes.starts_with("Kestrun"));
+    CKestrunDoc doc;
+    ASSERT_TRUE(doc.Deserialize(bytes));
+    EXPECT_EQ(doc.Game(), Game::Numbers4);
 }
 
 struct LineDigitCase {

@@ -21,7 +21,7 @@ struct WatchedPlan {
     {
         ShowCreatedLines(doc, {{}, PatternList{PatternFromValue(1234), PatternFromValue(4321)}, 2});
         EXPECT_TRUE(PrepareJudging(doc, "1234", "100"));
-        ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+        ShowJudgement(doc, JudgeLines(doc.Lines(), doc.Game(), doc.PlayType(), doc.WinningNumber()));
         doc.AddListener([this](PlanAspect changed) { told.push_back(changed); });
     }
 
@@ -115,7 +115,7 @@ TEST(PlanNotificationTest, UndoAndANewPlanTellTheWholePlan)
         PrintSettings ReadPrintSettings() const override { return {}; }
     };
     plan.told.clear();
-    plan.doc.OnNewDocument(NoStore{});
+    plan.doc.OnNewDocument(NoStore{}, Game::Numbers4);
     EXPECT_EQ(plan.told, std::vector{A::WholePlan});
     // File New keeps the listeners: the view goes on showing the plan.
     plan.doc.SetDrawNumber("300");

@@ -30,7 +30,7 @@ CKestrunDoc JudgedPlan()
     doc.SetPrize(2, "1,000");
     doc.SetPrize(3, "500");
     EXPECT_TRUE(PrepareJudging(doc, "1234", "101"));
-    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.Game(), doc.PlayType(), doc.WinningNumber()));
     return doc;
 }
 
@@ -43,7 +43,7 @@ TEST(PlanCommandsTest, JudgingFillsCountsAmountsAndResult)
     EXPECT_EQ(doc.SetStraightAmount(), "1,000");
     EXPECT_EQ(doc.SetBoxAmount(), "500");
     EXPECT_EQ(doc.TotalAmount(), "1,500");
-    EXPECT_EQ(doc.ResultText(), ResultText(doc.Lines(), doc.HitKinds()).bytes);
+    EXPECT_EQ(doc.ResultText(), ResultText(doc.Lines(), doc.HitKinds(), doc.Game(), doc.PlayType()).bytes);
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -60,7 +60,7 @@ CKestrunDoc JudgedPlan()
     doc.SetPrize(1, "37,500");
     EditPrintSettings(doc, [&](PrintSettings& print) { print.offsetX = 7; });
     EXPECT_TRUE(PrepareJudging(doc, "1234", "6000"));
-    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.Game(), doc.PlayType(), doc.WinningNumber()));
     doc.SetModifiedFlag(false);
     return doc;
 }

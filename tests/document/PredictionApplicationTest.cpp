@@ -25,7 +25,7 @@ CKestrunDoc JudgedBoxPlan()
                        PatternList{PatternFromValue(1239), PatternFromValue(1299), PatternFromValue(1999)});
     doc.SetPrize(1, "37,500");
     EXPECT_TRUE(PrepareJudging(doc, "9321", "50"));
-    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+    ShowJudgement(doc, JudgeLines(doc.Lines(), doc.Game(), doc.PlayType(), doc.WinningNumber()));
     EXPECT_EQ(doc.BoxWins(), 1);
     doc.SetModifiedFlag(false);
     return doc;

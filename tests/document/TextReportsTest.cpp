@@ -30,7 +30,7 @@ TEST(TextReportsTest, PurchaseListHasTitleCountCostAndLines)
     const std::string expected = Sjis("\n第　1234　回　　ナンバーズ4　　購入パターンリスト\n\n"
                                       "購入パターン数：3口　　購入金額：600円\n\n") +
                                  "00001:   [ 0012 ]\n00002:   [ 3456 ]\n00003:   [ 7890 ]\n";
-    EXPECT_EQ(Joined(BuildPurchaseList("1234", Lines({12, 3456, 7890}))), expected);
+    EXPECT_EQ(Joined(BuildPurchaseList("1234", {Lines({12, 3456, 7890})})), expected);
 }
 
 TEST(TextReportsTest, PurchaseCostUsesThousandsSeparators)
@@ -39,9 +39,9 @@ TEST(TextReportsTest, PurchaseCostUsesThousandsSeparators)
     for (int i = 0; i < 5000; ++i) {
         lines.Append(PatternFromValue(i));
     }
-    const ReportPieces pieces = BuildPurchaseList("", lines);
+    const ReportPieces pieces = BuildPurchaseList("", {lines});
     EXPECT_EQ(pieces[2], SjisText{Sjis("購入パターン数：5000口　　購入金額：1,000,000円\n\n")});
-    EXPECT_EQ(BuildPurchaseList("", PatternList{})[3], SjisText{});
+    EXPECT_EQ(BuildPurchaseList("", {PatternList{}})[3], SjisText{});
 }
 
 ResultFields DownloadedFields()
@@ -72,14 +72,48 @@ TEST(TextReportsTest, ResultReportShowsPrizesAsTypedAndTheHitLines)
                                       "\n<ボックス>\nなし\n"
                                       "\n<セットストレート>\nなし\n"
                                       "\n<セットボックス>\n00002:   [ 4321 ]\n00004:   [ 2134 ]\n");
-    EXPECT_EQ(Joined(BuildResultReport(DownloadedFields(), lines, hits)), expected);
+    EXPECT_EQ(Joined(BuildResultReport(DownloadedFields(), {lines}, hits)), expected);
 }
 
 TEST(TextReportsTest, ResultReportOfAnUnjudgedPlanHasNoSections)
 {
-    const ReportPieces pieces = BuildResultReport(DownloadedFields(), Lines({1234}), {});
+    const ReportPieces pieces = BuildResultReport(DownloadedFields(), {Lines({1234})}, {});
     ASSERT_EQ(pieces.size(), 5u);
     EXPECT_EQ(pieces[4], SjisText{});
+}
+
+TEST(TextReportsTest, Numbers3ReportsNameTheGameAndListTheDigits)
+{
+    const DigitSpan mini = LineDigits(Game::Numbers3, PlayType::Mini);
+    const PatternList lines{PatternFromValue(5, mini), PatternFromValue(23, mini)};
+    const std::string list = Sjis("\n第　7000　回　　ナンバーズ3　　購入パターンリスト\n\n"
+                                  "購入パターン数：2口　　購入金額：400円\n\n") +
+                             "00001:  [ 0, 5 ]\n00002:  [ 2, 3 ]\n";
+    EXPECT_EQ(Joined(BuildPurchaseList("7000", {lines, Game::Numbers3, PlayType::Mini})), list);
+
+    ResultFields fields;
+    fields.drawNumber = "7000";
+    fields.winningNumber = "123";
+    fields.prizes = {"", "", "", "", "9,200"};
+    fields.hitCounts = {0, 0, 0, 0, 1};
+    fields.amounts = {"0", "0", "0", "0", "9,200"};
+    fields.total = "9,200";
+    const std::string report = Sjis("\n第　7000　回　　ナンバーズ3　　結果\n\n"
+                                    "当選数字：[ 123 ]\n\n"
+                                    "当選金額：\n"
+                                    "　ストレート　　　：円　×　0口　＝　0円\n"
+                                    "　ボックス　　　　：円　×　0口　＝　0円\n"
+                                    "　セットストレート：円　×　0口　＝　0円\n"
+                                    "　セットボックス　：円　×　0口　＝　0円\n"
+                                    "　ミニ　　　　　　：9,200円　×　1口　＝　9,200円\n"
+                                    "　合計：9,200円\n\n"
+                                    "\n<ストレート>\nなし\n"
+                                    "\n<ボックス>\nなし\n"
+                                    "\n<セットストレート>\nなし\n"
+                                    "\n<セットボックス>\nなし\n"
+                                    "\n<ミニ>\n00002:  [ 2, 3 ]\n");
+    const std::vector<HitKind> hits{HitKind::None, HitKind::Mini};
+    EXPECT_EQ(Joined(BuildResultReport(fields, {lines, Game::Numbers3, PlayType::Mini}, hits)), report);
 }
 
 class ReportFileTest : public testing::Test
@@ -91,7 +125,7 @@ protected:
 TEST_F(ReportFileTest, EveryLineEndReachesTheFileAsCrLf)
 {
     const std::string path = m_folder.PathOf("list.txt");
-    ASSERT_TRUE(WriteReport(path, BuildPurchaseList("1", Lines({1, 2}))));
+    ASSERT_TRUE(WriteReport(path, BuildPurchaseList("1", {Lines({1, 2})})));
     const std::string expected = Sjis("\r\n第　1　回　　ナンバーズ4　　購入パターンリスト\r\n\r\n"
                                       "購入パターン数：2口　　購入金額：400円\r\n\r\n") +
                                  "00001:   [ 0001 ]\r\n00002:   [ 0002 ]\r\n";

@@ -1,5 +1,5 @@
-// The plan reader: any bytes are read or refused; what was read is written
-// and read again into the same document.
+// The plan reader of both games: any bytes are read or refused; what was
+// read is written and read again into the same document of the same game.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = doc.Serialize();
     CKestrunDoc again;
     FUZZ_CHECK(again.Deserialize(written));
+    FUZZ_CHECK(again.Game() == doc.Game());
     FUZZ_CHECK(again.Serialize() == written);
     return 0;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(draw->drawNumber == drawNumber);
         FUZZ_CHECK(IsIsoDate(draw->date));
         FUZZ_CHECK(draw->winningNumber.size() == 4 && std::ranges::all_of(draw->winningNumber, IsAsciiDigit));
-        for (const CategoryResult& category : draw->categories) {
+        for (const CategoryResult& category : EntriesOf(draw->categories, Game::Numbers4)) {
             FUZZ_CHECK(category.winners.has_value() == category.prize.has_value());
             FUZZ_CHECK(IsKnownAmount(category.winners) && IsKnownAmount(category.prize));
         }

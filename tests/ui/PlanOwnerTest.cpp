@@ -145,7 +145,7 @@ private slots:
         form.Click(id::ResultDisplayRadio);
         form.view->ChangePlan([](CKestrunDoc& doc) {
             QVERIFY(PrepareJudging(doc, "1234", "6100"));
-            ShowJudgement(doc, JudgeLines(doc.Lines(), doc.PlayType(), doc.WinningNumber()));
+            ShowJudgement(doc, JudgeLines(doc.Lines(), doc.Game(), doc.PlayType(), doc.WinningNumber()));
         });
         QCOMPARE(form.Text(id::WinningNumberEdit), QStringLiteral("1234"));
         QCOMPARE(form.Text(id::SetStraightWinsEdit), QString::number(form.app.Document().SetStraightWins()));
