@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "core/text/Format.h"
@@ -11,7 +12,6 @@ namespace kestrun {
 
 namespace {
 
-constexpr int kPlayTypeColumn = 4;
 constexpr int kLineSpacing = 210;
 constexpr std::int64_t kMaxReach = 10000; // a metre from the origin
 
@@ -89,6 +89,22 @@ struct Geometry {
     }
 };
 
+// The card of each game: its digit columns from c = 0, one per position
+// (千 百 十 一, or 百 十 一), then the column of the play-type marks. No
+// measurement of the ナンバーズ3 card is published; its columns follow the
+// ナンバーズ4 card's pitch, and the print settings' offsets and pitches
+// adjust both alike.
+struct Card {
+    int playTypeColumn;
+    std::span<const PlayType> playTypes;
+};
+
+Card CardOf(Game game)
+{
+    return {GameDigits(game).count, PlayTypesOf(game)};
+}
+
+// The row of a play type's mark in the play-type column.
 int PlayTypeRow(PlayType playType)
 {
     switch (playType) {
@@ -150,11 +166,14 @@ std::vector<WideRect> PageMarks(const CKestrunDoc& doc, const Geometry& g, int p
         if (line >= doc.Lines().Size()) {
             break;
         }
+        // A ミニ line marks only the columns of its two digits.
         const auto& digits = doc.Lines()[line].digits;
-        for (int column = 0; column < kPositionCount; ++column) {
+        const DigitSpan marked = doc.LineDigits();
+        for (int column = marked.first; column < marked.End(); ++column) {
             marks.push_back(g.Mark(starts.Line(slot, column), digits[static_cast<std::size_t>(column)]));
         }
-        marks.push_back(g.Mark(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(doc.PlayType())));
+        marks.push_back(
+            g.Mark(starts.Line(slot, CardOf(doc.Game()).playTypeColumn), PlayTypeRow(doc.PlayType())));
     }
     if (doc.PrintMultiple() != 0) {
         marks.push_back(g.Mark(starts.MultipleCount(), std::int64_t{doc.MultipleCount()} - 1));
@@ -181,8 +200,9 @@ IndexFont MarkSheetIndexFont(const CKestrunDoc& doc)
     return font;
 }
 
-std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation)
+std::vector<MarkRect> MarkSheetGrid(Game game, std::int32_t sheetOrientation)
 {
+    const Card card = CardOf(game);
     CKestrunDoc nominal;
     PrintSettings print = nominal.StoredPrintSettings();
     print.sheetOrientation = sheetOrientation;
@@ -192,13 +212,13 @@ std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation)
     std::vector<MarkRect> grid;
     const auto add = [&](std::int64_t along, int row) { grid.push_back(g.Mark(along, row).Narrowed()); };
     for (int slot = 0; slot < kLinesPerSheet; ++slot) {
-        for (int column = 0; column < kPositionCount; ++column) {
+        for (int column = 0; column < card.playTypeColumn; ++column) {
             for (int digit = 0; digit <= 9; ++digit) {
                 add(starts.Line(slot, column), digit);
             }
         }
-        for (const PlayType playType : {PlayType::Straight, PlayType::Box, PlayType::Set}) {
-            add(starts.Line(slot, kPlayTypeColumn), PlayTypeRow(playType));
+        for (const PlayType playType : card.playTypes) {
+            add(starts.Line(slot, card.playTypeColumn), PlayTypeRow(playType));
         }
     }
     for (int count = kMinMarkedCount; count <= kMaxMarkedCount; ++count) {

@@ -62,14 +62,16 @@ int MarkSheetPageCount(std::size_t lineCount);
 
 IndexFont MarkSheetIndexFont(const CKestrunDoc& doc);
 
-// Every place a mark can stand on a sheet of the orientation (0 "縦",
-// 1 "横") with no offset and no pitch adjustment: each digit row of the four
-// digit columns and the three play-type rows of every slot, and the rows of
-// counts 2 to 10 in both count columns. A preview shows it behind the marks.
-std::vector<MarkRect> MarkSheetGrid(std::int32_t sheetOrientation);
+// Every place a mark can stand on the game's sheet of the orientation (0 "縦",
+// 1 "横") with no offset and no pitch adjustment: each digit row of the digit
+// columns and the rows of the game's play types in every slot, and the rows
+// of counts 2 to 10 in both count columns. A preview shows it behind the
+// marks.
+std::vector<MarkRect> MarkSheetGrid(Game game, std::int32_t sheetOrientation);
 
-// The layout of one page (1..MarkSheetPageCount): the five marks of every
-// line on it, the count marks if enabled, and the index if enabled.
+// The layout of one page (1..MarkSheetPageCount) of the plan's game: one mark
+// per digit of every line on it (four, three, or two for ミニ) and its
+// play-type mark, the count marks if enabled, and the index if enabled.
 // A plan read from a file may hold print settings the settings dialog cannot
 // produce: an orientation other than 0 or 1, offsets beyond ±2000 (X) or
 // ±3000 (Y), counts outside 2-10, or pitch adjustments that put a mark more

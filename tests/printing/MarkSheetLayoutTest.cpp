@@ -33,6 +33,20 @@ CKestrunDoc PlanWith(std::initializer_list<int> lines, std::int32_t orientation,
     return doc;
 }
 
+// A plan of the game whose lines are the values at the play type's digits.
+CKestrunDoc GamePlanWith(Game game, std::initializer_list<int> lines, std::int32_t orientation,
+                         PlayType playType)
+{
+    CKestrunDoc doc;
+    doc.OnNewDocument(FixedPrintSettings{}, game);
+    doc.SetPlayType(playType);
+    for (int value : lines) {
+        AppendLine(doc, PatternFromValue(value, doc.LineDigits()));
+    }
+    EditPrintSettings(doc, [&](PrintSettings& print) { print.sheetOrientation = orientation; });
+    return doc;
+}
+
 CKestrunDoc PlanOfLines(int count)
 {
     CKestrunDoc doc;
@@ -99,6 +113,46 @@ TEST(MarkSheetLayoutTest, OffsetsAndPitchAdjustmentsMoveTheMarks)
     const MarkSheetPage upright = LayoutMarkSheetPage(doc, 1).value();
     EXPECT_EQ(upright.marks[1], (MarkRect{static_cast<int>(580 - 2 * 64.3 + 7), -(12 + 37 + 385),
                                           static_cast<int>(620 - 2 * 64.3 + 7), -(12 + 37 + 395)}));
+}
+
+// The ナンバーズ3 card: 百 十 一 at c = 0, 1, 2 and the play types at c = 3,
+// ミニ in row 7 and on the columns of its two digits only.
+TEST(MarkSheetLayoutTest, Numbers3SheetsMatchTheWorkedRectangles)
+{
+    const MarkSheetPage straight =
+        LayoutMarkSheetPage(GamePlanWith(Game::Numbers3, {0}, 1, PlayType::Straight), 1).value();
+    EXPECT_EQ(
+        straight.marks,
+        (std::vector<MarkRect>{
+            {370, -150, 380, -190}, {405, -150, 415, -190}, {440, -150, 450, -190}, {475, -213, 485, -253}}));
+    const MarkSheetPage mini =
+        LayoutMarkSheetPage(GamePlanWith(Game::Numbers3, {23}, 1, PlayType::Mini), 1).value();
+    EXPECT_EQ(mini.marks, (std::vector<MarkRect>{
+                              {405, -276, 415, -316}, {440, -339, 450, -379}, {475, -593, 485, -633}}));
+
+    const MarkSheetPage uprightStraight =
+        LayoutMarkSheetPage(GamePlanWith(Game::Numbers3, {0}, 0, PlayType::Straight), 1).value();
+    EXPECT_EQ(
+        uprightStraight.marks,
+        (std::vector<MarkRect>{
+            {580, -385, 620, -395}, {580, -420, 620, -430}, {580, -455, 620, -465}, {516, -490, 556, -500}}));
+    const MarkSheetPage uprightMini =
+        LayoutMarkSheetPage(GamePlanWith(Game::Numbers3, {23}, 0, PlayType::Mini), 1).value();
+    EXPECT_EQ(
+        uprightMini.marks,
+        (std::vector<MarkRect>{{453, -420, 493, -430}, {390, -455, 430, -465}, {136, -490, 176, -500}}));
+}
+
+TEST(MarkSheetLayoutTest, Numbers3PlayTypesTakeRowsOneThreeFiveSeven)
+{
+    const std::pair<PlayType, int> rows[] = {
+        {PlayType::Straight, 1}, {PlayType::Box, 3}, {PlayType::Set, 5}, {PlayType::Mini, 7}};
+    for (const auto& [playType, row] : rows) {
+        const MarkSheetPage page =
+            LayoutMarkSheetPage(GamePlanWith(Game::Numbers3, {0}, 1, playType), 1).value();
+        const int top = -static_cast<int>(row * 63.3 + 150);
+        EXPECT_EQ(page.marks.back(), (MarkRect{475, top, 485, top - 40})) << row;
+    }
 }
 
 struct PlayTypeCase {
@@ -304,15 +358,23 @@ TEST(MarkSheetLayoutTest, DamagedPlansAreRefusedRatherThanPrintedOffThePage)
 // The grid is exactly the places the marks of a sheet without offsets can
 // take: every mark any line, play type or count puts there is in it, and it
 // holds nothing else.
-TEST(MarkSheetLayoutTest, GridHoldsEveryPlaceAMarkCanTakeAndNothingElse)
+class MarkSheetGridTest : public testing::TestWithParam<Game>
 {
+};
+
+TEST_P(MarkSheetGridTest, HoldsEveryPlaceAMarkCanTakeAndNothingElse)
+{
+    const Game game = GetParam();
     for (const std::int32_t orientation : {0, 1}) {
-        const std::vector<MarkRect> grid = MarkSheetGrid(orientation);
+        const std::vector<MarkRect> grid = MarkSheetGrid(game, orientation);
         std::vector<MarkRect> reached;
-        for (const PlayType playType : {PlayType::Straight, PlayType::Box, PlayType::Set}) {
+        for (const PlayType playType : PlayTypesOf(game)) {
             for (int digit = 0; digit <= 9; ++digit) {
-                const int same = digit * 1111;
-                CKestrunDoc doc = PlanWith({same, same, same, same, same}, orientation, playType);
+                int same = 0;
+                for (int position = 0; position < LineDigits(game, playType).count; ++position) {
+                    same = same * 10 + digit;
+                }
+                CKestrunDoc doc = GamePlanWith(game, {same, same, same, same, same}, orientation, playType);
                 EditPrintSettings(doc, [&](PrintSettings& print) { print.printMultiple = 1; });
                 EditPrintSettings(doc, [&](PrintSettings& print) { print.printContinuation = 1; });
                 EditPrintSettings(
@@ -338,6 +400,8 @@ TEST(MarkSheetLayoutTest, GridHoldsEveryPlaceAMarkCanTakeAndNothingElse)
         EXPECT_EQ(sortedGrid, reached) << orientation;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, MarkSheetGridTest, testing::Values(Game::Numbers4, Game::Numbers3));
 
 } // namespace
 } // namespace kestrun

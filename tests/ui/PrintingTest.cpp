@@ -222,7 +222,7 @@ private slots:
         image.setDotsPerMeterX(kDotsPerMetre);
         image.setDotsPerMeterY(kDotsPerMetre);
         image.fill(Qt::white);
-        const std::vector<MarkRect> grid = MarkSheetGrid(1);
+        const std::vector<MarkRect> grid = MarkSheetGrid(Game::Numbers4, 1);
         QPainter painter(&image);
         PaintMarkSheetPage(painter, page, MarkSheetIndexFont(doc), grid);
         painter.end();

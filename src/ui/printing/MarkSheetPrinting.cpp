@@ -64,7 +64,7 @@ void PreviewMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& d
         prompter.Warn(&parent, pages.error().message.bytes);
         return;
     }
-    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.SheetOrientation()));
+    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.Game(), doc.SheetOrientation()));
     if (preview.exec() == MarkSheetPreview::PrintChosen) {
         PrintMarkSheets(parent, prompter, doc);
     }
