@@ -104,15 +104,25 @@ Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_vi
     return judgement;
 }
 
+namespace {
+
+constexpr std::size_t kWinningNumberLength = 4;
+constexpr std::int64_t kHighestNumber = 9999;
+
+} // namespace
+
 bool IsValidWinningNumber(std::string_view text)
 {
-    constexpr std::size_t kWinningNumberLength = 4;
-    constexpr std::int64_t kHighestNumber = 9999;
     if (text.size() != kWinningNumberLength) {
         return false;
     }
     const std::int64_t value = ReadLeadingInteger(text);
     return value >= 0 && value <= kHighestNumber;
+}
+
+FieldRange WinningNumberField()
+{
+    return {"当選番号", 0, kHighestNumber, kWinningNumberLength};
 }
 
 SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FieldRange.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
 #include "core/text/TypedText.h"
@@ -39,6 +40,9 @@ Judgement JudgeLines(const PatternList& lines, PlayType playType, std::string_vi
 
 // Exactly four characters whose leading integer lies in 0..9999.
 bool IsValidWinningNumber(std::string_view text);
+
+// The winning number as a refusal names it: "当選番号: 0000〜9999".
+FieldRange WinningNumberField();
 
 // The four sections of the result, each a heading and the hit
 // lines of its category with their positions in the whole list, or "なし".

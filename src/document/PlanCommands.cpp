@@ -156,7 +156,8 @@ std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view
         return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
     }
     if (!IsValidWinningNumber(winningNumber)) {
-        return Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"));
+        return Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"),
+                    WinningNumberField());
     }
     const PlanChangeScope command(doc);
     doc.SetWinningNumber(winningNumber);
