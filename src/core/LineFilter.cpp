@@ -238,7 +238,7 @@ bool HoldsEqualNeighbours(const NumberPattern& line)
     return std::ranges::adjacent_find(line.digits) != line.digits.end();
 }
 
-std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text)
+std::expected<std::vector<NumberPattern>, UnreadableEntry> ParseNumberList(std::string_view text)
 {
     std::vector<NumberPattern> numbers;
     std::size_t start = 0;
@@ -251,9 +251,10 @@ std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text)
         while (end < text.size() && !IsSeparator(text[end])) {
             ++end;
         }
-        const auto value = ValueOfText(text.substr(start, end - start));
+        const std::string_view part = text.substr(start, end - start);
+        const auto value = ValueOfText(part);
         if (!value) {
-            return std::nullopt;
+            return std::unexpected(UnreadableEntry{numbers.size() + 1, std::string(part)});
         }
         numbers.push_back(PatternFromValue(*value));
         start = end;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <expected>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,10 +94,19 @@ FilterResult FilterLines(const PatternList& lines, const LineFilterSet& filters,
 bool HoldsRun(const NumberPattern& line);
 bool HoldsEqualNeighbours(const NumberPattern& line);
 
+// The part of a typed list that is no four-digit number: its place in the
+// list, from 1, and its text.
+struct UnreadableEntry {
+    std::size_t place = 0;
+    std::string text;
+
+    friend bool operator==(const UnreadableEntry&, const UnreadableEntry&) = default;
+};
+
 // "1234,0056": numbers of four digits separated by ',' or white space, as a
-// user types a list; nullopt when a part is anything else. An empty text is
-// an empty list.
-std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text);
+// user types a list; the first part that is anything else is refused. An
+// empty text is an empty list.
+std::expected<std::vector<NumberPattern>, UnreadableEntry> ParseNumberList(std::string_view text);
 std::string NumberListText(std::span<const NumberPattern> numbers);
 
 } // namespace kestrun

@@ -221,17 +221,17 @@ TEST(LineFilter, ReadsListsOfNumbers)
 {
     struct Case {
         const char* text;
-        std::optional<std::vector<NumberPattern>> numbers;
+        std::expected<std::vector<NumberPattern>, UnreadableEntry> numbers;
     };
     const Case cases[] = {
         {"", std::vector<NumberPattern>{}},
         {"0012", std::vector{PatternFromValue(12)}},
         {"1234,0056", std::vector{PatternFromValue(1234), PatternFromValue(56)}},
         {" 1234 ,\r\n9999 ", std::vector{PatternFromValue(1234), PatternFromValue(9999)}},
-        {"123", std::nullopt},
-        {"12345", std::nullopt},
-        {"12a4", std::nullopt},
-        {"1234;5678", std::nullopt},
+        {"123", std::unexpected(UnreadableEntry{1, "123"})},
+        {"12345", std::unexpected(UnreadableEntry{1, "12345"})},
+        {"0012, 12a4 9999", std::unexpected(UnreadableEntry{2, "12a4"})},
+        {"1234;5678", std::unexpected(UnreadableEntry{1, "1234;5678"})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseNumberList(c.text), c.numbers) << c.text;

@@ -39,6 +39,9 @@ using namespace id::backTest;
 constexpr std::int32_t kDefaultTargets = 1000;
 constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
+// The stand-in prizes as their captions name them, in category order.
+constexpr PerCategory<const char*> kStandInPrizeLabels{"ストレート", "ボックス", "セット（ストレート）",
+                                                       "セット（ボックス）"};
 
 // The most ways one comparison plays.
 constexpr std::size_t kMostMethods = 8;
@@ -228,7 +231,7 @@ void BackTestDialog::OnAddMethod()
     }
     const BackTestMethod method = Method();
     if (const auto checked = CheckMethod(method); !checked) {
-        m_prompter.Warn(this, checked.error().message.bytes);
+        m_prompter.Warn(this, ShownText(checked.error()));
         return;
     }
     const Utf8Text label = MethodLabel(method);
@@ -311,7 +314,7 @@ BackTestMethod BackTestDialog::Method() const
     }
 }
 
-std::expected<BackTestRequest, std::string> BackTestDialog::Request() const
+std::expected<BackTestRequest, Utf8Text> BackTestDialog::Request() const
 {
     BackTestRequest request;
     request.firstDraw = m_firstDraw;
@@ -325,7 +328,8 @@ std::expected<BackTestRequest, std::string> BackTestDialog::Request() const
     for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
         // Checked as the judging fields check a typed prize; empty is 0.
         if (!IsValidPrizeText(m_standInPrizes[k], kPrizeCategories[k])) {
-            return std::unexpected(Sjis("入力された数値は正しくありません。"));
+            return std::unexpected(InvalidNumberFor(
+                {std::string(kStandInPrizeLabels[k]) + "の賞金", 0, PrizeLimit(kPrizeCategories[k])}));
         }
         request.standInPrizes[k] = PrizeTextValue(m_standInPrizes[k]);
     }
@@ -359,7 +363,7 @@ void BackTestDialog::OnStart()
 void BackTestDialog::OnTested(std::expected<ComparisonResult, BackTestError> outcome)
 {
     if (!outcome) {
-        m_prompter.Warn(this, outcome.error().message.bytes);
+        m_prompter.Warn(this, ShownText(outcome.error()));
         return;
     }
     // The table reads the shown way: it is pointed at the new result before

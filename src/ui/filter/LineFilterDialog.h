@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <cstddef>
+#include <expected>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ public:
 private:
     void ConnectControls();
     void WriteControls(const LineFilterSet& filters);
-    std::optional<LineFilterSet> ReadControls() const;
+    std::expected<LineFilterSet, Utf8Text> ReadControls() const;
     void EnableValueControls();
     void Recount();
     void OnApply();
