@@ -22,7 +22,7 @@ void BM_FilterFullGridEveryCondition(benchmark::State& state)
     filters.notWonWithin = 10000;
     filters.excludedNumbers = {PatternFromValue(1234), PatternFromValue(5678), PatternFromValue(9012)};
     for (auto _ : state) {
-        FilterResult result = FilterLines(lines, filters, history.m_winningNumbers);
+        FilterResult result = FilterLines(lines, filters, history.m_winningNumbers, {});
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.Size()));

@@ -118,7 +118,7 @@ std::optional<PatternList> PassingLines(std::optional<PatternList> lines, const 
     if (!lines || lines->Empty() || filters == LineFilterSet{}) {
         return lines;
     }
-    PatternList kept = FilterLines(*lines, filters, history.m_winningNumbers).kept;
+    PatternList kept = FilterLines(*lines, filters, history.m_winningNumbers, {}).kept;
     if (kept.Empty()) {
         return std::nullopt;
     }

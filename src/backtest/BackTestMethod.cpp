@@ -19,9 +19,11 @@ std::unexpected<BackTestError> Invalid(std::string message)
     return Fail(BackTestErrorCode::InvalidMethod, std::move(message));
 }
 
-std::unexpected<BackTestError> InvalidData()
+// A count outside what the way can buy, named with its range.
+std::unexpected<BackTestError> InvalidCount(std::int64_t minimum, std::int64_t maximum)
 {
-    return Invalid(Sjis("入力されたデータは正しくありません。"));
+    return Fail(BackTestErrorCode::InvalidMethod, Sjis("入力された数値は正しくありません。"),
+                FieldRange{"口数", minimum, maximum});
 }
 
 // The prediction's checks on a history with no draw refuse only what no
@@ -53,7 +55,9 @@ std::expected<void, BackTestError> Check(const NumbersMethod& method)
     if (std::ranges::any_of(method.pickCounts, [](int count) { return count < 1; })) {
         return Invalid(Sjis("数字が正しく選択されていません。"));
     }
-    return method.extractCount < 0 ? InvalidData() : std::expected<void, BackTestError>{};
+    return method.extractCount < 0
+               ? InvalidCount(0, static_cast<std::int64_t>(PurchasableCount(method.playType)))
+               : std::expected<void, BackTestError>{};
 }
 
 std::expected<void, BackTestError> Check(const PlanMethod& method)
@@ -67,7 +71,7 @@ std::expected<void, BackTestError> Check(const PlanMethod& method)
 std::expected<void, BackTestError> Check(const RandomMethod& method)
 {
     if (method.count < 1 || static_cast<std::size_t>(method.count) > PurchasableCount(method.playType)) {
-        return InvalidData();
+        return InvalidCount(1, static_cast<std::int64_t>(PurchasableCount(method.playType)));
     }
     return {};
 }

@@ -77,11 +77,11 @@ void AddExcludedNumbers(CLI::App& command, LineFilterSet& filters, const std::st
 
 void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::string& excludedNumbersNames)
 {
-    AddRange(command, "--sum", filters, &LineFilterSet::digitSum, kDigitSumLimits,
+    AddRange(command, "--sum", filters, &LineFilterSet::digitSum, DigitSumLimits(),
              "the sum of the four digits, 0-36");
-    AddRange(command, "--odd", filters, &LineFilterSet::oddDigits, kDigitCountLimits,
+    AddRange(command, "--odd", filters, &LineFilterSet::oddDigits, DigitCountLimits(),
              "how many digits are odd, 0-4");
-    AddRange(command, "--high", filters, &LineFilterSet::highDigits, kDigitCountLimits,
+    AddRange(command, "--high", filters, &LineFilterSet::highDigits, DigitCountLimits(),
              "how many digits are 5-9, 0-4");
     AddFlag(command, "--no-equal-neighbours", filters.excludeEqualNeighbours,
             "remove lines with the same digit at two neighbouring positions");

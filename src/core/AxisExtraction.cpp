@@ -1,10 +1,13 @@
 #include "core/AxisExtraction.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DecimalText.h"
 #include "core/Extraction.h"
+#include "core/PositionNames.h"
 #include "core/text/Sjis.h"
 
 namespace kestrun {
@@ -84,7 +87,9 @@ std::expected<AxisDigits, AxisError> CheckAxisTexts(const AxisTexts& texts, cons
     for (int position = 0; position < kPositionCount; ++position) {
         const std::int64_t value = ReadLeadingInteger(texts[static_cast<std::size_t>(position)]);
         if (value < 0 || value >= kDigitCount) {
-            return std::unexpected(AxisErrorOf(AxisErrorCode::NotADigit));
+            AxisError error = AxisErrorOf(AxisErrorCode::NotADigit);
+            error.field = FieldRange{std::string(kPositionNames[position]) + "の軸数字", 0, kDigitCount - 1};
+            return std::unexpected(std::move(error));
         }
         axis[static_cast<std::size_t>(position)] = static_cast<int>(value);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace kestrun {
 
@@ -53,6 +54,13 @@ std::string InsertThousandsSeparators(std::string_view decimalText)
         text.insert(length - k * kGroup, 1, ',');
     }
     return text;
+}
+
+std::string GroupedNumberText(std::int64_t value)
+{
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return (value < 0 ? "-" : "") + InsertThousandsSeparators(std::to_string(magnitude));
 }
 
 } // namespace kestrun

@@ -22,4 +22,8 @@ std::int64_t ReadLeadingInteger(std::string_view text);
 // A text of fewer than four characters stays as it is.
 std::string InsertThousandsSeparators(std::string_view decimalText);
 
+// An integer with a comma before every third digit, the sign in front:
+// "-12,400", "999,999,999".
+std::string GroupedNumberText(std::int64_t value);
+
 } // namespace kestrun

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "core/FieldRange.h"
 
 namespace kestrun {
 
@@ -16,6 +20,12 @@ inline constexpr std::int32_t kLastDrawNumber = 999'999'999;
 constexpr bool IsDrawNumber(std::int64_t value)
 {
     return value >= kFirstDrawNumber && value <= kLastDrawNumber;
+}
+
+// A draw number as a refusal names it: "開催回: 1〜999,999,999".
+inline FieldRange DrawNumberField(std::string label = "開催回")
+{
+    return {std::move(label), kFirstDrawNumber, kLastDrawNumber};
 }
 
 // The draws from `first` to `last`.

@@ -1,5 +1,8 @@
 #include "core/Extraction.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/RankedSelection.h"
 #include "core/text/Sjis.h"
 
@@ -11,6 +14,13 @@ namespace {
 std::size_t DrawPresentIndex(const RankedSelection& present, RandomGenerator& random)
 {
     return present.IndexOfRank(random.Index(present.Count()));
+}
+
+ExtractionError InvalidNumber(FieldRange field)
+{
+    ExtractionError error = ExtractionErrorOf(ExtractionErrorCode::InvalidNumber);
+    error.field = std::move(field);
+    return error;
 }
 
 } // namespace
@@ -34,7 +44,9 @@ std::expected<std::size_t, ExtractionError> CheckExtractionCount(std::size_t lin
         return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::NoLines));
     }
     if (count <= 0) {
-        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber));
+        // The count must stay below the number of lines, which the next check tells.
+        const auto most = static_cast<std::int64_t>(std::max<std::size_t>(lineCount - 1, 1));
+        return std::unexpected(InvalidNumber(FieldRange{"口数", 1, most}));
     }
     const auto wanted = static_cast<std::size_t>(count);
     if (wanted >= lineCount) {
@@ -49,7 +61,8 @@ std::expected<std::size_t, ExtractionError> CheckLineToDelete(std::size_t lineCo
         return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::NoLines));
     }
     if (lineNumber < 1 || static_cast<std::size_t>(lineNumber) > lineCount) {
-        return std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber));
+        return std::unexpected(
+            InvalidNumber(FieldRange{"削除する番号", 1, static_cast<std::int64_t>(lineCount)}));
     }
     return static_cast<std::size_t>(lineNumber) - 1;
 }

@@ -25,6 +25,15 @@ DigitSpan GameDigits(Game game);
 // The positions a line of the play type holds in the game.
 DigitSpan LineDigits(Game game, PlayType playType);
 
+// What a plan's lines are: the game and the play type they were made for.
+struct LineKind {
+    Game game = Game::Numbers4;
+    PlayType playType = PlayType::Straight;
+
+    DigitSpan Digits() const { return LineDigits(game, playType); }
+    friend bool operator==(const LineKind&, const LineKind&) = default;
+};
+
 // The position's name in the game: "千の位" … "一の位".
 Utf8Text PositionName(Game game, int position);
 

@@ -145,16 +145,22 @@ Judgement JudgeLines(const PatternList& lines, Game game, PlayType playType, std
 
 bool IsValidWinningNumber(std::string_view text, Game game)
 {
-    const int length = GameDigits(game).count;
-    if (text.size() != static_cast<std::size_t>(length)) {
+    const FieldRange field = WinningNumberField(game);
+    if (text.size() != field.digits) {
         return false;
     }
+    const std::int64_t value = ReadLeadingInteger(text);
+    return value >= field.minimum && value <= field.maximum;
+}
+
+FieldRange WinningNumberField(Game game)
+{
+    const auto digits = static_cast<std::size_t>(GameDigits(game).count);
     std::int64_t highest = 1;
-    for (int i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < digits; ++i) {
         highest *= kDigitCount;
     }
-    const std::int64_t value = ReadLeadingInteger(text);
-    return value >= 0 && value < highest;
+    return {"当選番号", 0, highest - 1, digits};
 }
 
 SjisText ResultText(const PatternList& lines, std::span<const HitKind> hitKinds, Game game, PlayType playType)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FieldRange.h"
 #include "core/Game.h"
 #include "core/PatternList.h"
 #include "core/PlayType.h"
@@ -60,6 +61,10 @@ Judgement JudgeLines(const PatternList& lines, Game game, PlayType playType, std
 // As many characters as the game has digits (four, or three) whose leading
 // integer lies in 0..9999 (0..999).
 bool IsValidWinningNumber(std::string_view text, Game game);
+
+// The winning number of the game as a refusal names it: "当選番号: 0000〜9999"
+// ("000〜999").
+FieldRange WinningNumberField(Game game);
 
 // The sections of the result, one per category of the game, each a heading
 // and the hit lines of its category with their positions in the whole list,

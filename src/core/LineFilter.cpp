@@ -14,11 +14,18 @@ namespace {
 
 constexpr int kNumberCount = 10000;
 
-// The value 0..9999 of a line whose digits are all 0..9.
-std::optional<int> ValueOf(const NumberPattern& line)
+// The digits of the span, as the filters read a line.
+std::span<const std::int32_t> DigitsAt(const NumberPattern& line, DigitSpan span)
+{
+    return std::span(line.digits)
+        .subspan(static_cast<std::size_t>(span.first), static_cast<std::size_t>(span.count));
+}
+
+// The value (0..9999 for four digits) of a line whose digits are all 0..9.
+std::optional<int> ValueOf(const NumberPattern& line, DigitSpan span)
 {
     int value = 0;
-    for (const std::int32_t digit : line.digits) {
+    for (const std::int32_t digit : DigitsAt(line, span)) {
         if (digit < 0 || digit >= kDigitCount) {
             return std::nullopt;
         }
@@ -27,9 +34,9 @@ std::optional<int> ValueOf(const NumberPattern& line)
     return value;
 }
 
-std::optional<int> ValueOfText(std::string_view text)
+std::optional<int> ValueOfText(std::string_view text, std::size_t length)
 {
-    if (text.size() != kPositionCount || !std::ranges::all_of(text, IsAsciiDigit)) {
+    if (text.size() != length || !std::ranges::all_of(text, IsAsciiDigit)) {
         return std::nullopt;
     }
     int value = 0;
@@ -41,48 +48,55 @@ std::optional<int> ValueOfText(std::string_view text)
 
 using NumberSet = std::bitset<kNumberCount>;
 
-bool IsIn(const NumberSet& numbers, const NumberPattern& line)
+bool IsIn(const NumberSet& numbers, const NumberPattern& line, DigitSpan span)
 {
-    const auto value = ValueOf(line);
+    const auto value = ValueOf(line, span);
     return value && numbers.test(static_cast<std::size_t>(*value));
 }
 
-NumberSet RecentWinnersOf(std::span<const std::string> winningNumbers, int drawCount)
+// The winning numbers of the last draws as lines of the kind read them: a
+// ミニ line by the winning number's last two digits.
+NumberSet RecentWinnersOf(std::span<const std::string> winningNumbers, int drawCount, Game game,
+                          DigitSpan span)
 {
     const std::size_t recent =
         std::min(winningNumbers.size(), static_cast<std::size_t>(std::max(drawCount, 0)));
+    const auto length = static_cast<std::size_t>(GameDigits(game).count);
     NumberSet numbers;
     for (const std::string& text : winningNumbers.last(recent)) {
-        if (const auto value = ValueOfText(text)) {
-            numbers.set(static_cast<std::size_t>(*value));
+        if (!ValueOfText(text, length)) {
+            continue;
         }
+        const std::string_view digits = std::string_view(text).substr(static_cast<std::size_t>(span.first),
+                                                                      static_cast<std::size_t>(span.count));
+        numbers.set(static_cast<std::size_t>(*ValueOfText(digits, digits.size())));
     }
     return numbers;
 }
 
-NumberSet NumbersOf(std::span<const NumberPattern> listed)
+NumberSet NumbersOf(std::span<const NumberPattern> listed, DigitSpan span)
 {
     NumberSet numbers;
     for (const NumberPattern& number : listed) {
-        if (const auto value = ValueOf(number)) {
+        if (const auto value = ValueOf(number, span)) {
             numbers.set(static_cast<std::size_t>(*value));
         }
     }
     return numbers;
 }
 
-int DigitSum(const NumberPattern& line)
+int DigitSum(const NumberPattern& line, DigitSpan span)
 {
     int sum = 0;
-    for (const std::int32_t digit : line.digits) {
+    for (const std::int32_t digit : DigitsAt(line, span)) {
         sum += digit;
     }
     return sum;
 }
 
-int CountDigits(const NumberPattern& line, bool (*counts)(std::int32_t))
+int CountDigits(const NumberPattern& line, DigitSpan span, bool (*counts)(std::int32_t))
 {
-    return static_cast<int>(std::ranges::count_if(line.digits, counts));
+    return static_cast<int>(std::ranges::count_if(DigitsAt(line, span), counts));
 }
 
 bool IsOdd(std::int32_t digit)
@@ -102,32 +116,36 @@ struct ActiveCondition {
 };
 
 std::vector<ActiveCondition> ActiveConditions(const LineFilterSet& filters,
-                                              std::span<const std::string> winningNumbers)
+                                              std::span<const std::string> winningNumbers, LineKind kind)
 {
+    const DigitSpan span = kind.Digits();
     std::vector<ActiveCondition> active;
     const auto add = [&](FilterCondition condition, std::function<bool(const NumberPattern&)> removes) {
         if (filters.IsActive(condition)) {
             active.push_back({condition, std::move(removes)});
         }
     };
-    const FilterRange sum = filters.digitSum.value_or(kDigitSumLimits);
-    const FilterRange odd = filters.oddDigits.value_or(kDigitCountLimits);
-    const FilterRange high = filters.highDigits.value_or(kDigitCountLimits);
-    add(FilterCondition::DigitSum, [sum](const NumberPattern& line) { return !sum.Holds(DigitSum(line)); });
+    const FilterRange sum = filters.digitSum.value_or(DigitSumLimits(span));
+    const FilterRange odd = filters.oddDigits.value_or(DigitCountLimits(span));
+    const FilterRange high = filters.highDigits.value_or(DigitCountLimits(span));
+    add(FilterCondition::DigitSum,
+        [sum, span](const NumberPattern& line) { return !sum.Holds(DigitSum(line, span)); });
     add(FilterCondition::OddDigits,
-        [odd](const NumberPattern& line) { return !odd.Holds(CountDigits(line, IsOdd)); });
+        [odd, span](const NumberPattern& line) { return !odd.Holds(CountDigits(line, span, IsOdd)); });
     add(FilterCondition::HighDigits,
-        [high](const NumberPattern& line) { return !high.Holds(CountDigits(line, IsHigh)); });
-    add(FilterCondition::EqualNeighbours, HoldsEqualNeighbours);
-    add(FilterCondition::Runs, HoldsRun);
+        [high, span](const NumberPattern& line) { return !high.Holds(CountDigits(line, span, IsHigh)); });
+    add(FilterCondition::EqualNeighbours,
+        [span](const NumberPattern& line) { return HoldsEqualNeighbours(line, span); });
+    add(FilterCondition::Runs, [span](const NumberPattern& line) { return HoldsRun(line, span); });
     if (filters.notWonWithin) {
         add(FilterCondition::RecentWinners,
-            [winners = RecentWinnersOf(winningNumbers, *filters.notWonWithin)](const NumberPattern& line) {
-                return IsIn(winners, line);
-            });
+            [winners = RecentWinnersOf(winningNumbers, *filters.notWonWithin, kind.game, span),
+             span](const NumberPattern& line) { return IsIn(winners, line, span); });
     }
-    add(FilterCondition::ExcludedNumbers, [listed = NumbersOf(filters.excludedNumbers)](
-                                              const NumberPattern& line) { return IsIn(listed, line); });
+    add(FilterCondition::ExcludedNumbers,
+        [listed = NumbersOf(filters.excludedNumbers, span), span](const NumberPattern& line) {
+            return IsIn(listed, line, span);
+        });
     return active;
 }
 
@@ -193,9 +211,9 @@ bool LineFilterSet::IsActive(FilterCondition condition) const
 }
 
 FilterResult FilterLines(const PatternList& lines, const LineFilterSet& filters,
-                         std::span<const std::string> winningNumbers)
+                         std::span<const std::string> winningNumbers, LineKind kind)
 {
-    const std::vector<ActiveCondition> active = ActiveConditions(filters, winningNumbers);
+    const std::vector<ActiveCondition> active = ActiveConditions(filters, winningNumbers, kind);
     FilterResult result;
     for (const ActiveCondition& condition : active) {
         result.removals.push_back({condition.condition});
@@ -221,9 +239,19 @@ FilterResult FilterLines(const PatternList& lines, const LineFilterSet& filters,
     return result;
 }
 
-bool HoldsRun(const NumberPattern& line)
+FilterRange DigitSumLimits(DigitSpan span)
 {
-    const auto& d = line.digits;
+    return {0, (kDigitCount - 1) * span.count};
+}
+
+FilterRange DigitCountLimits(DigitSpan span)
+{
+    return {0, span.count};
+}
+
+bool HoldsRun(const NumberPattern& line, DigitSpan span)
+{
+    const auto d = DigitsAt(line, span);
     for (std::size_t i = 0; i + 2 < d.size(); ++i) {
         const std::int32_t step = d[i + 1] - d[i];
         if ((step == 1 || step == -1) && d[i + 2] - d[i + 1] == step) {
@@ -233,12 +261,14 @@ bool HoldsRun(const NumberPattern& line)
     return false;
 }
 
-bool HoldsEqualNeighbours(const NumberPattern& line)
+bool HoldsEqualNeighbours(const NumberPattern& line, DigitSpan span)
 {
-    return std::ranges::adjacent_find(line.digits) != line.digits.end();
+    const auto d = DigitsAt(line, span);
+    return std::ranges::adjacent_find(d) != d.end();
 }
 
-std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text)
+std::expected<std::vector<NumberPattern>, UnreadableEntry> ParseNumberList(std::string_view text,
+                                                                           DigitSpan span)
 {
     std::vector<NumberPattern> numbers;
     std::size_t start = 0;
@@ -251,24 +281,25 @@ std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text)
         while (end < text.size() && !IsSeparator(text[end])) {
             ++end;
         }
-        const auto value = ValueOfText(text.substr(start, end - start));
+        const std::string_view part = text.substr(start, end - start);
+        const auto value = ValueOfText(part, static_cast<std::size_t>(span.count));
         if (!value) {
-            return std::nullopt;
+            return std::unexpected(UnreadableEntry{numbers.size() + 1, std::string(part)});
         }
-        numbers.push_back(PatternFromValue(*value));
+        numbers.push_back(PatternFromValue(*value, span));
         start = end;
     }
     return numbers;
 }
 
-std::string NumberListText(std::span<const NumberPattern> numbers)
+std::string NumberListText(std::span<const NumberPattern> numbers, DigitSpan span)
 {
     std::string text;
     for (const NumberPattern& number : numbers) {
         if (!text.empty()) {
             text += ',';
         }
-        text += NumberText(number);
+        text += NumberText(number, span);
     }
     return text;
 }

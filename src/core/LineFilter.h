@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <expected>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Game.h"
 #include "core/NumberPattern.h"
 #include "core/PatternList.h"
 #include "core/text/TypedText.h"
@@ -16,7 +18,7 @@ namespace kestrun {
 // The conditions a filter set may hold, in the order they are applied and
 // reported.
 enum class FilterCondition {
-    DigitSum,        // the sum of the four digits lies in a range
+    DigitSum,        // the sum of the line's digits lies in a range
     OddDigits,       // how many digits are odd lies in a range
     HighDigits,      // how many digits are 5..9 lies in a range
     EqualNeighbours, // no two neighbouring positions hold the same digit
@@ -37,8 +39,10 @@ struct FilterRange {
     friend bool operator==(const FilterRange&, const FilterRange&) = default;
 };
 
-inline constexpr FilterRange kDigitSumLimits{0, 36};
-inline constexpr FilterRange kDigitCountLimits{0, 4};
+// The sums and counts the line's digits can give: 0-36 and 0-4 for four
+// digits, 0-27 and 0-3 for three.
+FilterRange DigitSumLimits(DigitSpan span = {});
+FilterRange DigitCountLimits(DigitSpan span = {});
 // How many of the most recent draws the recent-winner condition may read.
 inline constexpr FilterRange kRecentDrawLimits{1, 99999};
 
@@ -81,22 +85,34 @@ struct FilterResult {
     std::vector<ConditionRemoval> removals; // the active conditions, in order
 };
 
-// Applies the filter set to `lines`. `winningNumbers` is the history of
+// Applies the filter set to `lines`, lines of the kind whose digits the
+// conditions read. `winningNumbers` is the game's history of
 // draws, oldest first, as the results database keeps it; the recent-winner
-// condition reads its last entries. A winning number that is not four digit
-// characters matches no line.
+// condition reads its last entries (a ミニ line their last two digits). A
+// winning number that is not as many digit characters as the game has
+// matches no line.
 FilterResult FilterLines(const PatternList& lines, const LineFilterSet& filters,
-                         std::span<const std::string> winningNumbers);
+                         std::span<const std::string> winningNumbers, LineKind kind);
 
-// Whether three neighbouring positions of the line rise or fall by one each
+// Whether three neighbouring positions of the span rise or fall by one each
 // (1236, 5987); 9 to 0 is no step.
-bool HoldsRun(const NumberPattern& line);
-bool HoldsEqualNeighbours(const NumberPattern& line);
+bool HoldsRun(const NumberPattern& line, DigitSpan span = {});
+bool HoldsEqualNeighbours(const NumberPattern& line, DigitSpan span = {});
 
-// "1234,0056": numbers of four digits separated by ',' or white space, as a
-// user types a list; nullopt when a part is anything else. An empty text is
-// an empty list.
-std::optional<std::vector<NumberPattern>> ParseNumberList(std::string_view text);
-std::string NumberListText(std::span<const NumberPattern> numbers);
+// The part of a typed list that is no four-digit number: its place in the
+// list, from 1, and its text.
+struct UnreadableEntry {
+    std::size_t place = 0;
+    std::string text;
+
+    friend bool operator==(const UnreadableEntry&, const UnreadableEntry&) = default;
+};
+
+// "1234,0056": numbers of the span's digits (four, or "123,045" of three)
+// separated by ',' or white space, as a user types a list; the first part
+// that is anything else is refused. An empty text is an empty list.
+std::expected<std::vector<NumberPattern>, UnreadableEntry> ParseNumberList(std::string_view text,
+                                                                           DigitSpan span = {});
+std::string NumberListText(std::span<const NumberPattern> numbers, DigitSpan span = {});
 
 } // namespace kestrun

@@ -16,10 +16,7 @@ std::string ReturnRateText(std::int64_t payout, std::int64_t cost)
 
 std::string YenText(std::int64_t yen)
 {
-    const std::uint64_t magnitude =
-        yen < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(yen) : static_cast<std::uint64_t>(yen);
-    const std::string digits = std::to_string(magnitude);
-    return (yen < 0 ? "-" : "") + InsertThousandsSeparators(digits);
+    return GroupedNumberText(yen);
 }
 
 } // namespace kestrun

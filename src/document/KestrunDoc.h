@@ -55,8 +55,9 @@ public:
 
     // The game the plan is for; a new plan takes the program's current game.
     ::kestrun::Game Game() const { return m_game; }
-    // The positions every line of the plan holds, by its game and play type.
-    DigitSpan LineDigits() const { return ::kestrun::LineDigits(m_game, m_playType); }
+    // What the plan's lines are, and the positions each of them holds.
+    ::kestrun::LineKind LineKind() const { return {m_game, m_playType}; }
+    DigitSpan LineDigits() const { return LineKind().Digits(); }
     const ::kestrun::DigitGrid& DigitGrid() const { return m_digitGrid; }
     ::kestrun::PlayType PlayType() const { return m_playType; }
     std::int32_t KReductionBox() const { return m_kReductionBox; }

@@ -118,12 +118,13 @@ void ShowExtractedLines(CKestrunDoc& doc, PatternList kept)
 
 std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lines,
                                                           const LineFilterSet& filters,
-                                                          std::span<const std::string> winningNumbers)
+                                                          std::span<const std::string> winningNumbers,
+                                                          LineKind kind)
 {
     if (lines.Empty()) {
         return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
     }
-    FilterResult result = FilterLines(lines, filters, winningNumbers);
+    FilterResult result = FilterLines(lines, filters, winningNumbers, kind);
     if (result.kept.Empty()) {
         return Fail(PlanErrorCode::NoLinesLeft, Sjis("フィルターの条件に合う買い目がありません。"));
     }
@@ -133,7 +134,7 @@ std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lin
 std::expected<FilterResult, PlanError> FilterPlanLines(CKestrunDoc& doc, const LineFilterSet& filters,
                                                        std::span<const std::string> winningNumbers)
 {
-    auto result = CheckedFilterLines(doc.Lines(), filters, winningNumbers);
+    auto result = CheckedFilterLines(doc.Lines(), filters, winningNumbers, doc.LineKind());
     if (result) {
         ShowExtractedLines(doc, result->kept);
     }
@@ -162,7 +163,8 @@ std::expected<void, PlanError> PrepareJudging(CKestrunDoc& doc, std::string_view
         return Fail(PlanErrorCode::NoLines, ExtractionErrorOf(ExtractionErrorCode::NoLines).message.bytes);
     }
     if (!IsValidWinningNumber(winningNumber, doc.Game())) {
-        return Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"));
+        return Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"),
+                    WinningNumberField(doc.Game()));
     }
     const PlanChangeScope command(doc);
     doc.SetWinningNumber(winningNumber);

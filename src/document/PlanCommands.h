@@ -84,11 +84,12 @@ void ShowCreatedLines(CKestrunDoc& doc, CreationLists created);
 // describe the new lines.
 void ShowExtractedLines(CKestrunDoc& doc, PatternList kept);
 
-// The filters on `lines`, with the history's winning numbers oldest first,
-// refused without lines or when no line would pass.
+// The filters on `lines` of the kind, with the game's winning
+// numbers oldest first, refused without lines or when no line would pass.
 std::expected<FilterResult, PlanError> CheckedFilterLines(const PatternList& lines,
                                                           const LineFilterSet& filters,
-                                                          std::span<const std::string> winningNumbers);
+                                                          std::span<const std::string> winningNumbers,
+                                                          LineKind kind);
 
 // "適用" of the filters: the lines that pass stay in their order, and the
 // plan shows them as after an extraction. A refused filter changes nothing.

@@ -58,7 +58,7 @@ ReportPieces BuildPurchaseList(std::string_view drawNumber, const ReportLines& p
     static const std::string summary = Sjis("購入パターン数：%d口　　購入金額：%s円\n\n");
 
     const PatternList& lines = plan.lines;
-    const DigitSpan digits = LineDigits(plan.game, plan.playType);
+    const DigitSpan digits = plan.kind.Digits();
     const long long cost = static_cast<long long>(lines.Size()) * kLinePrice;
     std::string lineRows;
     for (std::size_t i = 0; i < lines.Size(); ++i) {
@@ -66,7 +66,8 @@ ReportPieces BuildPurchaseList(std::string_view drawNumber, const ReportLines& p
     }
     return {
         {"\n"},
-        {Format(title.c_str(), std::string(drawNumber).c_str(), SjisOf(GameName(plan.game)).bytes.c_str())},
+        {Format(title.c_str(), std::string(drawNumber).c_str(),
+                SjisOf(GameName(plan.kind.game)).bytes.c_str())},
         {Format(summary.c_str(), static_cast<int>(lines.Size()),
                 InsertThousandsSeparators(Format("%lld", cost)).c_str())},
         {lineRows},
@@ -81,7 +82,7 @@ ReportPieces BuildResultReport(const ResultFields& fields, const ReportLines& pl
     static const std::string row = Sjis("　%s：%s円　×　%d口　＝　%s円\n");
 
     std::string amounts = Sjis("当選金額：\n");
-    for (const HitKind category : PrizeCategories(plan.game)) {
+    for (const HitKind category : PrizeCategories(plan.kind.game)) {
         const std::size_t k = CategoryIndex(category);
         amounts += Format(row.c_str(), CategoryLabel(category).c_str(), fields.prizes[k].c_str(),
                           fields.hitCounts[k], fields.amounts[k].c_str());
@@ -89,11 +90,12 @@ ReportPieces BuildResultReport(const ResultFields& fields, const ReportLines& pl
     amounts += Format(Sjis("　合計：%s円\n\n").c_str(), fields.total.c_str());
 
     const std::string result =
-        hitKinds.empty() ? std::string()
-                         : CrLfToLf(ResultText(plan.lines, hitKinds, plan.game, plan.playType).bytes);
+        hitKinds.empty()
+            ? std::string()
+            : CrLfToLf(ResultText(plan.lines, hitKinds, plan.kind.game, plan.kind.playType).bytes);
     return {
         {"\n"},
-        {Format(title.c_str(), fields.drawNumber.c_str(), SjisOf(GameName(plan.game)).bytes.c_str())},
+        {Format(title.c_str(), fields.drawNumber.c_str(), SjisOf(GameName(plan.kind.game)).bytes.c_str())},
         {Format(winning.c_str(), fields.winningNumber.c_str())},
         {amounts},
         {result},
@@ -102,12 +104,12 @@ ReportPieces BuildResultReport(const ResultFields& fields, const ReportLines& pl
 
 ReportPieces PurchaseListOf(const CKestrunDoc& doc)
 {
-    return BuildPurchaseList(doc.DrawNumber(), {doc.Lines(), doc.Game(), doc.PlayType()});
+    return BuildPurchaseList(doc.DrawNumber(), {doc.Lines(), doc.LineKind()});
 }
 
 ReportPieces ResultReportOf(const CKestrunDoc& doc)
 {
-    return BuildResultReport(ResultFieldsOf(doc), {doc.Lines(), doc.Game(), doc.PlayType()}, doc.HitKinds());
+    return BuildResultReport(ResultFieldsOf(doc), {doc.Lines(), doc.LineKind()}, doc.HitKinds());
 }
 
 std::expected<void, ReportError> WriteReport(const std::string& path, const ReportPieces& pieces,

@@ -32,12 +32,10 @@ struct ResultFields {
 // The judging fields as the plan holds them.
 ResultFields ResultFieldsOf(const CKestrunDoc& doc);
 
-// What a report needs to know of the lines: the game and play type they
-// were made for.
+// The lines a report lists, and what they are.
 struct ReportLines {
     const PatternList& lines;
-    Game game = Game::Numbers4;
-    PlayType playType = PlayType::Straight;
+    LineKind kind = {};
 };
 
 ReportPieces BuildPurchaseList(std::string_view drawNumber, const ReportLines& lines);

@@ -11,7 +11,9 @@
 
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
+#include "platform/RangeValidator.h"
 #include "platform/SjisText.h"
+#include "platform/UpDownControl.h"
 #include "resources/StringTable.h"
 
 namespace kestrun {
@@ -45,16 +47,22 @@ QList<QAbstractButton*> RadioGroupOf(QWidget& firstRadio)
     return radio->group()->buttons();
 }
 
-std::optional<QString> ReadInt(QWidget& control, std::int32_t& member,
-                               std::optional<std::pair<int, int>> range)
+// The standard message for the field, with its range line under it.
+QString RefusalOf(const char* message, const FieldRange& field)
+{
+    return QString::fromUtf8(message) + QLatin1Char('\n') + FromUtf8(RangeLine(field));
+}
+
+std::optional<QString> ReadInt(QWidget& control, std::int32_t& member, const FieldRange& field,
+                               bool checksRange)
 {
     bool isInteger = false;
     const int value = TextOf(control).trimmed().toInt(&isInteger);
     if (!isInteger) {
-        return QString::fromUtf8(text::kIntegerExpected);
+        return RefusalOf(text::kIntegerExpected, field);
     }
-    if (range && (value < range->first || value > range->second)) {
-        return QString::fromUtf8(text::kIntegerOutOfRange).arg(range->first).arg(range->second);
+    if (checksRange && (value < field.minimum || value > field.maximum)) {
+        return RefusalOf(text::kIntegerOutOfRange, field).arg(field.minimum).arg(field.maximum);
     }
     member = value;
     return std::nullopt;
@@ -66,7 +74,7 @@ DataExchange::DataExchange(QWidget& window, Prompter& prompter) : m_window(windo
 
 void DataExchange::BindCheck(int id, std::int32_t& member)
 {
-    Add({id,
+    Add({id, nullptr,
          [&member](QWidget& control) -> std::optional<QString> {
              member = qobject_cast<QAbstractButton*>(&control)->isChecked() ? 1 : 0;
              return std::nullopt;
@@ -79,7 +87,7 @@ void DataExchange::BindCheck(int id, std::int32_t& member)
 
 void DataExchange::BindRadio(int firstId, std::int32_t& member)
 {
-    Add({firstId,
+    Add({firstId, nullptr,
          [&member](QWidget& control) -> std::optional<QString> {
              const auto group = RadioGroupOf(control);
              member = -1;
@@ -107,24 +115,52 @@ void DataExchange::BindRadio(int firstId, std::int32_t& member)
          }});
 }
 
-void DataExchange::BindInt(int id, std::int32_t& member)
+void DataExchange::BindInt(int id, std::int32_t& member, FieldRange field)
 {
-    Add({id, [&member](QWidget& control) { return ReadInt(control, member, std::nullopt); },
-         [&member](QWidget& control) { SetTextOf(control, QString::number(member)); }});
+    AddInt(id, member, std::move(field), true);
 }
 
-void DataExchange::BindInt(int id, std::int32_t& member, int minimum, int maximum)
+void DataExchange::BindIntCheckedByWindow(int id, std::int32_t& member, FieldRange field)
 {
-    Add({id,
-         [&member, minimum, maximum](QWidget& control) {
-             return ReadInt(control, member, std::pair{minimum, maximum});
+    AddInt(id, member, std::move(field), false);
+}
+
+void DataExchange::AddInt(int id, std::int32_t& member, FieldRange field, bool checksRange)
+{
+    LimitControl(id, field);
+    auto shared = std::make_shared<FieldRange>(std::move(field));
+    Add({id, shared,
+         [&member, shared, checksRange](QWidget& control) {
+             return ReadInt(control, member, *shared, checksRange);
          },
          [&member](QWidget& control) { SetTextOf(control, QString::number(member)); }});
 }
 
+void DataExchange::SetRange(int id, std::int64_t minimum, std::int64_t maximum)
+{
+    for (const Binding& binding : m_bindings) {
+        if (binding.id == id && binding.field) {
+            binding.field->minimum = minimum;
+            binding.field->maximum = maximum;
+            LimitControl(id, *binding.field);
+        }
+    }
+}
+
+// The edit and its up-down control, if it has one, go no further than the
+// field's range.
+void DataExchange::LimitControl(int id, const FieldRange& field) const
+{
+    auto& edit = *qobject_cast<QLineEdit*>(&ControlOf(id));
+    LimitToRange(edit, field.minimum, field.maximum);
+    if (UpDownControl* upDown = UpDownOf(edit)) {
+        upDown->SetRange(static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+    }
+}
+
 void DataExchange::BindText(int id, std::string& member)
 {
-    Add({id,
+    Add({id, nullptr,
          [&member](QWidget& control) -> std::optional<QString> {
              member = ToSjis(TextOf(control));
              return std::nullopt;

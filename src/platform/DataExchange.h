@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/FieldRange.h"
 
 class QWidget;
 
@@ -30,9 +33,16 @@ public:
     // The radio buttons of the group that starts at `firstId`: the index of
     // the checked one, -1 when none is.
     void BindRadio(int firstId, std::int32_t& member);
-    // An edit holding an integer, optionally checked to lie in a range.
-    void BindInt(int id, std::int32_t& member);
-    void BindInt(int id, std::int32_t& member, int minimum, int maximum);
+    // An edit holding an integer in the field's range. The edit's up-down
+    // control steps within the range and typing stops at its ends; a text
+    // that is no integer or lies outside the range is refused with the
+    // standard message, and the field's range line under it.
+    void BindInt(int id, std::int32_t& member, FieldRange field);
+    // The same for a value the window checks itself when it is used, with
+    // its own messages: only a text that is no integer is refused here.
+    void BindIntCheckedByWindow(int id, std::int32_t& member, FieldRange field);
+    // A new range for the field bound to `id`, as its window's contents change.
+    void SetRange(int id, std::int64_t minimum, std::int64_t maximum);
     // An edit or text area holding a Shift-JIS text.
     void BindText(int id, std::string& member);
 
@@ -41,12 +51,16 @@ public:
 private:
     struct Binding {
         int id;
+        // The range of an integer field, shared with its reader; else null.
+        std::shared_ptr<FieldRange> field;
         // Returns the message to show when the control's value is rejected.
         std::function<std::optional<QString>(QWidget&)> read;
         std::function<void(QWidget&)> write;
     };
 
     void Add(Binding binding);
+    void AddInt(int id, std::int32_t& member, FieldRange field, bool checksRange);
+    void LimitControl(int id, const FieldRange& field) const;
     QWidget& ControlOf(int id) const;
 
     QWidget& m_window;

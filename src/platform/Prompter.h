@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/text/TypedText.h"
+
 class QPrinter;
 class QWidget;
 
@@ -44,6 +46,8 @@ public:
 
     // The program's own warnings and notices, written in Shift-JIS.
     void Warn(QWidget* parent, const std::string& sjisText);
+    // A warning built in UTF-8: one that names a field and its range.
+    void Warn(QWidget* parent, const Utf8Text& text);
     void Inform(QWidget* parent, const std::string& sjisText);
 };
 

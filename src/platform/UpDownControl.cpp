@@ -51,4 +51,14 @@ void UpDownControl::Step(int steps)
     m_buddy.setText(QString::number(next));
 }
 
+UpDownControl* UpDownOf(QLineEdit& edit)
+{
+    for (auto* upDown : edit.window()->findChildren<UpDownControl*>()) {
+        if (&upDown->m_buddy == &edit) {
+            return upDown;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace kestrun

@@ -23,9 +23,14 @@ public:
     void Step(int steps);
 
 private:
+    friend UpDownControl* UpDownOf(QLineEdit& edit);
+
     QLineEdit& m_buddy;
     int m_minimum = 0;
     int m_maximum = 100;
 };
+
+// The up-down control whose buddy the edit is, or nullptr.
+UpDownControl* UpDownOf(QLineEdit& edit);
 
 } // namespace kestrun

@@ -2,10 +2,9 @@
 
 #include <string>
 
-namespace kestrun {
+#include "core/PositionNames.h"
 
-// The four positions as the windows name them, thousands first.
-inline constexpr const char* kPositionNames[] = {"千の位", "百の位", "十の位", "一の位"};
+namespace kestrun {
 
 // A cell of the digit grid as a reader hears it: "千の位 3".
 inline std::string CellName(int position, int digit)

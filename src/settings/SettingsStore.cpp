@@ -31,9 +31,9 @@ struct RangeKey {
 };
 
 const RangeKey kRangeKeys[] = {
-    {QStringLiteral("Filter/DigitSum"), &LineFilterSet::digitSum, kDigitSumLimits},
-    {QStringLiteral("Filter/OddDigits"), &LineFilterSet::oddDigits, kDigitCountLimits},
-    {QStringLiteral("Filter/HighDigits"), &LineFilterSet::highDigits, kDigitCountLimits},
+    {QStringLiteral("Filter/DigitSum"), &LineFilterSet::digitSum, DigitSumLimits()},
+    {QStringLiteral("Filter/OddDigits"), &LineFilterSet::oddDigits, DigitCountLimits()},
+    {QStringLiteral("Filter/HighDigits"), &LineFilterSet::highDigits, DigitCountLimits()},
 };
 
 std::optional<FilterRange> RangeOfText(const QString& text, FilterRange limits)

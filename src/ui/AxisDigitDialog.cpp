@@ -6,6 +6,7 @@
 
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
+#include "platform/Prompter.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
@@ -18,8 +19,10 @@ constexpr std::array kAxisEdits{id::axis::ThousandsEdit, id::axis::HundredsEdit,
 
 } // namespace
 
-CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts)
-    : QDialog(parent), m_texts(texts), m_exchange(*this, prompter)
+CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts,
+                               const DigitGrid& lastCreationGrid)
+    : QDialog(parent), m_prompter(prompter), m_lastCreationGrid(lastCreationGrid), m_texts(texts),
+      m_exchange(*this, prompter)
 {
     BuildDialog(AxisDigitDialogTemplate(), *this);
     // The texts draw transparently on the dialog's own background.
@@ -35,6 +38,12 @@ CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTe
 void CJikuNumSelDlg::OnOk()
 {
     m_exchange.UpdateData(true);
+    const auto axis = CheckAxisTexts(m_texts, m_lastCreationGrid);
+    if (!axis) {
+        m_prompter.Warn(this, ShownText(axis.error()));
+        return;
+    }
+    m_axis = *axis;
     accept();
 }
 

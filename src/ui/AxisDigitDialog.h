@@ -10,21 +10,28 @@ namespace kestrun {
 
 class Prompter;
 
-// The axis-digit dialog (id::AxisDigitDialog): one text per position, thousands first. It
-// checks nothing; the caller checks the texts after "抽出開始".
+// The axis-digit dialog (id::AxisDigitDialog): one text per position,
+// thousands first. "抽出開始" checks the texts against the grid of the last
+// pattern creation; a refusal is told and the dialog stays open with what
+// was typed, so one wrong digit costs no retyping.
 class CJikuNumSelDlg final : public QDialog
 {
     Q_OBJECT
 
 public:
-    CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts);
+    CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts,
+                   const DigitGrid& lastCreationGrid);
 
-    const AxisTexts& Texts() const { return m_texts; }
+    // The digits taken, once the dialog was accepted.
+    const AxisDigits& Axis() const { return m_axis; }
 
 private:
     void OnOk();
 
+    Prompter& m_prompter;
+    const DigitGrid& m_lastCreationGrid;
     AxisTexts m_texts;
+    AxisDigits m_axis{};
     DataExchange m_exchange;
 };
 

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "core/Judging.h"
 #include "core/PrizeNote.h"
 #include "core/text/Sjis.h"
 #include "document/KestrunDoc.h"
@@ -30,9 +31,9 @@
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "platform/TextFitting.h"
-#include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
+#include "resources/PositionNames.h"
 #include "ui/CommandReasons.h"
 #include "ui/DigitGridKeys.h"
 #include "ui/MainFrame.h"
@@ -146,10 +147,14 @@ CKestrunView::~CKestrunView()
 void CKestrunView::BindFields()
 {
     for (std::size_t position = 0; position < kRandomCountEdits.size(); ++position) {
-        m_exchange.BindInt(kRandomCountEdits[position], m_fields.randomCounts[position], 0, 9);
+        m_exchange.BindInt(kRandomCountEdits[position], m_fields.randomCounts[position],
+                           {std::string(kPositionNames[position]) + "のランダム個数", 0, kDigitCount - 1});
     }
-    m_exchange.BindInt(id::ExtractCountEdit, m_fields.extractCount);
-    m_exchange.BindInt(id::DeleteLineEdit, m_fields.lineToDelete);
+    // The extraction's checks tell the count that the lines allow.
+    m_exchange.BindIntCheckedByWindow(id::ExtractCountEdit, m_fields.extractCount,
+                                      {"口数", 1, kLineCountLimit});
+    m_exchange.BindIntCheckedByWindow(id::DeleteLineEdit, m_fields.lineToDelete,
+                                      {"削除する番号", 1, kLineCountLimit});
     m_exchange.BindCheck(id::AddModeCheck, m_fields.addMode);
 }
 
@@ -292,11 +297,6 @@ void CKestrunView::OnInitialUpdate()
     m_jobStep.reset();
     m_frame.FitToView();
     m_random.Seed(SeedFromClock());
-    for (const int upDown : kRandomUpDowns) {
-        Control<UpDownControl>(*this, upDown)->SetRange(0, 9);
-    }
-    Control<UpDownControl>(*this, id::ExtractCountUpDown)->SetRange(1, kLineCountLimit);
-    Control<UpDownControl>(*this, id::DeleteLineUpDown)->SetRange(1, kLineCountLimit);
     Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
 
     SelectDisplay(kDisplayLines);
@@ -404,10 +404,10 @@ void CKestrunView::OnDrawNumberChanged()
 // A fifth digit is refused on the form alone: the plan keeps the four.
 void CKestrunView::OnWinningNumberChanged()
 {
-    constexpr std::size_t kWinningNumberLength = 4;
+    const FieldRange field = WinningNumberField(m_doc.Game());
     const std::string winningNumber = WinningNumberText();
-    if (winningNumber.size() > kWinningNumberLength) {
-        m_prompter.Warn(this, Sjis("数字が正しく入力されていません。"));
+    if (winningNumber.size() > field.digits) {
+        m_prompter.Warn(this, NamingField({Sjis("数字が正しく入力されていません。")}, field));
         auto* edit = Control<QLineEdit>(*this, id::WinningNumberEdit);
         const QSignalBlocker blocker(edit);
         edit->clear();

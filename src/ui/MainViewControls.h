@@ -16,8 +16,6 @@ inline constexpr std::array kJobButtons{id::CreatePatternsButton, id::PatternRes
                                         id::DeleteLineButton,     id::AxisExtractButton};
 inline constexpr std::array kRandomCountEdits{id::RandomThousandsCountEdit, id::RandomHundredsCountEdit,
                                               id::RandomTensCountEdit, id::RandomOnesCountEdit};
-inline constexpr std::array kRandomUpDowns{id::RandomThousandsUpDown, id::RandomHundredsUpDown,
-                                           id::RandomTensUpDown, id::RandomOnesUpDown};
 inline constexpr std::array kRandomButtons{id::RandomThousandsButton, id::RandomHundredsButton,
                                            id::RandomTensButton, id::RandomOnesButton};
 // The judging fields of the categories, in category order.

@@ -53,7 +53,7 @@ void CKestrunView::OnJudge()
     });
     if (!prepared) {
         CloseJobStep();
-        m_prompter.Warn(this, prepared.error().message.bytes);
+        m_prompter.Warn(this, ShownText(prepared.error()));
         return;
     }
     StartJudging();
@@ -85,7 +85,7 @@ void CKestrunView::OnResultDownload()
     }
     if (!IsDrawNumber(ReadLeadingInteger(drawNumber))) {
         m_judgeAfterDownload = false;
-        m_prompter.Warn(this, Sjis("入力された値は正しくありません。"));
+        m_prompter.Warn(this, NamingField({Sjis("入力された値は正しくありません。")}, DrawNumberField()));
         return;
     }
     OpenJobStep();

@@ -103,7 +103,7 @@ std::optional<std::size_t> CKestrunView::CheckedExtractionCount()
     }
     const auto count = CheckExtractionCount(m_doc.Lines().Size(), m_fields.extractCount);
     if (!count) {
-        m_prompter.Warn(this, count.error().message.bytes);
+        m_prompter.Warn(this, ShownText(count.error()));
         return std::nullopt;
     }
     return *count;
@@ -155,7 +155,7 @@ void CKestrunView::OnDeleteLine()
     std::expected<void, ExtractionError> deleted;
     ChangePlan([this, &deleted](CKestrunDoc& doc) { deleted = DeleteLine(doc, m_fields.lineToDelete); });
     if (!deleted) {
-        m_prompter.Warn(this, deleted.error().message.bytes);
+        m_prompter.Warn(this, ShownText(deleted.error()));
         return;
     }
     SelectDisplay(kDisplayLines);
@@ -169,17 +169,12 @@ void CKestrunView::OnAxisExtract()
     if (!count) {
         return;
     }
-    CJikuNumSelDlg dialog(this, m_prompter, m_session.CurrentAxisTexts());
+    CJikuNumSelDlg dialog(this, m_prompter, m_session.CurrentAxisTexts(), m_doc.DigitGrid());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const auto axis = CheckAxisTexts(dialog.Texts(), m_doc.DigitGrid());
-    if (!axis) {
-        m_prompter.Warn(this, axis.error().message.bytes);
-        return;
-    }
     StartExtraction(
-        [count = *count, axis = *axis](const PatternList& lines, RandomGenerator& random) {
+        [count = *count, axis = dialog.Axis()](const PatternList& lines, RandomGenerator& random) {
             return ExtractAroundAxis(lines, count, axis, random);
         },
         m_fields.extractCount);

@@ -430,7 +430,7 @@ TEST_P(BackTestRefusalTest, RefusesWhatNoTargetCouldPlay)
     const auto result = RunBackTest(tiny.database, tiny.details, request, running, [](int) {});
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code, c.code);
-    EXPECT_EQ(result.error().message.bytes, Sjis(c.message));
+    EXPECT_EQ(ShownText(result.error()).bytes, c.message);
 }
 
 TEST(BackTestRefusal, AnEmptyHistorySaysWhereToGetOne)
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, BackTestRefusalTest,
                                                      {},
                                                      2,
                                                      BackTestErrorCode::InvalidMethod,
-                                                     "入力されたデータは正しくありません。"},
+                                                     "入力された数値は正しくありません。\n口数: 1〜9,990"},
                                          RefusalCase{PlanMethod{{Pattern(1234)}, PlayType::Box}, 9, 2,
                                                      BackTestErrorCode::StartNotFound,
                                                      "指定した開催回のデータが見つかりませんでした。"},

@@ -293,6 +293,14 @@ std::unexpected<AxisError> Refused(AxisErrorCode code)
     return std::unexpected(AxisErrorOf(code));
 }
 
+// Not a digit, named by its position.
+std::unexpected<AxisError> NotADigitAt(const char* positionName)
+{
+    AxisError error = AxisErrorOf(AxisErrorCode::NotADigit);
+    error.field = FieldRange{std::string(positionName) + "の軸数字", 0, 9};
+    return std::unexpected(std::move(error));
+}
+
 struct AxisCheckCase {
     AxisTexts texts;
     std::expected<AxisDigits, AxisError> expected;
@@ -320,16 +328,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCheckCase{{" 1", "2x", "03", "+4"}, AxisDigits{1, 2, 3, 4}},
                     AxisCheckCase{{"1", "2", "3", ""}, Refused(AxisErrorCode::Missing)},
                     AxisCheckCase{{"", "12", "x", "1"}, Refused(AxisErrorCode::Missing)},
-                    AxisCheckCase{{"12", "2", "3", "4"}, Refused(AxisErrorCode::NotADigit)},
-                    AxisCheckCase{{"1", "2", "3", "-1"}, Refused(AxisErrorCode::NotADigit)},
+                    AxisCheckCase{{"12", "2", "3", "4"}, NotADigitAt("千の位")},
+                    AxisCheckCase{{"1", "2", "3", "-1"}, NotADigitAt("一の位")},
                     // 2^64 + 1 would wrap to 1 if the reading overflowed.
-                    AxisCheckCase{{"18446744073709551617", "2", "3", "4"}, Refused(AxisErrorCode::NotADigit)},
+                    AxisCheckCase{{"18446744073709551617", "2", "3", "4"}, NotADigitAt("千の位")},
                     AxisCheckCase{{"5", "2", "3", "4"}, Refused(AxisErrorCode::NotInLastCreation)},
                     AxisCheckCase{{"1", "2", "3", "9"}, Refused(AxisErrorCode::NotInLastCreation)},
                     // A text without digits reads 0, which was ticked.
                     AxisCheckCase{{"x", "2", "3", "4"}, AxisDigits{0, 2, 3, 4}},
                     // Out of range is found before not ticked, whatever the positions.
-                    AxisCheckCase{{"5", "2", "3", "10"}, Refused(AxisErrorCode::NotADigit)}));
+                    AxisCheckCase{{"5", "2", "3", "10"}, NotADigitAt("一の位")}));
 
 TEST(AxisErrorMessageTest, EachErrorHasItsOwnText)
 {

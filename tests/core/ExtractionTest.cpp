@@ -162,6 +162,14 @@ std::unexpected<ExtractionError> Refused(ExtractionErrorCode code)
     return std::unexpected(ExtractionErrorOf(code));
 }
 
+// A number refused with the field and the values its check takes.
+std::unexpected<ExtractionError> RefusedNaming(FieldRange field)
+{
+    ExtractionError error = ExtractionErrorOf(ExtractionErrorCode::InvalidNumber);
+    error.field = std::move(field);
+    return std::unexpected(std::move(error));
+}
+
 struct CountCheckCase {
     std::size_t lineCount;
     int count;
@@ -182,8 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CheckExtractionCountTest,
     testing::Values(CountCheckCase{0, 0, Refused(ExtractionErrorCode::NoLines)},
                     CountCheckCase{0, 5, Refused(ExtractionErrorCode::NoLines)},
-                    CountCheckCase{10, 0, Refused(ExtractionErrorCode::InvalidNumber)},
-                    CountCheckCase{10, -3, Refused(ExtractionErrorCode::InvalidNumber)},
+                    CountCheckCase{10, 0, RefusedNaming({"口数", 1, 9})},
+                    CountCheckCase{10, -3, RefusedNaming({"口数", 1, 9})},
+                    // One line leaves no count to take; the range does not turn round.
+                    CountCheckCase{1, 0, RefusedNaming({"口数", 1, 1})},
                     CountCheckCase{10, 10, Refused(ExtractionErrorCode::CountNotBelowLines)},
                     CountCheckCase{10, 11, Refused(ExtractionErrorCode::CountNotBelowLines)},
                     CountCheckCase{1, 1, Refused(ExtractionErrorCode::CountNotBelowLines)},
@@ -207,9 +217,9 @@ TEST_P(CheckLineToDeleteTest, GivesTheIndexOfAnExistingLine)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckLineToDeleteTest,
                          testing::Values(DeleteCheckCase{0, 1, Refused(ExtractionErrorCode::NoLines)},
-                                         DeleteCheckCase{3, 0, Refused(ExtractionErrorCode::InvalidNumber)},
-                                         DeleteCheckCase{3, 4, Refused(ExtractionErrorCode::InvalidNumber)},
-                                         DeleteCheckCase{3, -1, Refused(ExtractionErrorCode::InvalidNumber)},
+                                         DeleteCheckCase{3, 0, RefusedNaming({"削除する番号", 1, 3})},
+                                         DeleteCheckCase{3, 4, RefusedNaming({"削除する番号", 1, 3})},
+                                         DeleteCheckCase{3, -1, RefusedNaming({"削除する番号", 1, 3})},
                                          DeleteCheckCase{3, 1, 0u}, DeleteCheckCase{3, 3, 2u}));
 
 TEST(ExtractionErrorMessageTest, EachErrorHasItsOwnText)

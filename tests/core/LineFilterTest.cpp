@@ -126,7 +126,7 @@ class FullGridFilter : public testing::TestWithParam<FullGridCase>
 TEST_P(FullGridFilter, KeepsAndRemovesTheHandWorkedCounts)
 {
     const FullGridCase& c = GetParam();
-    const FilterResult result = FilterLines(EveryNumber(), c.filters, {});
+    const FilterResult result = FilterLines(EveryNumber(), c.filters, {}, {});
     EXPECT_EQ(result.kept.Size(), c.kept);
     ASSERT_EQ(result.removals.size(), c.removed.size());
     for (std::size_t k = 0; k < c.removed.size(); ++k) {
@@ -156,7 +156,7 @@ TEST(LineFilter, ReportsTheActiveConditionsInTheirOrder)
     filters.notWonWithin = 1;
     filters.excludeRuns = true;
     filters.highDigits = FilterRange{0, 4};
-    const FilterResult result = FilterLines(LinesOf({1}), filters, {});
+    const FilterResult result = FilterLines(LinesOf({1}), filters, {}, {});
     std::vector<FilterCondition> reported;
     for (const ConditionRemoval& removal : result.removals) {
         reported.push_back(removal.condition);
@@ -168,7 +168,7 @@ TEST(LineFilter, ReportsTheActiveConditionsInTheirOrder)
 TEST(LineFilter, KeepsTheOrderAndTheDuplicatesOfTheLines)
 {
     const PatternList lines = LinesOf({9876, 1357, 1234, 1357, 2468, 0, 4321, 8901});
-    const FilterResult result = FilterLines(lines, NoRuns(), {});
+    const FilterResult result = FilterLines(lines, NoRuns(), {}, {});
     EXPECT_EQ(result.kept, LinesOf({1357, 1357, 2468, 0, 8901}));
 }
 
@@ -210,7 +210,7 @@ TEST(LineFilter, RecentWinnersAreTheLastEntriesOfTheHistory)
     for (const Case& c : cases) {
         LineFilterSet filters;
         filters.notWonWithin = c.draws;
-        const FilterResult result = FilterLines(lines, filters, kHistory);
+        const FilterResult result = FilterLines(lines, filters, kHistory, {});
         EXPECT_EQ(result.kept, c.kept) << c.draws;
         ASSERT_EQ(result.removals.size(), 1u);
         EXPECT_EQ(result.removals[0].alone, c.removed) << c.draws;
@@ -221,23 +221,95 @@ TEST(LineFilter, ReadsListsOfNumbers)
 {
     struct Case {
         const char* text;
-        std::optional<std::vector<NumberPattern>> numbers;
+        std::expected<std::vector<NumberPattern>, UnreadableEntry> numbers;
     };
     const Case cases[] = {
         {"", std::vector<NumberPattern>{}},
         {"0012", std::vector{PatternFromValue(12)}},
         {"1234,0056", std::vector{PatternFromValue(1234), PatternFromValue(56)}},
         {" 1234 ,\r\n9999 ", std::vector{PatternFromValue(1234), PatternFromValue(9999)}},
-        {"123", std::nullopt},
-        {"12345", std::nullopt},
-        {"12a4", std::nullopt},
-        {"1234;5678", std::nullopt},
+        {"123", std::unexpected(UnreadableEntry{1, "123"})},
+        {"12345", std::unexpected(UnreadableEntry{1, "12345"})},
+        {"0012, 12a4 9999", std::unexpected(UnreadableEntry{2, "12a4"})},
+        {"1234;5678", std::unexpected(UnreadableEntry{1, "1234;5678"})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseNumberList(c.text), c.numbers) << c.text;
     }
     const std::vector numbers{PatternFromValue(12), PatternFromValue(9870)};
     EXPECT_EQ(NumberListText(numbers), "0012,9870");
+}
+
+// Every line a ナンバーズ3 plan of the kind can hold: 000-999, or 00-99 for ミニ.
+PatternList EveryLineOf(LineKind kind)
+{
+    PatternList lines;
+    const DigitSpan digits = kind.Digits();
+    const int count = digits.count == 2 ? 100 : 1000;
+    for (int value = 0; value < count; ++value) {
+        lines.Append(PatternFromValue(value, digits));
+    }
+    return lines;
+}
+
+struct KindCase {
+    const char* name;
+    LineKind kind;
+    LineFilterSet filters;
+    std::size_t kept;
+};
+
+// 5 even and 5 high digits per position; 10 × 9 × 9 numbers have no equal
+// neighbours; 012-789 and 210-987 are the 16 runs of three digits.
+TEST(LineFilter, Numbers3AndMiniReadTheirOwnDigits)
+{
+    const LineKind straight{Game::Numbers3, PlayType::Straight};
+    const LineKind mini{Game::Numbers3, PlayType::Mini};
+    LineFilterSet equal;
+    equal.excludeEqualNeighbours = true;
+    const KindCase cases[] = {
+        {"SumOfAllThree", straight, Sum(0, 27), 1000},
+        {"SumOnlyOfNines", straight, Sum(27, 27), 1},
+        {"NoOddDigit", straight, Odd(0, 0), 125},
+        {"ThreeHighDigits", straight, High(3, 3), 125},
+        {"NoEqualNeighbours", straight, equal, 810},
+        {"NoRuns", straight, NoRuns(), 984},
+        {"MiniSum", mini, Sum(18, 18), 1},
+        {"MiniTwoOddDigits", mini, Odd(2, 2), 25},
+        {"MiniNoEqualNeighbours", mini, equal, 90},
+        {"MiniHasNoRunOfThree", mini, NoRuns(), 100},
+    };
+    for (const KindCase& c : cases) {
+        EXPECT_EQ(FilterLines(EveryLineOf(c.kind), c.filters, {}, c.kind).kept.Size(), c.kept) << c.name;
+    }
+    EXPECT_EQ(DigitSumLimits(straight.Digits()), (FilterRange{0, 27}));
+    EXPECT_EQ(DigitCountLimits(straight.Digits()), (FilterRange{0, 3}));
+    EXPECT_EQ(DigitSumLimits(mini.Digits()), (FilterRange{0, 18}));
+}
+
+// A ミニ line is a recent winner when it equals a winning number's last two
+// digits; a four-digit entry is no ナンバーズ3 number and matches nothing.
+TEST(LineFilter, Numbers3RecentWinnersAndListedNumbers)
+{
+    const std::vector<std::string> history = {"123", "4567", "456", "999"};
+    LineFilterSet filters;
+    filters.notWonWithin = 4;
+    const DigitSpan three = GameDigits(Game::Numbers3);
+    const PatternList lines{PatternFromValue(123, three), PatternFromValue(321, three),
+                            PatternFromValue(456, three), PatternFromValue(567, three)};
+    EXPECT_EQ(FilterLines(lines, filters, history, {Game::Numbers3, PlayType::Box}).kept,
+              (PatternList{PatternFromValue(321, three), PatternFromValue(567, three)}));
+
+    const DigitSpan two = LineDigits(Game::Numbers3, PlayType::Mini);
+    const PatternList minis{PatternFromValue(23, two), PatternFromValue(56, two), PatternFromValue(67, two),
+                            PatternFromValue(99, two)};
+    EXPECT_EQ(FilterLines(minis, filters, history, {Game::Numbers3, PlayType::Mini}).kept,
+              (PatternList{PatternFromValue(67, two)}));
+
+    EXPECT_EQ(ParseNumberList("123, 045", three),
+              (std::vector{PatternFromValue(123, three), PatternFromValue(45, three)}));
+    EXPECT_EQ(ParseNumberList("123,1234", three), std::unexpected(UnreadableEntry{2, "1234"}));
+    EXPECT_EQ(NumberListText(std::vector{PatternFromValue(45, three)}, three), "045");
 }
 
 } // namespace

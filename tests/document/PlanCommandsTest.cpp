@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlanSetup.h"
+#include "core/Judging.h"
 #include "core/LineText.h"
 #include "core/text/Sjis.h"
 #include "document/PlanCommands.h"
@@ -69,7 +70,8 @@ TEST(PlanCommandsTest, JudgingChecksLinesAndWinningNumber)
     CKestrunDoc doc = JudgedPlan();
     for (const char* winning : {"123", "12345", "", "-001"}) {
         EXPECT_EQ(PrepareJudging(doc, winning, ""),
-                  Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。")))
+                  Fail(PlanErrorCode::InvalidWinningNumber, Sjis("数字が正しく入力されていません。"),
+                       WinningNumberField(Game::Numbers4)))
             << winning;
     }
 }
@@ -137,7 +139,10 @@ TEST(PlanCommandsTest, DeletingRenumbersAndClearsTheResult)
     EXPECT_EQ(doc.LinesText(), "00001:   [ 4321 ]\r\n00002:   [ 5678 ]\r\n");
     EXPECT_EQ(doc.CountAfterReduction(), 2);
     EXPECT_TRUE(doc.HitKinds().empty());
-    EXPECT_EQ(DeleteLine(doc, 3), std::unexpected(ExtractionErrorOf(ExtractionErrorCode::InvalidNumber)));
+    const auto refused = DeleteLine(doc, 3);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code, ExtractionErrorCode::InvalidNumber);
+    EXPECT_EQ(refused.error().field, (FieldRange{"削除する番号", 1, 2}));
     EXPECT_EQ(doc.Lines().Size(), 2u);
 }
 

@@ -89,7 +89,7 @@ TEST(TextReportsTest, Numbers3ReportsNameTheGameAndListTheDigits)
     const std::string list = Sjis("\n第　7000　回　　ナンバーズ3　　購入パターンリスト\n\n"
                                   "購入パターン数：2口　　購入金額：400円\n\n") +
                              "00001:  [ 0, 5 ]\n00002:  [ 2, 3 ]\n";
-    EXPECT_EQ(Joined(BuildPurchaseList("7000", {lines, Game::Numbers3, PlayType::Mini})), list);
+    EXPECT_EQ(Joined(BuildPurchaseList("7000", {lines, {Game::Numbers3, PlayType::Mini}})), list);
 
     ResultFields fields;
     fields.drawNumber = "7000";
@@ -113,7 +113,7 @@ TEST(TextReportsTest, Numbers3ReportsNameTheGameAndListTheDigits)
                                     "\n<セットボックス>\nなし\n"
                                     "\n<ミニ>\n00002:  [ 2, 3 ]\n");
     const std::vector<HitKind> hits{HitKind::None, HitKind::Mini};
-    EXPECT_EQ(Joined(BuildResultReport(fields, {lines, Game::Numbers3, PlayType::Mini}, hits)), report);
+    EXPECT_EQ(Joined(BuildResultReport(fields, {lines, {Game::Numbers3, PlayType::Mini}}, hits)), report);
 }
 
 class ReportFileTest : public testing::Test

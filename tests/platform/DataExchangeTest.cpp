@@ -11,6 +11,7 @@
 #include "core/text/Sjis.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogBuilder.h"
+#include "platform/UpDownControl.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -23,8 +24,8 @@ struct BoundForm {
         BuildDialog(MainFormTemplate(), form);
         exchange.BindCheck(id::FirstDigitCheck, digitZero);
         exchange.BindRadio(id::StraightRadio, playType);
-        exchange.BindInt(id::RandomThousandsCountEdit, randomCount, 0, 9);
-        exchange.BindInt(id::ExtractCountEdit, lineCount);
+        exchange.BindInt(id::RandomThousandsCountEdit, randomCount, {"千の位のランダム個数", 0, 9});
+        exchange.BindIntCheckedByWindow(id::ExtractCountEdit, lineCount, {"口数", 1, 10000});
         exchange.BindText(id::DrawNumberEdit, drawNumber);
     }
 
@@ -109,13 +110,14 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString notInteger = QStringLiteral("整数を入力してください。");
-        QTest::newRow("empty") << id::RandomThousandsCountEdit << QString() << notInteger;
-        QTest::newRow("letters") << id::ExtractCountEdit << QStringLiteral("1x") << notInteger;
-        QTest::newRow("above") << id::RandomThousandsCountEdit << QStringLiteral("10")
-                               << QStringLiteral("0 から 9 までの整数を入力してください。");
-        QTest::newRow("below") << id::RandomThousandsCountEdit << QStringLiteral("-1")
-                               << QStringLiteral("0 から 9 までの整数を入力してください。");
+        const QString notInteger = QStringLiteral("整数を入力してください。\n");
+        const QString outOfRange = QStringLiteral("0 から 9 までの整数を入力してください。\n");
+        const QString random = QStringLiteral("千の位のランダム個数: 0〜9");
+        QTest::newRow("empty") << id::RandomThousandsCountEdit << QString() << notInteger + random;
+        QTest::newRow("letters") << id::ExtractCountEdit << QStringLiteral("1x")
+                                 << notInteger + QStringLiteral("口数: 1〜10,000");
+        QTest::newRow("above") << id::RandomThousandsCountEdit << QStringLiteral("10") << outOfRange + random;
+        QTest::newRow("below") << id::RandomThousandsCountEdit << QStringLiteral("-1") << outOfRange + random;
     }
 
     void aRejectedValueShowsTheStandardMessageAndKeepsTheDialog()
@@ -136,6 +138,46 @@ private slots:
         QCOMPARE(bound.prompter.messages[0].icon, MessageIcon::Warning);
         QVERIFY(bound.Edit(id).hasFocus());
         QCOMPARE(bound.drawNumber, std::string()); // bound after the rejected one: not read
+    }
+
+    // A range checked later by the window is only told, never enforced here.
+    void aFieldCheckedByTheWindowTakesAnyInteger()
+    {
+        BoundForm bound;
+        bound.exchange.UpdateData(false);
+        bound.Edit(id::ExtractCountEdit).setText(QStringLiteral("0"));
+        QVERIFY(bound.exchange.UpdateData(true));
+        QCOMPARE(bound.lineCount, 0);
+        QVERIFY(bound.prompter.messages.empty());
+    }
+
+    // The up-down and the keyboard stop where the binding's check would
+    // refuse, so no value is refused after the field took it.
+    void theFieldTakesNothingPastItsRange()
+    {
+        BoundForm bound;
+        QLineEdit& random = bound.Edit(id::RandomThousandsCountEdit);
+        auto* upDown = Control<UpDownControl>(bound.form, id::RandomThousandsUpDown);
+        QCOMPARE(upDown->Minimum(), 0);
+        QCOMPARE(upDown->Maximum(), 9);
+        random.clear();
+        QTest::keyClicks(&random, QStringLiteral("12"));
+        QCOMPARE(random.text(), QStringLiteral("1"));
+
+        QLineEdit& count = bound.Edit(id::ExtractCountEdit);
+        count.clear();
+        QTest::keyClicks(&count, QStringLiteral("100000"));
+        QCOMPARE(count.text(), QStringLiteral("10000"));
+
+        bound.exchange.SetRange(id::ExtractCountEdit, 1, 50);
+        QCOMPARE(Control<UpDownControl>(bound.form, id::ExtractCountUpDown)->Maximum(), 50);
+        count.clear();
+        QTest::keyClicks(&count, QStringLiteral("51"));
+        QCOMPARE(count.text(), QStringLiteral("5"));
+        count.clear();
+        QVERIFY(!bound.exchange.UpdateData(true));
+        QCOMPARE(bound.prompter.messages.back().text,
+                 QStringLiteral("整数を入力してください。\n口数: 1〜50"));
     }
 };
 

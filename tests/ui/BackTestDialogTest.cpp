@@ -291,14 +291,29 @@ private slots:
         QVERIFY(window.Totals().contains(Utf8("検証した回数: 4回（対象外 0回）\n")));
     }
 
+    void aStandInPrizeThatIsNoAmountIsRefused_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString invalid = Utf8("入力された数値は正しくありません。\n");
+        QTest::newRow("letter") << 0 << QStringLiteral("9x")
+                                << invalid + Utf8("ストレートの賞金: 0〜400,000,000");
+        QTest::newRow("box above its limit")
+            << 1 << QStringLiteral("150,000,001") << invalid + Utf8("ボックスの賞金: 0〜150,000,000");
+    }
+
     void aStandInPrizeThatIsNoAmountIsRefused()
     {
+        QFETCH(int, category);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         BackTestWindow window(kTinyHistory);
-        window.Edit(FirstStandInPrizeEdit).setText(QStringLiteral("9x"));
+        window.Edit(FirstStandInPrizeEdit + category).setText(typed);
         window.Click(StartButton);
         QVERIFY(!window.dialog->IsJobPending());
         QCOMPARE(window.prompter.messages.size(), std::size_t{1});
-        QCOMPARE(window.prompter.messages[0].text, Utf8("入力された数値は正しくありません。"));
+        QCOMPARE(window.prompter.messages[0].text, message);
     }
 
     // Whenever the stop comes, the draws done are whole: both ways of

@@ -134,10 +134,10 @@ private slots:
         QTest::addColumn<QString>("firstDraw");
         QTest::addColumn<QString>("draws");
         QTest::addColumn<QString>("message");
-        QTest::newRow("draw 0") << QStringLiteral("0") << QStringLiteral("1")
-                                << Utf8("1 から 999999999 までの整数を入力してください。");
-        QTest::newRow("ten digits") << QStringLiteral("2147483600") << QStringLiteral("1")
-                                    << Utf8("1 から 999999999 までの整数を入力してください。");
+        const QString outOfRange = Utf8("1 から 999999999 までの整数を入力してください。\n"
+                                        "最初の開催回: 1〜999,999,999");
+        QTest::newRow("draw 0") << QStringLiteral("0") << QStringLiteral("1") << outOfRange;
+        QTest::newRow("ten digits") << QStringLiteral("2147483600") << QStringLiteral("1") << outOfRange;
         QTest::newRow("last draw beyond") << QStringLiteral("999999999") << QStringLiteral("2")
                                           << Utf8("開催回は1から999999999までの数を入力してください。");
     }

@@ -126,7 +126,7 @@ private slots:
             QString kept;
             QString removals;
         };
-        const QString invalid = Utf8("入力された数値は正しくありません。");
+        const QString invalid = Utf8("入力された数値は正しくありません。\n");
         const Case cases[] = {
             {"nothing on", {}, QStringLiteral("10000"), QString()},
             {"sum 18",
@@ -150,20 +150,30 @@ private slots:
               [](QDialog& dialog) { Type(dialog, ExcludedNumbersEdit, QStringLiteral("0000, 9999")); }},
              QStringLiteral("9998"),
              Utf8("除外する数字: 単独で2口、順に2口を除外")},
+            // The upper end may not fall below the lower one.
             {"inverted range",
              {Range(HighDigitsCheck, HighDigitsLowEdit, HighDigitsHighEdit, "3", "1")},
              QString(),
-             invalid},
+             invalid + Utf8("5以上の数字の個数の上限: 3〜4")},
+            {"an empty lower end",
+             {Range(DigitSumCheck, DigitSumLowEdit, DigitSumHighEdit, "", "20")},
+             QString(),
+             invalid + Utf8("数字の合計の下限: 0〜36")},
             {"a number of three digits",
              {Checking(ExcludedNumbersCheck),
               [](QDialog& dialog) { Type(dialog, ExcludedNumbersEdit, QStringLiteral("123")); }},
              QString(),
-             invalid},
+             invalid + Utf8("除外する数字の1番目「123」: 0000〜9999")},
+            {"the second listed number unreadable",
+             {Checking(ExcludedNumbersCheck),
+              [](QDialog& dialog) { Type(dialog, ExcludedNumbersEdit, QStringLiteral("0000, 12a4, 9999")); }},
+             QString(),
+             invalid + Utf8("除外する数字の2番目「12a4」: 0000〜9999")},
         };
         for (const Case& c : cases) {
             Settings settings;
             RecordingPrompter prompter;
-            LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(),
+            LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), LineKind{},
                                     std::vector<std::string>{});
             dialog.show();
             QCOMPARE(dialog.windowTitle(), Utf8("フィルター"));
@@ -182,7 +192,8 @@ private slots:
         Settings settings;
         RecordingPrompter prompter;
         const std::vector<std::string> history{"1234", "5678", "0012"};
-        LineFilterDialog dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678, 12, 4321}), history);
+        LineFilterDialog dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678, 12, 4321}),
+                                LineKind{}, history);
         dialog.show();
         Click(dialog, RecentWinnersCheck);
         Type(dialog, RecentDrawsEdit, QStringLiteral("2"));
@@ -199,7 +210,7 @@ private slots:
         remembered.excludeRuns = true;
         settings.store.WriteLineFilters(remembered);
         RecordingPrompter prompter;
-        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), std::nullopt);
+        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), LineKind{}, std::nullopt);
         dialog.show();
         QVERIFY(!Control<QCheckBox>(dialog, RecentWinnersCheck)->isEnabled());
         QVERIFY(!Checked(dialog, RecentWinnersCheck));
@@ -207,11 +218,45 @@ private slots:
         QCOMPARE(Text(dialog, KeptCountEdit), QStringLiteral("9694"));
     }
 
+    // OK names the entry it cannot read and keeps the dialog as typed.
+    void applyingNamesTheEntryItCannotRead()
+    {
+        Settings settings;
+        RecordingPrompter prompter;
+        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), LineKind{},
+                                std::vector<std::string>{});
+        dialog.show();
+        Click(dialog, ExcludedNumbersCheck);
+        Type(dialog, ExcludedNumbersEdit, QStringLiteral("1234 56789"));
+        Click(dialog, id::Ok);
+        QCOMPARE(prompter.messages.size(), std::size_t{1});
+        QCOMPARE(prompter.messages[0].text,
+                 Utf8("入力された数値は正しくありません。\n除外する数字の2番目「56789」: 0000〜9999"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(Text(dialog, ExcludedNumbersEdit), QStringLiteral("1234 56789"));
+    }
+
+    // The counts' keys stop at the ends their check allows.
+    void theCountsTakeNothingPastTheirLimits()
+    {
+        Settings settings;
+        RecordingPrompter prompter;
+        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), LineKind{},
+                                std::vector<std::string>{});
+        dialog.show();
+        Click(dialog, DigitSumCheck);
+        Type(dialog, DigitSumHighEdit, QStringLiteral("37"));
+        QCOMPARE(Text(dialog, DigitSumHighEdit), QStringLiteral("3"));
+        Click(dialog, OddDigitsCheck);
+        Type(dialog, OddDigitsLowEdit, QStringLiteral("5"));
+        QCOMPARE(Text(dialog, OddDigitsLowEdit), QString());
+    }
+
     void aFilterThatLeavesNoLineIsRefused()
     {
         Settings settings;
         RecordingPrompter prompter;
-        LineFilterDialog dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678}),
+        LineFilterDialog dialog(nullptr, prompter, settings.store, LinesOf({1234, 5678}), LineKind{},
                                 std::vector<std::string>{});
         dialog.show();
         Range(DigitSumCheck, DigitSumLowEdit, DigitSumHighEdit, "0", "5")(dialog);
@@ -286,7 +331,8 @@ private slots:
         remembered.excludedNumbers = {PatternFromValue(1234)};
         settings.store.WriteLineFilters(remembered);
         RecordingPrompter prompter;
-        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), std::vector<std::string>{});
+        LineFilterDialog dialog(nullptr, prompter, settings.store, EveryNumber(), LineKind{},
+                                std::vector<std::string>{});
         dialog.show();
         QVERIFY(Checked(dialog, DigitSumCheck) && Checked(dialog, EqualNeighboursCheck) &&
                 Checked(dialog, ExcludedNumbersCheck));

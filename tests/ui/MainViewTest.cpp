@@ -161,6 +161,14 @@ struct Application : TestApplication {
                 QTest::keyClicks(edit, typed[position]);
             }
             Control<QAbstractButton>(dialog, accept ? id::Ok : id::Cancel)->click();
+            // A refusal keeps the dialog open with what was typed.
+            textsAfterRefusal.clear();
+            if (dialog.isVisible()) {
+                for (const int id : kAxisEdits) {
+                    textsAfterRefusal.append(Control<QLineEdit>(dialog, id)->text());
+                }
+                dialog.reject();
+            }
         });
     }
     QStringList Messages() const
@@ -183,6 +191,7 @@ struct Application : TestApplication {
     CKestrunView* view = nullptr;
     QString axisDialogTitle;
     QStringList axisDialogTexts;
+    QStringList textsAfterRefusal;
 };
 
 class MainViewTest final : public QObject
@@ -465,7 +474,8 @@ private slots:
         QVERIFY(form.prompter.messages.empty());
         QCOMPARE(form.app.Document().WinningNumber(), std::string("1234"));
         QTest::keyClicks(Control<QLineEdit>(*form.view, id::WinningNumberEdit), QStringLiteral("5"));
-        QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
+        QCOMPARE(form.Messages(),
+                 QStringList{Utf8("数字が正しく入力されていません。\n当選番号: 0000〜9999")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
         QVERIFY(form.Text(id::WinningNumberEdit).isEmpty());
         QCOMPARE(form.app.Document().WinningNumber(), std::string("1234"));
@@ -570,18 +580,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         const QString noLines = Utf8("パターンを作成してください。");
-        const QString badNumber = Utf8("入力された数値は正しくありません。");
+        const QString badNumber = Utf8("入力された数値は正しくありません。\n");
         const int count = id::ExtractCountEdit;
         const int extract = id::ExtractButton;
         const int line = id::DeleteLineEdit;
         const int remove = id::DeleteLineButton;
         QTest::newRow("extract, no lines") << count << extract << false << "3" << noLines;
-        QTest::newRow("extract zero") << count << extract << true << "0" << badNumber;
+        QTest::newRow("extract zero") << count << extract << true << "0" << badNumber + Utf8("口数: 1〜9");
         QTest::newRow("extract all lines") << count << extract << true << "10"
                                            << Utf8("作成されたパターン数より少ない口数を入力してください。");
         QTest::newRow("delete, no lines") << line << remove << false << "1" << noLines;
-        QTest::newRow("delete line 0") << line << remove << true << "0" << badNumber;
-        QTest::newRow("delete past the end") << line << remove << true << "11" << badNumber;
+        QTest::newRow("delete line 0")
+            << line << remove << true << "0" << badNumber + Utf8("削除する番号: 1〜10");
+        QTest::newRow("delete past the end")
+            << line << remove << true << "11" << badNumber + Utf8("削除する番号: 1〜10");
+        QTest::newRow("extract count empty")
+            << count << extract << true << "" << Utf8("整数を入力してください。\n口数: 1〜10,000");
     }
 
     // A refused extraction or deletion warns and leaves the lines as shown.
@@ -840,7 +854,8 @@ private slots:
         form.CreateTenLines();
         form.Type(id::WinningNumberEdit, winning);
         form.Click(id::JudgeButton);
-        QCOMPARE(form.Messages(), QStringList{Utf8("数字が正しく入力されていません。")});
+        QCOMPARE(form.Messages(),
+                 QStringList{Utf8("数字が正しく入力されていません。\n当選番号: 0000〜9999")});
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
         QVERIFY(!form.view->IsJobPending());
         QVERIFY(form.app.Document().HitKinds().empty());
@@ -953,7 +968,7 @@ private slots:
         QTest::newRow("missing") << "3" << Utf8List({"0", "0", "0", ""})
                                  << Utf8("軸数字を指定してください。");
         QTest::newRow("two digits") << "3" << Utf8List({"0", "0", "12", "0"})
-                                    << Utf8("数字が正しく入力されていません。");
+                                    << Utf8("数字が正しく入力されていません。\n十の位の軸数字: 0〜9");
         QTest::newRow("not ticked") << "3" << Utf8List({"5", "0", "0", "0"})
                                     << Utf8("パターン作成に使用していない数字は軸数字に指定できません。");
     }
@@ -973,6 +988,9 @@ private slots:
         QCOMPARE(form.prompter.messages.front().icon, MessageIcon::Warning);
         QVERIFY(!form.view->IsJobPending());
         QCOMPARE(form.Lines(), shown);
+        // The axis checks refuse inside the dialog, which keeps every text.
+        const bool dialogOpened = count != QStringLiteral("10");
+        QCOMPARE(form.textsAfterRefusal, dialogOpened ? axis : QStringList{});
     }
 
     void cancelledAxisDialogChangesNothing()
@@ -1197,8 +1215,9 @@ private slots:
         QTest::addColumn<QString>("drawNumber");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QString() << Utf8("開催回を入力してください。");
-        QTest::newRow("zero") << QStringLiteral("0") << Utf8("入力された値は正しくありません。");
-        QTest::newRow("zeros") << QStringLiteral("000") << Utf8("入力された値は正しくありません。");
+        const QString notPositive = Utf8("入力された値は正しくありません。\n開催回: 1〜999,999,999");
+        QTest::newRow("zero") << QStringLiteral("0") << notPositive;
+        QTest::newRow("zeros") << QStringLiteral("000") << notPositive;
     }
 
     void downloadChecksTheDrawNumber()

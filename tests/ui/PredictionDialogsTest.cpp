@@ -256,7 +256,6 @@ private slots:
         QTest::addColumn<QString>("frequent");
         QTest::addColumn<bool>("excludePrevious");
         QTest::addColumn<QString>("message");
-        const QString invalid = Utf8("入力されたデータは正しくありません。");
         QTest::newRow("no target") << ""
                                    << "1000"
                                    << "0" << false << Utf8("今回の開催回を入力してください。");
@@ -268,18 +267,13 @@ private slots:
                                        << "0" << false
                                        << Utf8("すでに結果が出ています。\r\n現時点でのデータを元に予想します"
                                                "ので\r\n過去の予想は意味がありません。");
-        QTest::newRow("six picks") << "151"
-                                   << "6000"
-                                   << "0" << false << invalid;
-        QTest::newRow("three frequent") << "151"
-                                        << "1000"
-                                        << "3" << false << invalid;
         QTest::newRow("no previous draw") << "152"
                                           << "1000"
                                           << "0" << true << Utf8("前回のデータがありません。");
         QTest::newRow("no integer") << "151"
                                     << "1000"
-                                    << "" << false << Utf8("整数を入力してください。");
+                                    << "" << false
+                                    << Utf8("整数を入力してください。\n千の位の多い数字の除外数: 0〜2");
     }
 
     void numberPredictionChecksInOrder()
@@ -452,8 +446,7 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("message");
         QTest::newRow("none") << "0" << Utf8("予想パターン数を決めてください。");
-        QTest::newRow("too many") << "101" << Utf8("入力されたデータは正しくありません。");
-        QTest::newRow("no integer") << "" << Utf8("整数を入力してください。");
+        QTest::newRow("no integer") << "" << Utf8("整数を入力してください。\n予想パターン数: 1〜100");
     }
 
     void patternPredictionChecks()
@@ -567,19 +560,17 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("message");
-        const QString invalid = Utf8("入力されたデータは正しくありません。");
         QTest::newRow("no target") << 10 << ""
                                    << "5" << Utf8("今回の開催回を入力してください。");
         QTest::newRow("no count") << 10 << "151"
                                   << "0" << Utf8("抽出パターン数を決めてください。");
         QTest::newRow("already drawn") << 10 << "150"
                                        << "5" << Utf8("今回の開催回を入力してください。\r\n");
-        QTest::newRow("all lines") << 10 << "151"
-                                   << "10" << invalid;
+        // One line leaves nothing to choose from, whatever the count.
         QTest::newRow("one line") << 1 << "151"
-                                  << "1" << invalid;
+                                  << "1" << Utf8("入力されたデータは正しくありません。");
         QTest::newRow("no integer") << 10 << "151"
-                                    << "" << Utf8("整数を入力してください。");
+                                    << "" << Utf8("整数を入力してください。\n抽出パターン数: 1〜9");
     }
 
     void extractionChecks()
@@ -603,6 +594,58 @@ private slots:
         QVERIFY(!dialog.IsJobPending());
         QCOMPARE(TextsOf(prompter), QStringList{message});
         QVERIFY(dialog.Lines() == plan);
+    }
+
+    // The counts stop where the start checks would refuse them, the keys as
+    // the arrows: the pattern count at 100, the picks at 5, the exclusions
+    // at 2, the extraction below the number of lines.
+    void countsStopAtTheirChecksRange_data()
+    {
+        QTest::addColumn<int>("dialogKind");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("pattern count 101") << 0 << int{CountEdit} << "101"
+                                           << "10";
+        QTest::newRow("pattern rare 3") << 0 << int{RareOnesEdit} << "3"
+                                        << "";
+        QTest::newRow("six picks") << 1 << int{PickTensEdit} << "6"
+                                   << "";
+        QTest::newRow("three frequent") << 1 << int{FrequentThousandsEdit} << "3"
+                                        << "";
+        QTest::newRow("extraction of all 10 lines") << 2 << int{CountEdit} << "10"
+                                                    << "1";
+    }
+
+    void countsStopAtTheirChecksRange()
+    {
+        QFETCH(int, dialogKind);
+        QFETCH(int, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        RecordingPrompter prompter;
+        PatternList plan;
+        for (int value = 0; value < 10; ++value) {
+            plan.Append(PatternFromValue(value));
+        }
+        std::unique_ptr<QDialog> dialog;
+        switch (dialogKind) {
+        case 0:
+            dialog = std::make_unique<CNumbersDBPatternYosouDialog>(nullptr, prompter, AnalysedHistory(),
+                                                                    "151", PlayType::Straight);
+            break;
+        case 1:
+            dialog = std::make_unique<CNumbersDBYosouDialog>(nullptr, prompter, AnalysedHistory(), "151",
+                                                             std::nullopt);
+            break;
+        default:
+            dialog = std::make_unique<CYosouSelNumDialog>(nullptr, prompter, AnalysedHistory(), "151",
+                                                          PlayType::Straight, plan);
+        }
+        dialog->show();
+        Type(*dialog, edit, typed);
+        QCOMPARE(Control<QLineEdit>(*dialog, edit)->text(), kept);
+        QVERIFY(prompter.messages.empty());
     }
 };
 

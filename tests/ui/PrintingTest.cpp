@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "ModalDialog.h"
 #include "PlanSetup.h"
@@ -21,6 +22,7 @@
 #include "document/DocumentFile.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MarkSheetPainter.h"
+#include "platform/UpDownControl.h"
 #include "printing/MarkSheetLayout.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
@@ -271,15 +273,16 @@ private slots:
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        const QString offsetX = Utf8("-2000 から 2000 までの整数を入力してください。");
-        const QString counts = Utf8("2 から 10 までの整数を入力してください。");
-        QTest::newRow("x 2001") << OffsetXEdit << QStringLiteral("2001") << offsetX;
-        QTest::newRow("x -2001") << OffsetXEdit << QStringLiteral("-2001") << offsetX;
-        QTest::newRow("y 3001") << OffsetYEdit << QStringLiteral("3001")
-                                << Utf8("-3000 から 3000 までの整数を入力してください。");
-        QTest::newRow("y text") << OffsetYEdit << QStringLiteral("a") << Utf8("整数を入力してください。");
-        QTest::newRow("multiple 1") << MultipleCountEdit << QStringLiteral("1") << counts;
-        QTest::newRow("continuation 11") << ContinuationCountEdit << QStringLiteral("11") << counts;
+        const QString notInteger = Utf8("整数を入力してください。\n");
+        const QString counts = Utf8("2 から 10 までの整数を入力してください。\n");
+        QTest::newRow("x sign alone")
+            << OffsetXEdit << QStringLiteral("-") << notInteger + Utf8("左右の印刷位置: -2,000〜2,000");
+        QTest::newRow("y text") << OffsetYEdit << QStringLiteral("a")
+                                << notInteger + Utf8("上下の印刷位置: -3,000〜3,000");
+        QTest::newRow("multiple 1") << MultipleCountEdit << QStringLiteral("1")
+                                    << counts + Utf8("各口数: 2〜10");
+        QTest::newRow("continuation 1")
+            << ContinuationCountEdit << QStringLiteral("1") << counts + Utf8("継続回数: 2〜10");
     }
 
     void settingsOutOfRangeKeepTheDialogOpen()
@@ -304,6 +307,52 @@ private slots:
         QVERIFY(focused);
         QCOMPARE(printing.Document().StoredPrintSettings(), PrintSettings{});
         QVERIFY(!printing.Document().IsModified());
+    }
+
+    void settingsStopAtTheirRange_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("upDown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("x 2001") << OffsetXEdit << OffsetXUpDown << QStringLiteral("2001")
+                                << QStringLiteral("200") << -2000 << 2000;
+        QTest::newRow("x -2001") << OffsetXEdit << OffsetXUpDown << QStringLiteral("-2001")
+                                 << QStringLiteral("-200") << -2000 << 2000;
+        QTest::newRow("y 3001") << OffsetYEdit << OffsetYUpDown << QStringLiteral("3001")
+                                << QStringLiteral("300") << -3000 << 3000;
+        QTest::newRow("multiple 25") << MultipleCountEdit << MultipleCountUpDown << QStringLiteral("25")
+                                     << QStringLiteral("2") << 2 << 10;
+        QTest::newRow("continuation 11") << ContinuationCountEdit << ContinuationCountUpDown
+                                         << QStringLiteral("11") << QStringLiteral("1") << 2 << 10;
+    }
+
+    // What OK would refuse cannot be typed, and the arrows end where the
+    // check does.
+    void settingsStopAtTheirRange()
+    {
+        QFETCH(int, edit);
+        QFETCH(int, upDown);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        Printing printing(1);
+        QString shown;
+        std::pair<int, int> arrows;
+        AnswerModalDialog(*printing.app.View().window(), [&](QDialog& dialog) {
+            TypeInto(dialog, {edit, typed});
+            shown = Control<QLineEdit>(dialog, edit)->text();
+            const auto* arrowsControl = Control<UpDownControl>(dialog, upDown);
+            arrows = {arrowsControl->Minimum(), arrowsControl->Maximum()};
+            dialog.reject();
+        });
+        printing.Trigger(id::PrintSetting);
+        QCOMPARE(shown, kept);
+        QCOMPARE(arrows, std::pair(minimum, maximum));
+        QVERIFY(printing.Messages().isEmpty());
     }
 
     // The pitch adjustments have no control: they pass through OK and only

@@ -13,6 +13,7 @@
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodLabel.h"
 #include "core/DecimalText.h"
+#include "core/DrawNumber.h"
 #include "core/text/Sjis.h"
 #include "database/HistoryStore.h"
 #include "platform/DialogBuilder.h"
@@ -21,8 +22,8 @@
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "platform/TextOutput.h"
-#include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
+#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/BalanceChart.h"
@@ -38,6 +39,9 @@ using namespace id::backTest;
 constexpr std::int32_t kDefaultTargets = 1000;
 constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
+// The stand-in prizes as their captions name them, in category order.
+constexpr PerCategory<const char*> kStandInPrizeLabels{"ストレート", "ボックス", "セット（ストレート）",
+                                                       "セット（ボックス）"};
 
 // The most ways one comparison plays.
 constexpr std::size_t kMostMethods = 8;
@@ -117,11 +121,6 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
       m_exchange(*this, prompter), m_playType(static_cast<std::int32_t>(m_plan.playType))
 {
     BuildDialog(BackTestDialogTemplate(), *this);
-    SetExclusionCountRanges(*this);
-    Control<UpDownControl>(*this, CountUpDown)->SetRange(0, kMostLines);
-    for (int position = 0; position < kPositionCount; ++position) {
-        Control<UpDownControl>(*this, FirstPickEdit + 2 * position + 1)->SetRange(1, kMostPicks);
-    }
     auto& bar = *Control<QProgressBar>(*this, Progress);
     bar.setRange(0, 100);
     bar.setValue(0);
@@ -232,7 +231,7 @@ void BackTestDialog::OnAddMethod()
     }
     const BackTestMethod method = Method();
     if (const auto checked = CheckMethod(method); !checked) {
-        m_prompter.Warn(this, checked.error().message.bytes);
+        m_prompter.Warn(this, ShownText(checked.error()));
         return;
     }
     const Utf8Text label = MethodLabel(method);
@@ -267,16 +266,18 @@ void BackTestDialog::BindFields()
     m_exclusions.Bind(m_exchange);
     m_exchange.BindRadio(PatternsRadio, m_method);
     m_exchange.BindRadio(StraightRadio, m_playType);
-    m_exchange.BindInt(CountEdit, m_count, 0, kMostLines);
+    m_exchange.BindInt(CountEdit, m_count, {"口数", 0, kMostLines});
     for (std::size_t position = 0; position < m_picks.size(); ++position) {
-        m_exchange.BindInt(FirstPickEdit + 2 * static_cast<int>(position), m_picks[position], 1, kMostPicks);
+        m_exchange.BindInt(FirstPickEdit + 2 * static_cast<int>(position), m_picks[position],
+                           {std::string(kPositionNames[position]) + "の予想数字数", 1, kMostPicks});
     }
-    m_exchange.BindInt(FirstDrawEdit, m_firstDraw);
-    m_exchange.BindInt(LastDrawEdit, m_lastDraw);
-    m_exchange.BindInt(StartDrawEdit, m_startDraw);
-    m_exchange.BindInt(SeedEdit, m_seed, 0, std::numeric_limits<std::int32_t>::max());
+    // Which draws the history holds is the back-test's own check.
+    m_exchange.BindIntCheckedByWindow(FirstDrawEdit, m_firstDraw, DrawNumberField("対象の最初の回"));
+    m_exchange.BindIntCheckedByWindow(LastDrawEdit, m_lastDraw, DrawNumberField("対象の最後の回"));
+    m_exchange.BindIntCheckedByWindow(StartDrawEdit, m_startDraw, DrawNumberField("分析開始の回"));
+    m_exchange.BindInt(SeedEdit, m_seed, {"乱数の種", 0, std::numeric_limits<std::int32_t>::max()});
     m_exchange.BindCheck(ApplyFilterCheck, m_applyFilter);
-    for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
         m_exchange.BindText(FirstStandInPrizeEdit + static_cast<int>(k), m_standInPrizes[k]);
     }
 }
@@ -313,7 +314,7 @@ BackTestMethod BackTestDialog::Method() const
     }
 }
 
-std::expected<BackTestRequest, std::string> BackTestDialog::Request() const
+std::expected<BackTestRequest, Utf8Text> BackTestDialog::Request() const
 {
     BackTestRequest request;
     request.firstDraw = m_firstDraw;
@@ -324,10 +325,11 @@ std::expected<BackTestRequest, std::string> BackTestDialog::Request() const
         request.filters = m_settings.ReadLineFilters();
     }
     request.seed = static_cast<std::uint32_t>(m_seed);
-    for (std::size_t k = 0; k < m_standInPrizes.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
         // Checked as the judging fields check a typed prize; empty is 0.
         if (!IsValidPrizeText(m_standInPrizes[k], kPrizeCategories[k])) {
-            return std::unexpected(Sjis("入力された数値は正しくありません。"));
+            return std::unexpected(InvalidNumberFor(
+                {std::string(kStandInPrizeLabels[k]) + "の賞金", 0, PrizeLimit(kPrizeCategories[k])}));
         }
         request.standInPrizes[k] = PrizeTextValue(m_standInPrizes[k]);
     }
@@ -361,7 +363,7 @@ void BackTestDialog::OnStart()
 void BackTestDialog::OnTested(std::expected<ComparisonResult, BackTestError> outcome)
 {
     if (!outcome) {
-        m_prompter.Warn(this, outcome.error().message.bytes);
+        m_prompter.Warn(this, ShownText(outcome.error()));
         return;
     }
     // The table reads the shown way: it is pointed at the new result before

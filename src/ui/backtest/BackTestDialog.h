@@ -73,7 +73,7 @@ private:
     void ShowMethod(std::size_t index);
     void OnSaveCsv();
     void OnSaveChartImage();
-    std::expected<BackTestRequest, std::string> Request() const;
+    std::expected<BackTestRequest, Utf8Text> Request() const;
     BackTestMethod Method() const;
     const SettingsStore& m_settings;
     HistoryStore& m_history;

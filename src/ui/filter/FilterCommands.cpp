@@ -34,7 +34,8 @@ void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settin
     history.Refresh();
     auto winningNumbers = WinningNumbersOf(view, prompter, *history.Snapshot());
     const std::vector<std::string> drawn = winningNumbers.value_or(std::vector<std::string>{});
-    LineFilterDialog dialog(&view, prompter, settings, view.Plan().Lines(), std::move(winningNumbers));
+    LineFilterDialog dialog(&view, prompter, settings, view.Plan().Lines(), view.Plan().LineKind(),
+                            std::move(winningNumbers));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

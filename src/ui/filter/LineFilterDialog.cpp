@@ -5,13 +5,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <string>
 #include <utility>
 
+#include "core/FieldRange.h"
 #include "core/text/Sjis.h"
 #include "document/PlanCommands.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
+#include "platform/RangeValidator.h"
 #include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
@@ -26,6 +29,7 @@ using namespace id::lineFilter;
 
 // One range condition's controls and where its range goes in the set.
 struct RangeRow {
+    const char* label; // the check box's caption
     int check;
     int lowEdit;
     int lowUpDown;
@@ -36,12 +40,12 @@ struct RangeRow {
 };
 
 const RangeRow kRangeRows[] = {
-    {DigitSumCheck, DigitSumLowEdit, DigitSumLowUpDown, DigitSumHighEdit, DigitSumHighUpDown,
-     &LineFilterSet::digitSum, kDigitSumLimits},
-    {OddDigitsCheck, OddDigitsLowEdit, OddDigitsLowUpDown, OddDigitsHighEdit, OddDigitsHighUpDown,
-     &LineFilterSet::oddDigits, kDigitCountLimits},
-    {HighDigitsCheck, HighDigitsLowEdit, HighDigitsLowUpDown, HighDigitsHighEdit, HighDigitsHighUpDown,
-     &LineFilterSet::highDigits, kDigitCountLimits},
+    {"数字の合計", DigitSumCheck, DigitSumLowEdit, DigitSumLowUpDown, DigitSumHighEdit, DigitSumHighUpDown,
+     &LineFilterSet::digitSum, DigitSumLimits()},
+    {"奇数の個数", OddDigitsCheck, OddDigitsLowEdit, OddDigitsLowUpDown, OddDigitsHighEdit,
+     OddDigitsHighUpDown, &LineFilterSet::oddDigits, DigitCountLimits()},
+    {"5以上の数字の個数", HighDigitsCheck, HighDigitsLowEdit, HighDigitsLowUpDown, HighDigitsHighEdit,
+     HighDigitsHighUpDown, &LineFilterSet::highDigits, DigitCountLimits()},
 };
 
 // What the recent-winner edit shows while its condition is off.
@@ -72,16 +76,25 @@ void SetNumber(const QWidget& dialog, int id, int value)
     Edit(dialog, id).setText(QString::number(value));
 }
 
-std::string InvalidInputText()
+// A refusal naming the entry that holds what cannot be read.
+std::unexpected<Utf8Text> Unreadable(std::string label, int low, int high)
 {
-    return Sjis("入力された数値は正しくありません。");
+    return std::unexpected(InvalidNumberFor({std::move(label), low, high}));
+}
+
+std::unexpected<Utf8Text> UnreadableListEntry(const UnreadableEntry& entry)
+{
+    const std::string text = Utf8Of(SjisText{entry.text}).bytes;
+    return std::unexpected(InvalidNumberFor(
+        {"除外する数字の" + std::to_string(entry.place) + "番目「" + text + "」", 0, 9999, kPositionCount}));
 }
 
 } // namespace
 
 LineFilterDialog::LineFilterDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings,
-                                   PatternList lines, std::optional<std::vector<std::string>> winningNumbers)
-    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_lines(std::move(lines)),
+                                   PatternList lines, LineKind kind,
+                                   std::optional<std::vector<std::string>> winningNumbers)
+    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_lines(std::move(lines)), m_kind(kind),
       m_winningNumbers(winningNumbers.value_or(std::vector<std::string>{})),
       m_historyAvailable(winningNumbers.has_value())
 {
@@ -89,11 +102,14 @@ LineFilterDialog::LineFilterDialog(QWidget* parent, Prompter& prompter, Settings
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
     for (const RangeRow& row : kRangeRows) {
-        for (const int upDown : {row.lowUpDown, row.highUpDown}) {
+        for (const auto& [edit, upDown] :
+             {std::pair{row.lowEdit, row.lowUpDown}, {row.highEdit, row.highUpDown}}) {
             Control<UpDownControl>(*this, upDown)->SetRange(row.limits.low, row.limits.high);
+            LimitToRange(Edit(*this, edit), row.limits.low, row.limits.high);
         }
     }
     Control<UpDownControl>(*this, RecentDrawsUpDown)->SetRange(kRecentDrawLimits.low, kRecentDrawLimits.high);
+    LimitToRange(Edit(*this, RecentDrawsEdit), kRecentDrawLimits.low, kRecentDrawLimits.high);
     Edit(*this, LineCountEdit).setText(QString::number(m_lines.Size()));
     LineFilterSet remembered = m_settings.ReadLineFilters();
     if (!m_historyAvailable) {
@@ -139,13 +155,14 @@ void LineFilterDialog::WriteControls(const LineFilterSet& filters)
     Check(*this, RecentWinnersCheck).setChecked(filters.notWonWithin.has_value());
     SetNumber(*this, RecentDrawsEdit, filters.notWonWithin.value_or(kShownRecentDraws));
     Check(*this, ExcludedNumbersCheck).setChecked(!filters.excludedNumbers.empty());
-    Edit(*this, ExcludedNumbersEdit).setText(FromSjis(NumberListText(filters.excludedNumbers)));
+    Edit(*this, ExcludedNumbersEdit)
+        .setText(FromSjis(NumberListText(filters.excludedNumbers, m_kind.Digits())));
     m_writing = false;
 }
 
-// The set the controls describe, read without a word: nullopt while a
-// condition that is on holds something it cannot take.
-std::optional<LineFilterSet> LineFilterDialog::ReadControls() const
+// The set the controls describe, or the refusal naming the first entry of
+// a condition that is on which holds something it cannot take.
+std::expected<LineFilterSet, Utf8Text> LineFilterDialog::ReadControls() const
 {
     LineFilterSet filters;
     for (const RangeRow& row : kRangeRows) {
@@ -153,9 +170,13 @@ std::optional<LineFilterSet> LineFilterDialog::ReadControls() const
             continue;
         }
         const auto low = NumberIn(*this, row.lowEdit, row.limits);
-        const auto high = NumberIn(*this, row.highEdit, row.limits);
-        if (!low || !high || *low > *high) {
-            return std::nullopt;
+        if (!low) {
+            return Unreadable(std::string(row.label) + "の下限", row.limits.low, row.limits.high);
+        }
+        // The upper end starts where the lower one is.
+        const auto high = NumberIn(*this, row.highEdit, FilterRange{*low, row.limits.high});
+        if (!high) {
+            return Unreadable(std::string(row.label) + "の上限", *low, row.limits.high);
         }
         filters.*row.member = FilterRange{*low, *high};
     }
@@ -164,13 +185,13 @@ std::optional<LineFilterSet> LineFilterDialog::ReadControls() const
     if (Check(*this, RecentWinnersCheck).isChecked()) {
         filters.notWonWithin = NumberIn(*this, RecentDrawsEdit, kRecentDrawLimits);
         if (!filters.notWonWithin) {
-            return std::nullopt;
+            return Unreadable("最近の当選数字を除外する回数", kRecentDrawLimits.low, kRecentDrawLimits.high);
         }
     }
     if (Check(*this, ExcludedNumbersCheck).isChecked()) {
-        auto numbers = ParseNumberList(ToSjis(Edit(*this, ExcludedNumbersEdit).text()));
+        auto numbers = ParseNumberList(ToSjis(Edit(*this, ExcludedNumbersEdit).text()), m_kind.Digits());
         if (!numbers) {
-            return std::nullopt;
+            return UnreadableListEntry(numbers.error());
         }
         filters.excludedNumbers = std::move(*numbers);
     }
@@ -205,10 +226,10 @@ void LineFilterDialog::Recount()
     const auto filters = ReadControls();
     if (!filters) {
         kept.clear();
-        removals.setPlainText(FromSjis(InvalidInputText()));
+        removals.setPlainText(FromUtf8(filters.error()));
         return;
     }
-    const FilterResult result = FilterLines(m_lines, *filters, m_winningNumbers);
+    const FilterResult result = FilterLines(m_lines, *filters, m_winningNumbers, m_kind);
     kept.setText(QString::number(result.kept.Size()));
     QStringList texts;
     for (const ConditionRemoval& removal : result.removals) {
@@ -221,10 +242,10 @@ void LineFilterDialog::OnApply()
 {
     const auto filters = ReadControls();
     if (!filters) {
-        m_prompter.Warn(this, InvalidInputText());
+        m_prompter.Warn(this, filters.error());
         return;
     }
-    const auto checked = CheckedFilterLines(m_lines, *filters, m_winningNumbers);
+    const auto checked = CheckedFilterLines(m_lines, *filters, m_winningNumbers, m_kind);
     if (!checked) {
         m_prompter.Warn(this, checked.error().message.bytes);
         return;

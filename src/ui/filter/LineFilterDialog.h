@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <cstddef>
+#include <expected>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,11 +26,11 @@ class LineFilterDialog final : public QDialog
     Q_OBJECT
 
 public:
-    // `lines` are the plan's; `winningNumbers` the history oldest first, or
-    // nullopt when it could not be read, which leaves the recent-winner
-    // condition unavailable.
+    // `lines` are the plan's, of the kind; `winningNumbers` the history
+    // oldest first, or nullopt when it could not be read, which leaves the
+    // recent-winner condition unavailable.
     LineFilterDialog(QWidget* parent, Prompter& prompter, SettingsStore& settings, PatternList lines,
-                     std::optional<std::vector<std::string>> winningNumbers);
+                     LineKind kind, std::optional<std::vector<std::string>> winningNumbers);
 
     // The filter set "適用" accepted.
     const LineFilterSet& Filters() const { return m_filters; }
@@ -39,7 +40,7 @@ public:
 private:
     void ConnectControls();
     void WriteControls(const LineFilterSet& filters);
-    std::optional<LineFilterSet> ReadControls() const;
+    std::expected<LineFilterSet, Utf8Text> ReadControls() const;
     void EnableValueControls();
     void Recount();
     void OnApply();
@@ -48,6 +49,7 @@ private:
     Prompter& m_prompter;
     SettingsStore& m_settings;
     const PatternList m_lines;
+    const LineKind m_kind;
     const std::vector<std::string> m_winningNumbers;
     const bool m_historyAvailable;
     LineFilterSet m_filters;

@@ -10,7 +10,6 @@
 #include "platform/DialogBuilder.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
-#include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 
@@ -34,11 +33,9 @@ PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord
       m_exchange(*this, prompter)
 {
     BuildDialog(PurchaseDialogTemplate(), *this);
-    Control<UpDownControl>(*this, pu::DrawsUpDown)->SetRange(1, kMostDraws);
-    Control<UpDownControl>(*this, pu::UnitsUpDown)->SetRange(1, kMostUnits);
-    m_exchange.BindInt(pu::FirstDrawEdit, m_firstDraw, kFirstDrawNumber, kLastDrawNumber);
-    m_exchange.BindInt(pu::DrawsEdit, m_drawCount, 1, kMostDraws);
-    m_exchange.BindInt(pu::UnitsEdit, m_units, 1, kMostUnits);
+    m_exchange.BindInt(pu::FirstDrawEdit, m_firstDraw, DrawNumberField("最初の開催回"));
+    m_exchange.BindInt(pu::DrawsEdit, m_drawCount, {"継続回数", 1, kMostDraws});
+    m_exchange.BindInt(pu::UnitsEdit, m_units, {"口数", 1, kMostUnits});
     m_exchange.UpdateData(false);
     Control<QLabel>(*this, pu::LinesText)
         ->setText(QStringLiteral("買い目 %1口（%2）")

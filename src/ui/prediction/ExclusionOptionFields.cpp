@@ -1,10 +1,10 @@
 #include "ui/prediction/ExclusionOptionFields.h"
 
 #include <array>
+#include <string>
 
 #include "platform/DataExchange.h"
-#include "platform/DialogBuilder.h"
-#include "platform/UpDownControl.h"
+#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -15,10 +15,12 @@ using namespace id::prediction;
 constexpr std::array kFrequentEdits{FrequentThousandsEdit, FrequentHundredsEdit, FrequentTensEdit,
                                     FrequentOnesEdit};
 constexpr std::array kRareEdits{RareThousandsEdit, RareHundredsEdit, RareTensEdit, RareOnesEdit};
-constexpr std::array kCountUpDowns{FrequentThousandsUpDown, FrequentHundredsUpDown, FrequentTensUpDown,
-                                   FrequentOnesUpDown,      RareThousandsUpDown,    RareHundredsUpDown,
-                                   RareTensUpDown,          RareOnesUpDown};
 constexpr int kMostExcluded = 2;
+
+FieldRange ExcludedCountField(std::size_t position, const char* which)
+{
+    return {std::string(kPositionNames[position]) + "の" + which + "数字の除外数", 0, kMostExcluded};
+}
 
 } // namespace
 
@@ -27,11 +29,13 @@ void ExclusionOptionFields::Bind(DataExchange& exchange)
     exchange.BindCheck(ExcludePreviousCheck, excludePrevious);
     exchange.BindCheck(ExcludeFrequentCheck, excludeFrequent);
     for (std::size_t position = 0; position < kFrequentEdits.size(); ++position) {
-        exchange.BindInt(kFrequentEdits[position], frequentCounts[position]);
+        exchange.BindIntCheckedByWindow(kFrequentEdits[position], frequentCounts[position],
+                                        ExcludedCountField(position, "多い"));
     }
     exchange.BindCheck(ExcludeRareCheck, excludeRare);
     for (std::size_t position = 0; position < kRareEdits.size(); ++position) {
-        exchange.BindInt(kRareEdits[position], rareCounts[position]);
+        exchange.BindIntCheckedByWindow(kRareEdits[position], rareCounts[position],
+                                        ExcludedCountField(position, "少ない"));
     }
 }
 
@@ -39,13 +43,6 @@ PredictionOptions ExclusionOptionFields::Options() const
 {
     return PredictionOptions{excludePrevious != 0, excludeFrequent != 0, frequentCounts, excludeRare != 0,
                              rareCounts};
-}
-
-void SetExclusionCountRanges(const QWidget& dialog)
-{
-    for (const int upDown : kCountUpDowns) {
-        Control<UpDownControl>(dialog, upDown)->SetRange(0, kMostExcluded);
-    }
 }
 
 } // namespace kestrun

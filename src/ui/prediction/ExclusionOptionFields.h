@@ -4,8 +4,6 @@
 
 #include "prediction/CellScoring.h"
 
-class QWidget;
-
 namespace kestrun {
 
 class DataExchange;
@@ -20,12 +18,9 @@ struct ExclusionOptionFields {
     PositionCounts rareCounts{};
 
     // The counts are only read as integers here: their ranges are among the
-    // dialogs' own start checks.
+    // dialogs' own start checks. Their up-downs and typing stop at 0..2.
     void Bind(DataExchange& exchange);
     PredictionOptions Options() const;
 };
-
-// The up-downs of the exclusion counts step within 0..2.
-void SetExclusionCountRanges(const QWidget& dialog);
 
 } // namespace kestrun

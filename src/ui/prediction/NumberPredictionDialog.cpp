@@ -6,14 +6,15 @@
 #include <QTableView>
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "core/RandomGenerator.h"
 #include "core/text/Sjis.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
-#include "platform/UpDownControl.h"
 #include "prediction/PredictionChecks.h"
+#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -22,7 +23,6 @@ namespace {
 using namespace id::prediction;
 
 constexpr std::array kPickEdits{CountEdit, PickHundredsEdit, PickTensEdit, PickOnesEdit};
-constexpr std::array kPickUpDowns{CountUpDown, PickHundredsUpDown, PickTensUpDown, PickOnesUpDown};
 constexpr int kMostPicks = 5;
 constexpr int kJobStartProgress = 20;
 // The list's column widths in pixels, as the list view was set up.
@@ -37,10 +37,6 @@ CNumbersDBYosouDialog::CNumbersDBYosouDialog(QWidget* parent, Prompter& prompter
       m_targetDrawNumber(std::move(targetDrawNumber))
 {
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
-    SetExclusionCountRanges(*this);
-    for (const int upDown : kPickUpDowns) {
-        Control<UpDownControl>(*this, upDown)->SetRange(0, kMostPicks);
-    }
     BindFields();
     SetUpResultList();
     if (applied) {
@@ -58,7 +54,9 @@ void CNumbersDBYosouDialog::BindFields()
 {
     m_options.Bind(m_exchange);
     for (std::size_t position = 0; position < kPickEdits.size(); ++position) {
-        m_exchange.BindInt(kPickEdits[position], m_pickCounts[position]);
+        m_exchange.BindIntCheckedByWindow(
+            kPickEdits[position], m_pickCounts[position],
+            {std::string(kPositionNames[position]) + "の予想数字数", 0, kMostPicks});
     }
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
 }

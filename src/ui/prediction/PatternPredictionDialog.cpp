@@ -15,7 +15,6 @@
 #include "platform/BusyPicture.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
-#include "platform/UpDownControl.h"
 #include "prediction/PatternPrediction.h"
 #include "prediction/PredictionChecks.h"
 #include "resources/ResourceIds.h"
@@ -54,10 +53,8 @@ CNumbersDBPatternYosouDialog::CNumbersDBPatternYosouDialog(QWidget* parent, Prom
     m_busyPicture = std::make_unique<BusyPicture>(*Control<QLabel>(*this, id::BusyPicture));
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     Jobs().AttachBusyPicture(*m_busyPicture);
-    SetExclusionCountRanges(*this);
-    Control<UpDownControl>(*this, CountUpDown)->SetRange(1, kMostPatterns);
     m_options.Bind(m_exchange);
-    m_exchange.BindInt(CountEdit, m_patternCount);
+    m_exchange.BindIntCheckedByWindow(CountEdit, m_patternCount, {"予想パターン数", 1, kMostPatterns});
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
     m_exchange.UpdateData(false);
     connect(&Button(StartButton), &QPushButton::clicked, this, [this] { OnStart(); });

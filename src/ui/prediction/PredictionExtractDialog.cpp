@@ -11,7 +11,6 @@
 #include "core/text/Sjis.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
-#include "platform/UpDownControl.h"
 #include "prediction/PredictionChecks.h"
 #include "prediction/PredictionExtraction.h"
 #include "resources/ResourceIds.h"
@@ -32,7 +31,8 @@ CYosouSelNumDialog::CYosouSelNumDialog(QWidget* parent, Prompter& prompter, CNum
 {
     m_linesBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
-    m_exchange.BindInt(CountEdit, m_count);
+    // Its range follows the lines shown (ShowLines).
+    m_exchange.BindIntCheckedByWindow(CountEdit, m_count, {"抽出パターン数", 1, 1});
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
     m_exchange.UpdateData(false);
     ShowLines();
@@ -47,7 +47,7 @@ void CYosouSelNumDialog::ShowLines()
 {
     m_linesBox->setPlainText(FromSjis(ListText(m_lines)));
     const int mostKept = std::max(1, static_cast<int>(m_lines.Size()) - 1);
-    Control<UpDownControl>(*this, CountUpDown)->SetRange(1, mostKept);
+    m_exchange.SetRange(CountEdit, 1, mostKept);
 }
 
 void CYosouSelNumDialog::OnStart()

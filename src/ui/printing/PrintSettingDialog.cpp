@@ -5,7 +5,6 @@
 #include "document/KestrunDoc.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
-#include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
@@ -36,7 +35,6 @@ CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const Pr
     BuildDialog(PrintSettingDialogTemplate(), *this);
     // The texts draw transparently on the dialog's light-yellow background.
     FillBackground(*this, kTextBackground);
-    SetRanges();
     BindFields();
     m_exchange.UpdateData(false);
     connect(Control<QPushButton>(*this, id::Ok), &QPushButton::clicked, this, [this] { OnOk(); });
@@ -45,24 +43,17 @@ CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const Pr
             [this] { OnDefaults(); });
 }
 
-void CPrintSettingDlg::SetRanges()
-{
-    Control<UpDownControl>(*this, OffsetXUpDown)->SetRange(-kMaxPrintOffsetX, kMaxPrintOffsetX);
-    Control<UpDownControl>(*this, OffsetYUpDown)->SetRange(-kMaxPrintOffsetY, kMaxPrintOffsetY);
-    Control<UpDownControl>(*this, MultipleCountUpDown)->SetRange(kMinMarkedCount, kMaxMarkedCount);
-    Control<UpDownControl>(*this, ContinuationCountUpDown)->SetRange(kMinMarkedCount, kMaxMarkedCount);
-}
-
 void CPrintSettingDlg::BindFields()
 {
     PrintSettings& stored = m_fields.stored;
     m_exchange.BindRadio(PortraitRadio, stored.sheetOrientation);
-    m_exchange.BindInt(OffsetXEdit, stored.offsetX, -kMaxPrintOffsetX, kMaxPrintOffsetX);
-    m_exchange.BindInt(OffsetYEdit, stored.offsetY, -kMaxPrintOffsetY, kMaxPrintOffsetY);
+    m_exchange.BindInt(OffsetXEdit, stored.offsetX, {"左右の印刷位置", -kMaxPrintOffsetX, kMaxPrintOffsetX});
+    m_exchange.BindInt(OffsetYEdit, stored.offsetY, {"上下の印刷位置", -kMaxPrintOffsetY, kMaxPrintOffsetY});
     m_exchange.BindCheck(PrintMultipleCheck, stored.printMultiple);
     m_exchange.BindCheck(PrintContinuationCheck, stored.printContinuation);
-    m_exchange.BindInt(MultipleCountEdit, stored.multipleCount, kMinMarkedCount, kMaxMarkedCount);
-    m_exchange.BindInt(ContinuationCountEdit, stored.continuationCount, kMinMarkedCount, kMaxMarkedCount);
+    m_exchange.BindInt(MultipleCountEdit, stored.multipleCount, {"各口数", kMinMarkedCount, kMaxMarkedCount});
+    m_exchange.BindInt(ContinuationCountEdit, stored.continuationCount,
+                       {"継続回数", kMinMarkedCount, kMaxMarkedCount});
     m_exchange.BindCheck(PrintIndexCheck, stored.printIndex);
 }
 

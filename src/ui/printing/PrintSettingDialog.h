@@ -39,7 +39,6 @@ public:
     const PrintSettingFields& Fields() const { return m_fields; }
 
 private:
-    void SetRanges();
     void BindFields();
     void OnOk();
     void OnDefaults();
