@@ -297,7 +297,7 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     db.require_subcommand(1);
     db.add_option("--file", arguments->databasePath, "データベースのファイル")
         ->capture_default_str()
-        ->type_name("FILE");
+        ->type_name("PATH");
     const std::vector<CLI::Option*> sources = AddSourceOptions(db, arguments->source, "（update だけ）");
 
     CLI::App& list = *db.add_subcommand("list", "すべての回と当選数字を古い順に表示します")->group(kActions);

@@ -196,7 +196,8 @@ void AddTotalsAction(CLI::App& ledger, CommandRun& run, const std::shared_ptr<Le
                                ? std::string()
                                : std::string("YYYY の形で指定してください");
                 },
-                "YYYY"));
+                ""))
+            ->type_name("YYYY");
     totals.add_option("--month", arguments->month, "YYYY-MM の月の回だけ")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -205,7 +206,8 @@ void AddTotalsAction(CLI::App& ledger, CommandRun& run, const std::shared_ptr<Le
                                     text.find('-', 5) == std::string::npos;
                 return shaped ? std::string() : std::string("YYYY-MM の形で指定してください");
             },
-            "YYYY-MM"))
+            ""))
+        ->type_name("YYYY-MM")
         ->excludes(year);
     RunsWhenChosen(totals, run, [arguments](const SettingsStore&) { return PrintTotals(*arguments); });
 }

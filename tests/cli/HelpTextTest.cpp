@@ -50,7 +50,7 @@ std::vector<std::string> EveryHelpPath()
 constexpr std::string_view kEnglishLabels[] = {
     "Usage",         "usage:",   "OPTIONS",  "COMMAND\n",    "Options:",
     "Positionals:",  "REQUIRED", "Excludes", "Option Group", "Print this help message",
-    "[Exactly 1 of", "TEXT:{",   "INT in [", "UINT",         " INT ",
+    "[Exactly 1 of", "TEXT:",    "INT in [", "UINT",         " INT ",
 };
 
 // The help is Japanese like the rest of the program: the usage line, the
