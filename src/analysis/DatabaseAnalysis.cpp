@@ -1,5 +1,7 @@
 #include "analysis/DatabaseAnalysis.h"
 
+#include "analysis/DrawReading.h"
+
 namespace kestrun {
 
 std::expected<std::size_t, AnalysisError> PrepareAnalysis(CNumbersDataBase& db, int startDrawNumber)
@@ -11,6 +13,11 @@ std::expected<std::size_t, AnalysisError> PrepareAnalysis(CNumbersDataBase& db, 
         ResetDigitStatistics(db);
     }
     return startIndex;
+}
+
+int DefaultStartDrawNumber(const CNumbersDataBase& db)
+{
+    return db.m_drawNumbers.empty() ? 0 : DrawNumberValue(db.m_drawNumbers.front());
 }
 
 std::expected<void, AnalysisError> AnalyseDatabase(CNumbersDataBase& db, int startDrawNumber,

@@ -5,6 +5,7 @@
 
 #include "backtest/BackTestReport.h"
 #include "core/YenText.h"
+#include "core/text/DisplayWidth.h"
 #include "core/text/Format.h"
 
 namespace kestrun {
@@ -49,18 +50,6 @@ ComparisonRow ExpectationRow(const ComparisonResult& comparison)
     row[0] = Utf8Text{std::string(kExpectationRowName)};
     row[3] = Utf8Text{PercentText(expected, cost)};
     return row;
-}
-
-// The places a terminal gives the text: two for every character beyond
-// ASCII, as the Japanese ones all are.
-std::size_t DisplayWidth(std::string_view utf8)
-{
-    std::size_t width = 0;
-    for (const char byte : utf8) {
-        const auto value = static_cast<unsigned char>(byte);
-        width += value < 0x80 ? 1 : (value >= 0xC0 ? 2 : 0);
-    }
-    return width;
 }
 
 std::string Padded(const Utf8Text& text, std::size_t width, bool right)

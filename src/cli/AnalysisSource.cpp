@@ -1,16 +1,25 @@
 #include "cli/AnalysisSource.h"
 
+#include "analysis/DatabaseAnalysis.h"
 #include "cli/Arguments.h"
 
 namespace kestrun {
 
 void AddAnalysisSource(CLI::App& command, AnalysisSource& source)
 {
-    command.add_option("--db", source.databasePath, "the results database")->capture_default_str();
-    command.add_option("--from", source.startDrawNumber, "the first draw of the analysed range")
-        ->required()
+    command.add_option("--db", source.databasePath, "結果データベース")
+        ->capture_default_str()
+        ->type_name("FILE");
+    command
+        .add_option("--from", source.startDrawNumber,
+                    "分析する範囲の最初の回。指定しないときは保存された最初の回")
         ->transform(DecimalInteger())
         ->type_name("DRAW");
+}
+
+int StartDrawNumberIn(const AnalysisSource& source, const CNumbersDataBase& database)
+{
+    return source.startDrawNumber.value_or(DefaultStartDrawNumber(database));
 }
 
 } // namespace kestrun

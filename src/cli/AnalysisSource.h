@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
 #include "cli/CommandFiles.h"
@@ -11,10 +12,13 @@ namespace kestrun {
 // draw of the analysed range.
 struct AnalysisSource {
     std::string databasePath = DefaultDatabasePath();
-    int startDrawNumber = 0;
+    std::optional<int> startDrawNumber; // the oldest stored draw when not given
 };
 
 // --db FILE and --from DRAW.
 void AddAnalysisSource(CLI::App& command, AnalysisSource& source);
+
+// The start draw given, else the one the analysis window first offers.
+int StartDrawNumberIn(const AnalysisSource& source, const CNumbersDataBase& database);
 
 } // namespace kestrun

@@ -55,13 +55,13 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
     if (!database) {
         return std::unexpected(database.error());
     }
-    if (const auto analysed = AnalyseDatabase(*database, arguments.source.startDrawNumber, [](int) {});
-        !analysed) {
+    const int startDrawNumber = StartDrawNumberIn(arguments.source, *database);
+    if (const auto analysed = AnalyseDatabase(*database, startDrawNumber, [](int) {}); !analysed) {
         return Failure(analysed.error().message.bytes);
     }
     const PositionListRows lists = StatisticsListsOf(*database);
     const std::pair<const std::optional<std::string>&, SjisText> exports[] = {
-        {arguments.textReportPath, BuildAnalysisTextReport(arguments.source.startDrawNumber, lists)},
+        {arguments.textReportPath, BuildAnalysisTextReport(startDrawNumber, lists)},
         {arguments.csvPath, BuildAnalysisCsv(lists)},
     };
     for (const auto& [path, content] : exports) {
@@ -80,12 +80,14 @@ void AddAnalysisSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<AnalyzeArguments>();
     CLI::App& command =
-        *app.add_subcommand("analyze",
-                            "analyse the database from a start draw and print the four position lists")
+        *app.add_subcommand("analyze", "データベースを開始回から分析し、4つの位の一覧を表示します")
              ->group(kAnalysisCommands);
     AddAnalysisSource(command, arguments->source);
-    command.add_option("--text", arguments->textReportPath, "write the text report (Shift-JIS, CR LF)");
-    command.add_option("--csv", arguments->csvPath, "write the CSV file (Shift-JIS, CR LF)");
+    command
+        .add_option("--text", arguments->textReportPath, "テキストレポートを書き出します（Shift-JIS、CR LF）")
+        ->type_name("FILE");
+    command.add_option("--csv", arguments->csvPath, "CSVファイルを書き出します（Shift-JIS、CR LF）")
+        ->type_name("FILE");
     RunsWhenChosen(command, run, [arguments](const SettingsStore&) { return Analyse(*arguments); });
 }
 

@@ -21,13 +21,14 @@ CLI::Option* AddFlag(CLI::App& command, const std::string& name, bool& value, co
 
 CLI::Option* AddPlanPath(CLI::App& command, std::string& path)
 {
-    return command.add_option("PLAN.krn", path, "the plan file")->required();
+    return command.add_option("PLAN.krn", path, "プランのファイル")->required();
 }
 
 CLI::Option* AddSeed(CLI::App& command, std::optional<std::uint32_t>& seed)
 {
-    return command.add_option("--seed", seed, "the random generator's seed; the clock's time when not given")
-        ->transform(DecimalInteger());
+    return command.add_option("--seed", seed, "乱数の種。指定しないときは時計の時刻")
+        ->transform(DecimalInteger())
+        ->type_name("N");
 }
 
 std::uint32_t SeedOf(const std::optional<std::uint32_t>& seed)
@@ -43,7 +44,7 @@ const CLI::Validator& DecimalInteger()
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, value);
             if (error != std::errc() || stop != end) {
-                return "needs a decimal integer, not " + text;
+                return "10進数の整数で指定してください（" + text + "）";
             }
             text = std::to_string(value);
             return std::string();
@@ -52,13 +53,18 @@ const CLI::Validator& DecimalInteger()
     return decimal;
 }
 
+CLI::Validator RangeOf(std::int64_t low, std::int64_t high)
+{
+    return CLI::Range(low, high).description(std::to_string(low) + "〜" + std::to_string(high));
+}
+
 const CLI::Validator& SjisArgument()
 {
     static const CLI::Validator sjis(
         [](std::string& text) {
             auto converted = Utf8ToSjis(text);
             if (!converted) {
-                return "not UTF-8 text with a Shift-JIS form: " + text;
+                return "Shift-JISで表せない文字があります（" + text + "）";
             }
             text = std::move(*converted);
             return std::string();

@@ -21,10 +21,10 @@ using CommandRun = std::function<CommandResult(const SettingsStore&)>;
 void RunsWhenChosen(CLI::App& command, CommandRun& run, CommandRun chosen);
 
 // The sub-commands' headings in the help.
-inline const std::string kPlanCommands = "Plan commands";
-inline const std::string kDatabaseCommands = "Database commands";
-inline const std::string kAnalysisCommands = "Analysis and prediction commands";
-inline const std::string kActions = "Actions";
+inline const std::string kPlanCommands = "プランのコマンド";
+inline const std::string kDatabaseCommands = "データベースのコマンド";
+inline const std::string kAnalysisCommands = "分析と予想のコマンド";
+inline const std::string kActions = "操作";
 
 // A flag; like every option it may be given once.
 CLI::Option* AddFlag(CLI::App& command, const std::string& name, bool& value, const std::string& description);
@@ -42,6 +42,9 @@ std::uint32_t SeedOf(const std::optional<std::uint32_t>& seed);
 // reads them. Passes a decimal integer on in a form CLI11 reads as such.
 const CLI::Validator& DecimalInteger();
 
+// CLI11's range check, its bounds shown in the help as "1〜99".
+CLI::Validator RangeOf(std::int64_t low, std::int64_t high);
+
 // Turns an argument, UTF-8 as the terminal gives it, into the Shift-JIS
 // the model keeps; an argument without a Shift-JIS form is refused.
 const CLI::Validator& SjisArgument();
@@ -56,7 +59,8 @@ CLI::Option* AddPlayType(CLI::App& command, Target& playType, const std::string&
         .add_option_function<std::string>(
             "--type", [&playType](const std::string& name) { playType = PlayTypeNames().at(name); },
             description)
-        ->check(CLI::IsMember(PlayTypeNames()));
+        ->check(CLI::IsMember(PlayTypeNames()))
+        ->type_name("TYPE");
 }
 
 } // namespace kestrun

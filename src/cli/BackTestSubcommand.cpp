@@ -1,19 +1,25 @@
 #include "cli/BackTestSubcommand.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backtest/BackTest.h"
+#include "backtest/BackTestRange.h"
 #include "backtest/BackTestReport.h"
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodComparison.h"
 #include "backtest/MethodLabel.h"
+#include "cli/AnalysisSource.h"
 #include "cli/CommandFiles.h"
 #include "cli/FilterOptionArguments.h"
 #include "cli/PlanOptionArguments.h"
 #include "cli/PredictionOptionArguments.h"
+#include "cli/UsageError.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
 #include "settings/SettingsStore.h"
@@ -33,6 +39,46 @@ const std::map<std::string, MethodName>& MethodNames()
     return names;
 }
 
+std::string NameOf(MethodName method)
+{
+    const auto named =
+        std::ranges::find(MethodNames(), method, &std::pair<const std::string, MethodName>::second);
+    return named->first;
+}
+
+// The options of a way of playing beside --method, with the methods that
+// use them; the others would drop them without a word.
+struct MethodOption {
+    std::string name;
+    std::vector<MethodName> users;
+};
+
+const std::vector<MethodOption>& MethodOptions()
+{
+    using enum MethodName;
+    static const std::vector<MethodOption> options{
+        {"--type", {Patterns, Numbers, Plan, Random}},
+        {"--plan", {Plan}},
+        {"--count", {Patterns, Numbers, Random}},
+        {"--exclude-previous", {Patterns, Numbers}},
+        {"--exclude-frequent", {Patterns, Numbers}},
+        {"--exclude-rare", {Patterns, Numbers}},
+        {"--picks", {Numbers}},
+        {"--k-reduce", {Numbers}},
+        {"--exclude", {Numbers}},
+    };
+    return options;
+}
+
+std::string NamesOf(const std::vector<MethodName>& methods)
+{
+    std::string names;
+    for (const MethodName method : methods) {
+        names += (names.empty() ? "" : ", ") + NameOf(method);
+    }
+    return names;
+}
+
 // The options of one way of playing: the command's own, or one line of a
 // --compare file.
 struct MethodArguments {
@@ -47,10 +93,10 @@ struct MethodArguments {
 };
 
 struct BackTestArguments {
-    std::string databasePath = DefaultDatabasePath();
-    std::int64_t firstDraw = 0;
-    std::int64_t lastDraw = 0;
-    std::optional<int> startDrawNumber;
+    AnalysisSource source; // the start draw of every target's analysis
+    // The window's first choice when not given.
+    std::optional<std::int64_t> firstDraw;
+    std::optional<std::int64_t> lastDraw;
     MethodArguments method;
     std::optional<std::string> comparePath;
     std::optional<std::uint32_t> seed;
@@ -67,25 +113,57 @@ CLI::Option* AddMethodOptions(CLI::App& command, MethodArguments& arguments)
             .add_option_function<std::string>(
                 "--method",
                 [&arguments](const std::string& name) { arguments.method = MethodNames().at(name); },
-                "patterns (パターン予想), numbers (数字予想 and パターン作成), plan (the same lines every "
-                "draw) "
-                "or random")
-            ->check(CLI::IsMember(MethodNames()));
-    command.add_option("--plan", arguments.planPath, "the plan whose lines --method plan plays");
+                "patterns（パターン予想）、numbers（数字予想とパターン作成）、plan（毎回同じ買い目）、"
+                "random（ランダム）")
+            ->check(CLI::IsMember(MethodNames()))
+            ->type_name("METHOD");
+    command.add_option("--plan", arguments.planPath, "--method plan が毎回買うプラン")->type_name("PLAN.krn");
     command
         .add_option("--count", arguments.count,
-                    "patterns: the patterns to predict (20); random: the lines (20); numbers: the lines to "
-                    "extract (all when not given)")
-        ->transform(DecimalInteger());
-    AddPlayType(command, arguments.playType, "the play type; the plan's for --method plan, else straight");
+                    "patterns: 予想するパターン数（20）、random: 口数（20）、numbers: 抽出する口数"
+                    "（指定しないときはすべて）")
+        ->transform(DecimalInteger())
+        ->type_name("N");
+    AddPlayType(command, arguments.playType,
+                "申込タイプ。--method plan ではプランの申込タイプ、ほかはストレート");
     AddPredictionOptions(command, arguments.options);
     AddPositionCounts(
         command, "--picks",
         [&pickCounts = arguments.pickCounts](const PositionCounts& counts) { pickCounts = counts; },
-        "numbers: the digits to pick per position, thousands first (1,1,1,1)");
-    AddFlag(command, "--k-reduce", arguments.kReduction, "numbers: K削減 for the box or set play type");
-    AddClassExclusions(command, arguments.reductions.exclusions);
+        "numbers: 位ごとに選ぶ数字の数、千の位から（1,1,1,1）");
+    AddFlag(command, "--k-reduce", arguments.kReduction, "numbers: ボックスかセットのK削減");
+    AddClassExclusions(command, arguments.reductions.exclusions)
+        ->description("numbers: 除外する数字の種類、','で区切って");
     return method;
+}
+
+// With --compare the file's lines name every way's options; one given
+// beside it would play nowhere.
+void CheckNoMethodOptions(const CLI::App& command)
+{
+    for (const MethodOption& option : MethodOptions()) {
+        if (command.get_option(option.name)->count() > 0) {
+            throw CLI::ValidationError(
+                option.name + " は --compare と一緒に指定できません（比較する買い方はファイルの行ごとに"
+                              "指定します）。");
+        }
+    }
+}
+
+// A way of playing names its method and only options that method uses, so
+// that nothing given is dropped; --method plan needs its plan.
+void CheckMethodOptions(const CLI::App& command, MethodName method)
+{
+    for (const MethodOption& option : MethodOptions()) {
+        if (command.get_option(option.name)->count() > 0 &&
+            std::ranges::find(option.users, method) == option.users.end()) {
+            throw CLI::ValidationError(option.name + " は --method " + NameOf(method) + " では使えません（" +
+                                       NamesOf(option.users) + " で使います）。");
+        }
+    }
+    if (method == MethodName::Plan && command.get_option("--plan")->count() == 0) {
+        throw CLI::ValidationError("--method plan には --plan PLAN.krn を指定してください。");
+    }
 }
 
 // The method's options; a plan comes from its file with its play type.
@@ -104,9 +182,6 @@ std::expected<BackTestMethod, std::string> MethodOf(const MethodArguments& argum
                              arguments.count.value_or(0)};
     }
     case MethodName::Plan: {
-        if (!arguments.planPath) {
-            return std::unexpected(std::string("--method plan needs --plan PLAN.krn"));
-        }
         auto doc = LoadPlan(*arguments.planPath, settings, MissingPlan::Fails);
         if (!doc) {
             return std::unexpected(doc.error());
@@ -162,8 +237,9 @@ std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const st
         AddMethodOptions(parser, arguments)->required();
         try {
             parser.parse(line, false);
+            CheckMethodOptions(parser, *arguments.method);
         } catch (const CLI::ParseError& error) {
-            return std::unexpected(where + error.what());
+            return std::unexpected(where + UsageErrorText(error));
         }
         auto method = MethodOf(arguments, settings);
         if (!method) {
@@ -174,20 +250,23 @@ std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const st
         methods.push_back({std::move(name), std::move(*method)});
     }
     if (methods.empty()) {
-        return std::unexpected(path + ": no way of playing to compare");
+        return std::unexpected(path + ": 比較する買い方がありません。");
     }
     return methods;
 }
 
-std::expected<BackTestRequest, std::string> CommonRequest(const BackTestArguments& arguments)
+std::expected<BackTestRequest, std::string> CommonRequest(const BackTestArguments& arguments,
+                                                          const CNumbersDataBase& database)
 {
     const auto prizes = StandInPrizes(arguments);
     if (!prizes) {
         return std::unexpected(prizes.error());
     }
-    return BackTestRequest{.firstDraw = arguments.firstDraw,
-                           .lastDraw = arguments.lastDraw,
-                           .startDrawNumber = arguments.startDrawNumber,
+    // With no history there is nothing to choose; the test says so.
+    const BackTestRange range = DefaultBackTestRange(database).value_or(BackTestRange{});
+    return BackTestRequest{.firstDraw = arguments.firstDraw.value_or(range.firstDraw),
+                           .lastDraw = arguments.lastDraw.value_or(range.lastDraw),
+                           .startDrawNumber = arguments.source.startDrawNumber,
                            .method = {},
                            .filters = arguments.filters,
                            .standInPrizes = *prizes,
@@ -210,13 +289,13 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
     if (!methods) {
         return std::unexpected(methods.error());
     }
-    const auto request = CommonRequest(arguments);
-    if (!request) {
-        return std::unexpected(request.error());
-    }
-    const auto history = LoadHistoryWithDetails(arguments.databasePath);
+    const auto history = LoadHistoryWithDetails(arguments.source.databasePath);
     if (!history) {
         return std::unexpected(history.error());
+    }
+    const auto request = CommonRequest(arguments, history->database);
+    if (!request) {
+        return std::unexpected(request.error());
     }
     RunningFlag running{1}; // there is no stop button here
     const auto comparison = RunComparison(history->database, history->details, *request, *methods,
@@ -239,15 +318,15 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     if (!method) {
         return std::unexpected(method.error());
     }
-    auto request = CommonRequest(arguments);
+    const auto history = LoadHistoryWithDetails(arguments.source.databasePath);
+    if (!history) {
+        return std::unexpected(history.error());
+    }
+    auto request = CommonRequest(arguments, history->database);
     if (!request) {
         return std::unexpected(request.error());
     }
     request->method = std::move(*method);
-    const auto history = LoadHistoryWithDetails(arguments.databasePath);
-    if (!history) {
-        return std::unexpected(history.error());
-    }
     RunningFlag running{1}; // there is no stop button here
     const std::uint32_t seed = request->seed;
     const auto result = RunBackTest(history->database, history->details, *request, running, [](int) {});
@@ -273,49 +352,51 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<BackTestArguments>();
     CLI::App& command =
-        *app.add_subcommand("backtest", "replay a way of playing against the stored draws, in yen, beside "
-                                        "random lines of the same count, as 予想の検証 does")
+        *app.add_subcommand("backtest", "買い方を保存された抽選結果で再現し、同じ口数のランダムな買い目と"
+                                        "円で比べます（「予想の検証」と同じ）")
              ->group(kAnalysisCommands);
-    command.add_option("--db", arguments->databasePath, "the results database")->capture_default_str();
-    command.add_option("--first", arguments->firstDraw, "the first target draw")
-        ->required()
+    AddAnalysisSource(command, arguments->source);
+    command
+        .add_option("--first", arguments->firstDraw,
+                    "検証する最初の回。指定しないときは画面と同じく保存された最新の1000回の最初"
+                    "（それより少ないときは2番目に古い回）")
         ->transform(DecimalInteger())
         ->type_name("DRAW");
-    command.add_option("--last", arguments->lastDraw, "the last target draw")
-        ->required()
+    command.add_option("--last", arguments->lastDraw, "検証する最後の回。指定しないときは保存された最新の回")
         ->transform(DecimalInteger())
         ->type_name("DRAW");
     CLI::Option* method = AddMethodOptions(command, arguments->method);
-    command
-        .add_option("--compare", arguments->comparePath,
-                    "compare the ways of playing in this file, one per line in the options of --method, over "
-                    "the same draws")
-        ->excludes(method)
-        ->type_name("FILE");
-    command.parse_complete_callback([arguments] {
-        if (!arguments->method.method && !arguments->comparePath) {
-            throw CLI::RequiredError("--method or --compare");
+    CLI::Option* compare =
+        command
+            .add_option("--compare", arguments->comparePath,
+                        "このファイルの買い方（1行に1つ、--method のオプションで）を同じ回で比べます")
+            ->type_name("FILE");
+    compare->excludes(method);
+    command.parse_complete_callback([arguments, &command] {
+        if (arguments->comparePath) {
+            CheckNoMethodOptions(command);
+            return;
         }
+        if (!arguments->method.method) {
+            throw CLI::RequiredError("--method か --compare を指定してください。",
+                                     CLI::ExitCodes::RequiredError);
+        }
+        CheckMethodOptions(command, *arguments->method.method);
     });
-    command
-        .add_option("--from", arguments->startDrawNumber,
-                    "the first draw of the analysed range; the first stored draw when not given")
-        ->transform(DecimalInteger())
-        ->type_name("DRAW");
     AddSeed(command, arguments->seed);
     AddPrizeOptions(command, arguments->standInPrizes,
-                    "the prize per line for draws whose prizes are not stored, as typed in the window (0)");
-    command.add_option("--csv", arguments->csvPath,
-                       "write one row per target draw to this CSV file; with --compare, one row per way of "
-                       "playing");
+                    "賞金が保存されていない回の1口あたりの賞金、900,000 のように（指定しないときは0）");
+    command
+        .add_option("--csv", arguments->csvPath,
+                    "検証した回ごとに1行をこのCSVファイルに書き出します。--compare では買い方ごとに1行")
+        ->type_name("FILE");
     command
         .add_option("--baselines", arguments->baselines,
-                    "the random players the method's payout is set against for its p-value and chance band; "
-                    "0 for none")
-        ->capture_default_str();
+                    "p値と偶然の範囲のために比べるランダムな買い手の数。0でなし")
+        ->capture_default_str()
+        ->type_name("N");
     AddFilterOptions(command, arguments->filters, "--exclude-numbers");
-    command.get_option("--not-won-within")
-        ->description("remove the winning numbers of the last N draws before each target");
+    command.get_option("--not-won-within")->description("検証する回の前の最近N回の当選数字を除きます");
     RunsWhenChosen(command, run,
                    [arguments](const SettingsStore& settings) { return RunFor(*arguments, settings); });
 }

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
         return kExitSuccess;
     } catch (const CLI::ParseError& error) {
         // The help of the innermost command the arguments reached.
-        std::cerr << "kestrun-cli: " << error.what() << "\n" << commandLine->help();
+        std::cerr << "kestrun-cli: " << kestrun::UsageErrorText(error) << "\n" << commandLine->help();
         return kExitUsage;
     }
     const kestrun::SettingsStore settings(kestrun::SettingsStore::DefaultFilePath());

@@ -4,6 +4,7 @@
 #include "cli/BackTestSubcommand.h"
 #include "cli/DatabaseSubcommands.h"
 #include "cli/FilterSubcommand.h"
+#include "cli/HelpFormatter.h"
 #include "cli/LedgerSubcommand.h"
 #include "cli/MarkSheetSubcommand.h"
 #include "cli/PlanSubcommands.h"
@@ -15,19 +16,10 @@ namespace kestrun {
 namespace {
 
 const std::string kFooter =
-    "Texts are UTF-8. Messages go to standard error; the exit status is 0 on success, 1 when a command\n"
-    "is refused or fails, 2 on bad arguments. New plans take their print settings from section PS of\n"
-    "3uvnkrnsys.ini. \"kestrun-cli COMMAND --help\" describes a command.";
-
-std::shared_ptr<CLI::Formatter> UsageFormatter()
-{
-    auto formatter = std::make_shared<CLI::Formatter>();
-    formatter->label("Usage", "usage");
-    formatter->label("SUBCOMMAND", "COMMAND");
-    formatter->label("SUBCOMMANDS", "COMMANDS");
-    formatter->column_width(34);
-    return formatter;
-}
+    "文字はUTF-8です。メッセージは標準エラー出力に出ます。\n"
+    "終了ステータスは、成功で0、コマンドが断られたか失敗したときは1、引数の誤りで2です。\n"
+    "新しいプランは 3uvnkrnsys.ini の PS セクションの印刷設定を使います。\n"
+    "「kestrun-cli コマンド --help」でコマンドごとの説明を表示します。";
 
 } // namespace
 
@@ -35,8 +27,9 @@ std::unique_ptr<CLI::App> BuildCommandLine(CommandRun& run)
 {
     // No description: the help starts with the usage line.
     auto app = std::make_unique<CLI::App>("", "kestrun-cli");
-    // Sub-commands take the formatter when they are added.
-    app->formatter(UsageFormatter());
+    // Sub-commands take the formatter and the help flag when they are added.
+    app->formatter(JapaneseHelpFormatter());
+    app->set_help_flag("-h,--help", "この説明を表示して終了します");
     app->require_subcommand(1);
     AddPlanSubcommands(*app, run);
     AddFilterSubcommand(*app, run);

@@ -26,10 +26,9 @@ namespace kestrun {
 
 namespace {
 
-const std::string kServerHelp = "the month pages of the results server, http://host[:port]";
-const std::string kFilesHelp =
-    "the folder of the operator's results files, https://host/path/; without it or "
-    "--server, section [Download] of 3uvnkrnsys.ini decides";
+const std::string kServerHelp = "結果サーバーの月別ページ、http://host[:port]";
+const std::string kFilesHelp = "運営元の結果ファイルのフォルダー、https://host/path/。これも --server も"
+                               "ないときは 3uvnkrnsys.ini の [Download] セクションで決まります";
 
 // Where the results come from, as the command line chose it.
 struct SourceArguments {
@@ -55,8 +54,9 @@ DownloadOptions OptionsFor(const SourceArguments& given, const SettingsStore& se
 std::vector<CLI::Option*> AddSourceOptions(CLI::App& command, SourceArguments& source,
                                            const std::string& scope)
 {
-    CLI::Option* server = command.add_option("--server", source.server, kServerHelp + scope);
-    CLI::Option* files = command.add_option("--files", source.files, kFilesHelp + scope);
+    CLI::Option* server =
+        command.add_option("--server", source.server, kServerHelp + scope)->type_name("URL");
+    CLI::Option* files = command.add_option("--files", source.files, kFilesHelp + scope)->type_name("URL");
     server->excludes(files);
     return {server, files};
 }
@@ -246,20 +246,20 @@ CLI::App& AddHistoryTransfer(CLI::App& db, CommandRun& run, bool imports,
                              const std::shared_ptr<DatabaseArguments>& arguments)
 {
     CLI::App& command = *db.add_subcommand(imports ? "import" : "export",
-                                           imports ? "add the draws of a history file (CSV or tab-separated)"
-                                                   : "write every draw with its date and prizes as CSV")
+                                           imports ? "履歴ファイル（CSVかタブ区切り）の回を追加します"
+                                                   : "すべての回を日付と賞金とともにCSVで書き出します")
                              ->group(kActions);
     command.fallthrough();
     CLI::Option* file = command.add_option("FILE", arguments->historyFile,
-                                           imports ? "the history file, or its http:// or https:// address"
-                                                   : "the history file");
+                                           imports ? "履歴ファイル、またはその http:// か https:// のアドレス"
+                                                   : "履歴ファイル");
     if (imports) {
-        AddFlag(command, "--bundled", arguments->bundled,
-                "the history of every draw that comes with the program")
+        AddFlag(command, "--bundled", arguments->bundled, "プログラムに付いている、すべての回の履歴")
             ->excludes(file);
         command.parse_complete_callback([file, arguments] {
             if (file->count() == 0 && !arguments->bundled) {
-                throw CLI::RequiredError("FILE or --bundled");
+                throw CLI::RequiredError("FILE か --bundled を指定してください。",
+                                         CLI::ExitCodes::RequiredError);
             }
         });
     } else {
@@ -276,14 +276,12 @@ CLI::App& AddDrawEdit(CLI::App& db, CommandRun& run, DrawEdit edit,
 {
     const bool adds = edit == DrawEdit::Add;
     CLI::App& command =
-        *db.add_subcommand(adds ? "add" : "change",
-                           adds ? "add a draw, as 追加 does" : "change a stored draw, as 変更 does")
+        *db.add_subcommand(adds ? "add" : "change", adds ? "回を追加します（「追加」と同じ）"
+                                                         : "保存された回を変更します（「変更」と同じ）")
              ->group(kActions);
     command.fallthrough();
-    command.add_option("DRAW", arguments->drawNumber, "the draw number")
-        ->required()
-        ->transform(SjisArgument());
-    command.add_option("WINNING", arguments->winningNumber, "the winning number")
+    command.add_option("DRAW", arguments->drawNumber, "開催回")->required()->transform(SjisArgument());
+    command.add_option("WINNING", arguments->winningNumber, "当選数字")
         ->required()
         ->transform(SjisArgument());
     RunsWhenChosen(command, run,
@@ -294,22 +292,23 @@ CLI::App& AddDrawEdit(CLI::App& db, CommandRun& run, DrawEdit edit,
 void AddDatabase(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<DatabaseArguments>();
-    CLI::App& db = *app.add_subcommand("db", "list, add, change or update the draws of the results database")
+    CLI::App& db = *app.add_subcommand("db", "結果データベースの回を表示・追加・変更・更新します")
                         ->group(kDatabaseCommands);
     db.require_subcommand(1);
-    db.add_option("--file", arguments->databasePath, "the database file")->capture_default_str();
-    const std::vector<CLI::Option*> sources = AddSourceOptions(db, arguments->source, " (update only)");
+    db.add_option("--file", arguments->databasePath, "データベースのファイル")
+        ->capture_default_str()
+        ->type_name("PATH");
+    const std::vector<CLI::Option*> sources = AddSourceOptions(db, arguments->source, "（update だけ）");
 
-    CLI::App& list =
-        *db.add_subcommand("list", "print every draw and its winning number, oldest first")->group(kActions);
+    CLI::App& list = *db.add_subcommand("list", "すべての回と当選数字を古い順に表示します")->group(kActions);
     list.fallthrough();
-    AddFlag(list, "--details", arguments->details,
-            "each draw's date and prize per line too, - where not known");
+    AddFlag(list, "--details", arguments->details, "回ごとの日付と1口あたりの賞金も。わからないところは -");
     RunsWhenChosen(list, run, [arguments](const SettingsStore&) { return ListDraws(*arguments); });
     CLI::App& add = AddDrawEdit(db, run, DrawEdit::Add, arguments);
     CLI::App& change = AddDrawEdit(db, run, DrawEdit::Change, arguments);
     CLI::App& update =
-        *db.add_subcommand("update", "add every published draw the database lacks, as 自動更新 does")
+        *db.add_subcommand("update",
+                           "公開されていてデータベースにない回をすべて追加します（「自動更新」と同じ）")
              ->group(kActions);
     update.fallthrough();
     RunsWhenChosen(update, run, [arguments](const SettingsStore& settings) {
@@ -363,13 +362,11 @@ void AddDownload(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<DownloadArguments>();
     CLI::App& command =
-        *app.add_subcommand("download", "fetch a draw's winning number from the results files or month pages")
+        *app.add_subcommand("download", "回の当選数字を結果ファイルか月別ページから取得します")
              ->group(kDatabaseCommands);
-    command.add_option("DRAW", arguments->drawNumber, "the draw number")
-        ->required()
-        ->transform(SjisArgument());
+    command.add_option("DRAW", arguments->drawNumber, "開催回")->required()->transform(SjisArgument());
     AddSourceOptions(command, arguments->source, "");
-    AddFlag(command, "--full", arguments->full, "the four prizes per line too");
+    AddFlag(command, "--full", arguments->full, "1口あたりの4つの賞金も");
     RunsWhenChosen(command, run,
                    [arguments](const SettingsStore& settings) { return Download(*arguments, settings); });
 }

@@ -29,8 +29,8 @@ FilterRange RangeArgument(const std::string& option, const std::string& text, Fi
     const auto low = DecimalOf(std::string_view(text).substr(0, dash));
     const auto high = dash == std::string::npos ? low : DecimalOf(std::string_view(text).substr(dash + 1));
     if (!low || !high || *low > *high || !limits.Holds(*low) || !limits.Holds(*high)) {
-        throw CLI::ValidationError(option + " takes A-B or A with " + std::to_string(limits.low) +
-                                   " <= A <= B <= " + std::to_string(limits.high) + ", not " + text);
+        throw CLI::ValidationError(option + ": A-B（A ≦ B）か A を、" + std::to_string(limits.low) + "〜" +
+                                   std::to_string(limits.high) + " の範囲で指定してください（" + text + "）");
     }
     return {*low, *high};
 }
@@ -54,7 +54,7 @@ std::vector<NumberPattern> NumbersArgument(const std::string& option, const std:
 {
     const auto numbers = ParseNumberList(text);
     if (!numbers || numbers->empty()) {
-        throw CLI::ValidationError(option + " takes four-digit numbers separated by ',': " + option +
+        throw CLI::ValidationError(option + ": 4桁の数字を','で区切って指定してください: " + option +
                                    " 1234,0056");
     }
     return *numbers;
@@ -69,7 +69,7 @@ void AddExcludedNumbers(CLI::App& command, LineFilterSet& filters, const std::st
             [option, &filters](const std::string& text) {
                 filters.excludedNumbers = NumbersArgument(option, text);
             },
-            "numbers to remove, separated by ','")
+            "除く数字、','で区切って")
         ->type_name("DDDD,...");
 }
 
@@ -78,20 +78,18 @@ void AddExcludedNumbers(CLI::App& command, LineFilterSet& filters, const std::st
 void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::string& excludedNumbersNames)
 {
     AddRange(command, "--sum", filters, &LineFilterSet::digitSum, DigitSumLimits(),
-             "the sum of the four digits, 0-36");
+             "数字の合計、0-36（ナンバーズ3は0-27）");
     AddRange(command, "--odd", filters, &LineFilterSet::oddDigits, DigitCountLimits(),
-             "how many digits are odd, 0-4");
+             "奇数の個数、0-4（ナンバーズ3は0-3）");
     AddRange(command, "--high", filters, &LineFilterSet::highDigits, DigitCountLimits(),
-             "how many digits are 5-9, 0-4");
+             "5〜9の数字の個数、0-4（ナンバーズ3は0-3）");
     AddFlag(command, "--no-equal-neighbours", filters.excludeEqualNeighbours,
-            "remove lines with the same digit at two neighbouring positions");
+            "隣り合う位に同じ数字がある買い目を除きます");
     AddFlag(command, "--no-runs", filters.excludeRuns,
-            "remove lines with three neighbouring digits rising or falling by one (123, 987)");
-    command
-        .add_option("--not-won-within", filters.notWonWithin,
-                    "remove the winning numbers of the last N draws of the database")
+            "隣り合う3つの位が1ずつ上がるか下がる買い目を除きます（123、987）");
+    command.add_option("--not-won-within", filters.notWonWithin, "データベースの最近N回の当選数字を除きます")
         ->transform(DecimalInteger())
-        ->check(CLI::Range(kRecentDrawLimits.low, kRecentDrawLimits.high))
+        ->check(RangeOf(kRecentDrawLimits.low, kRecentDrawLimits.high))
         ->type_name("N");
     AddExcludedNumbers(command, filters, excludedNumbersNames);
 }

@@ -46,13 +46,14 @@ CommandResult FilterLinesIn(CKestrunDoc& doc, const FilterArguments& arguments)
 void AddFilterSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<FilterArguments>();
-    CLI::App& command = *app.add_subcommand("filter", "keep the lines that pass every condition given, as "
-                                                      "the filter window's 適用 does")
+    CLI::App& command = *app.add_subcommand("filter", "指定したすべての条件に合う買い目だけを"
+                                                      "残します（フィルター画面の「適用」と同じ）")
                              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
     AddFilterOptions(command, arguments->filters, "--exclude,--exclude-numbers");
-    command.add_option("--db", arguments->databasePath, "the results database for --not-won-within")
-        ->capture_default_str();
+    command.add_option("--db", arguments->databasePath, "--not-won-within が読む結果データベース")
+        ->capture_default_str()
+        ->type_name("FILE");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,
                           [&](CKestrunDoc& doc) { return FilterLinesIn(doc, *arguments); });

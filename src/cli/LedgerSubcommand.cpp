@@ -166,42 +166,48 @@ CLI::App& AddAction(CLI::App& ledger, const std::string& name, const std::string
 
 void AddAddAction(CLI::App& ledger, CommandRun& run, const std::shared_ptr<LedgerArguments>& arguments)
 {
-    CLI::App& add = AddAction(ledger, "add", "record the plan's lines as bought; prints the new record's id");
-    add.add_option("PLAN.krn", arguments->planPath, "the plan")->required();
+    CLI::App& add =
+        AddAction(ledger, "add", "プランの買い目を購入したものとして記録し、新しい記録の番号を表示します");
+    add.add_option("PLAN.krn", arguments->planPath, "プラン")->required();
     add.add_option("--draw", arguments->firstDraw,
-                   "the first draw bought (default: the plan's, else the one after the newest stored)")
-        ->check(CLI::Range(kFirstDrawNumber, kLastDrawNumber));
-    add.add_option("--draws", arguments->drawCount, "the consecutive draws bought (default: the plan's 継続)")
-        ->check(CLI::Range(1, kMostDraws));
-    add.add_option("--units", arguments->units, "the units per line, 口数 (default: the plan's 複数口)")
-        ->check(CLI::Range(1, kMostUnits));
-    add.add_option("--note", arguments->note, "a note kept with the record");
+                   "購入した最初の回（指定しないときはプランの開催回、それもなければ保存された最新の回の次）")
+        ->check(RangeOf(kFirstDrawNumber, kLastDrawNumber))
+        ->type_name("N");
+    add.add_option("--draws", arguments->drawCount, "続けて購入した回数（指定しないときはプランの継続）")
+        ->check(RangeOf(1, kMostDraws))
+        ->type_name("K");
+    add.add_option("--units", arguments->units, "買い目ごとの口数（指定しないときはプランの複数口）")
+        ->check(RangeOf(1, kMostUnits))
+        ->type_name("U");
+    add.add_option("--note", arguments->note, "記録に残すメモ")->type_name("TEXT");
     RunsWhenChosen(add, run,
                    [arguments](const SettingsStore& settings) { return AddPurchase(*arguments, settings); });
 }
 
 void AddTotalsAction(CLI::App& ledger, CommandRun& run, const std::shared_ptr<LedgerArguments>& arguments)
 {
-    CLI::App& totals = AddAction(
-        ledger, "totals", "print 購入金額, 当選金額, 収支 and 回収率 of the judged draws, then what is open");
+    CLI::App& totals =
+        AddAction(ledger, "totals", "判定した回の購入金額・当選金額・収支・回収率と、未確定の分を表示します");
     CLI::Option* year =
-        totals.add_option("--year", arguments->year, "only the draws of the year YYYY")
+        totals.add_option("--year", arguments->year, "YYYY年の回だけ")
             ->check(CLI::Validator(
                 [](const std::string& text) {
                     return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos
                                ? std::string()
-                               : std::string("YYYY expected");
+                               : std::string("YYYY の形で指定してください");
                 },
-                "YYYY"));
-    totals.add_option("--month", arguments->month, "only the draws of the month YYYY-MM")
+                ""))
+            ->type_name("YYYY");
+    totals.add_option("--month", arguments->month, "YYYY-MM の月の回だけ")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 const bool shaped = text.size() == 7 && text[4] == '-' &&
                                     text.find_first_not_of("0123456789-") == std::string::npos &&
                                     text.find('-', 5) == std::string::npos;
-                return shaped ? std::string() : std::string("YYYY-MM expected");
+                return shaped ? std::string() : std::string("YYYY-MM の形で指定してください");
             },
-            "YYYY-MM"))
+            ""))
+        ->type_name("YYYY-MM")
         ->excludes(year);
     RunsWhenChosen(totals, run, [arguments](const SettingsStore&) { return PrintTotals(*arguments); });
 }
@@ -212,24 +218,28 @@ void AddLedgerSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<LedgerArguments>();
     CLI::App& ledger =
-        *app.add_subcommand("ledger", "the purchases recorded, judged against the results database")
-             ->group(kDatabaseCommands);
+        *app.add_subcommand("ledger", "購入記録。結果データベースで判定します")->group(kDatabaseCommands);
     ledger.require_subcommand(1);
-    ledger.add_option("--file", arguments->ledgerPath,
-                      "the ledger (default: Numbers4Ledger.sqlite beside the results database)");
-    ledger.add_option("--db", arguments->databasePath, "the results database")->capture_default_str();
+    ledger
+        .add_option(
+            "--file", arguments->ledgerPath,
+            "購入記録のファイル（指定しないときは結果データベースと同じフォルダーの Numbers4Ledger.sqlite）")
+        ->type_name("PATH");
+    ledger.add_option("--db", arguments->databasePath, "結果データベース")
+        ->capture_default_str()
+        ->type_name("PATH");
 
     AddAddAction(ledger, run, arguments);
-    CLI::App& list =
-        AddAction(ledger, "list", "print every record: id, draws, play type, lines × units, cost, note");
+    CLI::App& list = AddAction(
+        ledger, "list", "すべての記録を表示します: 番号、回、申込タイプ、買い目数×口数、購入金額、メモ");
     RunsWhenChosen(list, run, [arguments](const SettingsStore&) { return ListRecords(*arguments); });
-    CLI::App& remove = AddAction(ledger, "delete", "delete a record");
-    remove.add_option("ID", arguments->id, "the record's id")->required();
+    CLI::App& remove = AddAction(ledger, "delete", "記録を削除します");
+    remove.add_option("ID", arguments->id, "記録の番号")->required();
     RunsWhenChosen(remove, run, [arguments](const SettingsStore&) { return DeleteRecord(*arguments); });
     AddTotalsAction(ledger, run, arguments);
     CLI::App& exportCommand =
-        AddAction(ledger, "export", "write a row per record and draw as CSV (UTF-8 with BOM)");
-    exportCommand.add_option("FILE", arguments->exportPath, "the CSV file")->required();
+        AddAction(ledger, "export", "記録と回ごとに1行のCSVを書き出します（BOM付きUTF-8）");
+    exportCommand.add_option("FILE", arguments->exportPath, "CSVファイル")->required();
     RunsWhenChosen(exportCommand, run,
                    [arguments](const SettingsStore&) { return ExportLedger(*arguments); });
 }

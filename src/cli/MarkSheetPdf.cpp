@@ -20,16 +20,17 @@ std::expected<WriteMarkSheetPdfFunction, std::string> LoadModule()
     const auto folder = ProgramFolder();
     const auto module = folder ? FindProgramFile(*folder, kMarkSheetPdfModulePath) : std::nullopt;
     if (!module) {
-        return std::unexpected(std::string("the PDF output's module ") + kMarkSheetPdfModulePath +
-                               " is missing beside the program");
+        return std::unexpected(std::string("PDF出力のモジュールがプログラムのそばにありません。\n") +
+                               kMarkSheetPdfModulePath);
     }
     void* library = dlopen(module->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        return std::unexpected(std::string("the PDF output's module cannot be loaded: ") + dlerror());
+        return std::unexpected(std::string("PDF出力のモジュールを読み込めません。\n") + dlerror());
     }
     const auto write = reinterpret_cast<WriteMarkSheetPdfFunction>(dlsym(library, kWriteMarkSheetPdfSymbol));
     if (write == nullptr) {
-        return std::unexpected(std::string("the PDF output's module lacks ") + kWriteMarkSheetPdfSymbol);
+        return std::unexpected(std::string("PDF出力のモジュールに ") + kWriteMarkSheetPdfSymbol +
+                               " がありません。");
     }
     return write;
 }

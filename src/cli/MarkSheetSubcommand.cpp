@@ -38,7 +38,7 @@ PageRange PageRangeOf(std::string_view text)
     const auto from = PageNumber(text.substr(0, dash));
     const auto to = dash == std::string_view::npos ? std::nullopt : PageNumber(text.substr(dash + 1));
     if (!from || !to || *from < 1 || *from > *to) {
-        throw CLI::ValidationError("--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3");
+        throw CLI::ValidationError("--pages: FROM-TO（1 ≦ FROM ≦ TO）で指定してください: --pages 2-3");
     }
     return PageRange{*from, *to};
 }
@@ -74,11 +74,11 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
     }
     const int pageCount = MarkSheetPageCount(doc->Lines().Size());
     if (pageCount == 0) {
-        return std::unexpected(std::string("the plan has no lines to print"));
+        return std::unexpected(std::string("印刷する買い目がありません。"));
     }
     const PageRange pages = arguments.pages.value_or(PageRange{1, pageCount});
     if (pages.to > pageCount) {
-        return std::unexpected(Format("--pages goes beyond page %d, the plan's last", pageCount));
+        return std::unexpected(Format("--pages: プランの最後のページは%dページです。", pageCount));
     }
     const auto layouts = LayoutMarkSheets(*doc, pages.from, pages.to);
     if (!layouts) {
@@ -99,16 +99,16 @@ void AddMarkSheetSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<MarkSheetArguments>();
     CLI::App& command =
-        *app.add_subcommand("marksheet", "print each page's marks and index texts in 0.1 mm units, y upwards")
+        *app.add_subcommand("marksheet",
+                            "ページごとのマークとインデックスの文字を0.1 mm単位（yは上向き）で表示します")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
     command
         .add_option_function<std::string>(
             "--pages", [arguments](const std::string& text) { arguments->pages = PageRangeOf(text); },
-            "the pages to lay out; every page when not given")
+            "配置するページ。指定しないときはすべてのページ")
         ->type_name("FROM-TO");
-    command
-        .add_option("--pdf", arguments->pdfPath, "also draw the pages into this PDF file, A4 without margins")
+    command.add_option("--pdf", arguments->pdfPath, "ページをこのPDFファイルにも描きます（A4、余白なし）")
         ->type_name("FILE");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return LayOutMarkSheets(*arguments, settings);

@@ -38,16 +38,19 @@ CLI::Option* AddClassExclusions(CLI::App& command, ClassExclusions& exclusions)
                     exclusions.*ExclusionNames().at(name) = true;
                 }
             },
-            "the number classes to exclude, separated by ','")
+            "除外する数字の種類、','で区切って")
         ->delimiter(',')
-        ->check(CLI::IsMember(ExclusionNames()));
+        ->check(CLI::IsMember(ExclusionNames()))
+        ->type_name("CLASS");
 }
 
 void AddPrizeOptions(CLI::App& command, PerCategory<std::optional<std::string>>& prizes,
                      const std::string& description)
 {
     for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
-        command.add_option(std::string(kPrizeOptions[k]), prizes[k], description)->transform(SjisArgument());
+        command.add_option(std::string(kPrizeOptions[k]), prizes[k], description)
+            ->transform(SjisArgument())
+            ->type_name("YEN");
     }
 }
 

@@ -26,7 +26,7 @@ void AddNew(CLI::App& app, CommandRun& run)
 {
     auto planPath = std::make_shared<std::string>();
     CLI::App& command =
-        *app.add_subcommand("new", "write an empty plan, as File New starts it")->group(kPlanCommands);
+        *app.add_subcommand("new", "空のプランを書き出します（「新規作成」と同じ）")->group(kPlanCommands);
     AddPlanPath(command, *planPath);
     RunsWhenChosen(command, run, [planPath](const SettingsStore& settings) -> CommandResult {
         CKestrunDoc doc;
@@ -73,7 +73,7 @@ DigitGrid GridArgument(std::string_view text)
     const auto grid = ParseGridText(text);
     if (!grid) {
         throw CLI::ValidationError(
-            "--grid takes four groups of digits separated by '/': --grid 0123456789/13/5/0");
+            "--grid: 位ごとの数字を千の位から'/'で区切って4つ指定してください: --grid 0123456789/13/5/0");
     }
     return *grid;
 }
@@ -82,22 +82,21 @@ void AddCreate(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<CreateArguments>();
     CLI::App& command =
-        *app.add_subcommand(
-                "create",
-                "create every pattern the grid allows, as パターン作成 does; a missing plan is started new")
+        *app.add_subcommand("create",
+                            "数字の表で選んだ数字のすべてのパターンを作成します（「パターン作成」と同じ）。"
+                            "プランがなければ新しく始めます")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
     command
         .add_option_function<std::string>(
             "--grid", [arguments](const std::string& text) { arguments->request.grid = GridArgument(text); },
-            "the ticked digits of each position, thousands first: 0123456789/13/5/0")
+            "位ごとに選んだ数字、千の位から: 0123456789/13/5/0")
         ->required()
         ->type_name("DIGITS/DIGITS/DIGITS/DIGITS");
-    AddPlayType(command, arguments->request.playType, "the play type; straight when not given");
-    AddFlag(command, "--k-reduce", arguments->kReduction, "K削減 for the box or set play type");
+    AddPlayType(command, arguments->request.playType, "申込タイプ。指定しないときはストレート");
+    AddFlag(command, "--k-reduce", arguments->kReduction, "ボックスかセットのK削減");
     AddClassExclusions(command, arguments->request.ticked.exclusions);
-    AddFlag(command, "--add", arguments->request.addMode,
-            "add to the plan's lines instead of replacing them");
+    AddFlag(command, "--add", arguments->request.addMode, "プランの買い目を置き換えずに追加します");
     AddSeed(command, arguments->seed);
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::StartsNew,
@@ -137,7 +136,8 @@ CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractArguments& arguments
 AxisTexts AxisTextsOf(std::string_view digits)
 {
     if (digits.size() > kPositionCount || !std::ranges::all_of(digits, IsAsciiDigit)) {
-        throw CLI::ValidationError("--axis takes one digit per position, thousands first: --axis 1234");
+        throw CLI::ValidationError(
+            "--axis: 軸数字を位ごとに1つずつ、千の位から指定してください: --axis 1234");
     }
     AxisTexts texts;
     for (std::size_t position = 0; position < digits.size(); ++position) {
@@ -150,16 +150,17 @@ void AddExtract(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<ExtractArguments>();
     CLI::App& command =
-        *app.add_subcommand("extract", "keep N lines at random or around the axis digits, as 抽出 does")
+        *app.add_subcommand("extract", "N口をランダムに、または軸数字を中心に残します（「抽出」と同じ）")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    command.add_option("-n", arguments->count, "the number of lines to keep")
+    command.add_option("-n", arguments->count, "残す口数")
         ->required()
-        ->transform(DecimalInteger());
+        ->transform(DecimalInteger())
+        ->type_name("N");
     command
         .add_option_function<std::string>(
             "--axis", [arguments](const std::string& digits) { arguments->axis = AxisTextsOf(digits); },
-            "the axis digit of each position, thousands first: 1234")
+            "位ごとの軸数字、千の位から: 1234")
         ->type_name("DDDD");
     AddSeed(command, arguments->seed);
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
@@ -175,11 +176,13 @@ void AddDelete(CLI::App& app, CommandRun& run)
         int lineNumber = 0;
     };
     auto arguments = std::make_shared<DeleteArguments>();
-    CLI::App& command = *app.add_subcommand("delete", "delete one line, as 削除 does")->group(kPlanCommands);
+    CLI::App& command =
+        *app.add_subcommand("delete", "買い目を1つ削除します（「削除」と同じ）")->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    command.add_option("--line", arguments->lineNumber, "the line number, from 1")
+    command.add_option("--line", arguments->lineNumber, "買い目の番号、1から")
         ->required()
-        ->transform(DecimalInteger());
+        ->transform(DecimalInteger())
+        ->type_name("K");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(
             arguments->planPath, settings, MissingPlan::Fails, [&](CKestrunDoc& doc) -> CommandResult {
@@ -224,17 +227,18 @@ void AddJudge(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<JudgeArguments>();
     CLI::App& command =
-        *app.add_subcommand("judge", "judge the lines against a winning number, as 結果判定 does")
+        *app.add_subcommand("judge", "買い目を当選数字と照らし合わせます（「結果判定」と同じ）")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    command.add_option("--winning", arguments->winningNumber, "the winning number")
+    command.add_option("--winning", arguments->winningNumber, "当選数字")
         ->required()
         ->transform(SjisArgument())
         ->type_name("DDDD");
-    command.add_option("--draw", arguments->drawNumber, "the draw number; the plan's when not given")
-        ->transform(SjisArgument());
+    command.add_option("--draw", arguments->drawNumber, "開催回。指定しないときはプランの開催回")
+        ->transform(SjisArgument())
+        ->type_name("DRAW");
     AddPrizeOptions(command, arguments->prizes,
-                    "the prize per line as typed in the window; the plan's when not given");
+                    "1口あたりの賞金、900,000 のように（指定しないときはプランの賞金）");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,
                           [&](CKestrunDoc& doc) { return JudgeLinesIn(doc, *arguments); });

@@ -21,10 +21,11 @@ void AddShow(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<ShowArguments>();
     CLI::App& command =
-        *app.add_subcommand("show", "print a plan with the form's labels, its lines and its result")
+        *app.add_subcommand("show", "プランをフォームの見出しとともに、買い目と結果まで表示します")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    AddFlag(command, "--json", arguments->json, "every field as JSON under stable English keys, for scripts");
+    AddFlag(command, "--json", arguments->json,
+            "すべての項目を、スクリプト向けに変わらない英語のキーでJSONにします");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) -> CommandResult {
         const auto doc = LoadPlan(arguments->planPath, settings, MissingPlan::Fails);
         if (!doc) {
@@ -58,14 +59,14 @@ void AddReport(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<ReportArguments>();
     CLI::App& command =
-        *app.add_subcommand("report", "write the purchase list or the result report (Shift-JIS, CR LF)")
+        *app.add_subcommand("report", "購入リストか結果レポートを書き出します（Shift-JIS、CR LF）")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    CLI::App& kind = *command.add_option_group("report", "which report to write");
-    AddFlag(kind, "--purchase-list", arguments->purchaseList, "the purchase list");
-    AddFlag(kind, "--result", arguments->result, "the result report");
+    CLI::App& kind = *command.add_option_group("report", "書き出すレポート");
+    AddFlag(kind, "--purchase-list", arguments->purchaseList, "購入リスト");
+    AddFlag(kind, "--result", arguments->result, "結果レポート");
     kind.require_option(1);
-    command.add_option("OUT.txt", arguments->outputPath, "the report file")->required();
+    command.add_option("OUT.txt", arguments->outputPath, "レポートのファイル")->required();
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return WritePlanReport(*arguments, settings);
     });

@@ -30,21 +30,21 @@ CLI::Option* AddPositionCounts(CLI::App& command, const std::string& name,
 
 void AddPredictionOptions(CLI::App& command, PredictionOptions& options)
 {
-    AddFlag(command, "--exclude-previous", options.excludePrevious, "exclude the previous draw's digits");
+    AddFlag(command, "--exclude-previous", options.excludePrevious, "前回の数字を除きます");
     AddPositionCounts(
         command, "--exclude-frequent",
         [&options](const PositionCounts& counts) {
             options.excludeFrequent = true;
             options.frequentCounts = counts;
         },
-        "exclude the most frequent digits, so many per position, thousands first: 2,1,0,0");
+        "よく出る数字を位ごとにこの数だけ除きます。千の位から: 2,1,0,0");
     AddPositionCounts(
         command, "--exclude-rare",
         [&options](const PositionCounts& counts) {
             options.excludeRare = true;
             options.rareCounts = counts;
         },
-        "exclude the least frequent digits, so many per position, thousands first: 2,1,0,0");
+        "あまり出ない数字を位ごとにこの数だけ除きます。千の位から: 2,1,0,0");
 }
 
 } // namespace kestrun

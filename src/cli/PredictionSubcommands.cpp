@@ -31,7 +31,8 @@ std::expected<PreparedPrediction, std::string> Prepare(const AnalysisSource& sou
     if (!database) {
         return std::unexpected(database.error());
     }
-    auto prepared = PreparePrediction(std::move(*database), source.startDrawNumber, check);
+    const int startDrawNumber = StartDrawNumberIn(source, *database);
+    auto prepared = PreparePrediction(std::move(*database), startDrawNumber, check);
     if (!prepared) {
         return Failure(prepared.error().message.bytes);
     }
@@ -40,7 +41,7 @@ std::expected<PreparedPrediction, std::string> Prepare(const AnalysisSource& sou
 
 void AddTarget(CLI::App& command, std::string& targetDrawNumber)
 {
-    command.add_option("--target", targetDrawNumber, "the draw to predict")
+    command.add_option("--target", targetDrawNumber, "予想する開催回")
         ->required()
         ->transform(SjisArgument())
         ->type_name("DRAW");
@@ -61,9 +62,10 @@ void AddPredictionArguments(CLI::App& command, PredictionArguments& arguments)
     AddTarget(command, arguments.targetDrawNumber);
     AddPredictionOptions(command, arguments.options);
     AddSeed(command, arguments.seed);
-    command.add_option(
-        "--apply", arguments.applyPlanPath,
-        "apply the prediction to this plan, as the dialog's OK does; a missing plan is started new");
+    command
+        .add_option("--apply", arguments.applyPlanPath,
+                    "予想をこのプランに適用します（画面の「OK」と同じ）。プランがなければ新しく始めます")
+        ->type_name("PLAN.krn");
 }
 
 struct NumbersArguments {
@@ -135,13 +137,13 @@ void AddNumbers(CLI::App& predict, CommandRun& run)
     auto arguments = std::make_shared<NumbersArguments>();
     CLI::App& command =
         *predict
-             .add_subcommand("numbers", "predict digits per position and print the picks, as 数字予想 does")
+             .add_subcommand("numbers", "位ごとに数字を予想し、選んだ数字を表示します（「数字予想」と同じ）")
              ->group(kActions);
     AddPredictionArguments(command, arguments->prediction);
     AddPositionCounts(
         command, "--picks",
         [&pickCounts = arguments->pickCounts](const PositionCounts& counts) { pickCounts = counts; },
-        "the digits to pick per position, thousands first: 2,1,0,0");
+        "位ごとに選ぶ数字の数、千の位から: 2,1,0,0");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return PredictNumbersFor(*arguments, settings);
     });
@@ -200,13 +202,14 @@ void AddPatterns(CLI::App& predict, CommandRun& run)
     CLI::App& command =
         *predict
              .add_subcommand("patterns",
-                             "predict whole numbers and print them as lines, as パターン予想 does")
+                             "4桁の数字を予想し、買い目として表示します（「パターン予想」と同じ）")
              ->group(kActions);
     AddPredictionArguments(command, arguments->prediction);
-    command.add_option("--count", arguments->patternCount, "the number of patterns to predict")
+    command.add_option("--count", arguments->patternCount, "予想するパターン数")
         ->capture_default_str()
-        ->transform(DecimalInteger());
-    AddPlayType(command, arguments->playType, "the play type; the plan's with --apply, else straight");
+        ->transform(DecimalInteger())
+        ->type_name("N");
+    AddPlayType(command, arguments->playType, "申込タイプ。--apply ではプランの申込タイプ、ほかはストレート");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return PredictPatternsFor(*arguments, settings);
     });
@@ -242,14 +245,16 @@ void AddExtract(CLI::App& predict, CommandRun& run)
     auto arguments = std::make_shared<PredictExtractArguments>();
     CLI::App& command =
         *predict
-             .add_subcommand("extract", "keep the plan's best-scoring lines, as 予想データによる抽出 does")
+             .add_subcommand("extract",
+                             "プランの買い目のうち点数の高いものを残します（「予想データによる抽出」と同じ）")
              ->group(kActions);
     AddPlanPath(command, arguments->planPath);
     AddAnalysisSource(command, arguments->source);
     AddTarget(command, arguments->targetDrawNumber);
-    command.add_option("--count", arguments->count, "the number of lines to keep")
+    command.add_option("--count", arguments->count, "残す口数")
         ->required()
-        ->transform(DecimalInteger());
+        ->transform(DecimalInteger())
+        ->type_name("N");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,
                           [&](CKestrunDoc& doc) { return ExtractByPredictionIn(doc, *arguments); });
@@ -261,8 +266,7 @@ void AddExtract(CLI::App& predict, CommandRun& run)
 void AddPredictionSubcommands(CLI::App& app, CommandRun& run)
 {
     CLI::App& predict =
-        *app.add_subcommand("predict",
-                            "the predictions, each from an analysis of the database from --from on")
+        *app.add_subcommand("predict", "予想。どれも --from の回からのデータベースの分析をもとにします")
              ->group(kAnalysisCommands);
     predict.require_subcommand(1);
     AddNumbers(predict, run);

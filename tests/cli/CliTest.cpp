@@ -214,6 +214,8 @@ const std::string kServer = "$SERVER";
 const std::string kFilesAddressUnset = "結果ファイルのアドレスが設定されていません。「結果サーバー設定」の「"
                                        "結果ファイル（現行）」に入力してください。";
 
+const std::string kNoHistory = "履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。";
+
 const std::string kFullGrid = "0123456789/0123456789/0123456789/0123456789";
 
 // Seed 1 draws these five of the 4,960 numbers that are not singles.
@@ -400,15 +402,15 @@ Session FilterSession()
                  "除外する数字: 単独で1口、順に1口を除外\n77口フィルター適用\n"),
             Refuses({"filter", "plan.krn", "--sum", "0-17"}, "フィルターの条件に合う買い目がありません。"),
             Misuses({"filter", "plan.krn", "--sum", "37"},
-                    "--sum takes A-B or A with 0 <= A <= B <= 36, not 37"),
+                    "--sum: A-B（A ≦ B）か A を、0〜36 の範囲で指定してください（37）"),
             Misuses({"filter", "plan.krn", "--odd", "3-1"},
-                    "--odd takes A-B or A with 0 <= A <= B <= 4, not 3-1"),
+                    "--odd: A-B（A ≦ B）か A を、0〜4 の範囲で指定してください（3-1）"),
             Misuses({"filter", "plan.krn", "--high", "1-"},
-                    "--high takes A-B or A with 0 <= A <= B <= 4, not 1-"),
+                    "--high: A-B（A ≦ B）か A を、0〜4 の範囲で指定してください（1-）"),
             Misuses({"filter", "plan.krn", "--exclude", "12a4"},
-                    "--exclude takes four-digit numbers separated by ',': --exclude 1234,0056"),
+                    "--exclude: 4桁の数字を','で区切って指定してください: --exclude 1234,0056"),
             Misuses({"filter", "plan.krn", "--not-won-within", "0"},
-                    "--not-won-within: Value 0 not in range 1 to 99999"),
+                    "--not-won-within: 0 は 1〜99999 の範囲にありません。"),
         },
     };
 }
@@ -512,8 +514,7 @@ Session DatabaseSession()
             // Reading a database that is not there creates no file.
             ChangesNoFile(Runs({"db", "--file", "n4.dat", "list"})),
             // No history: it says so, and where to get one.
-            Refuses({"analyze", "--db", "n4.dat", "--from", "1"},
-                    "履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"),
+            Refuses({"analyze", "--db", "n4.dat", "--from", "1"}, kNoHistory),
             Writes(Runs({"db", "--file", "n4.dat", "add", "1030", "0812"}), "n4.dat",
                    std::string("\x01\x00\x04"
                                "1030"
@@ -637,7 +638,7 @@ Session LedgerSession()
             Refuses(command({"add", "empty.krn"}), "パターンを作成してください。"),
             // Every draw bought lies within the draws the program takes.
             Misuses(command({"add", "box.krn", "--draw", "1000000000"}),
-                    "--draw: Value 1000000000 not in range 1 to 999999999"),
+                    "--draw: 1000000000 は 1〜999999999 の範囲にありません。"),
             Refuses(command({"add", "box.krn", "--draw", "999999999", "--draws", "2"}),
                     "開催回は1から999999999までの数を入力してください。"),
             Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
@@ -669,6 +670,18 @@ Session BackTestSession()
         return args;
     };
     const std::vector<std::string> withCsv = WithArguments(planBox, {"--csv", "bt.csv"});
+    // Every line once, each label ending in ": ".
+    const std::string planBoxTotals =
+        "検証した回数: 4回（対象外 0回）\n"
+        "購入金額: 800円\n当選金額: 107,500円\n収支: 106,700円\n回収率: 13437.5%\n"
+        "ストレート: 0回　ボックス: 4回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
+        "最長連続はずれ: 1回\n"
+        "＜ランダム選択（同じ口数）＞\n"
+        "購入金額: 800円\n当選金額: 0円\n収支: -800円\n回収率: 0.0%\n"
+        "ストレート: 0回　ボックス: 0回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
+        "当選金額の期待値: 258円\n期待回収率: 32.3%\nランダム選択との差: 107,500円\n"
+        "偶然の範囲: 0.0%〜0.0%\np値: 0.001\n"
+        "検証した回数が少なすぎて、偶然の差かどうか判断できません。\n";
     const std::vector<std::string> compare{"backtest", "--db",        "n4.dat", "--first",
                                            "2",        "--last",      "5",      "--seed",
                                            "1",        "--prize-box", "30,000", "--compare"};
@@ -694,22 +707,18 @@ Session BackTestSession()
                  "5 2143 2001-01-05 - - - -\n"),
             Runs({"db", "--file", "n4.dat", "list"}, "1 0000\n2 1234\n3 4321\n4 3412\n5 2143\n"),
             Runs({"create", "plan.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
-            // Every line once, each label ending in ": ".
-            Writes(Runs(withCsv,
-                        "検証した回数: 4回（対象外 0回）\n"
-                        "購入金額: 800円\n当選金額: 107,500円\n収支: 106,700円\n回収率: 13437.5%\n"
-                        "ストレート: 0回　ボックス: 4回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
-                        "最長連続はずれ: 1回\n"
-                        "＜ランダム選択（同じ口数）＞\n"
-                        "購入金額: 800円\n当選金額: 0円\n収支: -800円\n回収率: 0.0%\n"
-                        "ストレート: 0回　ボックス: 0回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n"
-                        "当選金額の期待値: 258円\n期待回収率: 32.3%\nランダム選択との差: 107,500円\n"
-                        "偶然の範囲: 0.0%〜0.0%\np値: 0.001\n"
-                        "検証した回数が少なすぎて、偶然の差かどうか判断できません。\n"),
-                   "bt.csv",
+            Writes(Runs(withCsv, planBoxTotals), "bt.csv",
                    "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n"
                    "2,1,0,1,0,0,200,37500,37300\n3,1,0,1,0,0,200,40000,77100\n"
                    "4,1,0,1,0,0,200,0,76900\n5,1,0,1,0,0,200,30000,106700\n"),
+            // Without --first and --last, the draws the window opens with:
+            // all but the oldest of these five.
+            Runs({"backtest", "--db", "n4.dat", "--method", "plan", "--plan", "plan.krn", "--type", "box",
+                  "--seed", "1", "--prize-box", "30,000"},
+                 planBoxTotals),
+            RunsPrinting({"backtest", "--db", "n4.dat", "--method", "plan", "--plan", "plan.krn", "--last",
+                          "3", "--seed", "1"},
+                         "検証した回数: 2回（対象外 0回）\n"),
             // Each target removes the previous draw's winner: draw 2's 1234 is
             // not bought at draw 3, which is not played, but is at draw 2.
             Writes(RunsPrinting(
@@ -725,16 +734,16 @@ Session BackTestSession()
             RunsPrinting(WithArguments(planBox, {"--exclude-numbers", "1234", "--sum", "10"}),
                          "検証した回数: 0回（対象外 4回）\n購入金額: 0円\n"),
             Misuses(WithArguments(planBox, {"--sum", "40"}),
-                    "--sum takes A-B or A with 0 <= A <= B <= 36, not 40"),
+                    "--sum: A-B（A ≦ B）か A を、0〜36 の範囲で指定してください（40）"),
             Misuses(
                 WithArguments(planBox, {"--exclude-numbers", "1234,99"}),
-                "--exclude-numbers takes four-digit numbers separated by ',': --exclude-numbers 1234,0056"),
+                "--exclude-numbers: 4桁の数字を','で区切って指定してください: --exclude-numbers 1234,0056"),
             // The history before target 2 lacks start draw 2.
             RunsPrinting({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "patterns",
                           "--count", "3", "--from", "2", "--exclude-previous", "--seed", "1"},
                          "検証した回数: 3回（対象外 1回）\n購入金額: 1,800円\n"),
-            Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "plan"},
-                    "--method plan needs --plan PLAN.krn"),
+            Misuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "plan"},
+                    "--method plan には --plan PLAN.krn を指定してください。"),
             Refuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5", "--method", "random",
                      "--from", "9"},
                     "指定した開催回のデータが見つかりませんでした。"),
@@ -765,13 +774,50 @@ Session BackTestSession()
                    "現在の買い目 1口 ボックス,800,107500,13437.5,32.3,,,,\n"
                    "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,,,,\n"),
             Misuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5"},
-                    "--method or --compare is required"),
+                    "--method か --compare を指定してください。"),
             Misuses(WithArguments(compare, {"compare.txt", "--method", "random"}),
-                    "--method excludes --compare"),
+                    "--method と --compare は一緒に指定できません。"),
             Refuses(WithArguments(compare, {"unplayable.txt"}),
-                    "unplayable.txt:3: --method plan needs --plan PLAN.krn"),
-            Refuses(WithArguments(compare, {"nameless.txt"}), "nameless.txt:1: --method is required"),
-            Refuses(WithArguments(compare, {"empty.txt"}), "empty.txt: no way of playing to compare"),
+                    "unplayable.txt:3: --method plan には --plan PLAN.krn を指定してください。"),
+            Refuses(WithArguments(compare, {"nameless.txt"}),
+                    "nameless.txt:1: --method を指定してください。"),
+            Refuses(WithArguments(compare, {"empty.txt"}), "empty.txt: 比較する買い方がありません。"),
+        },
+    };
+}
+
+// What a way of playing leaves out is refused, not dropped: every option
+// of a way beside the methods that do not use it, and beside --compare,
+// whose file names the ways.
+Session BackTestMethodOptionsSession()
+{
+    const auto ignoredBy = [](const std::string& method, std::vector<std::string> option,
+                              const std::string& users) {
+        std::vector<std::string> args{"backtest", "--method", method};
+        args.insert(args.end(), option.begin(), option.end());
+        return Misuses(args, option.front() + " は --method " + method + " では使えません（" + users +
+                                 " で使います）。");
+    };
+    const std::string notWithCompare =
+        " は --compare と一緒に指定できません（比較する買い方はファイルの行ごとに指定します）。";
+    return {
+        "BackTestRefusesWhatItsMethodIgnores",
+        {{"work/ignoring.txt", "--method numbers --picks 2,2,2,2\n--method random --picks 2,2,2,2\n"}},
+        {
+            ignoredBy("numbers", {"--plan", "plan.krn"}, "plan"),
+            ignoredBy("patterns", {"--plan", "plan.krn"}, "plan"),
+            ignoredBy("plan", {"--count", "5", "--plan", "plan.krn"}, "patterns, numbers, random"),
+            ignoredBy("random", {"--exclude-previous"}, "patterns, numbers"),
+            ignoredBy("plan", {"--exclude-frequent", "1,0,0,0", "--plan", "plan.krn"}, "patterns, numbers"),
+            ignoredBy("random", {"--exclude-rare", "0,0,0,1"}, "patterns, numbers"),
+            ignoredBy("patterns", {"--picks", "2,2,2,2"}, "numbers"),
+            ignoredBy("random", {"--k-reduce", "--type", "box"}, "numbers"),
+            ignoredBy("random", {"--exclude", "all"}, "numbers"),
+            ignoredBy("patterns", {"--exclude", "triple"}, "numbers"),
+            Misuses({"backtest", "--compare", "ignoring.txt", "--count", "5"}, "--count" + notWithCompare),
+            Misuses({"backtest", "--compare", "ignoring.txt", "--type", "box"}, "--type" + notWithCompare),
+            Refuses({"backtest", "--compare", "ignoring.txt"},
+                    "ignoring.txt:2: --picks は --method random では使えません（numbers で使います）。"),
         },
     };
 }
@@ -782,61 +828,65 @@ Session BadArgumentsSession()
         "BadArgumentsShowTheUsage",
         {},
         {
-            Misuses({}, "A subcommand is required"),
-            Misuses({"plan.krn"}, "A subcommand is required"),
-            Misuses({"show"}, "PLAN.krn is required"),
-            Misuses({"show", "plan.krn", "--verbose"}, "The following argument was not expected: --verbose"),
-            Misuses({"create", "plan.krn"}, "--grid is required"),
-            Misuses({"create", "plan.krn", "--grid", "1/2/3"},
-                    "--grid takes four groups of digits separated by '/': --grid 0123456789/13/5/0"),
+            Misuses({}, "コマンドを指定してください。"),
+            Misuses({"plan.krn"}, "コマンドを指定してください。"),
+            Misuses({"show"}, "PLAN.krn を指定してください。"),
+            Misuses({"show", "plan.krn", "--verbose"}, "使えない引数です: --verbose"),
+            Misuses({"create", "plan.krn"}, "--grid を指定してください。"),
+            Misuses(
+                {"create", "plan.krn", "--grid", "1/2/3"},
+                "--grid: 位ごとの数字を千の位から'/'で区切って4つ指定してください: --grid 0123456789/13/5/0"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "combo"},
-                    "--type: combo not in {box,set,straight}"),
+                    "--type: combo は使えません（box,set,straight のどれか）。"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--exclude", "all,quad"},
-                    "--exclude: quad not in {all,double,doubledouble,single,triple}"),
+                    "--exclude: quad は使えません（all,double,doubledouble,single,triple のどれか）。"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--add", "--add"},
-                    "--add: At Most 1 required but received 2"),
-            Misuses({"extract", "plan.krn", "-n", "five"}, "-n: needs a decimal integer, not five"),
-            Misuses({"extract", "plan.krn", "-n", "2", "-n", "3"}, "-n: At Most 1 required but received 2"),
-            Misuses({"extract", "plan.krn", "-n", "2", "--seed", "-1"}, "Could not convert: --seed = -1"),
+                    "--add は一度だけ指定できます。"),
+            Misuses({"extract", "plan.krn", "-n", "five"}, "-n: 10進数の整数で指定してください（five）"),
+            Misuses({"extract", "plan.krn", "-n", "2", "-n", "3"}, "-n は一度だけ指定できます。"),
+            Misuses({"extract", "plan.krn", "-n", "2", "--seed", "-1"}, "--seed: -1 は使えない値です。"),
             Misuses({"extract", "plan.krn", "-n", "2", "--seed", "4294967296"},
-                    "Could not convert: --seed = 4294967296"),
+                    "--seed: 4294967296 は使えない値です。"),
             Misuses({"extract", "plan.krn", "-n", "2", "--axis", "12a4"},
-                    "--axis takes one digit per position, thousands first: --axis 1234"),
-            Misuses({"judge", "plan.krn", "--winning"}, "--winning: 1 required DDDD missing"),
+                    "--axis: 軸数字を位ごとに1つずつ、千の位から指定してください: --axis 1234"),
+            Misuses({"judge", "plan.krn", "--winning"}, "--winning のあとに DDDD を指定してください。"),
             Misuses({"report", "plan.krn", "--result", "--purchase-list", "out.txt"},
-                    "Exactly 1 option from [--purchase-list,--result] is required and 2 were given"),
+                    "[--purchase-list,--result] のどれか一つだけを指定してください（2個あります）。"),
             Misuses({"report", "plan.krn", "out.txt"},
-                    "Exactly 1 option from [--purchase-list,--result] is required"),
-            Misuses({"db", "remove", "1030"}, "A subcommand is required"),
-            Misuses({"db", "list", "--server", "http://127.0.0.1"}, "list excludes --server"),
-            Misuses({"db", "--server", "http://127.0.0.1", "add", "1030", "0812"}, "add excludes --server"),
-            Misuses({"download", "--full"}, "DRAW is required"),
-            Misuses({"analyze", "--text", "out.txt"}, "--from is required"),
-            Misuses({"analyze", "--from", "first"}, "--from: needs a decimal integer, not first"),
-            Misuses({"analyze", "--from", "0x65"}, "--from: needs a decimal integer, not 0x65"),
+                    "[--purchase-list,--result] のどれか一つを指定してください。"),
+            Misuses({"db", "remove", "1030"}, "コマンドを指定してください。"),
+            Misuses({"db", "list", "--server", "http://127.0.0.1"},
+                    "list と --server は一緒に指定できません。"),
+            Misuses({"db", "--server", "http://127.0.0.1", "add", "1030", "0812"},
+                    "add と --server は一緒に指定できません。"),
+            Misuses({"download", "--full"}, "DRAW を指定してください。"),
+            // With no --from, the oldest stored draw: there is none.
+            Refuses({"analyze", "--text", "out.txt"}, kNoHistory),
+            Misuses({"analyze", "--from", "first"}, "--from: 10進数の整数で指定してください（first）"),
+            Misuses({"analyze", "--from", "0x65"}, "--from: 10進数の整数で指定してください（0x65）"),
             Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--picks", "1,0,0,O"},
-                    "--picks: needs a decimal integer, not O"),
-            Misuses({"predict"}, "A subcommand is required"),
-            Misuses({"predict", "digits", "--from", "1"}, "A subcommand is required"),
-            Misuses({"predict", "numbers", "--from", "1"}, "--target is required"),
+                    "--picks: 10進数の整数で指定してください（O）"),
+            Misuses({"predict"}, "コマンドを指定してください。"),
+            Misuses({"predict", "digits", "--from", "1"}, "コマンドを指定してください。"),
+            Misuses({"predict", "numbers", "--from", "1"}, "--target を指定してください。"),
             Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--picks", "1,2,3"},
-                    "--picks: At least 4 required but received 3"),
+                    "--picks の値を4個指定してください（3個あります）。"),
             Misuses({"predict", "numbers", "--from", "1", "--target", "2", "--exclude-frequent", "1,1,1,1,1"},
-                    "--exclude-frequent: At Most 4 required but received 5"),
+                    "--exclude-frequent の値は4個までです（5個あります）。"),
             Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--picks", "1,0,0,0"},
-                    "The following arguments were not expected: 1,0,0,0 --picks"),
+                    "使えない引数です: 1,0,0,0 --picks"),
             Misuses({"predict", "patterns", "--from", "1", "--target", "2", "--type", "combo"},
-                    "--type: combo not in {box,set,straight}"),
+                    "--type: combo は使えません（box,set,straight のどれか）。"),
             Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2"},
-                    "--count is required"),
+                    "--count を指定してください。"),
             Misuses({"predict", "extract", "plan.krn", "--from", "1", "--target", "2", "--count", "1",
                      "--seed", "1"},
-                    "The following arguments were not expected: 1 --seed"),
+                    "使えない引数です: 1 --seed"),
             Misuses({"marksheet", "plan.krn", "--pages", "3-2"},
-                    "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
+                    "--pages: FROM-TO（1 ≦ FROM ≦ TO）で指定してください: --pages 2-3"),
             Misuses({"marksheet", "plan.krn", "--pages", "0-2"},
-                    "--pages takes FROM-TO with 1 <= FROM <= TO: --pages 2-3"),
-            RunsPrinting({"--help"}, "usage: kestrun-cli [OPTIONS] COMMAND\n"),
+                    "--pages: FROM-TO（1 ≦ FROM ≦ TO）で指定してください: --pages 2-3"),
+            RunsPrinting({"--help"}, "使い方: kestrun-cli [オプション] コマンド\n"),
         },
     };
 }
@@ -932,8 +982,9 @@ Session FilesSession()
                                          "546,000\nセットボックス 42,000\n"),
             Refuses({"download", "7124", "--files", files},
                     "サーバーにファイルがありません（404）。\n" + kServer + FileTarget(7124)),
-            Misuses({"download", "7123", "--files", files, "--server", kServer}, "--server excludes --files"),
-            Misuses({"db", "--file", "n4.dat", "import"}, "FILE or --bundled is required"),
+            Misuses({"download", "7123", "--files", files, "--server", kServer},
+                    "--server と --files は一緒に指定できません。"),
+            Misuses({"db", "--file", "n4.dat", "import"}, "FILE か --bundled を指定してください。"),
             Runs({"db", "--file", "n4.dat", "import", "--bundled"},
                  "追加: 7054件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
             // The draws the files hold are added all the same; the gap before
@@ -1080,6 +1131,10 @@ Session AnalysisSession()
                             "\n＜百の位＞\n")),
             // Decimal, as the window reads it: not octal 65.
             RunsPrinting({"analyze", "--from", "0101"}, ThousandsTableFrom101()),
+            // Without --from, from the oldest stored draw, as the window first
+            // offers it; the report names it.
+            WritesStarting(RunsPrinting({"analyze", "--text", "oldest.txt"}, ThousandsTableFrom101()),
+                           "oldest.txt", ReportBytes("第101回から現在までのデータの分析結果\n")),
             Refuses({"analyze", "--from", "100"}, "指定した開催回のデータが見つかりませんでした。"),
             Refuses({"analyze", "--from", "101", "--csv", "no-such-folder/stats.csv"},
                     "エラーが発生しました。\nno-such-folder/stats.csv: "
@@ -1135,6 +1190,10 @@ Session NumberPredictionSession()
                     "指定した開催回のデータが見つかりませんでした。"),
             Runs(Predict("numbers",
                          {"--target", "113", "--picks", "5,2,1,0", "--exclude-previous", "--seed", "7"}),
+                 kPickTable),
+            // Without --from, from the oldest stored draw, 101.
+            Runs({"predict", "numbers", "--db", "draws.dat", "--target", "113", "--picks", "5,2,1,0",
+                  "--exclude-previous", "--seed", "7"},
                  kPickTable),
             Runs({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "box", "--k-reduce"},
                  "パターン作成終了\n"),
@@ -1237,9 +1296,9 @@ Session MarkSheetSession()
                                                     "mark 440 -339 450 -379\n"
                                                     "mark 475 -150 485 -190\n"),
             Refuses({"marksheet", "plan.krn", "--pages", "2-3"},
-                    "--pages goes beyond page 2, the plan's last"),
+                    "--pages: プランの最後のページは2ページです。"),
             Runs({"new", "empty.krn"}),
-            Refuses({"marksheet", "empty.krn"}, "the plan has no lines to print"),
+            Refuses({"marksheet", "empty.krn"}, "印刷する買い目がありません。"),
             Refuses({"marksheet", "pitch.krn"}, "印刷設定が範囲外のため印刷できません。"),
             Refuses({"marksheet", "offset.krn", "--pages", "1-1"}, "印刷設定が範囲外のため印刷できません。"),
             Refuses({"marksheet", "digit.krn"}, "予期しないファイル形式です。"),
@@ -1267,6 +1326,7 @@ std::vector<Session> Sessions()
             PatternPredictionSession(),
             MarkSheetSession(),
             BackTestSession(),
+            BackTestMethodOptionsSession(),
             LedgerSession(),
             BadArgumentsSession()};
 }
@@ -1419,7 +1479,7 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
         }
         if (step.exitCode == 2) {
             EXPECT_EQ(outcome.err.substr(0, err.size()), err);
-            EXPECT_NE(outcome.err.find("usage: kestrun-cli"), std::string::npos) << outcome.err;
+            EXPECT_NE(outcome.err.find("使い方: kestrun-cli"), std::string::npos) << outcome.err;
         } else {
             EXPECT_EQ(outcome.err, err);
         }

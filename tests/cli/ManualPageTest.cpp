@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
@@ -9,47 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "CliHelp.h"
 #include "core/file/FileAccess.h"
 
 namespace kestrun {
 namespace {
-
-// What kestrun-cli prints for ARGUMENTS.
-std::string HelpOf(const std::string& arguments)
-{
-    const std::string command = std::string(KESTRUN_CLI_PATH) + " " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return {};
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        text.append(buffer, read);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return text;
-}
-
-// The commands a help text lists: the lines "  name  description" under the
-// headings of its command groups ("Plan commands:", "Actions:", ...), not
-// under those of options and arguments.
-std::vector<std::string> ListedCommands(const std::string& help)
-{
-    std::vector<std::string> names;
-    std::istringstream lines(help);
-    bool commandGroup = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != ' ') {
-            commandGroup = line.ends_with(':') && line != "Options:" && line != "Positionals:";
-        } else if (commandGroup && line.size() > 2 && line.starts_with("  ") &&
-                   std::islower(static_cast<unsigned char>(line[2]))) {
-            names.push_back(line.substr(2, line.find(' ', 2) - 2));
-        }
-    }
-    return names;
-}
 
 // The words of each paragraph tag of the manual page (the line after .TP),
 // without the font changes and with "\-" read as '-'.

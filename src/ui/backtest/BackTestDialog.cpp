@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "backtest/BackTestRange.h"
 #include "backtest/BackTestReport.h"
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodLabel.h"
@@ -35,8 +36,6 @@ namespace {
 
 using namespace id::backTest;
 
-// The last thousand draws when the history holds that many.
-constexpr std::int32_t kDefaultTargets = 1000;
 constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
 // The stand-in prizes as their captions name them, in category order.
@@ -282,21 +281,17 @@ void BackTestDialog::BindFields()
     }
 }
 
-// The newest thousand stored draws, analysed from the oldest.
+// The draws the command line plays too when it is given none.
 void BackTestDialog::SetDefaultRange()
 {
     m_history.Refresh();
-    const auto history = m_history.Snapshot();
-    if (history->Empty()) {
+    const auto range = DefaultBackTestRange(m_history.Snapshot()->Draws());
+    if (!range) {
         return;
     }
-    const auto& draws = history->Draws().m_drawNumbers;
-    m_startDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws.front()));
-    m_lastDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws.back()));
-    const std::size_t first = draws.size() > static_cast<std::size_t>(kDefaultTargets)
-                                  ? draws.size() - static_cast<std::size_t>(kDefaultTargets)
-                                  : std::min<std::size_t>(1, draws.size() - 1);
-    m_firstDraw = static_cast<std::int32_t>(ReadLeadingInteger(draws[first]));
+    m_firstDraw = range->firstDraw;
+    m_lastDraw = range->lastDraw;
+    m_startDraw = range->startDraw;
 }
 
 BackTestMethod BackTestDialog::Method() const

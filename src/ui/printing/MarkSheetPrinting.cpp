@@ -64,7 +64,8 @@ void PreviewMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& d
         prompter.Warn(&parent, pages.error().message.bytes);
         return;
     }
-    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc), MarkSheetGrid(doc.Game(), doc.SheetOrientation()));
+    MarkSheetPreview preview(&parent, *pages, MarkSheetIndexFont(doc),
+                             MarkSheetGrid(doc.Game(), doc.SheetOrientation()));
     if (preview.exec() == MarkSheetPreview::PrintChosen) {
         PrintMarkSheets(parent, prompter, doc);
     }
