@@ -262,7 +262,7 @@ void CNumbersDBAnalysisDlg::OnHistoryChanged()
     ShowNoStatistics();
     ReadHistory();
     if (m_charts) {
-        m_charts->ShowNoAnalysis();
+        m_charts->ShowNoAnalysis(m_state.database.m_drawNumbers.empty());
     }
 }
 
