@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
@@ -221,6 +223,12 @@ private slots:
         end.movePosition(QTextCursor::End);
         QVERIFY(totals.cursorRect(end).bottom() < totals.viewport()->height());
         QCOMPARE(totals.verticalScrollBar()->value(), 0);
+        // Each figure's line fits the box's width, so none breaks inside a
+        // name; only sentences may run on.
+        for (QTextBlock line = totals.document()->begin(); line.isValid(); line = line.next()) {
+            QVERIFY2(line.text().endsWith(Utf8("。")) || line.layout()->lineCount() == 1,
+                     qPrintable(line.text()));
+        }
 
         const auto* chart = dialog.findChild<QChartView*>();
         const QRect chartBefore = chart->geometry();
