@@ -124,9 +124,8 @@ Utf8Text BestMethodText(const ComparisonResult& comparison)
     }
     const std::string lead = "補正p値でいちばん良いのは「" + best->name.bytes + "」";
     const std::string p = "（補正p値 = " + PValueText(best->adjustedPValue) + "）。";
-    return {best->adjustedPValue < kSignificance
-                ? lead + "で、補正してもランダムな買い方より良い結果です" + p
-                : lead + "ですが、補正するとその差も偶然の範囲です" + p};
+    return {best->adjustedPValue < kSignificance ? lead + "で、補正してもランダムな買い方より良い結果です" + p
+                                                 : lead + "ですが、補正するとその差も偶然の範囲です" + p};
 }
 
 std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison)
