@@ -23,9 +23,11 @@ std::string YenLine(const std::string& label, std::int64_t yen)
     return Line(label, YenText(yen) + "円");
 }
 
+// The two sets on a line each: side by side they are wider than the
+// window's totals, which would break inside a name.
 std::string HitsLine(const PerCategory<int>& hits)
 {
-    return Format("ストレート: %d回　ボックス: %d回\nセット（ストレート）: %d回　セット（ボックス）: %d回\n",
+    return Format("ストレート: %d回　ボックス: %d回\nセット（ストレート）: %d回\nセット（ボックス）: %d回\n",
                   hits[0], hits[1], hits[2], hits[3]);
 }
 

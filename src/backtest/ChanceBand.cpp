@@ -15,7 +15,6 @@ namespace kestrun {
 
 namespace {
 
-constexpr double kSignificance = 0.05;
 constexpr double kBandLow = 0.025;
 constexpr double kBandHigh = 0.975;
 

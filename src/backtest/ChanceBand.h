@@ -51,6 +51,9 @@ struct ChanceVerdict {
     std::vector<ChancePoint> path;
 };
 
+// The p-value below which a payout reads as more than chance.
+inline constexpr double kSignificance = 0.05;
+
 // Enough random players for a p-value to two places.
 inline constexpr std::size_t kDefaultBaselines = 1000;
 

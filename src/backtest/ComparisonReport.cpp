@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backtest/BackTestReport.h"
 #include "core/YenText.h"
@@ -82,7 +83,39 @@ std::string PValueField(bool judged, double pValue)
     return judged ? Format("%.4f", pValue) : std::string();
 }
 
+// The way the draws can tell with the lowest adjusted p-value, the lower
+// p-value among equals, then the first; nullptr when none can be told.
+const MethodStanding* BestAfterAdjustment(const ComparisonResult& comparison)
+{
+    const MethodStanding* best = nullptr;
+    for (const MethodStanding& standing : comparison.methods) {
+        if (!HasBaselines(standing) || !standing.verdict.decidable) {
+            continue;
+        }
+        if (best == nullptr || std::pair(standing.adjustedPValue, standing.verdict.pValue) <
+                                   std::pair(best->adjustedPValue, best->verdict.pValue)) {
+            best = &standing;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+Utf8Text BestMethodText(const ComparisonResult& comparison)
+{
+    if (std::ranges::none_of(comparison.methods, HasBaselines)) {
+        return {};
+    }
+    const MethodStanding* best = BestAfterAdjustment(comparison);
+    if (best == nullptr) {
+        return {"検証した回数が少なすぎて、いちばん良い方法は判断できません。"};
+    }
+    const std::string lead = "補正p値でいちばん良いのは「" + best->name.bytes + "」";
+    const std::string p = "（補正p値 = " + PValueText(best->adjustedPValue) + "）。";
+    return {best->adjustedPValue < kSignificance ? lead + "で、補正してもランダムな買い方より良い結果です" + p
+                                                 : lead + "ですが、補正するとその差も偶然の範囲です" + p};
+}
 
 std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison)
 {
@@ -117,9 +150,12 @@ Utf8Text ComparisonText(const ComparisonResult& comparison)
         line.erase(line.find_last_not_of(' ') + 1);
         text += line + "\n";
     }
-    return {
-        text +
-        "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n"};
+    text +=
+        "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n";
+    if (const Utf8Text best = BestMethodText(comparison); !best.bytes.empty()) {
+        text += best.bytes + "\n";
+    }
+    return {text};
 }
 
 Utf8Text ComparisonCsv(const ComparisonResult& comparison)

@@ -25,9 +25,15 @@ inline constexpr std::string_view kExpectationRowName = "期待値（ランダ�
 // Without baselines the band and the p-values are "-".
 std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison);
 
+// The sentence naming the best way once the p-values are adjusted for the
+// ways compared (Holm): the lowest adjusted p-value among the ways the draws
+// can tell, and whether it stands beyond chance; or that the draws are too
+// few to tell. Empty without baselines.
+Utf8Text BestMethodText(const ComparisonResult& comparison);
+
 // The rows under the column names, each column padded to its widest cell as
 // a terminal shows it (a Japanese character takes two places), then what the
-// adjusted p-value is; "\n" after each line.
+// adjusted p-value is and the best way's sentence; "\n" after each line.
 Utf8Text ComparisonText(const ComparisonResult& comparison);
 
 // "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value"

@@ -1,7 +1,9 @@
 #include "platform/DialogResizing.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,22 @@ QSize RoomOnScreen(const QWidget& dialog)
 }
 
 } // namespace
+
+QRect MovedEdges(const QRect& laidOut, const EdgeShares& shares, QSize growth)
+{
+    const int wider = growth.width();
+    const int taller = growth.height();
+    return {QPoint(Moved(laidOut.left(), shares.left, wider), Moved(laidOut.top(), shares.top, taller)),
+            QPoint(Moved(laidOut.right() + 1, shares.right, wider) - 1,
+                   Moved(laidOut.bottom() + 1, shares.bottom, taller) - 1)};
+}
+
+QSize WholeTableSize(const QTableView& list)
+{
+    const int frame = 2 * list.frameWidth();
+    return {list.horizontalHeader()->length() + frame,
+            list.horizontalHeader()->height() + list.verticalHeader()->length() + frame};
+}
 
 DialogResizing::DialogResizing(QWidget& dialog, std::vector<ControlStretch> stretches, QSize minimum,
                                QSize preferred)
@@ -46,6 +64,11 @@ void DialogResizing::GrowTo(QSize preferred)
     m_dialog.resize(preferred.expandedTo(m_dialog.size()));
 }
 
+QSize DialogResizing::Growth() const
+{
+    return m_dialog.size() - m_laidOutSize;
+}
+
 bool DialogResizing::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_dialog && event->type() == QEvent::Resize) {
@@ -56,15 +79,8 @@ bool DialogResizing::eventFilter(QObject* watched, QEvent* event)
 
 void DialogResizing::LayOut(QSize size) const
 {
-    const int wider = size.width() - m_laidOutSize.width();
-    const int taller = size.height() - m_laidOutSize.height();
     for (const Placed& placed : m_placed) {
-        const QRect& r = placed.laidOut;
-        const EdgeShares& s = placed.shares;
-        // Edges, not sizes, move: neighbours sharing an edge stay neighbours.
-        placed.control->setGeometry(QRect(
-            QPoint(Moved(r.left(), s.left, wider), Moved(r.top(), s.top, taller)),
-            QPoint(Moved(r.right() + 1, s.right, wider) - 1, Moved(r.bottom() + 1, s.bottom, taller) - 1)));
+        placed.control->setGeometry(MovedEdges(placed.laidOut, placed.shares, size - m_laidOutSize));
     }
 }
 

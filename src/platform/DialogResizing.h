@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QTableView;
+
 #include <vector>
 
 namespace kestrun {
@@ -26,6 +28,13 @@ struct ControlStretch {
     EdgeShares shares;
 };
 
+// `laidOut` with each edge moved by its share of `growth`. Edges, not sizes,
+// move: neighbours sharing an edge stay neighbours.
+QRect MovedEdges(const QRect& laidOut, const EdgeShares& shares, QSize growth);
+
+// The size `list` takes to show every column and row without scrolling.
+QSize WholeTableSize(const QTableView& list);
+
 // Keeps the controls laid out as the dialog is resized: each listed control
 // moves its edges by their shares of the change from the size the dialog
 // has now, the template's; the others stay where they are. The dialog may
@@ -41,6 +50,8 @@ public:
     // Grows the dialog to `preferred` where the screen has the room, and
     // otherwise as far as it allows; a dialog already larger keeps its size.
     void GrowTo(QSize preferred);
+    // How far the dialog is now from the size it was laid out at.
+    QSize Growth() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

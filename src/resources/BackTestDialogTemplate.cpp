@@ -61,8 +61,10 @@ constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
 constexpr auto kResults = std::to_array<ControlTemplate>({
     {bt::Chart, Picture, "", 342, 8, 222, 142},
     {bt::ComparisonLabel, Text, "比較の結果（行を選ぶとその買い方を表示）：", 342, 154, 222, 8},
-    {bt::ComparisonTable, ListView, "", 342, 164, 222, 104},
-    {bt::DrawTable, ListView, "", 342, 272, 222, 172},
+    {bt::ComparisonTable, ListView, "", 342, 164, 222, 84},
+    // Three lines, for the longest name at the least width.
+    {bt::BestMethodLabel, Text, "", 342, 250, 222, 34, WordWrap},
+    {bt::DrawTable, ListView, "", 342, 286, 222, 158},
     {bt::CsvButton, PushButton, "表をCSVで保存...", 342, 450, 70, 14},
     {bt::ChartImageButton, PushButton, "グラフを画像で保存...", 416, 450, 86, 14},
     {id::Cancel, PushButton, "閉じる", 518, 450, 46, 14},

@@ -216,6 +216,7 @@ inline constexpr int RemoveMethodButton = 2156;
 inline constexpr int ComparisonTable = 2157;
 inline constexpr int ComparisonLabel = 2158;
 inline constexpr int MethodGroup = 2159;
+inline constexpr int BestMethodLabel = 2160; // the best way once the p-values are adjusted
 } // namespace backTest
 
 // The analysis dialog (id::AnalysisDialog).

@@ -28,7 +28,6 @@
 namespace kestrun {
 namespace {
 
-constexpr QSize kFrameSize(800, 600);
 constexpr QSize kButtonSize(16, 15);
 // How often the command states follow the document when nothing else
 // updates them, as the platform does on idle.
@@ -59,8 +58,7 @@ CMainFrame::CMainFrame(DocumentManager& documents, RecentFileList& recentFiles)
     : m_documents(documents), m_recentFiles(recentFiles), m_startDirectory(QDir::currentPath())
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kFrameSize);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     setCentralWidget(new QWidget(this));
@@ -135,10 +133,14 @@ void CMainFrame::ShowReason(QAction& action, int commandId, const QString& reaso
     }
 }
 
+// A window the player may have sized keeps its size; a hidden one, never
+// shown yet, opens at the least.
 void CMainFrame::FitToView()
 {
     layout()->activate();
-    setFixedSize(layout()->totalMinimumSize());
+    const QSize least = layout()->totalMinimumSize();
+    setMinimumSize(least);
+    resize(isVisible() ? size().expandedTo(least) : least);
 }
 
 void CMainFrame::SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait)
@@ -284,7 +286,6 @@ void CMainFrame::CreateStatusBar()
     // The idle text is a normal status-bar widget: a prompt shown for a
     // highlighted command hides it, and it returns when the prompt goes.
     m_idlePane = new QLabel(QString::fromUtf8(text::kIdlePrompt), this);
-    statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_idlePane, 1);
     for (const char* indicator : text::kIndicators) {
         auto* pane = new QLabel(QString::fromUtf8(indicator), this);

@@ -48,8 +48,8 @@ public:
     // waits for it, keeping what it made.
     void SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait);
 
-    // Sizes the frame to fit its view: smaller than the window it opens as
-    // at the usual font, larger where a larger desktop font grew the form.
+    // The frame's least size fits its view at the template's size, larger
+    // where a larger desktop font grew the form; the player may enlarge it.
     void FitToView();
 
     // The process's current directory when the frame was created.

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -31,6 +30,7 @@
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "platform/TextFitting.h"
+#include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/PositionNames.h"
@@ -48,29 +48,6 @@ namespace {
 
 constexpr int kLineCountLimit = 10000;
 constexpr const char* kPickDigitsPrompt = "数字を選択してください";
-
-// The painted panels and their header strips in pixels, laid out for the
-// units of the form's font at its usual size.
-constexpr int kLayoutCharWidth = 7;
-constexpr int kLayoutCharHeight = 12;
-constexpr std::array kPanelLayout{
-    CKestrunView::Panel{QRect(QPoint(12, 12), QPoint(540, 338)), QRect(QPoint(12, 7), QPoint(540, 24))},
-    CKestrunView::Panel{QRect(QPoint(545, 12), QPoint(695, 338)), QRect(QPoint(545, 7), QPoint(695, 24))},
-    CKestrunView::Panel{QRect(QPoint(12, 356), QPoint(695, 490)), QRect(QPoint(12, 343), QPoint(695, 360))},
-};
-
-// The panels follow the form when a larger font widens it.
-std::array<CKestrunView::Panel, 3> PanelsFor(const QFont& font)
-{
-    const DialogUnits units(font);
-    const DialogUnits layoutUnits(kLayoutCharWidth, kLayoutCharHeight);
-    std::array<CKestrunView::Panel, 3> panels;
-    for (std::size_t k = 0; k < panels.size(); ++k) {
-        panels[k] = {units.Rescale(kPanelLayout[k].outline, layoutUnits),
-                     units.Rescale(kPanelLayout[k].headerStrip, layoutUnits)};
-    }
-    return panels;
-}
 
 // The controls that draw on the text colour: labels, read-only edits, the
 // option check boxes and radios and the group boxes (the grid's push-like
@@ -99,7 +76,8 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
       m_settings(settings), m_prompter(prompter), m_session(session), m_exchange(*this, prompter)
 {
     BuildDialog(MainFormTemplate(), *this);
-    m_panels = PanelsFor(font());
+    m_laidOutPanels = PanelsFor(font());
+    m_panels = m_laidOutPanels;
     m_textBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     auto* busy = Control<QLabel>(*this, id::BusyPicture);
     m_busyPicture = std::make_unique<BusyPicture>(*busy);
@@ -118,6 +96,7 @@ CKestrunView::CKestrunView(DocumentManager& documents, CMainFrame& frame, Settin
     // "<セットストレート>" and the lines keep to one row each; the box scrolls.
     Control<QPlainTextEdit>(*this, id::LinesTextBox)->setLineWrapMode(QPlainTextEdit::NoWrap);
     KeepLabelsInsidePanels();
+    MakeResizable();
     NameFieldsForReaders();
     ConnectControls();
     CreateContextMenu();
@@ -184,24 +163,6 @@ void CKestrunView::MarkTickedDigits()
             .arg(kTickedDigitBackground.blue);
     for (int cell = 0; cell < kCellCount; ++cell) {
         FindControl(*this, id::FirstDigitCheck + cell)->setStyleSheet(ticked);
-    }
-}
-
-// A label whose template box runs over its panel's outline is cut back to
-// end inside it, with its text narrowed to the new width.
-void CKestrunView::KeepLabelsInsidePanels()
-{
-    constexpr int kOutlineClearance = 2;
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect box = label->geometry();
-        for (const Panel& panel : m_panels) {
-            const int lastInside =
-                panel.outline.right() - 1 - kOutlineClearance; // the outline is drawn at right() - 1
-            if (panel.outline.contains(box.topLeft()) && box.right() > lastInside) {
-                label->resize(lastInside - box.left() + 1, box.height());
-                CondenseToFit(*label);
-            }
-        }
     }
 }
 
@@ -417,22 +378,6 @@ void CKestrunView::OnWinningNumberChanged()
                id::WinningNumberEdit);
     m_doc.SetModifiedFlag();
     m_frame.UpdateCommandStates();
-}
-
-void CKestrunView::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.setBrush(ColorOf(kTextBackground));
-    for (const Panel& panel : m_panels) {
-        painter.drawRect(panel.outline.adjusted(0, 0, -1, -1));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorOf(kCaptionBackground));
-    for (const Panel& panel : m_panels) {
-        painter.drawRect(panel.headerStrip);
-    }
 }
 
 bool CKestrunView::EveryPositionTicked() const

@@ -38,6 +38,7 @@ namespace kestrun {
 class BusyPicture;
 class CKestrunDoc;
 class CMainFrame;
+class DialogResizing;
 class DocumentManager;
 class PlayerSession;
 class Prompter;
@@ -124,6 +125,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the form's own controls hold for the next command: no part of
@@ -139,7 +141,10 @@ private:
     void BindFields();
     void ApplyColours();
     void MarkTickedDigits();
+    // The layout (MainViewLayout.cpp).
+    static std::array<Panel, 3> PanelsFor(const QFont& font);
     void KeepLabelsInsidePanels();
+    void MakeResizable();
     void NameFieldsForReaders(); // MainViewNames.cpp
     void ConnectControls();
     void CreateContextMenu();
@@ -222,7 +227,9 @@ private:
     QAction* m_selectAllAction = nullptr;
     JobControls m_jobControls;
     std::unique_ptr<BusyPicture> m_busyPicture;
-    std::array<Panel, 3> m_panels;
+    std::array<Panel, 3> m_laidOutPanels; // at the template's size
+    std::array<Panel, 3> m_panels;        // as the form is sized now
+    DialogResizing* m_resizing = nullptr;
     RandomGenerator m_random;
     int m_planListener = 0;
     bool m_judgeAfterDownload = false; // judging waits for the download under way

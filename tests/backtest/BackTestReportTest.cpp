@@ -93,7 +93,7 @@ TEST(BackTestTotalsText, TheMethodsFiguresThenTheBaselines)
     const std::string text = TotalsText(result).bytes;
     for (const char* line :
          {"購入金額: 800円\n当選金額: 900,000円\n収支: 899,200円\n回収率: 112500.0%\n",
-          "ストレート: 1回　ボックス: 0回\nセット（ストレート）: 0回　セット（ボックス）: 0回\n",
+          "ストレート: 1回　ボックス: 0回\nセット（ストレート）: 0回\nセット（ボックス）: 0回\n",
           "最長連続はずれ: 1回\n", "購入金額: 800円\n当選金額: 0円\n収支: -800円\n回収率: 0.0%\n",
           "当選金額の期待値: 72円\n期待回収率: 9.0%\n", "ランダム選択との差: 900,000円\n"}) {
         EXPECT_NE(text.find(Sjis(line)), std::string::npos) << line;

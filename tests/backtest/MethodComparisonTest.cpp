@@ -153,5 +153,59 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
                        "\"random, 20\",4000,37500,937.5,50.0,,,,\n"});
 }
 
+// A way the draws can tell, with its p-value and the adjusted one.
+MethodStanding Judged(const char* name, double pValue, double adjusted, bool decidable = true)
+{
+    MethodStanding standing;
+    standing.name = {name};
+    standing.verdict.pValue = pValue;
+    standing.verdict.decidable = decidable;
+    standing.verdict.path = {ChancePoint{}};
+    standing.adjustedPValue = adjusted;
+    return standing;
+}
+
+struct BestCase {
+    const char* what;
+    std::vector<MethodStanding> methods;
+    const char* sentence;
+};
+
+// The sentence names the way with the lowest adjusted p-value among those
+// the draws can tell (the lower p-value among equals) and says whether it
+// beats chance once adjusted; the text for the terminal ends with it.
+TEST(ComparisonReport, OneSentenceNamesTheBestWayOnceAdjusted)
+{
+    MethodStanding unjudged = Judged("c", 0.001, 0.001);
+    unjudged.verdict.path.clear();
+    const std::vector<BestCase> cases{
+        {"beyond chance once adjusted",
+         {Judged("a", 0.2, 0.4), Judged("b", 0.01, 0.03)},
+         "補正p値でいちばん良いのは「b」で、補正してもランダムな買い方より良い結果です"
+         "（補正p値 = 0.03）。"},
+        {"chance once adjusted, the lower p-value among equals",
+         {Judged("a", 0.04, 0.08), Judged("b", 0.03, 0.08)},
+         "補正p値でいちばん良いのは「b」ですが、補正するとその差も偶然の範囲です"
+         "（補正p値 = 0.08）。"},
+        {"a way the draws cannot tell is passed over",
+         {Judged("a", 0.001, 0.002, false), Judged("b", 0.3, 0.6)},
+         "補正p値でいちばん良いのは「b」ですが、補正するとその差も偶然の範囲です"
+         "（補正p値 = 0.60）。"},
+        {"no way the draws can tell",
+         {Judged("a", 0.5, 0.5, false), unjudged},
+         "検証した回数が少なすぎて、いちばん良い方法は判断できません。"},
+        {"no baselines", {unjudged}, ""},
+    };
+    for (const BestCase& test : cases) {
+        ComparisonResult comparison;
+        comparison.methods = test.methods;
+        EXPECT_EQ(BestMethodText(comparison).bytes, test.sentence) << test.what;
+        const std::string text = ComparisonText(comparison).bytes;
+        EXPECT_TRUE(
+            text.ends_with("読みます。\n" + std::string(test.sentence) + (*test.sentence ? "\n" : "")))
+            << test.what;
+    }
+}
+
 } // namespace
 } // namespace kestrun

@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,6 +22,7 @@
 #include "analysis/ChartSeries.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "database/HistoryImport.h"
+#include "database/NoHistory.h"
 #include "platform/PictureOutput.h"
 #include "ui/analysis/charts/AnalysisChartsDialog.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
@@ -93,11 +96,29 @@ struct ChartsWindow {
     AnalysisWindow analysis;
 };
 
+// What the charts say while they have no analysis to show.
+QString NoAnalysisNote(const AnalysisChartsDialog& window)
+{
+    const auto* note = qobject_cast<const QLabel*>(window.findChild<QStackedWidget*>()->currentWidget());
+    return note != nullptr && note->isVisible() ? note->text() : QString();
+}
+
 class AnalysisChartsTest final : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Without an analysis the charts say what to do: where there is no
+    // history, how to import one, in the analysis's own words; else, analyse.
+    void chartsWithoutAnAnalysisSayWhatToDo()
+    {
+        AnalysisWindow empty(CNumbersDataBase{});
+        empty.Button(id::analysis::ChartsButton).click();
+        QCOMPARE(NoAnalysisNote(*empty.window->Charts()), QString::fromUtf8(kNoHistoryText));
+        ChartsWindow charts;
+        QVERIFY(NoAnalysisNote(*charts.Open()).contains(Utf8("「分析」を押す")));
+    }
+
     // The heat map fills a cell with the colour of its rate on the scale,
     // writes the rate in its middle, light text on dark cells, and frames
     // the predicted cells.

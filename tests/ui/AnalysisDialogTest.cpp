@@ -439,6 +439,47 @@ private slots:
                  QSize(DialogUnits(window.font()).ToPixelsX(371), DialogUnits(window.font()).ToPixelsY(348)));
     }
 
+    // On a screen of 1,280 × 1,024 each list shows its ten rows. Scrolled
+    // sideways, each row still shows its digit at its left, under the
+    // digit's title, which sorts as the list's own does.
+    void theListsKeepTheirTenRowsAndTheirDigitsInView()
+    {
+        AnalysisWindow analysis(NumberedDraws(100));
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        CNumbersDBAnalysisDlg& window = *analysis.window;
+        window.resize(1280, 1024);
+        for (const int id : kPositionLists) {
+            QTableView& list = analysis.List(id);
+            QCOMPARE(list.verticalScrollBar()->maximum(), 0);
+            QVERIFY(list.rowViewportPosition(9) + list.rowHeight(9) <= list.viewport()->height());
+            QVERIFY(list.rowHeight(0) >= list.fontMetrics().height());
+            QScrollBar& sideways = *list.horizontalScrollBar();
+            QVERIFY(sideways.maximum() > 0);
+            sideways.setValue(sideways.maximum());
+            for (int row = 0; row < 10; ++row) {
+                const QPoint left(2, list.rowViewportPosition(row) + list.rowHeight(row) / 2);
+                const QPoint point = list.viewport()->mapTo(&window, left);
+                auto* view = qobject_cast<QTableView*>(window.childAt(point)->parentWidget());
+                QVERIFY(view != nullptr && view->isVisible());
+                const QModelIndex shown = view->indexAt(view->viewport()->mapFrom(&window, point));
+                QCOMPARE(shown.column(), static_cast<int>(kDigitColumn));
+                QCOMPARE(shown.data().toString(), QString::number(row));
+            }
+        }
+        QTableView& thousands = analysis.List(id::analysis::ThousandsList);
+        const QPoint title =
+            thousands.mapTo(&window, QPoint(thousands.frameWidth() + 4, thousands.frameWidth() + 4));
+        auto* header = qobject_cast<QHeaderView*>(window.childAt(title)->parentWidget());
+        QVERIFY(header != nullptr && header != thousands.horizontalHeader());
+        const QPoint onHeader = header->viewport()->mapFrom(&window, title);
+        QCOMPARE(header->logicalIndexAt(onHeader), static_cast<int>(kDigitColumn));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onHeader);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onHeader);
+        QCOMPARE(DigitOrder(analysis), Utf8List({"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
+        QCOMPARE(header->sortIndicatorSection(), static_cast<int>(kDigitColumn));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+
     void exportsWriteTheRowsAsShownByteForByte_data()
     {
         QTest::addColumn<bool>("text");

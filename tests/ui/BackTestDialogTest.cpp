@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -12,7 +13,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
@@ -27,6 +30,7 @@
 #include "WindowTestMain.h"
 #include "backtest/BackTestReport.h"
 #include "backtest/ChanceBand.h"
+#include "backtest/ComparisonReport.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
 #include "platform/DialogBuilder.h"
@@ -188,6 +192,13 @@ private slots:
             QCOMPARE(standing.result.method.size(), comparison.methods[0].result.method.size());
         }
         QCOMPARE(&window.dialog->Result(), &comparison.methods[0].result);
+        // Under the table, the sentence naming the best way once adjusted.
+        const auto& best = *Control<QLabel>(*window.dialog, BestMethodLabel);
+        QVERIFY(best.isVisible());
+        QVERIFY(!best.text().isEmpty());
+        QCOMPARE(best.text(), FromUtf8(BestMethodText(comparison)));
+        window.dialog->resize(window.dialog->minimumSize());
+        QVERIFY(best.heightForWidth(best.width()) <= best.height());
 
         Control<QTableView>(*window.dialog, ComparisonTable)->selectRow(2);
         QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
@@ -221,6 +232,12 @@ private slots:
         end.movePosition(QTextCursor::End);
         QVERIFY(totals.cursorRect(end).bottom() < totals.viewport()->height());
         QCOMPARE(totals.verticalScrollBar()->value(), 0);
+        // Each figure's line fits the box's width, so none breaks inside a
+        // name; only sentences may run on.
+        for (QTextBlock line = totals.document()->begin(); line.isValid(); line = line.next()) {
+            QVERIFY2(line.text().endsWith(Utf8("。")) || line.layout()->lineCount() == 1,
+                     qPrintable(line.text()));
+        }
 
         const auto* chart = dialog.findChild<QChartView*>();
         const QRect chartBefore = chart->geometry();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -241,6 +242,39 @@ private slots:
         QCOMPARE(list.rowAt(list.viewport()->height() - 2), 299);
         QVERIFY(list.columnWidth(DrawListModel::kDateColumn) >
                 list.fontMetrics().horizontalAdvance(QStringLiteral("2026-08-21")));
+    }
+
+    // Its template's size is its least; it opens wide enough for every
+    // prize, and grown, the list takes the room: the buttons keep beside it,
+    // 元に戻す and 終了 at its lower corner, the standing and the path under it.
+    void theWindowOpensWithEveryPrizeInViewAndGrowsIntoItsList()
+    {
+        std::string history = "draw_no,draw_date,winning_number,straight_payout,box_payout,"
+                              "set_straight_payout,set_box_payout\n";
+        for (int draw = 1; draw <= 40; ++draw) {
+            history += std::to_string(draw) + ",2026-08-20,5678,1041500,37500,450000,18700\n";
+        }
+        DataBaseWindow window;
+        window.dialog.reset();
+        QVERIFY(ImportHistory(window.store, history));
+        window.Open({});
+        CNumbersDataBaseDlg& dialog = *window.dialog;
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const DialogUnits units(dialog.font());
+        QCOMPARE(dialog.minimumSize(), QSize(units.ToPixelsX(232), units.ToPixelsY(226)));
+        const QTableView& list = window.List();
+        QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+
+        const auto place = [&dialog](int id) { return FindControl(dialog, id)->geometry(); };
+        const QRect listBefore = list.geometry();
+        const QRect add = place(id::database::AddButton);
+        const QRect close = place(id::Ok);
+        const QRect path = place(id::database::PathText);
+        dialog.resize(dialog.size() + QSize(150, 100));
+        QCOMPARE(list.geometry(), listBefore.adjusted(0, 0, 150, 100));
+        QCOMPARE(place(id::database::AddButton), add.translated(150, 0));
+        QCOMPARE(place(id::Ok), close.translated(150, 100));
+        QCOMPARE(place(id::database::PathText), path.adjusted(0, 100, 150, 100));
     }
 
     void opensWithTheTemplatesTextsAndTheFilesPath()

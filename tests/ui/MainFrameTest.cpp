@@ -25,6 +25,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/AboutDialog.h"
 #include "ui/MainFrame.h"
+#include "ui/MainView.h"
 #include "ui/PlayerSession.h"
 
 namespace kestrun {
@@ -81,7 +82,7 @@ class MainFrameTest final : public QObject
     Q_OBJECT
 
 private slots:
-    void startingWithoutArgumentsGivesAnUnmodifiedEmptyPlanInAFixedFrame()
+    void startingWithoutArgumentsGivesAnUnmodifiedEmptyPlanInAFrameOfItsLeastSize()
     {
         TestApplication application;
         QVERIFY(application.app.InitInstance({}));
@@ -93,12 +94,48 @@ private slots:
         // "[*]" shows as "*" while the plan has unsaved changes.
         QCOMPARE(frame.windowTitle(), QStringLiteral("無題[*] - Kestrun"));
         QVERIFY(!frame.isWindowModified());
-        // At most 800 × 600, shrunk to the form it holds.
+        // At most 800 × 600, the least that shows the form it holds; the
+        // player may enlarge it.
         QVERIFY(frame.width() <= 800 && frame.height() <= 600);
-        QCOMPARE(frame.minimumSize(), frame.maximumSize());
-        QVERIFY(!frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(frame.size(), frame.minimumSize());
+        QCOMPARE(frame.centralWidget()->size(), frame.centralWidget()->minimumSize());
+        QVERIFY(frame.maximumWidth() > 2000 && frame.maximumHeight() > 2000);
+        QVERIFY(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(frame.StartDirectory(), QDir::currentPath());
         QVERIFY(application.prompter.messages.empty());
+    }
+
+    // Grown, the frame gives the room to the lines' box, whose results run
+    // wide: what lies under it and the judging area keep to the bottom, the
+    // grid stays, the panels follow. Another plan keeps the chosen size.
+    void aLargerFrameGivesItsRoomToTheLinesBox()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        const CKestrunView& view = application.app.View();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const auto place = [&view](int id) { return FindControl(view, id)->geometry(); };
+        const QRect box = place(id::LinesTextBox);
+        const QRect extract = place(id::ExtractButton);
+        const QRect judge = place(id::JudgeButton);
+        const QRect prize = place(id::SetBoxPrizeEdit);
+        const QRect digit = place(id::FirstDigitCheck + 39);
+        const auto panels = view.Panels();
+        const QSize grown = frame.size() + QSize(300, 200);
+        frame.resize(grown);
+        QCOMPARE(place(id::LinesTextBox), box.adjusted(0, 0, 300, 200));
+        QCOMPARE(place(id::ExtractButton), extract.translated(0, 200));
+        QCOMPARE(place(id::JudgeButton), judge.translated(0, 200));
+        QCOMPARE(place(id::SetBoxPrizeEdit), prize.translated(0, 200));
+        QCOMPARE(place(id::FirstDigitCheck + 39), digit);
+        QCOMPARE(view.Panels()[0].outline, panels[0].outline.adjusted(0, 0, 0, 200));
+        QCOMPARE(view.Panels()[1].outline, panels[1].outline.adjusted(0, 0, 300, 200));
+        QCOMPARE(view.Panels()[2].outline, panels[2].outline.adjusted(0, 200, 300, 200));
+        QCOMPARE(view.Panels()[2].headerStrip, panels[2].headerStrip.adjusted(0, 200, 300, 200));
+        frame.Action(id::FileNew)->trigger();
+        QCOMPARE(frame.size(), grown);
     }
 
     void startingWithASavedPlanOpensIt()

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -13,11 +14,13 @@
 #include <limits>
 
 #include "core/DecimalText.h"
+#include "core/DigitGrid.h"
 #include "core/text/Sjis.h"
 #include "database/HistoryStore.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DialogResizing.h"
+#include "platform/FrozenFirstColumn.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "platform/UpDownControl.h"
@@ -50,11 +53,8 @@ constexpr std::size_t kShortestRange = 20;
 // height.
 QSize GrowthToShowWholeLists(const QTableView& list)
 {
-    const int frame = 2 * list.frameWidth();
-    const int width = list.horizontalHeader()->length() + frame;
-    const int height = list.horizontalHeader()->height() + list.verticalHeader()->length() + frame +
-                       list.horizontalScrollBar()->sizeHint().height();
-    return {std::max(0, width - list.width()), 4 * std::max(0, height - list.height())};
+    const QSize whole = WholeTableSize(list) + QSize(0, list.horizontalScrollBar()->sizeHint().height());
+    return {std::max(0, whole.width() - list.width()), 4 * std::max(0, whole.height() - list.height())};
 }
 
 int DrawNumberValue(const std::string& drawNumber)
@@ -118,7 +118,11 @@ void CNumbersDBAnalysisDlg::SetUpLists()
         list->horizontalHeader()->setSortIndicatorShown(true);
         // No column is sorted yet.
         list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        // Scrolled sideways, each row still shows its digit.
+        m_frozenDigits[position] = new FrozenFirstColumn(*list);
     }
+    m_usualRowHeight =
+        Control<QTableView>(*this, kPositionLists.front())->verticalHeader()->defaultSectionSize();
     FitColumns();
 }
 
@@ -127,6 +131,32 @@ void CNumbersDBAnalysisDlg::FitColumns()
     for (const int id : kPositionLists) {
         Control<QTableView>(*this, id)->resizeColumnsToContents();
     }
+}
+
+// The ten rows of a list fit where it is ten lines of its font high: they
+// shrink from the style's height as far as the font's, as on a screen of
+// 1,280 × 1,024, and never grow beyond the style's.
+void CNumbersDBAnalysisDlg::FitTenRows()
+{
+    for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
+        QTableView& list = *Control<QTableView>(*this, kPositionLists[position]);
+        const int room = list.height() - 2 * list.frameWidth() -
+                         list.horizontalHeader()->sizeHint().height() -
+                         list.horizontalScrollBar()->sizeHint().height();
+        const int lineHeight = list.fontMetrics().height();
+        const int rowHeight =
+            std::clamp(room / kDigitCount, lineHeight, std::max(lineHeight, m_usualRowHeight));
+        for (QTableView* view : {&list, &m_frozenDigits[position]->View()}) {
+            view->verticalHeader()->setMinimumSectionSize(lineHeight);
+            view->verticalHeader()->setDefaultSectionSize(rowHeight);
+        }
+    }
+}
+
+void CNumbersDBAnalysisDlg::resizeEvent(QResizeEvent* event)
+{
+    JobDialog::resizeEvent(event);
+    FitTenRows();
 }
 
 // The lists take what the window grows by, a quarter of the height each;
@@ -168,9 +198,11 @@ void CNumbersDBAnalysisDlg::GrowToShowTheLists()
 void CNumbersDBAnalysisDlg::ConnectControls()
 {
     for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
-        connect(Control<QTableView>(*this, kPositionLists[position])->horizontalHeader(),
-                &QHeaderView::sectionClicked, this,
-                [this, position](int column) { OnHeaderClicked(position, column); });
+        for (const QTableView* list :
+             {Control<QTableView>(*this, kPositionLists[position]), &m_frozenDigits[position]->View()}) {
+            connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                    [this, position](int column) { OnHeaderClicked(position, column); });
+        }
     }
     connect(&Button(id::analysis::AnalyseButton), &QPushButton::clicked, this, [this] { OnAnalyse(); });
     connect(&Button(id::analysis::DrawTableButton), &QPushButton::clicked, this, [this] { OnDrawTable(); });
@@ -230,7 +262,7 @@ void CNumbersDBAnalysisDlg::OnHistoryChanged()
     ShowNoStatistics();
     ReadHistory();
     if (m_charts) {
-        m_charts->ShowNoAnalysis();
+        m_charts->ShowNoAnalysis(m_state.database.m_drawNumbers.empty());
     }
 }
 

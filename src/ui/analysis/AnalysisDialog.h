@@ -25,6 +25,7 @@ class HistoryStore;
 class AnalysisChartsDialog;
 class CNumbersDemehyouDialog;
 class DialogResizing;
+class FrozenFirstColumn;
 struct AnalysisState;
 
 // The analysis window (id::AnalysisDialog): lists the stored draws, runs the statistics
@@ -76,10 +77,14 @@ signals:
     // statistics only while none runs.
     void RunningChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // Opening, the lists and closing (AnalysisDialog.cpp).
     void SetUpLists();
     void FitColumns();
+    void FitTenRows();
     void MakeResizable();
     void GrowToShowTheLists();
     void ConnectControls();
@@ -110,6 +115,8 @@ private:
     bool m_closed = false;
     DrawListModel m_drawModel;
     std::array<StatisticsListModel*, kPositionCount> m_positionModels{};
+    std::array<FrozenFirstColumn*, kPositionCount> m_frozenDigits{}; // children of the lists
+    int m_usualRowHeight = 0;                                        // as the style has the rows
     QPointer<CNumbersDemehyouDialog> m_drawTable;
     QPointer<AnalysisChartsDialog> m_charts;
     std::function<std::vector<int>()> m_predictedCells;

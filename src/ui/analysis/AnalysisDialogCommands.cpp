@@ -112,6 +112,8 @@ void CNumbersDBAnalysisDlg::OnCharts()
         m_charts = new AnalysisChartsDialog(this, m_prompter);
         if (m_analysisShown && !IsJobPending()) {
             ShowChartsAnalysis();
+        } else {
+            m_charts->ShowNoAnalysis(m_state.database.m_drawNumbers.empty());
         }
     }
     m_charts->show();

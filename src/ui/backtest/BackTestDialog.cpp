@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -181,6 +182,7 @@ void BackTestDialog::MakeResizable()
                        {{m_chart, {0.0, 0.0, 1.0, 0.4}},
                         {control(ComparisonLabel), {0.0, 0.4, 1.0, 0.4}},
                         {control(ComparisonTable), {0.0, 0.4, 1.0, 0.6}},
+                        {control(BestMethodLabel), {0.0, 0.6, 1.0, 0.6}},
                         {control(DrawTable), {0.0, 0.6, 1.0, 1.0}},
                         {control(CsvButton), kBelowAll},
                         {control(ChartImageButton), kBelowAll},
@@ -372,6 +374,7 @@ void BackTestDialog::OnTested(std::expected<ComparisonResult, BackTestError> out
     auto& comparison = *Control<QTableView>(*this, ComparisonTable);
     const QSignalBlocker quiet(comparison.selectionModel());
     comparison.selectRow(0);
+    Control<QLabel>(*this, BestMethodLabel)->setText(FromUtf8(BestMethodText(m_comparison)));
     // Sized once here: a few rows, filled at once, that then stay as they are.
     comparison.resizeColumnsToContents();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "database/NewestDraw.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
+#include "platform/DialogResizing.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "resources/DialogTemplate.h"
@@ -71,6 +73,7 @@ CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, Se
     for (int column = DrawListModel::kDateColumn; column < DrawListModel::kDetailColumnCount; ++column) {
         m_list->resizeColumnToContents(column);
     }
+    MakeResizable();
     m_list->scrollToBottom();
     SuggestNextDraw();
 }
@@ -83,6 +86,29 @@ void CNumbersDataBaseDlg::SuggestNextDraw()
             std::min<std::int64_t>(ReadLeadingInteger(m_database.m_drawNumbers.back()), kLastDrawNumber) + 1);
     }
     m_exchange.UpdateData(false);
+}
+
+// The list takes what the window grows by; the buttons beside it keep to
+// its right, 元に戻す and 終了 to its lower corner, the standing and the
+// path under it. Where the screen has the room the window opens wide enough
+// for every column, the prizes included.
+void CNumbersDataBaseDlg::MakeResizable()
+{
+    const QRect list = m_list->geometry();
+    std::vector<ControlStretch> stretches{{m_list, {0.0, 0.0, 1.0, 1.0}}};
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = control->geometry();
+        if (place.left() > list.right()) {
+            const int id = ControlIdOf(*control);
+            const double down = id == id::database::UndoButton || id == id::Ok ? 1.0 : 0.0;
+            stretches.push_back({control, {1.0, down, 1.0, down}});
+        } else if (place.top() > list.bottom()) {
+            stretches.push_back({control, {0.0, 1.0, 1.0, 1.0}});
+        }
+    }
+    const int wholeWidth = WholeTableSize(*m_list).width() + m_list->verticalScrollBar()->sizeHint().width();
+    new DialogResizing(*this, std::move(stretches), size(),
+                       size() + QSize(std::max(0, wholeWidth - list.width()), 0));
 }
 
 // A job still running would post its progress to members that are going.

@@ -61,6 +61,7 @@ public:
 private:
     // The list and the edits by hand (DataBaseDialog.cpp).
     void ConnectControls();
+    void MakeResizable();
     void ShowPath();
     void ShowStanding();
     void ShowHistory();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/ChartSeries.h"
+#include "database/NoHistory.h"
 #include "platform/PictureOutput.h"
 #include "resources/PositionNames.h"
 #include "ui/ChartSummary.h"
@@ -67,19 +68,17 @@ AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter)
     m_tabs->insertTab(GapTab, MakeGapPage(), QStringLiteral("出現間隔"));
     m_tabs->insertTab(SumTab, MakeSumPage(), QStringLiteral("合計値"));
 
-    auto* noAnalysis = NewLabel("分析結果がありません。\n"
-                                "データ分析の画面で「分析」を押すとグラフを表示します。",
-                                *this);
-    noAnalysis->setAlignment(Qt::AlignCenter);
+    m_noAnalysis = new QLabel(this);
+    m_noAnalysis->setAlignment(Qt::AlignCenter);
     m_pages = new QStackedWidget(this);
-    m_pages->insertWidget(NoAnalysisPage, noAnalysis);
+    m_pages->insertWidget(NoAnalysisPage, m_noAnalysis);
     m_pages->insertWidget(ChartsPage, m_tabs);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
     layout->addWidget(MakeButtonRow());
     resize(760, 520);
-    ShowNoAnalysis();
+    ShowNoAnalysis(false);
 }
 
 QWidget* AnalysisChartsDialog::MakeGapPage()
@@ -154,7 +153,7 @@ void AnalysisChartsDialog::ShowAnalysis(const CNumbersDataBase& analysed, std::s
     const auto bars = AppearanceBarsOf(m_analysed);
     m_hasAnalysis = map && bars;
     if (!m_hasAnalysis) {
-        ShowNoAnalysis();
+        ShowNoAnalysis(analysed.m_drawNumbers.empty());
         return;
     }
     m_heatMap->SetMap(map, std::move(markedCells));
@@ -165,8 +164,12 @@ void AnalysisChartsDialog::ShowAnalysis(const CNumbersDataBase& analysed, std::s
     EnableOutput();
 }
 
-void AnalysisChartsDialog::ShowNoAnalysis()
+void AnalysisChartsDialog::ShowNoAnalysis(bool historyEmpty)
 {
+    m_noAnalysis->setText(historyEmpty
+                              ? QString::fromUtf8(kNoHistoryText)
+                              : QStringLiteral("分析結果がありません。\n"
+                                               "データ分析の画面で「分析」を押すとグラフを表示します。"));
     m_hasAnalysis = false;
     m_analysed = {};
     m_heatMap->SetMap(std::nullopt, {});

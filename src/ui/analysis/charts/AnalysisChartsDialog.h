@@ -10,6 +10,7 @@
 
 class QChartView;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -36,7 +37,9 @@ public:
     // Draws the charts from a copy of the analysed history, whose statistics
     // hold an analysis of the draws from startIndex on.
     void ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex, std::vector<int> markedCells);
-    void ShowNoAnalysis();
+    // Without an analysis the window says what to do: import a history
+    // where there is none, else analyse it.
+    void ShowNoAnalysis(bool historyEmpty);
     bool HasAnalysis() const { return m_hasAnalysis; }
 
     // The parts a test drives.
@@ -66,6 +69,7 @@ private:
     std::size_t m_startIndex = 0;
     bool m_hasAnalysis = false;
     QStackedWidget* m_pages = nullptr;
+    QLabel* m_noAnalysis = nullptr;
     QTabWidget* m_tabs = nullptr;
     HeatMapPicture* m_heatMap = nullptr;
     QChartView* m_barChart = nullptr;
