@@ -323,10 +323,6 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     }
 }
 
-constexpr std::string_view kPrizeLabels[] = {"ストレート", "ボックス", "セットストレート", "セットボックス",
-                                             "ミニ"};
-static_assert(std::size(kPrizeLabels) == kPrizeCategories.size());
-
 struct DownloadArguments {
     std::string drawNumber;
     bool full = false; // the four prizes too
@@ -352,7 +348,7 @@ CommandResult Download(const DownloadArguments& arguments, const SettingsStore& 
     std::string text = ToUtf8(result.winningNumber) + "\n";
     if (arguments.full) {
         for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
-            text += std::string(kPrizeLabels[k]) + " " + ToUtf8(result.prizes[k]) + "\n";
+            text += CategoryName(kPrizeCategories[k]).bytes + " " + ToUtf8(result.prizes[k]) + "\n";
         }
     }
     return text;

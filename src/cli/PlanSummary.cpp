@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, kPositionCount> kPositionLabels{"千の位", "百の位", "十の位",
                                                                        "一の位"};
-constexpr PerCategory<std::string_view> kCategoryLabels{"ストレート", "ボックス", "セットストレート",
-                                                        "セットボックス", "ミニ"};
 
 // "label: value", or "label:" alone for an empty value.
 std::string Line(std::string_view label, const std::string& value)
@@ -75,8 +73,9 @@ std::string JudgingPart(const CKestrunDoc& doc)
     const PerCategory<std::string> amounts = doc.Amounts();
     std::string text = Line("当選数字", ToUtf8(doc.WinningNumber()));
     for (std::size_t k = 0; k < CategoryCount(doc.Game()); ++k) {
-        text += Line(kCategoryLabels[k], ToUtf8(prizes[k]) + "円 × " + std::to_string(wins[k]) + "口 ＝ " +
-                                             ToUtf8(amounts[k]) + "円");
+        text += Line(CategoryName(kPrizeCategories[k]).bytes, ToUtf8(prizes[k]) + "円 × " +
+                                                                  std::to_string(wins[k]) + "口 ＝ " +
+                                                                  ToUtf8(amounts[k]) + "円");
     }
     return text + Line("合計", ToUtf8(doc.TotalAmount()) + "円");
 }

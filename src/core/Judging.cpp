@@ -118,6 +118,30 @@ std::span<const HitKind> PrizeCategories(Game game)
     return kNumbers4Categories;
 }
 
+Utf8Text CategoryName(HitKind category)
+{
+    switch (category) {
+    case HitKind::Straight:
+        return {"ストレート"};
+    case HitKind::Box:
+        return {"ボックス"};
+    case HitKind::SetStraight:
+        return {"セットストレート"};
+    case HitKind::SetBox:
+        return {"セットボックス"};
+    case HitKind::Mini:
+        return {"ミニ"};
+    case HitKind::None:
+        break;
+    }
+    return {};
+}
+
+FieldRange PrizeField(HitKind category)
+{
+    return {CategoryName(category).bytes + "の賞金", 0, PrizeLimit(category)};
+}
+
 std::size_t CategoryCount(Game game)
 {
     return PrizeCategories(game).size();

@@ -34,6 +34,13 @@ std::span<const HitKind> PrizeCategories(Game game);
 // How many they are: a PerCategory array's entries 0 .. CategoryCount − 1.
 std::size_t CategoryCount(Game game);
 
+// The category's name: "ストレート", "ボックス", "セットストレート",
+// "セットボックス" or "ミニ".
+Utf8Text CategoryName(HitKind category);
+
+// A category's prize field as a refusal names it: "ストレートの賞金: 0〜400,000,000".
+FieldRange PrizeField(HitKind category);
+
 // The entries of the game's categories in a PerCategory array.
 template <class T> std::span<T> EntriesOf(PerCategory<T>& values, Game game)
 {

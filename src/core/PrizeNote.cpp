@@ -4,19 +4,12 @@
 
 namespace kestrun {
 
-namespace {
-
-constexpr PerCategory<std::string_view> kCategoryNames{"ストレート", "ボックス", "セットストレート",
-                                                       "セットボックス", "ミニ"};
-
-} // namespace
-
 SjisText UnknownPrizeNote(const PerCategory<std::int32_t>& wins, const PerCategory<std::string>& prizes)
 {
     std::string names;
     for (std::size_t k = 0; k < wins.size(); ++k) {
         if (IsPrizeUnknown(wins[k], prizes[k])) {
-            names += (names.empty() ? "" : "、") + std::string(kCategoryNames[k]);
+            names += (names.empty() ? "" : "、") + CategoryName(kPrizeCategories[k]).bytes;
         }
     }
     return {names.empty() ? std::string() : Sjis("賞金不明: " + names)};

@@ -147,7 +147,8 @@ void CKestrunView::OnPrizeEdited(std::size_t category)
 {
     const std::string prize = FoldFullWidthDigits(PrizeOnForm(category));
     if (!IsValidPrizeText(prize, kPrizeCategories[category])) {
-        m_prompter.Warn(this, Sjis("入力された数値は正しくありません。"));
+        m_prompter.Warn(this, NamingField({Sjis("入力された数値は正しくありません。")},
+                                          PrizeField(kPrizeCategories[category])));
         ShowDocument(PlanAspect::Judging);
         return;
     }

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
 #include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
@@ -16,8 +17,6 @@ namespace kestrun {
 using namespace main_view;
 
 namespace {
-
-constexpr const char* kCategoryNames[] = {"ストレート", "ボックス", "セットストレート", "セットボックス"};
 
 struct FieldName {
     int id;
@@ -46,7 +45,7 @@ void CKestrunView::NameFieldsForReaders()
         Name(*this, field.id, QString::fromUtf8(field.name));
     }
     for (std::size_t category = 0; category < kPrizeEdits.size(); ++category) {
-        const QString row = QString::fromUtf8(kCategoryNames[category]);
+        const QString row = FromUtf8(CategoryName(kPrizeCategories[category]));
         Name(*this, kPrizeEdits[category], row + QStringLiteral(" 1口の賞金"));
         Name(*this, kWinsEdits[category], row + QStringLiteral(" 当選口数"));
         Name(*this, kAmountEdits[category], row + QStringLiteral(" 当選金額"));

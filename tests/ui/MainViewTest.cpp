@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <thread>
 
 #include "ModalDialog.h"
@@ -900,8 +901,16 @@ private slots:
         Application form;
         form.TypeThroughTheInputMethod(field, typed);
         QCOMPARE(form.Text(field), kept);
+        // The refusal names the field and its range on a second line.
+        const std::map<int, const char*> ranges = {
+            {id::StraightPrizeEdit, "ストレートの賞金: 0〜400,000,000"},
+            {id::BoxPrizeEdit, "ボックスの賞金: 0〜150,000,000"},
+            {id::SetStraightPrizeEdit, "セットストレートの賞金: 0〜400,000,000"},
+            {id::SetBoxPrizeEdit, "セットボックスの賞金: 0〜400,000,000"},
+        };
         const QStringList expected =
-            refused ? QStringList{Utf8("入力された数値は正しくありません。")} : QStringList{};
+            refused ? QStringList{Utf8("入力された数値は正しくありません。\n") + Utf8(ranges.at(field))}
+                    : QStringList{};
         QCOMPARE(form.Messages(), expected);
         const CKestrunDoc& doc = form.app.Document();
         QCOMPARE(FromSjis(doc.StraightPrize() + doc.BoxPrize() + doc.SetStraightPrize() + doc.SetBoxPrize()),
@@ -929,7 +938,8 @@ private slots:
         QCOMPARE(form.Text(id::BoxPrizeEdit), QStringLiteral("99"));
         QCOMPARE(form.Text(id::BoxAmountEdit), QStringLiteral("99"));
         QCOMPARE(form.Text(id::TotalAmountEdit), QStringLiteral("900,099"));
-        QCOMPARE(form.Messages(), QStringList{Utf8("入力された数値は正しくありません。")});
+        QCOMPARE(form.Messages(),
+                 QStringList{Utf8("入力された数値は正しくありません。\nボックスの賞金: 0〜150,000,000")});
         QCOMPARE(form.Text(id::SetBoxPrizeEdit), Utf8("該当なし"));
         QCOMPARE(doc.StraightAmount(), std::string("900,000"));
         QVERIFY(doc.IsModified());
