@@ -1,6 +1,7 @@
 #include "core/AxisExtraction.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +16,15 @@ namespace kestrun {
 namespace {
 
 constexpr int kLowestLevel = 0;
-constexpr int kHighestLevel = kPositionCount;
 
 // The level a drawn line must match to be taken, walked from the first level
 // to the last as misses pile up.
 class AxisLevels
 {
 public:
-    AxisLevels(int firstLevel, int step, std::size_t missLimit)
-        : m_firstLevel(firstLevel), m_step(step), m_missLimit(missLimit), m_level(firstLevel)
+    AxisLevels(int firstLevel, int step, int highestLevel, std::size_t missLimit)
+        : m_firstLevel(firstLevel), m_step(step), m_highestLevel(highestLevel), m_missLimit(missLimit),
+          m_level(firstLevel)
     {
     }
 
@@ -47,7 +48,7 @@ private:
     {
         m_misses = 0;
         m_level += m_step;
-        if (m_level < kLowestLevel || m_level > kHighestLevel) {
+        if (m_level < kLowestLevel || m_level > m_highestLevel) {
             m_level = m_firstLevel;
             m_takeNextDrawn = !m_tookInWalk;
             m_tookInWalk = false;
@@ -56,6 +57,7 @@ private:
 
     int m_firstLevel;
     int m_step;
+    int m_highestLevel;
     std::size_t m_missLimit;
     int m_level;
     std::size_t m_misses = 0;
@@ -78,22 +80,27 @@ AxisError AxisErrorOf(AxisErrorCode code)
     return {code, {}};
 }
 
-std::expected<AxisDigits, AxisError> CheckAxisTexts(const AxisTexts& texts, const DigitGrid& lastCreationGrid)
+std::expected<AxisDigits, AxisError> CheckAxisTexts(const AxisTexts& texts, const DigitGrid& lastCreationGrid,
+                                                    LineKind kind)
 {
-    if (std::ranges::any_of(texts, [](const std::string& text) { return text.empty(); })) {
+    const DigitSpan span = kind.Digits();
+    const auto held =
+        std::span(texts).subspan(static_cast<std::size_t>(span.first), static_cast<std::size_t>(span.count));
+    if (std::ranges::any_of(held, [](const std::string& text) { return text.empty(); })) {
         return std::unexpected(AxisErrorOf(AxisErrorCode::Missing));
     }
     AxisDigits axis{};
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = span.first; position < span.End(); ++position) {
         const std::int64_t value = ReadLeadingInteger(texts[static_cast<std::size_t>(position)]);
         if (value < 0 || value >= kDigitCount) {
             AxisError error = AxisErrorOf(AxisErrorCode::NotADigit);
-            error.field = FieldRange{std::string(kPositionNames[position]) + "の軸数字", 0, kDigitCount - 1};
+            error.field =
+                FieldRange{PositionName(kind.game, position).bytes + "の軸数字", 0, kDigitCount - 1};
             return std::unexpected(std::move(error));
         }
         axis[static_cast<std::size_t>(position)] = static_cast<int>(value);
     }
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = span.first; position < span.End(); ++position) {
         if (!lastCreationGrid.IsSelected(position, axis[static_cast<std::size_t>(position)])) {
             return std::unexpected(AxisErrorOf(AxisErrorCode::NotInLastCreation));
         }
@@ -101,10 +108,11 @@ std::expected<AxisDigits, AxisError> CheckAxisTexts(const AxisTexts& texts, cons
     return axis;
 }
 
-int AxisMatchCount(const NumberPattern& line, const AxisDigits& axis)
+int AxisMatchCount(const NumberPattern& line, const AxisDigits& axis, DigitSpan span)
 {
     int matches = 0;
-    for (std::size_t position = 0; position < axis.size(); ++position) {
+    for (auto position = static_cast<std::size_t>(span.first);
+         position < static_cast<std::size_t>(span.End()); ++position) {
         if (line.digits[position] == axis[position]) {
             ++matches;
         }
@@ -113,15 +121,16 @@ int AxisMatchCount(const NumberPattern& line, const AxisDigits& axis)
 }
 
 PatternList ExtractAroundAxis(const PatternList& lines, std::size_t count, const AxisDigits& axis,
-                              RandomGenerator& random)
+                              RandomGenerator& random, DigitSpan span)
 {
     std::vector<int> matchCounts;
     matchCounts.reserve(lines.Size());
     for (const NumberPattern& line : lines) {
-        matchCounts.push_back(AxisMatchCount(line, axis));
+        matchCounts.push_back(AxisMatchCount(line, axis, span));
     }
-    AxisLevels levels = IsRemoveMode(lines.Size(), count) ? AxisLevels(kLowestLevel, 1, lines.Size())
-                                                          : AxisLevels(kHighestLevel, -1, lines.Size());
+    const int highest = span.count;
+    AxisLevels levels = IsRemoveMode(lines.Size(), count) ? AxisLevels(kLowestLevel, 1, highest, lines.Size())
+                                                          : AxisLevels(highest, -1, highest, lines.Size());
     return ExtractLinesWhere(lines, count, random,
                              [&](std::size_t drawn) { return levels.TakesLine(matchCounts[drawn]); });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/PositionNames.h"
+
 namespace kestrun {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr std::array kNumbers3PlayTypes{PlayType::Straight, PlayType::Box, PlayT
 constexpr std::array kNumbers4Classes{NumberClass::All, NumberClass::Triple, NumberClass::DoubleDouble,
                                       NumberClass::Double, NumberClass::Single};
 constexpr std::array kNumbers3Classes{NumberClass::Triple, NumberClass::Double, NumberClass::Single};
-
-constexpr std::array<const char*, kPositionCount> kPositionNames{"千の位", "百の位", "十の位", "一の位"};
 
 constexpr int kNumbers3Positions = 3;
 // ミニ is bought on 十の位 and 一の位 of a ナンバーズ3 number.
@@ -49,7 +49,7 @@ Utf8Text PositionName(Game game, int position)
 {
     // A ナンバーズ3 number starts at 百の位, the second name of the four.
     const int name = game == Game::Numbers3 ? position + 1 : position;
-    return {kPositionNames.at(static_cast<std::size_t>(name))};
+    return {kPositionNames[name]};
 }
 
 std::span<const PlayType> PlayTypesOf(Game game)

@@ -37,13 +37,14 @@ struct LiteralRun {
 // The walk over the levels as the job states it, plus the program's rule past
 // the last level.
 struct LiteralLevels {
-    LiteralLevels(int firstLevel, int levelStep, std::size_t startCount)
-        : first(firstLevel), step(levelStep), start(startCount), level(firstLevel)
+    LiteralLevels(int firstLevel, int levelStep, int highestLevel, std::size_t startCount)
+        : first(firstLevel), step(levelStep), highest(highestLevel), start(startCount), level(firstLevel)
     {
     }
 
     int first;
     int step;
+    int highest;
     std::size_t start;
     int level;
     std::size_t misses = 0;
@@ -56,7 +57,7 @@ struct LiteralLevels {
         if (misses > start) {
             level += step;
             misses = 0;
-            if (level < 0 || level > 4) {
+            if (level < 0 || level > highest) {
                 run.passedTheLastLevel = true;
                 level = first;
                 takeNext = !tookInWalk;
@@ -77,16 +78,16 @@ struct LiteralLevels {
 // The axis extraction written exactly as the job states it, erasing from the
 // list and its parallel match list.
 LiteralRun LiteralExtractAroundAxis(PatternList lines, std::size_t count, const AxisDigits& axis,
-                                    RandomGenerator& random)
+                                    RandomGenerator& random, DigitSpan span = {})
 {
     const std::size_t start = lines.Size();
     std::vector<int> matches;
     for (const NumberPattern& line : lines) {
-        matches.push_back(AxisMatchCount(line, axis));
+        matches.push_back(AxisMatchCount(line, axis, span));
     }
     LiteralRun run;
     if (count > start / 2) {
-        LiteralLevels levels{0, 1, start};
+        LiteralLevels levels{0, 1, span.count, start};
         while (lines.Size() > count) {
             const std::size_t r = random.Index(lines.Size());
             if (levels.Takes(matches[r], run)) {
@@ -99,7 +100,7 @@ LiteralRun LiteralExtractAroundAxis(PatternList lines, std::size_t count, const 
     }
     PatternList pool = lines;
     lines.Clear();
-    LiteralLevels levels{4, -1, start};
+    LiteralLevels levels{span.count, -1, span.count, start};
     while (lines.Size() < count) {
         const std::size_t r = random.Index(pool.Size());
         if (levels.Takes(matches[r], run)) {
@@ -304,6 +305,7 @@ std::unexpected<AxisError> NotADigitAt(const char* positionName)
 struct AxisCheckCase {
     AxisTexts texts;
     std::expected<AxisDigits, AxisError> expected;
+    LineKind kind = {};
 };
 
 class CheckAxisTextsTest : public testing::TestWithParam<AxisCheckCase>
@@ -319,25 +321,60 @@ TEST_P(CheckAxisTextsTest, ChecksEveryTextBeforeTheNextCheck)
             grid.Select(position, digit);
         }
     }
-    EXPECT_EQ(CheckAxisTexts(GetParam().texts, grid), GetParam().expected);
+    EXPECT_EQ(CheckAxisTexts(GetParam().texts, grid, GetParam().kind), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckAxisTextsTest,
-    testing::Values(AxisCheckCase{{"1", "2", "3", "4"}, AxisDigits{1, 2, 3, 4}},
-                    AxisCheckCase{{" 1", "2x", "03", "+4"}, AxisDigits{1, 2, 3, 4}},
-                    AxisCheckCase{{"1", "2", "3", ""}, Refused(AxisErrorCode::Missing)},
-                    AxisCheckCase{{"", "12", "x", "1"}, Refused(AxisErrorCode::Missing)},
-                    AxisCheckCase{{"12", "2", "3", "4"}, NotADigitAt("千の位")},
-                    AxisCheckCase{{"1", "2", "3", "-1"}, NotADigitAt("一の位")},
-                    // 2^64 + 1 would wrap to 1 if the reading overflowed.
-                    AxisCheckCase{{"18446744073709551617", "2", "3", "4"}, NotADigitAt("千の位")},
-                    AxisCheckCase{{"5", "2", "3", "4"}, Refused(AxisErrorCode::NotInLastCreation)},
-                    AxisCheckCase{{"1", "2", "3", "9"}, Refused(AxisErrorCode::NotInLastCreation)},
-                    // A text without digits reads 0, which was ticked.
-                    AxisCheckCase{{"x", "2", "3", "4"}, AxisDigits{0, 2, 3, 4}},
-                    // Out of range is found before not ticked, whatever the positions.
-                    AxisCheckCase{{"5", "2", "3", "10"}, NotADigitAt("一の位")}));
+    testing::Values(
+        AxisCheckCase{{"1", "2", "3", "4"}, AxisDigits{1, 2, 3, 4}},
+        AxisCheckCase{{" 1", "2x", "03", "+4"}, AxisDigits{1, 2, 3, 4}},
+        AxisCheckCase{{"1", "2", "3", ""}, Refused(AxisErrorCode::Missing)},
+        AxisCheckCase{{"", "12", "x", "1"}, Refused(AxisErrorCode::Missing)},
+        AxisCheckCase{{"12", "2", "3", "4"}, NotADigitAt("千の位")},
+        AxisCheckCase{{"1", "2", "3", "-1"}, NotADigitAt("一の位")},
+        // 2^64 + 1 would wrap to 1 if the reading overflowed.
+        AxisCheckCase{{"18446744073709551617", "2", "3", "4"}, NotADigitAt("千の位")},
+        AxisCheckCase{{"5", "2", "3", "4"}, Refused(AxisErrorCode::NotInLastCreation)},
+        AxisCheckCase{{"1", "2", "3", "9"}, Refused(AxisErrorCode::NotInLastCreation)},
+        // A text without digits reads 0, which was ticked.
+        AxisCheckCase{{"x", "2", "3", "4"}, AxisDigits{0, 2, 3, 4}},
+        // Out of range is found before not ticked, whatever the positions.
+        AxisCheckCase{{"5", "2", "3", "10"}, NotADigitAt("一の位")},
+        // ナンバーズ3 reads 百 十 一 from the first three texts, ミニ 十 一 from
+        // the middle two; a text no line holds is not read.
+        AxisCheckCase{{"1", "2", "3", ""}, AxisDigits{1, 2, 3, 0}, {Game::Numbers3, PlayType::Box}},
+        AxisCheckCase{{"1", "", "3", "4"}, Refused(AxisErrorCode::Missing), {Game::Numbers3, PlayType::Box}},
+        AxisCheckCase{{"12", "2", "3", ""}, NotADigitAt("百の位"), {Game::Numbers3, PlayType::Straight}},
+        AxisCheckCase{{"", "2", "3", ""}, AxisDigits{0, 2, 3, 0}, {Game::Numbers3, PlayType::Mini}},
+        AxisCheckCase{{"9", "2", "13", "9"}, NotADigitAt("一の位"), {Game::Numbers3, PlayType::Mini}}));
+
+// The levels run from 0 to the span's positions: three for ナンバーズ3, two
+// for ミニ.
+TEST(ExtractAroundAxisTest, Numbers3AndMiniWalkTheLevelsOfTheirOwnPositions)
+{
+    const DigitSpan three = GameDigits(Game::Numbers3);
+    const DigitSpan two = LineDigits(Game::Numbers3, PlayType::Mini);
+    EXPECT_EQ(AxisMatchCount(PatternFromValue(123, three), AxisDigits{1, 2, 3, 0}, three), 3);
+    EXPECT_EQ(AxisMatchCount(PatternFromValue(23, two), AxisDigits{1, 2, 3, 0}, two), 2);
+    for (const DigitSpan span : {three, two}) {
+        PatternList lines;
+        for (int value = 0; value < 100; ++value) {
+            lines.Append(PatternFromValue(value * 7 % (span.count == 3 ? 1000 : 100), span));
+        }
+        for (const std::size_t count : {std::size_t{1}, std::size_t{30}, std::size_t{90}}) {
+            for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                RandomGenerator random(seed);
+                RandomGenerator literalRandom(seed);
+                const AxisDigits axis{1, 4, 7, 0};
+                EXPECT_EQ(ExtractAroundAxis(lines, count, axis, random, span),
+                          LiteralExtractAroundAxis(lines, count, axis, literalRandom, span).lines)
+                    << span.count << " positions, N = " << count << ", seed " << seed;
+                EXPECT_EQ(random.Next(), literalRandom.Next());
+            }
+        }
+    }
+}
 
 TEST(AxisErrorMessageTest, EachErrorHasItsOwnText)
 {
