@@ -73,11 +73,15 @@ const CLI::Validator& SjisArgument()
     return sjis;
 }
 
-const std::map<std::string, PlayType>& PlayTypeNames()
+const std::map<std::string, PlayType>& PlayTypeNames(Game game)
 {
-    static const std::map<std::string, PlayType> names = {
+    static const std::map<std::string, PlayType> numbers4 = {
         {"straight", PlayType::Straight}, {"box", PlayType::Box}, {"set", PlayType::Set}};
-    return names;
+    static const std::map<std::string, PlayType> numbers3 = {{"straight", PlayType::Straight},
+                                                             {"box", PlayType::Box},
+                                                             {"set", PlayType::Set},
+                                                             {"mini", PlayType::Mini}};
+    return game == Game::Numbers3 ? numbers3 : numbers4;
 }
 
 } // namespace kestrun

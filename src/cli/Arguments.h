@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/CommandOutput.h"
+#include "core/Game.h"
 #include "core/PlayType.h"
 
 namespace kestrun {
@@ -49,17 +50,19 @@ CLI::Validator RangeOf(std::int64_t low, std::int64_t high);
 // the model keeps; an argument without a Shift-JIS form is refused.
 const CLI::Validator& SjisArgument();
 
-// --type straight|box|set into a PlayType or an optional one.
-const std::map<std::string, PlayType>& PlayTypeNames();
+// --type straight|box|set, and mini where ナンバーズ3 is played, into a
+// PlayType or an optional one.
+const std::map<std::string, PlayType>& PlayTypeNames(Game game);
 
 template <class Target>
-CLI::Option* AddPlayType(CLI::App& command, Target& playType, const std::string& description)
+CLI::Option* AddPlayType(CLI::App& command, Target& playType, const std::string& description,
+                         Game game = Game::Numbers4)
 {
     return command
         .add_option_function<std::string>(
-            "--type", [&playType](const std::string& name) { playType = PlayTypeNames().at(name); },
+            "--type", [&playType, game](const std::string& name) { playType = PlayTypeNames(game).at(name); },
             description)
-        ->check(CLI::IsMember(PlayTypeNames()))
+        ->check(CLI::IsMember(PlayTypeNames(game)))
         ->type_name("TYPE");
 }
 

@@ -197,7 +197,7 @@ std::expected<BackTestMethod, std::string> MethodOf(const MethodArguments& argum
 std::expected<PerCategory<std::int64_t>, std::string> StandInPrizes(const BackTestArguments& arguments)
 {
     PerCategory<std::int64_t> prizes{};
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
         const std::optional<std::string>& text = arguments.standInPrizes[k];
         if (!text) {
             continue;
@@ -385,7 +385,8 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
     });
     AddSeed(command, arguments->seed);
     AddPrizeOptions(command, arguments->standInPrizes,
-                    "賞金が保存されていない回の1口あたりの賞金、900,000 のように（指定しないときは0）");
+                    "賞金が保存されていない回の1口あたりの賞金、900,000 のように（指定しないときは0）",
+                    PrizeCategories(Game::Numbers4));
     command
         .add_option("--csv", arguments->csvPath,
                     "検証した回ごとに1行をこのCSVファイルに書き出します。--compare では買い方ごとに1行")

@@ -10,12 +10,12 @@
 namespace kestrun {
 
 std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const PrintSettingsSource& settings,
-                                                 MissingPlan missing)
+                                                 MissingPlan missing, Game newGame)
 {
     CKestrunDoc doc;
     std::error_code error;
     if (missing == MissingPlan::StartsNew && !std::filesystem::exists(path, error) && !error) {
-        doc.OnNewDocument(settings, Game::Numbers4);
+        doc.OnNewDocument(settings, newGame);
         return doc;
     }
     if (const auto opened = OpenDocument(doc, path); !opened) {
@@ -33,9 +33,9 @@ std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& p
 }
 
 CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
-                         const PlanChange& change)
+                         const PlanChange& change, Game newGame)
 {
-    auto doc = LoadPlan(path, settings, missing);
+    auto doc = LoadPlan(path, settings, missing, newGame);
     if (!doc) {
         return std::unexpected(doc.error());
     }

@@ -18,8 +18,9 @@ namespace kestrun {
 // A plan that is not there: an error, or a new plan as File New starts it.
 enum class MissingPlan { Fails, StartsNew };
 
+// A new plan is one of `newGame`.
 std::expected<CKestrunDoc, std::string> LoadPlan(const std::string& path, const PrintSettingsSource& settings,
-                                                 MissingPlan missing);
+                                                 MissingPlan missing, Game newGame = Game::Numbers4);
 
 std::expected<void, std::string> SavePlan(CKestrunDoc& doc, const std::string& path);
 
@@ -30,7 +31,7 @@ using PlanChange = std::function<CommandResult(CKestrunDoc&)>;
 // Loads the plan, changes it and saves it when the change succeeded; a
 // failed change leaves the file as it was.
 CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
-                         const PlanChange& change);
+                         const PlanChange& change, Game newGame = Game::Numbers4);
 
 // The results database the commands use without --db / --file: the one the
 // program's windows use when started from the current directory.

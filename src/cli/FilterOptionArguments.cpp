@@ -50,32 +50,37 @@ void AddRange(CLI::App& command, const std::string& option, LineFilterSet& filte
         ->type_name("A-B");
 }
 
-std::vector<NumberPattern> NumbersArgument(const std::string& option, const std::string& text)
+std::vector<NumberPattern> NumbersArgument(const std::string& option, const std::string& text,
+                                           DigitSpan digits)
 {
-    const auto numbers = ParseNumberList(text);
+    const auto numbers = ParseNumberList(text, digits);
     if (!numbers || numbers->empty()) {
-        throw CLI::ValidationError(option + ": 4桁の数字を','で区切って指定してください: " + option +
-                                   " 1234,0056");
+        const std::string example = digits.count == 4 ? "1234,0056" : digits.count == 3 ? "123,056" : "23,05";
+        throw CLI::ValidationError(option + ": " + std::to_string(digits.count) +
+                                   "桁の数字を','で区切って指定してください: " + option + " " + example);
     }
     return *numbers;
 }
 
-void AddExcludedNumbers(CLI::App& command, LineFilterSet& filters, const std::string& names)
+void AddExcludedNumbers(CLI::App& command, LineFilterSet& filters, const std::string& names,
+                        std::function<LineKind()> kindOf)
 {
     const std::string option = names.substr(0, names.find(','));
     command
         .add_option_function<std::string>(
             names,
-            [option, &filters](const std::string& text) {
-                filters.excludedNumbers = NumbersArgument(option, text);
+            [option, &filters, kindOf = std::move(kindOf)](const std::string& text) {
+                const LineKind kind = kindOf ? kindOf() : LineKind{};
+                filters.excludedNumbers = NumbersArgument(option, text, kind.Digits());
             },
-            "除く数字、','で区切って")
+            "除く数字、','で区切って（ナンバーズ3は3桁、ミニは2桁）")
         ->type_name("DDDD,...");
 }
 
 } // namespace
 
-void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::string& excludedNumbersNames)
+void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::string& excludedNumbersNames,
+                      std::function<LineKind()> kindOf)
 {
     AddRange(command, "--sum", filters, &LineFilterSet::digitSum, DigitSumLimits(),
              "数字の合計、0-36（ナンバーズ3は0-27）");
@@ -91,7 +96,7 @@ void AddFilterOptions(CLI::App& command, LineFilterSet& filters, const std::stri
         ->transform(DecimalInteger())
         ->check(RangeOf(kRecentDrawLimits.low, kRecentDrawLimits.high))
         ->type_name("N");
-    AddExcludedNumbers(command, filters, excludedNumbersNames);
+    AddExcludedNumbers(command, filters, excludedNumbersNames, std::move(kindOf));
 }
 
 } // namespace kestrun

@@ -6,6 +6,7 @@
 
 #include "cli/CommandFiles.h"
 #include "cli/FilterOptionArguments.h"
+#include "cli/GameOption.h"
 #include "core/LineFilter.h"
 #include "document/PlanCommands.h"
 #include "settings/SettingsStore.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct FilterArguments {
     std::string planPath;
+    PlanGame game{planPath};
     LineFilterSet filters;
     std::string databasePath = DefaultDatabasePath();
 };
@@ -50,7 +52,11 @@ void AddFilterSubcommand(CLI::App& app, CommandRun& run)
                                                       "残します（フィルター画面の「適用」と同じ）")
                              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    AddFilterOptions(command, arguments->filters, "--exclude,--exclude-numbers");
+    AddPlanGame(command, arguments->game);
+    // The numbers listed are read once the plan and --game are (they come
+    // first): as many digits as the plan's lines hold.
+    AddFilterOptions(command, arguments->filters, "--exclude,--exclude-numbers",
+                     [arguments] { return arguments->game.StoredKind().value_or(LineKind{}); });
     command.add_option("--db", arguments->databasePath, "--not-won-within が読む結果データベース")
         ->capture_default_str()
         ->type_name("FILE");

@@ -4,20 +4,21 @@
 
 namespace kestrun {
 
-std::optional<DigitGrid> ParseGridText(std::string_view text)
+std::optional<DigitGrid> ParseGridText(std::string_view text, Game game)
 {
+    const int positions = GameDigits(game).count;
     DigitGrid grid;
     int position = 0;
     for (const char c : text) {
         if (c == '/') {
             ++position;
-        } else if (IsAsciiDigit(c) && position < kPositionCount) {
+        } else if (IsAsciiDigit(c) && position < positions) {
             grid.Select(position, c - '0');
         } else {
             return std::nullopt;
         }
     }
-    if (position != kPositionCount - 1) {
+    if (position != positions - 1) {
         return std::nullopt;
     }
     return grid;
@@ -34,10 +35,10 @@ std::string PositionDigitsText(const DigitGrid& grid, int position)
     return digits;
 }
 
-std::string GridText(const DigitGrid& grid)
+std::string GridText(const DigitGrid& grid, Game game)
 {
     std::string text;
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < GameDigits(game).count; ++position) {
         if (position > 0) {
             text += '/';
         }

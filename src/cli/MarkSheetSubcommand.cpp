@@ -6,6 +6,7 @@
 
 #include "cli/CommandFiles.h"
 #include "cli/CommandOutput.h"
+#include "cli/GameOption.h"
 #include "cli/MarkSheetPdf.h"
 #include "core/text/Format.h"
 #include "printing/MarkSheetLayout.h"
@@ -60,6 +61,7 @@ std::string MarkSheetText(const IndexFont& font, const std::vector<MarkSheetPage
 
 struct MarkSheetArguments {
     std::string planPath;
+    PlanGame game{planPath};
     std::optional<PageRange> pages; // every page when not given
     std::optional<std::string> pdfPath;
 };
@@ -103,6 +105,7 @@ void AddMarkSheetSubcommand(CLI::App& app, CommandRun& run)
                             "ページごとのマークとインデックスの文字を0.1 mm単位（yは上向き）で表示します")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
+    AddPlanGame(command, arguments->game);
     command
         .add_option_function<std::string>(
             "--pages", [arguments](const std::string& text) { arguments->pages = PageRangeOf(text); },

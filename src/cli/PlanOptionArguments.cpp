@@ -45,9 +45,10 @@ CLI::Option* AddClassExclusions(CLI::App& command, ClassExclusions& exclusions)
 }
 
 void AddPrizeOptions(CLI::App& command, PerCategory<std::optional<std::string>>& prizes,
-                     const std::string& description)
+                     const std::string& description, std::span<const HitKind> categories)
 {
-    for (std::size_t k = 0; k < kPrizeCategories.size(); ++k) {
+    for (const HitKind category : categories) {
+        const std::size_t k = CategoryIndex(category);
         command.add_option(std::string(kPrizeOptions[k]), prizes[k], description)
             ->transform(SjisArgument())
             ->type_name("YEN");

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/ClassExclusion.h"
@@ -14,9 +15,10 @@ namespace kestrun {
 // --exclude CLASSES: the number classes to exclude, "all,triple,...".
 CLI::Option* AddClassExclusions(CLI::App& command, ClassExclusions& exclusions);
 
-// --prize-straight, --prize-box, --prize-set-straight and --prize-set-box:
-// the prizes per line as typed in the window (Shift-JIS).
+// --prize-straight, --prize-box, --prize-set-straight, --prize-set-box and
+// --prize-mini, those of the categories given: the prizes per line as typed
+// in the window (Shift-JIS).
 void AddPrizeOptions(CLI::App& command, PerCategory<std::optional<std::string>>& prizes,
-                     const std::string& description);
+                     const std::string& description, std::span<const HitKind> categories);
 
 } // namespace kestrun

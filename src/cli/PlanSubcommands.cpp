@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/CommandFiles.h"
+#include "cli/GameOption.h"
 #include "cli/GridText.h"
 #include "cli/PlanOptionArguments.h"
 #include "core/AxisExtraction.h"
@@ -24,14 +25,25 @@ namespace {
 
 void AddNew(CLI::App& app, CommandRun& run)
 {
-    auto planPath = std::make_shared<std::string>();
+    struct NewArguments {
+        std::string planPath;
+        std::optional<Game> game;
+    };
+    auto arguments = std::make_shared<NewArguments>();
     CLI::App& command =
         *app.add_subcommand("new", "空のプランを書き出します（「新規作成」と同じ）")->group(kPlanCommands);
-    AddPlanPath(command, *planPath);
-    RunsWhenChosen(command, run, [planPath](const SettingsStore& settings) -> CommandResult {
+    AddPlanPath(command, arguments->planPath);
+    // A new plan replaces what the file held, so its game is the one asked for.
+    command
+        .add_option_function<int>(
+            "--game", [arguments](int game) { arguments->game = static_cast<Game>(game); },
+            "ゲーム: 4 はナンバーズ4（指定しないとき）、3 はナンバーズ3")
+        ->check(CLI::IsMember({4, 3}))
+        ->type_name("GAME");
+    RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) -> CommandResult {
         CKestrunDoc doc;
-        doc.OnNewDocument(settings, Game::Numbers4);
-        if (const auto saved = SavePlan(doc, *planPath); !saved) {
+        doc.OnNewDocument(settings, arguments->game.value_or(Game::Numbers4));
+        if (const auto saved = SavePlan(doc, arguments->planPath); !saved) {
             return std::unexpected(saved.error());
         }
         return std::string();
@@ -40,6 +52,8 @@ void AddNew(CLI::App& app, CommandRun& run)
 
 struct CreateArguments {
     std::string planPath;
+    PlanGame game{planPath};
+    std::string gridText;
     CreationRequest request;
     bool kReduction = false;
     std::optional<std::uint32_t> seed;
@@ -68,14 +82,42 @@ CommandResult CreatePatternsIn(CKestrunDoc& doc, const CreateArguments& argument
     return Status(Sjis("パターン作成終了"));
 }
 
-DigitGrid GridArgument(std::string_view text)
+DigitGrid GridArgument(std::string_view text, LineKind kind)
 {
-    const auto grid = ParseGridText(text);
-    if (!grid) {
+    const auto grid = ParseGridText(text, kind.game);
+    if (kind.game == Game::Numbers4 && !grid) {
         throw CLI::ValidationError(
             "--grid: 位ごとの数字を千の位から'/'で区切って4つ指定してください: --grid 0123456789/13/5/0");
     }
+    if (!grid) {
+        throw CLI::ValidationError(
+            "--grid: 位ごとの数字を百の位から'/'で区切って3つ指定してください: --grid 0123/45/6789");
+    }
+    // 百 is greyed for ミニ: a digit ticked there would buy nothing.
+    if (kind.playType == PlayType::Mini && !PositionDigitsText(*grid, 0).empty()) {
+        throw CLI::ValidationError(
+            "--grid: ミニは十の位と一の位だけです。百の位は空にしてください: --grid /0123456789/5");
+    }
     return *grid;
+}
+
+// The classes a ナンバーズ3 number can be in: triple, double and single.
+void CheckExclusionsOfGame(const ClassExclusions& exclusions, Game game)
+{
+    if (game == Game::Numbers3 && (exclusions.excludeAll || exclusions.excludeDoubleDouble)) {
+        RefuseForGame("--exclude", game, "数字の種類は triple、double、single です。");
+    }
+}
+
+// Once the game is known: the play type it sells, the grid of its positions
+// and its classes.
+void CheckCreationForGame(CreateArguments& arguments, Game game)
+{
+    if (!SellsPlayType(game, arguments.request.playType)) {
+        RefuseForGame("--type", game, "ミニは申し込めません（ナンバーズ3の申込タイプです）。");
+    }
+    arguments.request.grid = GridArgument(arguments.gridText, {game, arguments.request.playType});
+    CheckExclusionsOfGame(arguments.request.ticked.exclusions, game);
 }
 
 void AddCreate(CLI::App& app, CommandRun& run)
@@ -87,26 +129,31 @@ void AddCreate(CLI::App& app, CommandRun& run)
                             "プランがなければ新しく始めます")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
+    AddPlanGame(command, arguments->game, [arguments](Game game) { CheckCreationForGame(*arguments, game); });
     command
-        .add_option_function<std::string>(
-            "--grid", [arguments](const std::string& text) { arguments->request.grid = GridArgument(text); },
-            "位ごとに選んだ数字、千の位から: 0123456789/13/5/0")
+        .add_option("--grid", arguments->gridText,
+                    "位ごとに選んだ数字、千の位から: 0123456789/13/5/0（ナンバーズ3は百の位から: "
+                    "0123/45/6789、ミニは百の位を空に: /0123456789/5）")
         ->required()
         ->type_name("DIGITS/DIGITS/DIGITS/DIGITS");
-    AddPlayType(command, arguments->request.playType, "申込タイプ。指定しないときはストレート");
+    AddPlayType(command, arguments->request.playType,
+                "申込タイプ。指定しないときはストレート（mini はナンバーズ3だけ）", Game::Numbers3);
     AddFlag(command, "--k-reduce", arguments->kReduction, "ボックスかセットのK削減");
     AddClassExclusions(command, arguments->request.ticked.exclusions);
     AddFlag(command, "--add", arguments->request.addMode, "プランの買い目を置き換えずに追加します");
     AddSeed(command, arguments->seed);
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
-        return ChangePlan(arguments->planPath, settings, MissingPlan::StartsNew,
-                          [&](CKestrunDoc& doc) { return CreatePatternsIn(doc, *arguments); });
+        return ChangePlan(
+            arguments->planPath, settings, MissingPlan::StartsNew,
+            [&](CKestrunDoc& doc) { return CreatePatternsIn(doc, *arguments); }, arguments->game.Resolved());
     });
 }
 
 struct ExtractArguments {
     std::string planPath;
+    PlanGame game{planPath};
     int count = 0;
+    std::optional<std::string> axisDigits;
     std::optional<AxisTexts> axis;
     std::optional<std::uint32_t> seed;
 };
@@ -120,28 +167,34 @@ CommandResult ExtractLinesIn(CKestrunDoc& doc, const ExtractArguments& arguments
     RandomGenerator random(SeedOf(arguments.seed));
     if (arguments.axis) {
         // The axis digits must have been ticked in the grid of the last creation.
-        const auto axis = CheckAxisTexts(*arguments.axis, doc.DigitGrid());
+        const auto axis = CheckAxisTexts(*arguments.axis, doc.DigitGrid(), doc.LineKind());
         if (!axis) {
             return Failure(axis.error().message.bytes);
         }
-        ShowExtractedLines(doc, ExtractAroundAxis(doc.Lines(), *count, *axis, random));
+        ShowExtractedLines(doc, ExtractAroundAxis(doc.Lines(), *count, *axis, random, doc.LineDigits()));
     } else {
         ShowExtractedLines(doc, ExtractLines(doc.Lines(), *count, random));
     }
     return Status(Format(Sjis("%d口抽出完了").c_str(), doc.CountAfterReduction()));
 }
 
-// One text per position, one digit each; the texts of positions not given
-// stay empty, which the axis check reports.
-AxisTexts AxisTextsOf(std::string_view digits)
+// One text per position the plan's lines hold, one digit each, from the
+// first of them (千, 百, or 十 for ミニ); the texts of positions not given stay
+// empty, which the axis check reports.
+AxisTexts AxisTextsOf(std::string_view digits, LineKind kind)
 {
-    if (digits.size() > kPositionCount || !std::ranges::all_of(digits, IsAsciiDigit)) {
-        throw CLI::ValidationError(
-            "--axis: 軸数字を位ごとに1つずつ、千の位から指定してください: --axis 1234");
+    const DigitSpan span = kind.Digits();
+    if (digits.size() > static_cast<std::size_t>(span.count) || !std::ranges::all_of(digits, IsAsciiDigit)) {
+        throw CLI::ValidationError("--axis: 軸数字を位ごとに1つずつ、" +
+                                   PositionName(kind.game, span.first).bytes +
+                                   "から指定してください: --axis " +
+                                   (span.count == 4   ? "1234"
+                                    : span.count == 3 ? "123"
+                                                      : "23"));
     }
     AxisTexts texts;
-    for (std::size_t position = 0; position < digits.size(); ++position) {
-        texts[position] = std::string(1, digits[position]);
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        texts[static_cast<std::size_t>(span.first) + k] = std::string(1, digits[k]);
     }
     return texts;
 }
@@ -157,10 +210,15 @@ void AddExtract(CLI::App& app, CommandRun& run)
         ->required()
         ->transform(DecimalInteger())
         ->type_name("N");
+    AddPlanGame(command, arguments->game, [arguments](Game) {
+        if (arguments->axisDigits) {
+            arguments->axis =
+                AxisTextsOf(*arguments->axisDigits, arguments->game.StoredKind().value_or(LineKind{}));
+        }
+    });
     command
-        .add_option_function<std::string>(
-            "--axis", [arguments](const std::string& digits) { arguments->axis = AxisTextsOf(digits); },
-            "位ごとの軸数字、千の位から: 1234")
+        .add_option("--axis", arguments->axisDigits,
+                    "位ごとの軸数字、千の位から: 1234（ナンバーズ3は百の位から: 123、ミニは十の位から: 23）")
         ->type_name("DDDD");
     AddSeed(command, arguments->seed);
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
@@ -196,6 +254,7 @@ void AddDelete(CLI::App& app, CommandRun& run)
 
 struct JudgeArguments {
     std::string planPath;
+    PlanGame game{planPath};
     std::string winningNumber;
     std::optional<std::string> drawNumber;          // the plan's own when not given
     PerCategory<std::optional<std::string>> prizes; // the plan's own where not given
@@ -237,8 +296,13 @@ void AddJudge(CLI::App& app, CommandRun& run)
     command.add_option("--draw", arguments->drawNumber, "開催回。指定しないときはプランの開催回")
         ->transform(SjisArgument())
         ->type_name("DRAW");
+    AddPlanGame(command, arguments->game, [arguments](Game game) {
+        if (game != Game::Numbers3 && arguments->prizes[CategoryIndex(HitKind::Mini)]) {
+            RefuseForGame("--prize-mini", game, "ミニの賞金はありません。");
+        }
+    });
     AddPrizeOptions(command, arguments->prizes,
-                    "1口あたりの賞金、900,000 のように（指定しないときはプランの賞金）");
+                    "1口あたりの賞金、900,000 のように（指定しないときはプランの賞金）", kPrizeCategories);
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,
                           [&](CKestrunDoc& doc) { return JudgeLinesIn(doc, *arguments); });

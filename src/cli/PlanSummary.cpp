@@ -10,9 +10,6 @@ namespace kestrun {
 
 namespace {
 
-constexpr std::array<std::string_view, kPositionCount> kPositionLabels{"千の位", "百の位", "十の位",
-                                                                       "一の位"};
-
 // "label: value", or "label:" alone for an empty value.
 std::string Line(std::string_view label, const std::string& value)
 {
@@ -29,20 +26,17 @@ std::string YesNo(std::int32_t flag)
     return flag != 0 ? "する" : "しない";
 }
 
-// The ticked exclusions, as the form labels them, or "なし".
+// The ticked exclusions of the game's classes, as the form labels them
+// ("オールは除外"), or "なし".
 std::string Exclusions(const CKestrunDoc& doc)
 {
-    const std::pair<std::int32_t, std::string_view> options[] = {
-        {doc.ExcludeAll(), "オールは除外"},
-        {doc.ExcludeTriple(), "トリプルは除外"},
-        {doc.ExcludeDoubleDouble(), "ダブルダブルは除外"},
-        {doc.ExcludeDouble(), "ダブルは除外"},
-        {doc.ExcludeSingle(), "シングルは除外"},
-    };
+    const ClassExclusions exclusions{doc.ExcludeAll() != 0, doc.ExcludeTriple() != 0,
+                                     doc.ExcludeDoubleDouble() != 0, doc.ExcludeDouble() != 0,
+                                     doc.ExcludeSingle() != 0};
     std::string ticked;
-    for (const auto& [flag, label] : options) {
-        if (flag != 0) {
-            ticked += (ticked.empty() ? "" : "、") + std::string(label);
+    for (const NumberClass numberClass : NumberClassesOf(doc.Game())) {
+        if (exclusions.Excludes(numberClass)) {
+            ticked += (ticked.empty() ? "" : "、") + NumberClassName(numberClass).bytes + "は除外";
         }
     }
     return ticked.empty() ? "なし" : ticked;
@@ -50,11 +44,14 @@ std::string Exclusions(const CKestrunDoc& doc)
 
 std::string PlanPart(const CKestrunDoc& doc)
 {
-    std::string text = Line("開催回", ToUtf8(doc.DrawNumber()));
+    // A ナンバーズ4 plan reads as it always has; the other game says which it is.
+    std::string text =
+        doc.Game() == Game::Numbers4 ? std::string() : Line("ゲーム", GameName(doc.Game()).bytes);
+    text += Line("開催回", ToUtf8(doc.DrawNumber()));
     text += Line("申込タイプ", PlayTypeLabel(doc.PlayType()).bytes);
     text += Line("数字", {});
-    for (int position = 0; position < kPositionCount; ++position) {
-        text += Line("  " + std::string(kPositionLabels[static_cast<std::size_t>(position)]),
+    for (int position = 0; position < GameDigits(doc.Game()).count; ++position) {
+        text += Line("  " + PositionName(doc.Game(), position).bytes,
                      PositionDigitsText(doc.DigitGrid(), position));
     }
     text += Line("K削減（ボックス）", YesNo(doc.KReductionBox()));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/CommandFiles.h"
+#include "cli/GameOption.h"
 #include "cli/PlanJson.h"
 #include "cli/PlanSummary.h"
 #include "document/TextReports.h"
@@ -14,6 +15,7 @@ namespace {
 
 struct ShowArguments {
     std::string planPath;
+    PlanGame game{planPath};
     bool json = false;
 };
 
@@ -24,6 +26,7 @@ void AddShow(CLI::App& app, CommandRun& run)
         *app.add_subcommand("show", "プランをフォームの見出しとともに、買い目と結果まで表示します")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
+    AddPlanGame(command, arguments->game);
     AddFlag(command, "--json", arguments->json,
             "すべての項目を、スクリプト向けに変わらない英語のキーでJSONにします");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) -> CommandResult {
@@ -37,6 +40,7 @@ void AddShow(CLI::App& app, CommandRun& run)
 
 struct ReportArguments {
     std::string planPath;
+    PlanGame game{planPath};
     bool purchaseList = false;
     bool result = false;
     std::string outputPath;
@@ -62,6 +66,7 @@ void AddReport(CLI::App& app, CommandRun& run)
         *app.add_subcommand("report", "購入リストか結果レポートを書き出します（Shift-JIS、CR LF）")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
+    AddPlanGame(command, arguments->game);
     CLI::App& kind = *command.add_option_group("report", "書き出すレポート");
     AddFlag(kind, "--purchase-list", arguments->purchaseList, "購入リスト");
     AddFlag(kind, "--result", arguments->result, "結果レポート");

@@ -837,7 +837,7 @@ Session BadArgumentsSession()
                 {"create", "plan.krn", "--grid", "1/2/3"},
                 "--grid: 位ごとの数字を千の位から'/'で区切って4つ指定してください: --grid 0123456789/13/5/0"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--type", "combo"},
-                    "--type: combo は使えません（box,set,straight のどれか）。"),
+                    "--type: combo は使えません（box,mini,set,straight のどれか）。"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--exclude", "all,quad"},
                     "--exclude: quad は使えません（all,double,doubledouble,single,triple のどれか）。"),
             Misuses({"create", "plan.krn", "--grid", "1/2/3/4", "--add", "--add"},
@@ -1307,6 +1307,67 @@ Session MarkSheetSession()
     };
 }
 
+// ナンバーズ3 with --game 3: its plans of three digits and of ミニ, made,
+// shown, extracted, filtered, judged, reported and laid out; an option the
+// plan's game cannot take is a usage error.
+Session Numbers3Session()
+{
+    const std::string fullGrid3 = "0123456789/0123456789/0123456789";
+    return {
+        "Numbers3PlansFromTheCommandLine",
+        {},
+        {
+            Runs({"create", "box.krn", "--game", "3", "--grid", fullGrid3, "--type", "box", "--k-reduce",
+                  "--seed", "1"},
+                 "パターン作成終了\n"),
+            RunsPrinting({"show", "box.krn"},
+                         "ゲーム: ナンバーズ3\n開催回:\n申込タイプ: ボックス\n数字:\n"
+                         "  百の位: 0123456789\n  十の位: 0123456789\n  一の位: 0123456789\n"
+                         "K削減（ボックス）: する\nK削減（セット）: しない\n"
+                         "削減オプション: トリプルは除外\n"
+                         "パターン: 990通り（削減前） ⇒ 210通り\n購入口数: 210口\n"),
+            Misuses({"show", "--game", "4", "box.krn"},
+                    "--game: box.krn はナンバーズ3のプランです（--game 4 とは合いません）"),
+            Misuses({"filter", "box.krn", "--exclude-numbers", "1234"},
+                    "--exclude: 3桁の数字を','で区切って指定してください: --exclude 123,056"),
+            Runs({"filter", "box.krn", "--sum", "0-1"},
+                 "数字の合計: 単独で209口、順に209口を除外\n1口フィルター適用\n"),
+            Refuses({"judge", "box.krn", "--winning", "1234"}, "数字が正しく入力されていません。"),
+            Runs({"create", "mini.krn", "--game", "3", "--grid", "/0123456789/0123456789", "--type", "mini"},
+                 "パターン作成終了\n"),
+            Runs({"extract", "mini.krn", "-n", "1", "--axis", "23", "--seed", "2"}, "1口抽出完了\n"),
+            Runs({"judge", "mini.krn", "--winning", "123", "--draw", "7000", "--prize-mini", "9,200"},
+                 "結果判定終了\n"),
+            RunsPrinting({"show", "--json", "mini.krn"},
+                         "{\n  \"game\": \"numbers3\",\n  \"drawNumber\": \"7000\",\n"
+                         "  \"digitGrid\": [\"\", \"0123456789\", \"0123456789\"],\n  \"playType\": 3,\n"),
+            Writes(Runs({"report", "mini.krn", "--purchase-list", "list.txt"}), "list.txt",
+                   ReportBytes("\n第　7000　回　　ナンバーズ3　　購入パターンリスト\n\n"
+                               "購入パターン数：1口　　購入金額：200円\n\n"
+                               "00001:  [ 2, 3 ]\n")),
+            Runs({"create", "mark.krn", "--game", "3", "--grid", "/2/3", "--type", "mini"},
+                 "パターン作成終了\n"),
+            Runs({"marksheet", "mark.krn"},
+                 "font Arial 40 2700\npage 1\n"
+                 "mark 453 -420 493 -430\nmark 390 -455 430 -465\nmark 136 -490 176 -500\n"
+                 "text 700 -80 1 Page\ntext 660 -80 No.00001\ntext 620 -80  - 00005\n"),
+            Misuses({"create", "mini.krn", "--grid", "1/2/3", "--type", "mini"},
+                    "--grid: ミニは十の位と一の位だけです。百の位は空にしてください: --grid /0123456789/5"),
+            Misuses({"create", "other.krn", "--game", "3", "--grid", "1/2/3/4"},
+                    "--grid: 位ごとの数字を百の位から'/'で区切って3つ指定してください: --grid 0123/45/6789"),
+            Misuses({"create", "other.krn", "--game", "3", "--grid", "1/2/3", "--exclude", "all"},
+                    "--exclude: ナンバーズ3では数字の種類は triple、double、single です。"),
+            Misuses({"create", "four.krn", "--grid", "1/2/3/4", "--type", "mini"},
+                    "--type: ナンバーズ4ではミニは申し込めません（ナンバーズ3の申込タイプです）。"),
+            Runs({"create", "four.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
+            Misuses({"judge", "four.krn", "--winning", "1234", "--prize-mini", "9,200"},
+                    "--prize-mini: ナンバーズ4ではミニの賞金はありません。"),
+            Misuses({"create", "four.krn", "--game", "3", "--grid", "1/2/3"},
+                    "--game: four.krn はナンバーズ4のプランです（--game 3 とは合いません）"),
+        },
+    };
+}
+
 std::vector<Session> Sessions()
 {
     return {PlanSession(),
@@ -1328,6 +1389,7 @@ std::vector<Session> Sessions()
             BackTestSession(),
             BackTestMethodOptionsSession(),
             LedgerSession(),
+            Numbers3Session(),
             BadArgumentsSession()};
 }
 
