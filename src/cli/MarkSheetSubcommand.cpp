@@ -64,7 +64,34 @@ struct MarkSheetArguments {
     PlanGame game{planPath};
     std::optional<PageRange> pages; // every page when not given
     std::optional<std::string> pdfPath;
+    bool testPage = false;
 };
+
+// The printed pages, or the test page alone.
+std::expected<std::vector<MarkSheetPage>, std::string> PagesToLayOut(const MarkSheetArguments& arguments,
+                                                                     const CKestrunDoc& doc)
+{
+    if (arguments.testPage) {
+        auto page = LayoutTestPage(doc);
+        if (!page) {
+            return Failure(page.error().message.bytes);
+        }
+        return std::vector{std::move(*page)};
+    }
+    const int pageCount = MarkSheetPageCount(doc.Lines().Size());
+    if (pageCount == 0) {
+        return std::unexpected(std::string("印刷する買い目がありません。"));
+    }
+    const PageRange pages = arguments.pages.value_or(PageRange{1, pageCount});
+    if (pages.to > pageCount) {
+        return std::unexpected(Format("--pages: プランの最後のページは%dページです。", pageCount));
+    }
+    auto layouts = LayoutMarkSheets(doc, pages.from, pages.to);
+    if (!layouts) {
+        return Failure(layouts.error().message.bytes);
+    }
+    return std::move(*layouts);
+}
 
 // The window's command is disabled without lines, and its print dialog
 // takes only pages that exist.
@@ -74,17 +101,9 @@ CommandResult LayOutMarkSheets(const MarkSheetArguments& arguments, const PrintS
     if (!doc) {
         return std::unexpected(doc.error());
     }
-    const int pageCount = MarkSheetPageCount(doc->Lines().Size());
-    if (pageCount == 0) {
-        return std::unexpected(std::string("印刷する買い目がありません。"));
-    }
-    const PageRange pages = arguments.pages.value_or(PageRange{1, pageCount});
-    if (pages.to > pageCount) {
-        return std::unexpected(Format("--pages: プランの最後のページは%dページです。", pageCount));
-    }
-    const auto layouts = LayoutMarkSheets(*doc, pages.from, pages.to);
+    const auto layouts = PagesToLayOut(arguments, *doc);
     if (!layouts) {
-        return Failure(layouts.error().message.bytes);
+        return std::unexpected(layouts.error());
     }
     const IndexFont font = MarkSheetIndexFont(*doc);
     if (arguments.pdfPath) {
@@ -113,6 +132,10 @@ void AddMarkSheetSubcommand(CLI::App& app, CommandRun& run)
         ->type_name("FROM-TO");
     command.add_option("--pdf", arguments->pdfPath, "ページをこのPDFファイルにも描きます（A4、余白なし）")
         ->type_name("FILE");
+    AddFlag(command, "--test-page", arguments->testPage,
+            "プランのゲームと印刷設定で、000 のストレート1口と1 mm目盛りの定規を配置するテストページ。"
+            "最初に本物のマークシートに印刷して位置を確かめます")
+        ->excludes("--pages");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return LayOutMarkSheets(*arguments, settings);
     });

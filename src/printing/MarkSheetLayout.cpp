@@ -13,6 +13,8 @@ namespace kestrun {
 namespace {
 
 constexpr int kLineSpacing = 210;
+constexpr int kRulerLength = 2000; // 200 mm
+constexpr int kTickWidth = 2;
 constexpr std::int64_t kMaxReach = 10000; // a metre from the origin
 
 std::unexpected<MarkSheetError> SettingsOutOfRange()
@@ -246,6 +248,49 @@ std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunD
         layout.index = IndexTexts(g, page);
     }
     return layout;
+}
+
+namespace {
+
+// 2 mm for a millimetre, 4 mm every 5 mm, 6 mm every centimetre.
+int TickLength(int millimetre)
+{
+    if (millimetre % 10 == 0) {
+        return 60;
+    }
+    return millimetre % 5 == 0 ? 40 : 20;
+}
+
+// Ticks down from the top edge along x, and in from the left edge along y.
+std::vector<MarkRect> Rulers()
+{
+    std::vector<MarkRect> ticks;
+    for (int millimetre = 0; millimetre * 10 <= kRulerLength; ++millimetre) {
+        const int at = millimetre * 10;
+        ticks.push_back({at, 0, at + kTickWidth, -TickLength(millimetre)});
+        ticks.push_back({0, -at, TickLength(millimetre), -(at + kTickWidth)});
+    }
+    return ticks;
+}
+
+} // namespace
+
+std::expected<MarkSheetPage, MarkSheetError> LayoutTestPage(const CKestrunDoc& doc)
+{
+    CKestrunDoc zeros = doc;
+    PrintSettings print = doc.StoredPrintSettings();
+    print.printMultiple = 0;
+    print.printContinuation = 0;
+    print.printIndex = 0;
+    zeros.SetStoredPrintSettings(print);
+    zeros.SetPlayType(PlayType::Straight);
+    zeros.SetLines(PatternList{NumberPattern{}});
+    auto page = LayoutMarkSheetPage(zeros, 1);
+    if (page) {
+        const std::vector<MarkRect> rulers = Rulers();
+        page->marks.insert(page->marks.end(), rulers.begin(), rulers.end());
+    }
+    return page;
 }
 
 std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,

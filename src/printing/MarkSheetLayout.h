@@ -79,6 +79,14 @@ std::vector<MarkRect> MarkSheetGrid(Game game, std::int32_t sheetOrientation);
 // "印刷設定が範囲外のため印刷できません。" rather than printed off the sheet.
 std::expected<MarkSheetPage, MarkSheetError> LayoutMarkSheetPage(const CKestrunDoc& doc, int page);
 
+// The page that checks the layout against a real card before the first real
+// print: one line of 0s bought as ストレート on the plan's game and print
+// settings (no count marks, no index), and a ruler along the top and left
+// edges of the printable area, where the offsets do not move it: a tick
+// every 1 mm, longer every 5 mm and longer again every 10 mm, 200 mm long.
+// Refused as a page is.
+std::expected<MarkSheetPage, MarkSheetError> LayoutTestPage(const CKestrunDoc& doc);
+
 // The pages from..to, each clamped to the pages there are; refused as a
 // page is.
 std::expected<std::vector<MarkSheetPage>, MarkSheetError> LayoutMarkSheets(const CKestrunDoc& doc,

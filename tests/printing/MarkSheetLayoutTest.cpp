@@ -155,6 +155,36 @@ TEST(MarkSheetLayoutTest, Numbers3PlayTypesTakeRowsOneThreeFiveSeven)
     }
 }
 
+// One line of 0s as straight on the plan's settings, and the rulers, which
+// the offsets do not move; the count marks and the index are left out.
+TEST(MarkSheetLayoutTest, TestPageHoldsTheZeroLineAndTwoRulers)
+{
+    CKestrunDoc doc = GamePlanWith(Game::Numbers3, {123, 456}, 1, PlayType::Mini);
+    EditPrintSettings(doc, [&](PrintSettings& print) {
+        print.offsetX = 12;
+        print.printMultiple = 1;
+        print.printIndex = 1;
+    });
+    const MarkSheetPage page = LayoutTestPage(doc).value();
+    EXPECT_TRUE(page.index.empty());
+    const std::vector<MarkRect> zeros(page.marks.begin(), page.marks.begin() + 4);
+    EXPECT_EQ(zeros, (std::vector<MarkRect>{{382, -150, 392, -190},
+                                            {417, -150, 427, -190},
+                                            {452, -150, 462, -190},
+                                            {487, -213, 497, -253}}));
+    // 201 ticks on each ruler, 0 to 200 mm.
+    ASSERT_EQ(page.marks.size(), 4u + 2u * 201u);
+    EXPECT_TRUE(HasMark(page, MarkRect{0, 0, 2, -60}));      // 0 mm along the top
+    EXPECT_TRUE(HasMark(page, MarkRect{10, 0, 12, -20}));    // 1 mm
+    EXPECT_TRUE(HasMark(page, MarkRect{50, 0, 52, -40}));    // 5 mm
+    EXPECT_TRUE(HasMark(page, MarkRect{0, -100, 60, -102})); // 10 mm down the left edge
+    EXPECT_TRUE(HasMark(page, MarkRect{0, -2000, 60, -2002}));
+
+    const MarkSheetPage numbers4 = LayoutTestPage(PlanWith({1234}, 1, PlayType::Box)).value();
+    EXPECT_EQ(numbers4.marks[0], (MarkRect{370, -150, 380, -190}));
+    EXPECT_EQ(numbers4.marks[4], (MarkRect{510, -213, 520, -253})); // straight, not the plan's box
+}
+
 struct PlayTypeCase {
     PlayType playType;
     int row;
