@@ -36,7 +36,8 @@ KESTRUN_PACKAGE_DEPENDS=(
     qt6-qpa-plugins fonts-noto-cjk fonts-liberation2
 )
 
-KESTRUN_MIME_TYPE=application/x-kestrun-document
+# Plans of both games are *.krn; a ナンバーズ3 plan is told by its signature.
+KESTRUN_MIME_TYPES=(application/x-kestrun-document application/x-kestrun-numbers3-document)
 
 kestrun_package_fail() {
     echo "package check failed: $*" >&2
@@ -177,15 +178,20 @@ kestrun_check_manual() {
 }
 
 kestrun_check_mime() {
-    local default
-    default=$(kestrun_session xdg-mime query default "$KESTRUN_MIME_TYPE")
-    if [ "$default" != kestrun.desktop ]; then
-        kestrun_package_fail "xdg-mime names '$default' for $KESTRUN_MIME_TYPE, not kestrun.desktop"
+    local default type
+    for type in "${KESTRUN_MIME_TYPES[@]}"; do
+        default=$(kestrun_session xdg-mime query default "$type")
+        if [ "$default" != kestrun.desktop ]; then
+            kestrun_package_fail "xdg-mime names '$default' for $type, not kestrun.desktop"
+        fi
+        if ! grep -q "^$type:\*\.krn$" /usr/share/mime/globs; then
+            kestrun_package_fail "the MIME database does not map *.krn to $type"
+        fi
+    done
+    if ! grep -q "application/x-kestrun-numbers3-document" /usr/share/mime/magic; then
+        kestrun_package_fail "the MIME database has no signature of ナンバーズ3 plans"
     fi
-    if ! grep -q "^$KESTRUN_MIME_TYPE:\*\.krn$" /usr/share/mime/globs; then
-        kestrun_package_fail "the MIME database does not map *.krn to $KESTRUN_MIME_TYPE"
-    fi
-    echo "MIME: *.krn is $KESTRUN_MIME_TYPE, opened by kestrun.desktop"
+    echo "MIME: *.krn is ${KESTRUN_MIME_TYPES[*]}, opened by kestrun.desktop"
 }
 
 # The history that comes with the program imports whole into a new
@@ -226,9 +232,9 @@ kestrun_check_removed() {
             kestrun_package_fail "$file outlived the removal"
         fi
     done
-    if grep -rqs "$KESTRUN_MIME_TYPE" /usr/share/mime/globs /usr/share/mime/application \
+    if grep -rqs "application/x-kestrun-" /usr/share/mime/globs /usr/share/mime/application \
         /usr/share/applications/mimeinfo.cache; then
-        kestrun_package_fail "the MIME or desktop database still names $KESTRUN_MIME_TYPE"
+        kestrun_package_fail "the MIME or desktop database still names a type of Kestrun's plans"
     fi
     echo "Removal: no file and no MIME or desktop registration left"
 }
