@@ -33,6 +33,7 @@ const ControlTemplate kControls[] = {
     {PrintIndexCheck, ControlKind::CheckBox, "インデックス（ページ番号とパターン番号）を印刷する", 16, 160,
      230, 10},
     {DefaultsButton, ControlKind::PushButton, "デフォルトに戻す", 7, 184, 70, 14, GroupStart},
+    {TestPageButton, ControlKind::PushButton, "テスト印刷", 82, 184, 54, 14},
     {id::Ok, ControlKind::DefaultPushButton, "OK", 143, 184, 50, 14},
     {id::Cancel, ControlKind::PushButton, "キャンセル", 203, 184, 50, 14},
 };

@@ -298,6 +298,7 @@ inline constexpr int PrintContinuationCheck = 1097;
 inline constexpr int ContinuationCountEdit = 1098;
 inline constexpr int ContinuationCountUpDown = 1099;
 inline constexpr int DefaultsButton = 1102;
+inline constexpr int TestPageButton = 1103; // prints the test page on the settings typed
 } // namespace printSetting
 
 // The results server dialog (id::ResultsServerDialog).

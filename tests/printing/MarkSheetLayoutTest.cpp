@@ -168,10 +168,10 @@ TEST(MarkSheetLayoutTest, TestPageHoldsTheZeroLineAndTwoRulers)
     const MarkSheetPage page = LayoutTestPage(doc).value();
     EXPECT_TRUE(page.index.empty());
     const std::vector<MarkRect> zeros(page.marks.begin(), page.marks.begin() + 4);
-    EXPECT_EQ(zeros, (std::vector<MarkRect>{{382, -150, 392, -190},
-                                            {417, -150, 427, -190},
-                                            {452, -150, 462, -190},
-                                            {487, -213, 497, -253}}));
+    EXPECT_EQ(
+        zeros,
+        (std::vector<MarkRect>{
+            {382, -150, 392, -190}, {417, -150, 427, -190}, {452, -150, 462, -190}, {487, -213, 497, -253}}));
     // 201 ticks on each ruler, 0 to 200 mm.
     ASSERT_EQ(page.marks.size(), 4u + 2u * 201u);
     EXPECT_TRUE(HasMark(page, MarkRect{0, 0, 2, -60}));      // 0 mm along the top

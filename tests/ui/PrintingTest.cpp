@@ -268,6 +268,34 @@ private slots:
         QCOMPARE(printing.Document().StoredPrintSettings(), PrintSettings{});
     }
 
+    // テスト印刷 prints the test page on the settings as typed; the plan keeps
+    // its own until OK.
+    void testPagePrintsTheZeroLineAndRulersOnTheTypedSettings()
+    {
+        Printing printing(7);
+        printing.prompter.printToPdf = printing.PdfPath();
+        AnswerModalDialog(*printing.app.View().window(), [](QDialog& dialog) {
+            TypeInto(dialog, {OffsetXEdit, QStringLiteral("12")});
+            ButtonOf(dialog, TestPageButton).click();
+            ButtonOf(dialog, id::Cancel).click();
+        });
+        printing.Trigger(id::PrintSetting);
+        QVERIFY(printing.prompter.messages.empty());
+        QCOMPARE(printing.prompter.offeredLastPages, std::vector<int>{1});
+        QCOMPARE(printing.Document().PrintOffsetX(), 0);
+        CKestrunDoc typed = printing.Document();
+        EditPrintSettings(typed, [&](PrintSettings& print) { print.offsetX = 12; });
+        MarkSheetPage line = LayoutTestPage(typed).value();
+        // The ticks are too thin to be solid marks at this resolution: the
+        // line's five marks are checked as marks, the rulers as ink.
+        line.marks.resize(5);
+        const std::vector<RenderedSheet> sheets = printing.RenderedPdf();
+        QCOMPARE(sheets.size(), std::size_t{1});
+        QVERIFY(MisplacedMarks(sheets[0], line).empty());
+        QVERIFY(sheets[0].InkBounds(MarkRect{100, 0, 2000, -60}).has_value());
+        QVERIFY(sheets[0].InkBounds(MarkRect{0, -100, 60, -2000}).has_value());
+    }
+
     void settingsOutOfRangeKeepTheDialogOpen_data()
     {
         QTest::addColumn<int>("edit");

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include <expected>
+#include <span>
 #include <vector>
 
 #include "core/text/Sjis.h"
@@ -26,6 +27,13 @@ std::pair<int, int> ChosenPages(const QPrinter& printer, int lastPage)
     return {1, lastPage};
 }
 
+// The sheet's origin is the corner of what the printer can reach: no margins
+// beyond the printer's own, and none on a PDF file.
+void UseWholePrintableArea(QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
 } // namespace
 
 void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc)
@@ -40,9 +48,7 @@ void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    // The sheet's origin is the corner of what the printer can reach: no
-    // margins beyond the printer's own, and none on a PDF file.
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    UseWholePrintableArea(printer);
     if (!prompter.AskPrinterPages(&parent, printer, lastPage)) {
         return;
     }
@@ -53,6 +59,23 @@ void PrintMarkSheets(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc
         return;
     }
     if (!PrintMarkSheetPages(printer, *pages, MarkSheetIndexFont(doc))) {
+        prompter.Warn(&parent, Sjis("エラーが発生しました。"));
+    }
+}
+
+void PrintTestPage(QWidget& parent, Prompter& prompter, const CKestrunDoc& doc)
+{
+    const auto page = LayoutTestPage(doc);
+    if (!page) {
+        prompter.Warn(&parent, page.error().message.bytes);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    UseWholePrintableArea(printer);
+    if (!prompter.AskPrinterPages(&parent, printer, 1)) {
+        return;
+    }
+    if (!PrintMarkSheetPages(printer, std::span(&*page, 1), MarkSheetIndexFont(doc))) {
         prompter.Warn(&parent, Sjis("エラーが発生しました。"));
     }
 }

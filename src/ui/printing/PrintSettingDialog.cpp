@@ -9,6 +9,7 @@
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/printing/MarkSheetPrinting.h"
 
 namespace kestrun {
 namespace {
@@ -29,8 +30,9 @@ void PrintSettingFields::ApplyTo(CKestrunDoc& doc) const
     doc.SetPitchAdjusts(positionPitchAdjust, digitPitchAdjust);
 }
 
-CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const PrintSettingFields& fields)
-    : QDialog(parent), m_fields(fields), m_exchange(*this, prompter)
+CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const CKestrunDoc& plan)
+    : QDialog(parent), m_prompter(prompter), m_plan(plan), m_fields(PrintSettingFields::Of(plan)),
+      m_exchange(*this, prompter)
 {
     BuildDialog(PrintSettingDialogTemplate(), *this);
     // The texts draw transparently on the dialog's light-yellow background.
@@ -41,6 +43,8 @@ CPrintSettingDlg::CPrintSettingDlg(QWidget* parent, Prompter& prompter, const Pr
     connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(Control<QPushButton>(*this, DefaultsButton), &QPushButton::clicked, this,
             [this] { OnDefaults(); });
+    connect(Control<QPushButton>(*this, TestPageButton), &QPushButton::clicked, this,
+            [this] { OnTestPage(); });
 }
 
 void CPrintSettingDlg::BindFields()
@@ -70,9 +74,21 @@ void CPrintSettingDlg::OnDefaults()
     m_exchange.UpdateData(false);
 }
 
+// The settings are checked as OK checks them, but the plan keeps its own
+// until OK.
+void CPrintSettingDlg::OnTestPage()
+{
+    if (!m_exchange.UpdateData(true)) {
+        return;
+    }
+    CKestrunDoc typed = m_plan;
+    m_fields.ApplyTo(typed);
+    PrintTestPage(*this, m_prompter, typed);
+}
+
 bool EditPrintSettings(QWidget& parent, Prompter& prompter, SettingsStore& settings, CKestrunDoc& doc)
 {
-    CPrintSettingDlg dialog(&parent, prompter, PrintSettingFields::Of(doc));
+    CPrintSettingDlg dialog(&parent, prompter, doc);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -28,13 +28,14 @@ struct PrintSettingFields {
 // The print settings dialog (id::PrintSettingDialog): the sheet's orientation, the offsets of
 // the whole print, the count marks and the index. OK validates every field
 // in table order; "デフォルトに戻す" puts the defaults into the controls and
-// keeps nothing until OK.
+// keeps nothing until OK; "テスト印刷" prints the test page of the plan's
+// game on the settings as typed, to check them against a real card.
 class CPrintSettingDlg final : public QDialog
 {
     Q_OBJECT
 
 public:
-    CPrintSettingDlg(QWidget* parent, Prompter& prompter, const PrintSettingFields& fields);
+    CPrintSettingDlg(QWidget* parent, Prompter& prompter, const CKestrunDoc& plan);
 
     const PrintSettingFields& Fields() const { return m_fields; }
 
@@ -42,7 +43,10 @@ private:
     void BindFields();
     void OnOk();
     void OnDefaults();
+    void OnTestPage();
 
+    Prompter& m_prompter;
+    const CKestrunDoc& m_plan;
     PrintSettingFields m_fields;
     DataExchange m_exchange;
 };
