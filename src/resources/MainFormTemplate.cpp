@@ -42,9 +42,9 @@ constexpr ControlTemplate kCreationArea[] = {
 constexpr ControlTemplate kOptionsArea[] = {
     {id::Static, GroupBox, "申込タイプ", 152, 20, 68, 85},
     {id::StraightRadio, RadioButton, "ストレート", 160, 32, 56, 10, GroupStart},
-    {id::BoxRadio, RadioButton, "ボックス", 160, 48, 34, 10},
-    {id::SetRadio, RadioButton, "セット", 160, 76, 56, 10},
-    {id::MiniRadio, RadioButton, "ミニ", 195, 48, 23, 10},
+    {id::BoxRadio, RadioButton, "ボックス", 160, 48, 56, 10},
+    {id::SetRadio, RadioButton, "セット", 160, 76, 36, 10},
+    {id::MiniRadio, RadioButton, "ミニ", 196, 76, 24, 10},
     {id::KReductionBoxCheck, CheckBox, "K削減", 170, 60, 46, 10, GroupStart},
     {id::KReductionSetCheck, CheckBox, "K削減", 170, 88, 46, 10},
     {id::Static, GroupBox, "削減オプション", 224, 20, 80, 85},
