@@ -42,6 +42,9 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     // The history is where the program finds it as it starts: in the start
     // directory, which the frame keeps, or the user's data folder.
     m_session = std::make_unique<PlayerSession>(DataBasePath(LocalPath(QDir::currentPath())).string());
+    m_documents.SetCurrentGame(m_settings.ReadGame());
+    QObject::connect(&m_documents, &DocumentManager::gameChanged, &m_documents,
+                     [this](Game game) { m_settings.WriteGame(game); });
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
     m_session->Analysis().startDrawNumber = m_settings.ReadAnalysisStartDraw();
     m_session->Analysis().workedStartDrawNumber = m_session->Analysis().startDrawNumber;

@@ -32,17 +32,45 @@ QString DocumentManager::Title() const
     return m_pathName.isEmpty() ? QString::fromUtf8(text::kUntitled) : QFileInfo(m_pathName).fileName();
 }
 
+bool DocumentManager::SwitchGame(Game game)
+{
+    if (game == m_game) {
+        return true;
+    }
+    if (!SaveModified()) {
+        return false;
+    }
+    m_game = game;
+    emit gameChanged(game);
+    ReplaceWithNew();
+    return true;
+}
+
 bool DocumentManager::NewDocument()
 {
     if (!SaveModified()) {
         return false;
     }
+    ReplaceWithNew();
+    return true;
+}
+
+void DocumentManager::ReplaceWithNew()
+{
     emit documentAboutToBeReplaced();
-    m_document.OnNewDocument(m_settings, Game::Numbers4);
+    m_document.OnNewDocument(m_settings, m_game);
     m_pathName.clear();
     AnnounceReplacement();
     emit documentStateChanged();
-    return true;
+}
+
+// An opened plan of the other game makes that game the current one.
+void DocumentManager::FollowDocumentGame()
+{
+    if (m_document.Game() != m_game) {
+        m_game = m_document.Game();
+        emit gameChanged(m_game);
+    }
 }
 
 bool DocumentManager::OpenDocumentFile(const QString& path)
@@ -64,6 +92,7 @@ bool DocumentManager::OpenDocumentFile(const QString& path)
     }
     m_pathName = absolutePath;
     m_recentFiles.Add(absolutePath);
+    FollowDocumentGame();
     AnnounceReplacement();
     emit documentStateChanged();
     return true;

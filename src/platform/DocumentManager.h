@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "core/Game.h"
 #include "document/PlanHistory.h"
 
 namespace kestrun {
@@ -34,6 +35,15 @@ public:
     // The file name, or "無題" for a document without one.
     QString Title() const;
 
+    // The game File New makes a plan of: the one chosen last, or the opened
+    // plan's.
+    Game CurrentGame() const { return m_game; }
+    // The game the first new plan is made of, before there is one.
+    void SetCurrentGame(Game game) { m_game = game; }
+    // Another game: after the save question, a new empty plan of that game
+    // takes the document's place. False when the user cancelled.
+    bool SwitchGame(Game game);
+
     // File New. False when the user cancelled the save question.
     bool NewDocument();
     // Opens the file in place of the document, after the save question. A
@@ -60,8 +70,12 @@ signals:
     void documentReplaced();
     // The title or the modified state may have changed.
     void documentStateChanged();
+    // The current game changed, by a switch or by opening another game's plan.
+    void gameChanged(Game game);
 
 private:
+    void ReplaceWithNew();
+    void FollowDocumentGame();
     bool SaveTo(const QString& path);
     void AnnounceReplacement();
     void ShowError(const QString& message);
@@ -73,6 +87,7 @@ private:
     QWidget* m_window = nullptr;
     QString m_pathName;
     PlanHistory m_history;
+    Game m_game = Game::Numbers4;
 };
 
 } // namespace kestrun

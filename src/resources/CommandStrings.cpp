@@ -30,6 +30,8 @@ constexpr CommandString kCommandStrings[] = {
     {id::ResultTextOutput, "テキストファイルに出力", "テキストファイルに出力"},
     {id::LinesPrint, "購入パターンリスト印刷", "購入パターンリスト印刷"},
     {id::FileNew, "新規にファイルを作成", "新規ファイル"},
+    {id::GameNumbers4, "ナンバーズ4の買い目を作る", "ナンバーズ4"},
+    {id::GameNumbers3, "ナンバーズ3の買い目を作る", "ナンバーズ3"},
     {id::FileOpen, "既存のファイルを開く", "開く"},
     {id::FileSave, "作業中のファイルを上書きして保存", "保存"},
     {id::FileSaveAs, "作業中のファイルを新しい名前で保存", "名前をつけて保存"},

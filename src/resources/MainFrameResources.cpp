@@ -40,6 +40,11 @@ constexpr MenuEntry kEditMenu[] = {
     {Command, id::EditRedo, "やり直し(&R)\tCtrl+Y"},
 };
 
+constexpr MenuEntry kGameMenu[] = {
+    {Choice, id::GameNumbers4, "ナンバーズ4(&4)"},
+    {Choice, id::GameNumbers3, "ナンバーズ3(&3)"},
+};
+
 constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::DataBaseManagement, "管理(&E)"},
     {Command, id::HistoryImport, "インポート(&I)..."},
@@ -72,8 +77,9 @@ constexpr MenuEntry kHelpMenu[] = {
 
 constexpr MenuEntry kMenuBar[] = {
     {Popup, 0, "ファイル(&F)", kFileMenu},         {Popup, 0, "編集(&E)", kEditMenu},
-    {Popup, 0, "データベース(&B)", kDataBaseMenu}, {Popup, 0, "ダウンロード(&D)", kDownloadMenu},
-    {Popup, 0, "設定(&O)", kSettingsMenu},         {Popup, 0, "ヘルプ(&H)", kHelpMenu},
+    {Popup, 0, "ゲーム(&G)", kGameMenu},           {Popup, 0, "データベース(&B)", kDataBaseMenu},
+    {Popup, 0, "ダウンロード(&D)", kDownloadMenu}, {Popup, 0, "設定(&O)", kSettingsMenu},
+    {Popup, 0, "ヘルプ(&H)", kHelpMenu},
 };
 
 constexpr int kToolbar[] = {

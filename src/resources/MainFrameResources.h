@@ -7,6 +7,7 @@ namespace kestrun {
 // Menu id::MainFrame as a resource script states it: popups with their items in order.
 enum class MenuEntryKind {
     Command,
+    Choice, // a command among the popup's other choices, one of them ticked
     Separator,
     Popup,
     RecentFiles, // where the recent-file entries go
@@ -14,8 +15,8 @@ enum class MenuEntryKind {
 
 struct MenuEntry {
     MenuEntryKind kind;
-    int commandId;                            // Command only
-    const char* text;                         // UTF-8 with "&" before the mnemonic; Command and Popup
+    int commandId;                            // Command and Choice only
+    const char* text;                         // UTF-8 with "&" before the mnemonic; Command, Choice and Popup
     std::span<const MenuEntry> children = {}; // Popup only
 };
 

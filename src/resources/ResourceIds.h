@@ -67,6 +67,8 @@ inline constexpr int LineFilter = 32800;           // the program's own addition
 inline constexpr int LedgerAdd = 32810;            // the program's own addition
 inline constexpr int Ledger = 32813;               // the program's own addition
 inline constexpr int HelpContents = 32820;         // the program's own addition
+inline constexpr int GameNumbers4 = 32830;         // the program's own addition
+inline constexpr int GameNumbers3 = 32831;         // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -142,6 +144,12 @@ inline constexpr int DeleteLineUpDown = 1163;
 inline constexpr int JudgingResetButton = 1168;
 inline constexpr int StraightPrizeEdit = 1174;
 inline constexpr int AddModeCheck = 1180;
+inline constexpr int MiniRadio = 1181;            // ナンバーズ3 only
+inline constexpr int RandomThousandsLabel = 1182; // the random columns' position names
+inline constexpr int RandomHundredsLabel = 1183;
+inline constexpr int RandomTensLabel = 1184;
+inline constexpr int RandomOnesLabel = 1185;
+inline constexpr int RandomOnesUnit = 1186; // "個" of the last column, which ナンバーズ3 has not
 
 // The controls of the other dialogs that carry a number of their own; the
 // text box 1000, the progress bar 1065, the busy picture 1070, the draw

@@ -18,6 +18,7 @@ const QString kPagesSource = QStringLiteral("pages");
 
 const QString kFilterSection = QStringLiteral("Filter");
 const QString kAnalysisStartDrawKey = QStringLiteral("Analysis/StartDraw");
+const QString kGameKey = QStringLiteral("General/Game");
 const QString kNoEqualNeighboursKey = QStringLiteral("Filter/NoEqualNeighbours");
 const QString kNoRunsKey = QStringLiteral("Filter/NoRuns");
 const QString kNotWonWithinKey = QStringLiteral("Filter/NotWonWithin");
@@ -207,6 +208,19 @@ int SettingsStore::ReadAnalysisStartDraw() const
 void SettingsStore::WriteAnalysisStartDraw(int drawNumber)
 {
     m_settings.setValue(kAnalysisStartDrawKey, drawNumber);
+    m_settings.sync();
+}
+
+Game SettingsStore::ReadGame() const
+{
+    bool isNumber = false;
+    const int value = m_settings.value(kGameKey).toInt(&isNumber);
+    return isNumber && IsGameValue(value) ? static_cast<Game>(value) : Game::Numbers4;
+}
+
+void SettingsStore::WriteGame(Game game)
+{
+    m_settings.setValue(kGameKey, static_cast<int>(game));
     m_settings.sync();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Game.h"
 #include "core/LineFilter.h"
 #include "database/ResultDownload.h"
 #include "document/PrintSettings.h"
@@ -69,6 +70,11 @@ public:
     // from, offered again in the next session; 1 when none or unreadable.
     int ReadAnalysisStartDraw() const;
     void WriteAnalysisStartDraw(int drawNumber);
+
+    // Section "General", key "Game": the game the player last chose, 4 or
+    // 3; ナンバーズ4 when none or unreadable.
+    Game ReadGame() const;
+    void WriteGame(Game game);
 
 private:
     QSettings m_settings;

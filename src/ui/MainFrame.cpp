@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
@@ -15,11 +16,13 @@
 
 #include <utility>
 
+#include "core/Game.h"
 #include "database/NoHistory.h"
 #include "document/KestrunDoc.h"
 #include "platform/DocumentManager.h"
 #include "platform/Pictures.h"
 #include "platform/RecentFileList.h"
+#include "platform/SjisText.h"
 #include "resources/CommandStrings.h"
 #include "resources/MainFrameResources.h"
 #include "resources/ResourceIds.h"
@@ -52,6 +55,18 @@ QString ButtonName(QString text)
     return text.remove(mnemonic).trimmed();
 }
 
+int GameCommand(Game game)
+{
+    return game == Game::Numbers3 ? id::GameNumbers3 : id::GameNumbers4;
+}
+
+// The title names the game when it is ナンバーズ3: a ナンバーズ4 plan's title
+// stays as it always was.
+QString GameInTitle(Game game)
+{
+    return game == Game::Numbers4 ? QString() : QLatin1Char(' ') + FromUtf8(GameName(game));
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(DocumentManager& documents, RecentFileList& recentFiles)
@@ -67,8 +82,10 @@ CMainFrame::CMainFrame(DocumentManager& documents, RecentFileList& recentFiles)
     CreateToolBar();
     CreateStatusBar();
     BindFileCommands();
+    BindGameCommands();
     m_documents.SetWindow(this);
     connect(&m_documents, &DocumentManager::documentStateChanged, this, [this] {
+        ShowGame();
         UpdateTitle();
         UpdateRecentFileMenu();
         UpdateCommandStates();
@@ -78,6 +95,7 @@ CMainFrame::CMainFrame(DocumentManager& documents, RecentFileList& recentFiles)
     connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
     m_idleTimer.start();
 
+    ShowGame();
     UpdateTitle();
     UpdateRecentFileMenu();
     UpdateCommandStates();
@@ -215,11 +233,20 @@ void CMainFrame::AddMenuEntries(QMenu& menu, const MenuEntry& popup)
 {
     connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     menu.installEventFilter(this);
+    QActionGroup* choices = nullptr;
     for (const MenuEntry& entry : popup.children) {
         switch (entry.kind) {
         case MenuEntryKind::Command:
             menu.addAction(MakeAction(entry.commandId, QString::fromUtf8(entry.text)));
             break;
+        case MenuEntryKind::Choice: {
+            choices = choices != nullptr ? choices : new QActionGroup(&menu);
+            QAction* choice = MakeAction(entry.commandId, QString::fromUtf8(entry.text));
+            choice->setCheckable(true);
+            choices->addAction(choice);
+            menu.addAction(choice);
+            break;
+        }
         case MenuEntryKind::Separator:
             menu.addSeparator();
             break;
@@ -273,6 +300,11 @@ void CMainFrame::CreateToolBar()
         action->setIconText(ButtonName(action->text()));
         toolBar->addAction(action);
     }
+    toolBar->addSeparator();
+    m_gameLabel = new QLabel(toolBar);
+    m_gameLabel->setAccessibleName(QStringLiteral("ゲーム"));
+    m_gameLabel->setContentsMargins(4, 0, 4, 0);
+    toolBar->addWidget(m_gameLabel);
     addToolBar(Qt::TopToolBarArea, toolBar);
 }
 
@@ -318,6 +350,27 @@ void CMainFrame::BindFileCommands()
     BindCommand(id::AppExit, [this] { close(); });
 }
 
+// A cancelled switch leaves the plan's game ticked.
+void CMainFrame::BindGameCommands()
+{
+    for (const Game game : {Game::Numbers4, Game::Numbers3}) {
+        BindCommand(
+            GameCommand(game),
+            [this, game] {
+                m_documents.SwitchGame(game);
+                ShowGame();
+            },
+            [this] { return DocumentIdle(); });
+    }
+}
+
+void CMainFrame::ShowGame()
+{
+    const Game game = m_documents.CurrentGame();
+    Action(GameCommand(game))->setChecked(true);
+    m_gameLabel->setText(FromUtf8(GameName(game)));
+}
+
 void CMainFrame::UpdateRecentFileMenu()
 {
     const QStringList& files = m_recentFiles.Files();
@@ -335,7 +388,8 @@ void CMainFrame::UpdateRecentFileMenu()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(m_documents.Title() + QStringLiteral("[*] - ") + QString::fromUtf8(text::kAppTitle));
+    setWindowTitle(m_documents.Title() + QStringLiteral("[*] - ") + QString::fromUtf8(text::kAppTitle) +
+                   GameInTitle(m_documents.CurrentGame()));
     setWindowModified(m_documents.Document().IsModified());
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+class QActionGroup;
 class QLabel;
 class QMenu;
 
@@ -18,7 +19,8 @@ class RecentFileList;
 struct MenuEntry;
 
 // The main frame: 800 × 600 at most, fixed size, without a maximise box;
-// menu and toolbar id::MainFrame and the status bar with the message pane and the CAP, NUM and
+// menu and toolbar id::MainFrame, the current game in the ゲーム menu, the
+// toolbar and the title, and the status bar with the message pane and the CAP, NUM and
 // SCRL indicators. Every command is one action shared by menu and toolbar; a
 // command without a handler stays disabled, so the windows of later
 // features enable theirs by binding them.
@@ -83,6 +85,8 @@ private:
     void BindFileCommands();
     void UpdateRecentFileMenu();
     void UpdateTitle();
+    void ShowGame();
+    void BindGameCommands();
     bool DocumentIdle() const;
 
     DocumentManager& m_documents;
@@ -91,6 +95,7 @@ private:
     std::map<int, Command> m_commands;
     QAction* m_noRecentFiles = nullptr;
     QLabel* m_idlePane = nullptr;
+    QLabel* m_gameLabel = nullptr; // the toolbar's name of the current game
     QTimer m_idleTimer;
     QString m_startDirectory;
     std::function<bool()> m_documentJobRunning;

@@ -191,7 +191,7 @@ void CKestrunView::ConnectControls()
         connect(Control<QAbstractButton>(*this, id::FirstDigitCheck + cell), &QAbstractButton::toggled, this,
                 [this] { PromptForDigits(); });
     }
-    for (const int radio : {id::StraightRadio, id::BoxRadio, id::SetRadio}) {
+    for (const int radio : kPlayTypeRadios) {
         onClick(radio, [this] { OnPlayType(); });
     }
     for (const int radio : {id::LinesDisplayRadio, id::ResultDisplayRadio}) {
@@ -256,6 +256,7 @@ void CKestrunView::OnInitialUpdate()
     // A download still under way writes its result into the new plan, which
     // is no step back to the plan it replaced.
     m_jobStep.reset();
+    ShowGameForm();
     m_frame.FitToView();
     m_random.Seed(SeedFromClock());
     Control<QProgressBar>(*this, id::ProgressBar)->setValue(0);
@@ -305,7 +306,8 @@ void CKestrunView::EnablePlayTypeOptions()
     const PlayType playType = m_doc.PlayType();
     FindControl(*this, id::KReductionBoxCheck)->setEnabled(playType == PlayType::Box);
     FindControl(*this, id::KReductionSetCheck)->setEnabled(playType == PlayType::Set);
-    FindControl(*this, id::ExcludeAllCheck)->setEnabled(playType == PlayType::Straight);
+    EnableClassExclusions();
+    EnableLinePositions();
 }
 
 void CKestrunView::OnPlayType()
@@ -382,7 +384,8 @@ void CKestrunView::OnWinningNumberChanged()
 
 bool CKestrunView::EveryPositionTicked() const
 {
-    for (int position = 0; position < kPositionCount; ++position) {
+    const DigitSpan positions = m_doc.LineDigits();
+    for (int position = positions.first; position < positions.End(); ++position) {
         bool ticked = false;
         for (int digit = 0; digit < kDigitCount; ++digit) {
             ticked = ticked ||

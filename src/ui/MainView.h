@@ -152,6 +152,10 @@ private:
     void ShowDisplayChoice();
     void SelectDisplay(int choice);
     void EnablePlayTypeOptions();
+    // The form of the plan's game (MainViewGame.cpp).
+    void ShowGameForm();
+    void EnableClassExclusions();
+    void EnableLinePositions();
     void OnPlayType();
     void OnPatternReset();
     void OnJudgingReset();

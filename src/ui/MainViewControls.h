@@ -18,6 +18,12 @@ inline constexpr std::array kRandomCountEdits{id::RandomThousandsCountEdit, id::
                                               id::RandomTensCountEdit, id::RandomOnesCountEdit};
 inline constexpr std::array kRandomButtons{id::RandomThousandsButton, id::RandomHundredsButton,
                                            id::RandomTensButton, id::RandomOnesButton};
+inline constexpr std::array kRandomUpDowns{id::RandomThousandsUpDown, id::RandomHundredsUpDown,
+                                           id::RandomTensUpDown, id::RandomOnesUpDown};
+inline constexpr std::array kRandomLabels{id::RandomThousandsLabel, id::RandomHundredsLabel,
+                                          id::RandomTensLabel, id::RandomOnesLabel};
+// The play-type radios in the order of PlayType's values.
+inline constexpr std::array kPlayTypeRadios{id::StraightRadio, id::BoxRadio, id::SetRadio, id::MiniRadio};
 // The judging fields of the categories, in category order.
 inline constexpr std::array kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit, id::SetStraightPrizeEdit,
                                         id::SetBoxPrizeEdit};

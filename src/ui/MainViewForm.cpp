@@ -20,8 +20,6 @@ using namespace main_view;
 
 namespace {
 
-constexpr std::array kPlayTypeRadios{id::StraightRadio, id::BoxRadio, id::SetRadio};
-
 // The option check boxes in the order of ReductionOptions' fields.
 constexpr std::array kOptionChecks{
     id::KReductionBoxCheck,       id::KReductionSetCheck, id::ExcludeAllCheck,   id::ExcludeTripleCheck,

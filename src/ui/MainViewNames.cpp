@@ -5,9 +5,10 @@
 
 #include <cstddef>
 
+#include "core/Game.h"
+#include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
-#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
 #include "ui/MainViewControls.h"
@@ -50,9 +51,10 @@ void CKestrunView::NameFieldsForReaders()
         Name(*this, kWinsEdits[category], row + QStringLiteral(" 当選口数"));
         Name(*this, kAmountEdits[category], row + QStringLiteral(" 当選金額"));
     }
-    for (std::size_t position = 0; position < kRandomButtons.size(); ++position) {
-        Name(*this, kRandomButtons[position],
-             QString::fromUtf8(kPositionNames[position]) + QStringLiteral(" ランダム"));
+    const DigitSpan positions = GameDigits(m_doc.Game());
+    for (int position = positions.first; position < positions.End(); ++position) {
+        Name(*this, kRandomButtons[static_cast<std::size_t>(position)],
+             FromUtf8(PositionName(m_doc.Game(), position)) + QStringLiteral(" ランダム"));
     }
 }
 

@@ -108,8 +108,10 @@ private slots:
         BuildDialog(MainFormTemplate(), form);
         QButtonGroup* playType = Control<QRadioButton>(form, id::StraightRadio)->group();
         QVERIFY(playType != nullptr);
-        QCOMPARE(playType->buttons().size(), 3);
+        // ストレート, ボックス, セット and ナンバーズ3's ミニ.
+        QCOMPARE(playType->buttons().size(), 4);
         QCOMPARE(Control<QRadioButton>(form, id::SetRadio)->group(), playType);
+        QCOMPARE(Control<QRadioButton>(form, id::MiniRadio)->group(), playType);
         QButtonGroup* display = Control<QRadioButton>(form, id::LinesDisplayRadio)->group();
         QVERIFY(display != playType);
         QCOMPARE(display->buttons().size(), 2);

@@ -165,8 +165,9 @@ private slots:
         const QList<QAction*> popups = frame.menuBar()->actions();
         QCOMPARE(TextsOf(popups),
                  (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"),
-                              QStringLiteral("データベース(&B)"), QStringLiteral("ダウンロード(&D)"),
-                              QStringLiteral("設定(&O)"), QStringLiteral("ヘルプ(&H)")}));
+                              QStringLiteral("ゲーム(&G)"), QStringLiteral("データベース(&B)"),
+                              QStringLiteral("ダウンロード(&D)"), QStringLiteral("設定(&O)"),
+                              QStringLiteral("ヘルプ(&H)")}));
         const std::vector<int> file = CommandsOf(frame, *popups[0]->menu());
         const std::vector<int> expectedFile = {id::FileNew,
                                                id::FileOpen,
@@ -189,8 +190,11 @@ private slots:
         QCOMPARE(CommandsOf(frame, *popups[1]->menu()), (std::vector<int>{id::EditUndo, id::EditRedo}));
         QCOMPARE(frame.Action(id::EditUndo)->text(), QStringLiteral("元に戻す(&U)\tCtrl+Z"));
         QCOMPARE(frame.Action(id::EditRedo)->text(), QStringLiteral("やり直し(&R)\tCtrl+Y"));
+        QCOMPARE(CommandsOf(frame, *popups[2]->menu()),
+                 (std::vector<int>{id::GameNumbers4, id::GameNumbers3}));
+        QCOMPARE(frame.Action(id::GameNumbers3)->text(), QStringLiteral("ナンバーズ3(&3)"));
         QCOMPARE(
-            CommandsOf(frame, *popups[2]->menu()),
+            CommandsOf(frame, *popups[3]->menu()),
             (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
                               id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
                               id::BackTest, 0, id::LedgerAdd, id::Ledger, 0, id::LineFilter}));
@@ -223,8 +227,12 @@ private slots:
                 }
             }
         }
-        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154, 157, 32800, 0, 32810,
-                                            32813, 0, 136, 0, 130, 57664}));
+        // After the buttons, a separator and the current game's name.
+        QCOMPARE(buttons, (std::vector<int>{57600, 57601, 57603, 0, 153, 150, 160, 154,   157, 32800,
+                                            0,     32810, 32813, 0, 136, 0,   130, 57664, 0,   0}));
+        const auto* game = qobject_cast<QLabel*>(toolBar->widgetForAction(toolBar->actions().back()));
+        QVERIFY(game != nullptr);
+        QCOMPARE(game->text(), QStringLiteral("ナンバーズ4"));
         QCOMPARE(frame.Action(id::Ledger)->toolTip(), QStringLiteral("購入記録"));
         QCOMPARE(frame.Action(id::DataAnalysis)->statusTip(), QStringLiteral("データ分析"));
         QCOMPARE(frame.Action(id::DataAnalysis)->toolTip(), QStringLiteral("データの分析"));
