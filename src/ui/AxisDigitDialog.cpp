@@ -17,18 +17,34 @@ namespace {
 constexpr std::array kAxisEdits{id::axis::ThousandsEdit, id::axis::HundredsEdit, id::axis::TensEdit,
                                 id::axis::OnesEdit};
 
+// The edit under a position's name: a ナンバーズ3 number starts at 百, the
+// second edit.
+std::size_t EditOf(Game game, int position)
+{
+    return static_cast<std::size_t>(position + kPositionCount - GameDigits(game).count);
+}
+
 } // namespace
 
 CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTexts& texts,
-                               const DigitGrid& lastCreationGrid)
-    : QDialog(parent), m_prompter(prompter), m_lastCreationGrid(lastCreationGrid), m_texts(texts),
+                               const DigitGrid& lastCreationGrid, LineKind kind)
+    : QDialog(parent), m_prompter(prompter), m_lastCreationGrid(lastCreationGrid), m_kind(kind),
       m_exchange(*this, prompter)
 {
     BuildDialog(AxisDigitDialogTemplate(), *this);
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
-    for (std::size_t position = 0; position < kAxisEdits.size(); ++position) {
-        m_exchange.BindText(kAxisEdits[position], m_texts[position]);
+    const DigitSpan held = kind.Digits();
+    for (int position = held.first; position < held.End(); ++position) {
+        m_editTexts[EditOf(kind.game, position)] = texts[static_cast<std::size_t>(position)];
+    }
+    for (std::size_t edit = 0; edit < kAxisEdits.size(); ++edit) {
+        m_exchange.BindText(kAxisEdits[edit], m_editTexts[edit]);
+    }
+    // An edit is typed into only when its position is one the lines hold.
+    const auto firstEdit = static_cast<int>(EditOf(kind.game, 0));
+    for (std::size_t edit = 0; edit < kAxisEdits.size(); ++edit) {
+        Control<QWidget>(*this, kAxisEdits[edit])->setEnabled(held.Holds(static_cast<int>(edit) - firstEdit));
     }
     m_exchange.UpdateData(false);
     connect(Control<QPushButton>(*this, id::Ok), &QPushButton::clicked, this, [this] { OnOk(); });
@@ -38,7 +54,11 @@ CJikuNumSelDlg::CJikuNumSelDlg(QWidget* parent, Prompter& prompter, const AxisTe
 void CJikuNumSelDlg::OnOk()
 {
     m_exchange.UpdateData(true);
-    const auto axis = CheckAxisTexts(m_texts, m_lastCreationGrid);
+    AxisTexts texts;
+    for (int position = 0; position < GameDigits(m_kind.game).count; ++position) {
+        texts[static_cast<std::size_t>(position)] = m_editTexts[EditOf(m_kind.game, position)];
+    }
+    const auto axis = CheckAxisTexts(texts, m_lastCreationGrid, m_kind);
     if (!axis) {
         m_prompter.Warn(this, ShownText(axis.error()));
         return;

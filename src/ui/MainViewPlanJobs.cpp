@@ -169,13 +169,15 @@ void CKestrunView::OnAxisExtract()
     if (!count) {
         return;
     }
-    CJikuNumSelDlg dialog(this, m_prompter, m_session.CurrentAxisTexts(), m_doc.DigitGrid());
+    CJikuNumSelDlg dialog(this, m_prompter, m_session.CurrentAxisTexts(), m_doc.DigitGrid(),
+                          m_doc.LineKind());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     StartExtraction(
-        [count = *count, axis = dialog.Axis()](const PatternList& lines, RandomGenerator& random) {
-            return ExtractAroundAxis(lines, count, axis, random);
+        [count = *count, axis = dialog.Axis(), span = m_doc.LineDigits()](const PatternList& lines,
+                                                                          RandomGenerator& random) {
+            return ExtractAroundAxis(lines, count, axis, random, span);
         },
         m_fields.extractCount);
 }

@@ -155,9 +155,11 @@ struct Application : TestApplication {
         AnswerModalDialog(*view, [this, typed, accept](QDialog& dialog) {
             axisDialogTitle = dialog.windowTitle();
             axisDialogTexts.clear();
+            axisEditsEnabled.clear();
             for (qsizetype position = 0; position < 4; ++position) {
                 auto* edit = Control<QLineEdit>(dialog, kAxisEdits[static_cast<std::size_t>(position)]);
                 axisDialogTexts.append(edit->text());
+                axisEditsEnabled.push_back(edit->isEnabled());
                 edit->clear();
                 QTest::keyClicks(edit, typed[position]);
             }
@@ -192,6 +194,7 @@ struct Application : TestApplication {
     CKestrunView* view = nullptr;
     QString axisDialogTitle;
     QStringList axisDialogTexts;
+    std::vector<bool> axisEditsEnabled;
     QStringList textsAfterRefusal;
 };
 
@@ -965,6 +968,30 @@ private slots:
         QCOMPARE(numbers, sorted);
         QCOMPARE(form.Text(id::CountAfterReductionEdit), QStringLiteral("9"));
         QVERIFY(form.Enabled(id::AxisExtractButton));
+        QVERIFY(form.prompter.messages.empty());
+    }
+
+    // A ナンバーズ3 plan types its axis under 百 十 一; the 千 edit is greyed.
+    void numbers3AxisExtractionReadsItsOwnPositions()
+    {
+        Application form;
+        form.app.MainFrame().Action(id::GameNumbers3)->trigger();
+        form.Tick(0, 0);
+        form.Tick(1, 0);
+        for (int digit = 0; digit < 10; ++digit) {
+            form.Tick(2, digit);
+        }
+        form.Click(id::CreatePatternsButton);
+        QVERIFY(form.WaitForJob());
+        form.Type(id::ExtractCountEdit, QStringLiteral("9"));
+        form.AnswerAxisDialog(Utf8List({"9", "0", "0", "5"}), true);
+        form.Click(id::AxisExtractButton);
+        QVERIFY(form.WaitForStatus(Utf8("9口抽出完了")));
+        QCOMPARE(form.axisEditsEnabled, (std::vector<bool>{false, true, true, true}));
+        // The line that matches all three positions is the last to go.
+        const QStringList numbers = form.Numbers();
+        QCOMPARE(numbers.size(), 9);
+        QVERIFY(numbers.contains(QStringLiteral("0, 0, 5")));
         QVERIFY(form.prompter.messages.empty());
     }
 
