@@ -55,6 +55,11 @@ const std::pair<const QMetaObject*, const char*> kChapters[] = {
 
 QString HelpChapterOf(const QWidget& window)
 {
+    // The main window of ナンバーズ3 has its own chapter.
+    if (const auto* frame = qobject_cast<const CMainFrame*>(&window);
+        frame != nullptr && frame->ShownGame() == Game::Numbers3) {
+        return QStringLiteral("numbers3.md");
+    }
     for (const auto& [windowClass, chapter] : kChapters) {
         if (window.metaObject() == windowClass) {
             return QString::fromLatin1(chapter);

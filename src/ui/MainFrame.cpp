@@ -69,6 +69,11 @@ QString GameInTitle(Game game)
 
 } // namespace
 
+Game CMainFrame::ShownGame() const
+{
+    return m_documents.CurrentGame();
+}
+
 CMainFrame::CMainFrame(DocumentManager& documents, RecentFileList& recentFiles)
     : m_documents(documents), m_recentFiles(recentFiles), m_startDirectory(QDir::currentPath())
 {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "core/Game.h"
+
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -29,6 +31,8 @@ class CMainFrame final : public QMainWindow
     Q_OBJECT
 
 public:
+    // The game whose form the window shows.
+    Game ShownGame() const;
     CMainFrame(DocumentManager& documents, RecentFileList& recentFiles);
 
     // The command's action; nullptr for an unknown identifier.

@@ -321,11 +321,19 @@ private slots:
         }
 
         CKestrunView& view = analysis.View();
-        QList<QRect> panels;
-        for (const CKestrunView::Panel& panel : view.Panels()) {
-            panels.append(panel.outline.translated(view.mapTo(&frame, QPoint(0, 0))));
-        }
-        VerifyNone(AccessibilityFaults(frame, panels));
+        const auto panelsOnFrame = [&] {
+            QList<QRect> panels;
+            for (const CKestrunView::Panel& panel : view.Panels()) {
+                panels.append(panel.outline.translated(view.mapTo(&frame, QPoint(0, 0))));
+            }
+            return panels;
+        };
+        VerifyNone(AccessibilityFaults(frame, panelsOnFrame()));
+        // The form of ナンバーズ3 as the game's menu shows it.
+        analysis.shell.app.Document().SetModifiedFlag(false);
+        frame.Action(id::GameNumbers3)->trigger();
+        QCOMPARE(analysis.shell.app.Document().Game(), Game::Numbers3);
+        VerifyNone(AccessibilityFaults(frame, panelsOnFrame()));
     }
 };
 

@@ -117,6 +117,28 @@ private slots:
         QCOMPARE(chapters, expected);
     }
 
+    // The form of ナンバーズ3 has a chapter of its own; back in ナンバーズ4
+    // the main window's chapter opens again.
+    void f1OnTheNumbers3FormOpensItsChapter()
+    {
+        TestApplication application;
+        QVERIFY(application.app.InitInstance({}));
+        CMainFrame& frame = application.app.MainFrame();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.Action(id::GameNumbers3)->trigger();
+        CKestrunView& view = application.app.View();
+        QTest::keyClick(view.focusWidget() != nullptr ? view.focusWidget() : &view, Qt::Key_F1);
+        HelpWindow* help = ShownHelp();
+        QVERIFY(help != nullptr);
+        QCOMPARE(help->Chapter(), QStringLiteral("numbers3.md"));
+        QVERIFY(ShownText(*help).startsWith(QStringLiteral("ナンバーズ3")));
+        help->close();
+        frame.Action(id::GameNumbers4)->trigger();
+        QTest::keyClick(view.focusWidget() != nullptr ? view.focusWidget() : &view, Qt::Key_F1);
+        QCOMPARE(ShownHelp()->Chapter(), QStringLiteral("main-window.md"));
+    }
+
     // The menu's command opens the contents, whose list leads to every
     // chapter it links; a search shows only the chapters holding the text
     // and finds it in the first of them.

@@ -296,6 +296,13 @@ private slots:
         // The texts the form shows once it has lines.
         QVERIFY(CreateEveryNumber(view));
         VerifyLayout(view, PanelOutlines(view));
+        // The form of ナンバーズ3.
+        form.app.Document().SetModifiedFlag(false);
+        frame.Action(id::GameNumbers3)->trigger();
+        // The status field fits its new text as it paints.
+        view.repaint();
+        QCOMPARE(frame.centralWidget()->size(), view.size());
+        VerifyLayout(view, PanelOutlines(view));
     }
 
     // The windows as the program opens them, with the texts they show once
