@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "TestApplication.h"
 #include "WindowTour.h"
@@ -56,10 +57,11 @@ bool Save(QWidget& window, const QDir& folder)
     return true;
 }
 
-// A plan of 16 lines: the digits 1 and 2, 3 and 4, 5 and 6, 7 and 8.
-bool CreatePlan(CKestrunView& view)
+// A plan of the digits 1 and 2, 3 and 4, 5 and 6 (and 7 and 8 in ナンバーズ4):
+// 16 lines, or 8 of ナンバーズ3.
+bool CreatePlan(CKestrunView& view, std::initializer_list<int> cells = {1, 2, 13, 14, 25, 26, 37, 38})
 {
-    for (const int cell : {1, 2, 13, 14, 25, 26, 37, 38}) {
+    for (const int cell : cells) {
         Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
     }
     Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
@@ -93,6 +95,10 @@ int TakePictures(const QDir& folder)
     for (const QString& fault : faults) {
         std::fprintf(stderr, "%s\n", qPrintable(fault));
     }
+    // The form of ナンバーズ3, for its own chapter.
+    app.Document().SetModifiedFlag(false);
+    frame.Action(id::GameNumbers3)->trigger();
+    saved = CreatePlan(app.View(), {1, 2, 13, 14, 25, 26}) && Save(frame, folder) && saved;
     return saved && faults.isEmpty() ? 0 : 1;
 }
 
