@@ -16,25 +16,34 @@ const QString kCheckAtStartKey = QStringLiteral("Download/CheckAtStart");
 const QString kFilesSource = QStringLiteral("files");
 const QString kPagesSource = QStringLiteral("pages");
 
-const QString kFilterSection = QStringLiteral("Filter");
 const QString kAnalysisStartDrawKey = QStringLiteral("Analysis/StartDraw");
 const QString kGameKey = QStringLiteral("General/Game");
-const QString kNoEqualNeighboursKey = QStringLiteral("Filter/NoEqualNeighbours");
-const QString kNoRunsKey = QStringLiteral("Filter/NoRuns");
-const QString kNotWonWithinKey = QStringLiteral("Filter/NotWonWithin");
-const QString kExcludeKey = QStringLiteral("Filter/Exclude");
+// The filter set of each kind of line in a section of its own: the lines of
+// ナンバーズ3 and of ミニ hold other digits than ナンバーズ4's.
+QString FilterSection(LineKind kind)
+{
+    if (kind.game == Game::Numbers4) {
+        return QStringLiteral("Filter");
+    }
+    return kind.playType == PlayType::Mini ? QStringLiteral("FilterMini") : QStringLiteral("Filter3");
+}
+
+QString FilterKey(LineKind kind, const char* name)
+{
+    return FilterSection(kind) + QLatin1Char('/') + QLatin1String(name);
+}
 
 // The range conditions, each kept as "A-B" under its key.
 struct RangeKey {
-    QString key;
+    const char* name;
     std::optional<FilterRange> LineFilterSet::*member;
-    FilterRange limits;
+    FilterRange (*limits)(DigitSpan);
 };
 
 const RangeKey kRangeKeys[] = {
-    {QStringLiteral("Filter/DigitSum"), &LineFilterSet::digitSum, DigitSumLimits()},
-    {QStringLiteral("Filter/OddDigits"), &LineFilterSet::oddDigits, DigitCountLimits()},
-    {QStringLiteral("Filter/HighDigits"), &LineFilterSet::highDigits, DigitCountLimits()},
+    {"DigitSum", &LineFilterSet::digitSum, DigitSumLimits},
+    {"OddDigits", &LineFilterSet::oddDigits, DigitCountLimits},
+    {"HighDigits", &LineFilterSet::highDigits, DigitCountLimits},
 };
 
 std::optional<FilterRange> RangeOfText(const QString& text, FilterRange limits)
@@ -163,38 +172,43 @@ void SettingsStore::WriteHistoryAddress(const std::string& address)
     m_settings.sync();
 }
 
-LineFilterSet SettingsStore::ReadLineFilters() const
+LineFilterSet SettingsStore::ReadLineFilters(LineKind kind) const
 {
+    const DigitSpan digits = kind.Digits();
     LineFilterSet filters;
     for (const RangeKey& entry : kRangeKeys) {
-        filters.*entry.member = RangeOfText(m_settings.value(entry.key).toString(), entry.limits);
+        filters.*entry.member =
+            RangeOfText(m_settings.value(FilterKey(kind, entry.name)).toString(), entry.limits(digits));
     }
-    filters.excludeEqualNeighbours = m_settings.value(kNoEqualNeighboursKey, 0).toInt() != 0;
-    filters.excludeRuns = m_settings.value(kNoRunsKey, 0).toInt() != 0;
-    if (const int draws = m_settings.value(kNotWonWithinKey, 0).toInt(); kRecentDrawLimits.Holds(draws)) {
+    filters.excludeEqualNeighbours = m_settings.value(FilterKey(kind, "NoEqualNeighbours"), 0).toInt() != 0;
+    filters.excludeRuns = m_settings.value(FilterKey(kind, "NoRuns"), 0).toInt() != 0;
+    if (const int draws = m_settings.value(FilterKey(kind, "NotWonWithin"), 0).toInt();
+        kRecentDrawLimits.Holds(draws)) {
         filters.notWonWithin = draws;
     }
-    filters.excludedNumbers = ParseNumberList(m_settings.value(kExcludeKey).toString().toStdString())
-                                  .value_or(std::vector<NumberPattern>{});
+    filters.excludedNumbers =
+        ParseNumberList(m_settings.value(FilterKey(kind, "Exclude")).toString().toStdString(), digits)
+            .value_or(std::vector<NumberPattern>{});
     return filters;
 }
 
-void SettingsStore::WriteLineFilters(const LineFilterSet& filters)
+void SettingsStore::WriteLineFilters(const LineFilterSet& filters, LineKind kind)
 {
     for (const RangeKey& entry : kRangeKeys) {
         const std::optional<FilterRange>& range = filters.*entry.member;
-        m_settings.setValue(entry.key, range ? TextOfRange(*range) : QString());
+        m_settings.setValue(FilterKey(kind, entry.name), range ? TextOfRange(*range) : QString());
     }
-    m_settings.setValue(kNoEqualNeighboursKey, filters.excludeEqualNeighbours ? 1 : 0);
-    m_settings.setValue(kNoRunsKey, filters.excludeRuns ? 1 : 0);
-    m_settings.setValue(kNotWonWithinKey, filters.notWonWithin.value_or(0));
-    m_settings.setValue(kExcludeKey, QString::fromStdString(NumberListText(filters.excludedNumbers)));
+    m_settings.setValue(FilterKey(kind, "NoEqualNeighbours"), filters.excludeEqualNeighbours ? 1 : 0);
+    m_settings.setValue(FilterKey(kind, "NoRuns"), filters.excludeRuns ? 1 : 0);
+    m_settings.setValue(FilterKey(kind, "NotWonWithin"), filters.notWonWithin.value_or(0));
+    m_settings.setValue(FilterKey(kind, "Exclude"),
+                        QString::fromStdString(NumberListText(filters.excludedNumbers, kind.Digits())));
     m_settings.sync();
 }
 
-void SettingsStore::ClearLineFilters()
+void SettingsStore::ClearLineFilters(LineKind kind)
 {
-    m_settings.remove(kFilterSection);
+    m_settings.remove(FilterSection(kind));
     m_settings.sync();
 }
 

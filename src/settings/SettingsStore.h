@@ -59,12 +59,13 @@ public:
     std::string ReadHistoryAddress() const;
     void WriteHistoryAddress(const std::string& address);
 
-    // Section "Filter": the filter set the filter window last applied. A
-    // missing or unreadable key leaves its condition off.
-    LineFilterSet ReadLineFilters() const;
-    void WriteLineFilters(const LineFilterSet& filters);
-    // Forgets the filter set: every condition off.
-    void ClearLineFilters();
+    // Section "Filter" ("Filter3" for the lines of ナンバーズ3, "FilterMini"
+    // for ミニ): the filter set the filter window last applied to lines of
+    // the kind. A missing or unreadable key leaves its condition off.
+    LineFilterSet ReadLineFilters(LineKind kind = {}) const;
+    void WriteLineFilters(const LineFilterSet& filters, LineKind kind = {});
+    // Forgets the kind's filter set: every condition off.
+    void ClearLineFilters(LineKind kind = {});
 
     // Section "Analysis", key "StartDraw": the draw the last analysis started
     // from, offered again in the next session; 1 when none or unreadable.

@@ -204,6 +204,35 @@ TEST_F(SettingsStoreTest, TheFilterSetIsKeptInItsOwnSection)
     EXPECT_NE(ReadText(m_folder / "3uvnkrnsys.ini").find("[PS]"), std::string::npos);
 }
 
+// ナンバーズ3 and ミニ keep their filter sets beside ナンバーズ4's, each read
+// with its own digits and limits.
+TEST_F(SettingsStoreTest, EachKindOfLineKeepsItsOwnFilterSet)
+{
+    const LineKind three{Game::Numbers3, PlayType::Box};
+    const LineKind mini{Game::Numbers3, PlayType::Mini};
+    LineFilterSet threeDigits;
+    threeDigits.digitSum = FilterRange{20, 27};
+    threeDigits.excludedNumbers = {PatternFromValue(12, three.Digits())};
+    LineFilterSet twoDigits;
+    twoDigits.oddDigits = FilterRange{1, 2};
+    twoDigits.excludedNumbers = {PatternFromValue(5, mini.Digits())};
+    SettingsStore store(PathOf("3uvnkrnsys.ini"));
+    store.WriteLineFilters(EveryFilter());
+    store.WriteLineFilters(threeDigits, three);
+    store.WriteLineFilters(twoDigits, mini);
+    const SettingsStore reread(PathOf("3uvnkrnsys.ini"));
+    EXPECT_EQ(reread.ReadLineFilters(), EveryFilter());
+    EXPECT_EQ(reread.ReadLineFilters(three), threeDigits);
+    EXPECT_EQ(reread.ReadLineFilters({Game::Numbers3, PlayType::Straight}), threeDigits);
+    EXPECT_EQ(reread.ReadLineFilters(mini), twoDigits);
+    const std::string text = ReadText(m_folder / "3uvnkrnsys.ini");
+    EXPECT_NE(text.find("[Filter3]\nDigitSum=20-27\nExclude=012\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[FilterMini]\nDigitSum=\nExclude=05\n"), std::string::npos) << text;
+    // A sum ナンバーズ3 cannot reach is unreadable there.
+    WriteText(m_folder / "3uvnkrnsys.ini", "[Filter3]\r\nDigitSum=20-30\r\n");
+    EXPECT_EQ(SettingsStore(PathOf("3uvnkrnsys.ini")).ReadLineFilters(three), LineFilterSet{});
+}
+
 TEST_F(SettingsStoreTest, AFilterKeyThatCannotBeReadLeavesItsConditionOff)
 {
     WriteText(m_folder / "3uvnkrnsys.ini", "[Filter]\r\nDigitSum=20-10\r\nOddDigits=0-5\r\n"

@@ -36,16 +36,16 @@ struct RangeRow {
     int highEdit;
     int highUpDown;
     std::optional<FilterRange> LineFilterSet::*member;
-    FilterRange limits;
+    FilterRange (*limits)(DigitSpan); // of the lines' digits
 };
 
 const RangeRow kRangeRows[] = {
     {"数字の合計", DigitSumCheck, DigitSumLowEdit, DigitSumLowUpDown, DigitSumHighEdit, DigitSumHighUpDown,
-     &LineFilterSet::digitSum, DigitSumLimits()},
+     &LineFilterSet::digitSum, DigitSumLimits},
     {"奇数の個数", OddDigitsCheck, OddDigitsLowEdit, OddDigitsLowUpDown, OddDigitsHighEdit,
-     OddDigitsHighUpDown, &LineFilterSet::oddDigits, DigitCountLimits()},
+     OddDigitsHighUpDown, &LineFilterSet::oddDigits, DigitCountLimits},
     {"5以上の数字の個数", HighDigitsCheck, HighDigitsLowEdit, HighDigitsLowUpDown, HighDigitsHighEdit,
-     HighDigitsHighUpDown, &LineFilterSet::highDigits, DigitCountLimits()},
+     HighDigitsHighUpDown, &LineFilterSet::highDigits, DigitCountLimits},
 };
 
 // What the recent-winner edit shows while its condition is off.
@@ -102,16 +102,17 @@ LineFilterDialog::LineFilterDialog(QWidget* parent, Prompter& prompter, Settings
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
     for (const RangeRow& row : kRangeRows) {
+        const FilterRange limits = row.limits(m_kind.Digits());
         for (const auto& [edit, upDown] :
              {std::pair{row.lowEdit, row.lowUpDown}, {row.highEdit, row.highUpDown}}) {
-            Control<UpDownControl>(*this, upDown)->SetRange(row.limits.low, row.limits.high);
-            LimitToRange(Edit(*this, edit), row.limits.low, row.limits.high);
+            Control<UpDownControl>(*this, upDown)->SetRange(limits.low, limits.high);
+            LimitToRange(Edit(*this, edit), limits.low, limits.high);
         }
     }
     Control<UpDownControl>(*this, RecentDrawsUpDown)->SetRange(kRecentDrawLimits.low, kRecentDrawLimits.high);
     LimitToRange(Edit(*this, RecentDrawsEdit), kRecentDrawLimits.low, kRecentDrawLimits.high);
     Edit(*this, LineCountEdit).setText(QString::number(m_lines.Size()));
-    LineFilterSet remembered = m_settings.ReadLineFilters();
+    LineFilterSet remembered = m_settings.ReadLineFilters(m_kind);
     if (!m_historyAvailable) {
         remembered.notWonWithin.reset();
     }
@@ -146,9 +147,10 @@ void LineFilterDialog::WriteControls(const LineFilterSet& filters)
     m_writing = true;
     for (const RangeRow& row : kRangeRows) {
         const std::optional<FilterRange>& range = filters.*row.member;
+        const FilterRange limits = row.limits(m_kind.Digits());
         Check(*this, row.check).setChecked(range.has_value());
-        SetNumber(*this, row.lowEdit, range.value_or(row.limits).low);
-        SetNumber(*this, row.highEdit, range.value_or(row.limits).high);
+        SetNumber(*this, row.lowEdit, range.value_or(limits).low);
+        SetNumber(*this, row.highEdit, range.value_or(limits).high);
     }
     Check(*this, EqualNeighboursCheck).setChecked(filters.excludeEqualNeighbours);
     Check(*this, RunsCheck).setChecked(filters.excludeRuns);
@@ -169,14 +171,15 @@ std::expected<LineFilterSet, Utf8Text> LineFilterDialog::ReadControls() const
         if (!Check(*this, row.check).isChecked()) {
             continue;
         }
-        const auto low = NumberIn(*this, row.lowEdit, row.limits);
+        const FilterRange limits = row.limits(m_kind.Digits());
+        const auto low = NumberIn(*this, row.lowEdit, limits);
         if (!low) {
-            return Unreadable(std::string(row.label) + "の下限", row.limits.low, row.limits.high);
+            return Unreadable(std::string(row.label) + "の下限", limits.low, limits.high);
         }
         // The upper end starts where the lower one is.
-        const auto high = NumberIn(*this, row.highEdit, FilterRange{*low, row.limits.high});
+        const auto high = NumberIn(*this, row.highEdit, FilterRange{*low, limits.high});
         if (!high) {
-            return Unreadable(std::string(row.label) + "の上限", *low, row.limits.high);
+            return Unreadable(std::string(row.label) + "の上限", *low, limits.high);
         }
         filters.*row.member = FilterRange{*low, *high};
     }
@@ -252,13 +255,13 @@ void LineFilterDialog::OnApply()
     }
     m_filters = *filters;
     m_keptLines = checked->kept.Size();
-    m_settings.WriteLineFilters(m_filters);
+    m_settings.WriteLineFilters(m_filters, m_kind);
     accept();
 }
 
 void LineFilterDialog::OnReset()
 {
-    m_settings.ClearLineFilters();
+    m_settings.ClearLineFilters(m_kind);
     WriteControls(LineFilterSet{});
     Recount();
 }
