@@ -11,6 +11,7 @@
 #include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
+#include "platform/TextFitting.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
@@ -60,8 +61,12 @@ void CKestrunView::PlaceGameControls()
     const bool numbers3 = m_doc.Game() == Game::Numbers3;
     for (const ControlPlace& place : Numbers3FormPlaces()) {
         const ControlPlace shown = numbers3 ? place : TemplatePlace(place.id);
-        FindControl(*this, place.id)
-            ->setGeometry(units.ToPixels(shown.x, shown.y, shown.width, shown.height));
+        QWidget& control = *FindControl(*this, place.id);
+        control.setGeometry(units.ToPixels(shown.x, shown.y, shown.width, shown.height));
+        // Narrowed for one place, the text may take its whole width in the other.
+        if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+            CondenseToFit(*button);
+        }
     }
 }
 

@@ -277,25 +277,34 @@ private slots:
     void theMainViewKeepsItsTextsAndControlsInsideItsPanels_data()
     {
         QTest::addColumn<int>("points");
-        AddFontRows("main view");
+        QTest::addColumn<int>("game");
+        for (const int points : {kUsualDesktopPoints, kLargeDesktopPoints}) {
+            QTest::addRow("main view, %d pt desktop", points) << points << id::GameNumbers4;
+            QTest::addRow("ナンバーズ3 main view, %d pt desktop", points) << points << id::GameNumbers3;
+        }
     }
 
     void theMainViewKeepsItsTextsAndControlsInsideItsPanels()
     {
         QFETCH(int, points);
+        QFETCH(int, game);
         const DesktopFont desktop(points);
         TestApplication form;
         form.app.InitInstance({});
         CMainFrame& frame = form.app.MainFrame();
+        frame.Action(game)->trigger();
         CKestrunView& view = form.app.View();
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         // The frame shows the whole form, however large the font made it.
         QCOMPARE(frame.centralWidget()->size(), view.size());
         VerifyLayout(view, PanelOutlines(view));
-        // The texts the form shows once it has lines.
-        QVERIFY(CreateEveryNumber(view));
-        VerifyLayout(view, PanelOutlines(view));
+        // The texts the form shows once it has lines, made by the tour's
+        // ナンバーズ4 plan.
+        if (game == id::GameNumbers4) {
+            QVERIFY(CreateEveryNumber(view));
+            VerifyLayout(view, PanelOutlines(view));
+        }
     }
 
     // The windows as the program opens them, with the texts they show once
