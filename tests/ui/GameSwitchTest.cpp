@@ -278,6 +278,10 @@ private slots:
         QCOMPARE(application.Text(id::TotalAmountEdit), QStringLiteral("9,200"));
         QCOMPARE(application.app.Document().MiniAmount(), std::string("9,200"));
         QVERIFY(application.Messages().isEmpty());
+        QCOMPARE(FindControl(application.View(), id::MiniPrizeEdit)->accessibleName(),
+                 Utf8("ミニ 1口の賞金"));
+        QCOMPARE(FindControl(application.View(), id::MiniAmountEdit)->accessibleName(),
+                 Utf8("ミニ 当選金額"));
     }
 
     void theMiniPrizeIsCheckedAsTheOthers_data()
