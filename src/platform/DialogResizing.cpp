@@ -64,6 +64,13 @@ void DialogResizing::GrowTo(QSize preferred)
     m_dialog.resize(preferred.expandedTo(m_dialog.size()));
 }
 
+void DialogResizing::SetLaidOutSize(QSize laidOut)
+{
+    m_laidOutSize = laidOut;
+    m_dialog.setMinimumSize(laidOut);
+    LayOut(m_dialog.size());
+}
+
 QSize DialogResizing::Growth() const
 {
     return m_dialog.size() - m_laidOutSize;

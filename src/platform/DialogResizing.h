@@ -50,6 +50,10 @@ public:
     // Grows the dialog to `preferred` where the screen has the room, and
     // otherwise as far as it allows; a dialog already larger keeps its size.
     void GrowTo(QSize preferred);
+    // The controls stand at their template places when the dialog is
+    // `laidOut` large, from now on also its least size: for a form that
+    // shows a row more below the others.
+    void SetLaidOutSize(QSize laidOut);
     // How far the dialog is now from the size it was laid out at.
     QSize Growth() const;
 

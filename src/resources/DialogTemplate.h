@@ -73,7 +73,20 @@ template <std::size_t... Sizes> constexpr auto Concatenate(const std::array<Cont
     return all;
 }
 
+// A control's place in dialog units, where one form of the template puts it
+// away from the template's own.
+struct ControlPlace {
+    int id;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The main form is laid out for ナンバーズ4; the ナンバーズ3 form moves the
+// controls these places name.
 const DialogTemplate& MainFormTemplate();
+std::span<const ControlPlace> Numbers3FormPlaces();
 const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();

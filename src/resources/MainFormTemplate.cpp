@@ -40,14 +40,14 @@ constexpr ControlTemplate kCreationArea[] = {
 };
 
 constexpr ControlTemplate kOptionsArea[] = {
-    {id::Static, GroupBox, "申込タイプ", 152, 20, 68, 85},
+    {id::PlayTypeGroup, GroupBox, "申込タイプ", 152, 20, 68, 85},
     {id::StraightRadio, RadioButton, "ストレート", 160, 32, 56, 10, GroupStart},
     {id::BoxRadio, RadioButton, "ボックス", 160, 48, 56, 10},
     {id::SetRadio, RadioButton, "セット", 160, 76, 36, 10},
     {id::MiniRadio, RadioButton, "ミニ", 196, 76, 24, 10},
     {id::KReductionBoxCheck, CheckBox, "K削減", 170, 60, 46, 10, GroupStart},
     {id::KReductionSetCheck, CheckBox, "K削減", 170, 88, 46, 10},
-    {id::Static, GroupBox, "削減オプション", 224, 20, 80, 85},
+    {id::ReductionGroup, GroupBox, "削減オプション", 224, 20, 80, 85},
     {id::ExcludeAllCheck, CheckBox, "オールは除外", 230, 30, 72, 10},
     {id::ExcludeTripleCheck, CheckBox, "トリプルは除外", 230, 45, 72, 10},
     {id::ExcludeDoubleDoubleCheck, CheckBox, "ダブルダブルは除外", 230, 60, 72, 10},
@@ -135,6 +135,14 @@ constexpr ControlTemplate kJudgingArea[] = {
     {id::Static, Text, "口　＝", 158, 308, 28, 8},
     {id::SetBoxAmountEdit, Edit, "", 188, 306, 52, 12, ReadOnly},
     {id::Static, Text, "円", 242, 308, 10, 8},
+    // Below the template's bottom: the ナンバーズ3 form grows by this row.
+    {id::MiniRowLabel, Text, "ミニ", 16, 328, 46, 8},
+    {id::MiniPrizeEdit, Edit, "", 64, 326, 40, 12},
+    {id::MiniTimesLabel, Text, "円　×", 106, 328, 24, 8},
+    {id::MiniWinsEdit, Edit, "", 132, 326, 24, 12, ReadOnly},
+    {id::MiniEqualsLabel, Text, "口　＝", 158, 328, 28, 8},
+    {id::MiniAmountEdit, Edit, "", 188, 326, 52, 12, ReadOnly},
+    {id::MiniYenLabel, Text, "円", 242, 328, 10, 8},
     {id::Static, Text, "第", 258, 260, 8, 8},
     {id::DrawNumberEdit, Edit, "", 268, 258, 30, 12, DigitsOnly},
     {id::Static, Text, "回", 300, 260, 8, 8},
@@ -145,6 +153,15 @@ constexpr ControlTemplate kJudgingArea[] = {
     {id::TotalAmountEdit, Edit, "", 276, 306, 56, 12, ReadOnly},
     {id::Static, Text, "円", 334, 308, 8, 8},
     {id::JudgingResetButton, PushButton, "リセット", 344, 306, 48, 14},
+};
+
+// The ナンバーズ3 form's own places: the ミニ radio beside セット needs a
+// wider play-type group, and its three classes fill the exclusion group from
+// the top.
+constexpr ControlPlace kNumbers3Places[] = {
+    {id::PlayTypeGroup, 152, 20, 80, 85},      {id::MiniRadio, 200, 76, 28, 10},
+    {id::ReductionGroup, 236, 20, 68, 85},     {id::ExcludeTripleCheck, 242, 30, 60, 10},
+    {id::ExcludeDoubleCheck, 242, 45, 60, 10}, {id::ExcludeSingleCheck, 242, 60, 60, 10},
 };
 
 // In tab order: the creation area with its grid, the options, the pattern
@@ -160,6 +177,11 @@ const DialogTemplate& MainFormTemplate()
         id::MainForm, "", 404, 332, "MS UI Gothic", 9, kControls,
     };
     return form;
+}
+
+std::span<const ControlPlace> Numbers3FormPlaces()
+{
+    return kNumbers3Places;
 }
 
 } // namespace kestrun

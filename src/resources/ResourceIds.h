@@ -150,6 +150,17 @@ inline constexpr int RandomHundredsLabel = 1183;
 inline constexpr int RandomTensLabel = 1184;
 inline constexpr int RandomOnesLabel = 1185;
 inline constexpr int RandomOnesUnit = 1186; // "個" of the last column, which ナンバーズ3 has not
+// The ミニ row of the judging area, ナンバーズ3 only: its fields and texts.
+inline constexpr int MiniPrizeEdit = 1187;
+inline constexpr int MiniWinsEdit = 1188;
+inline constexpr int MiniAmountEdit = 1189;
+inline constexpr int MiniRowLabel = 1193;
+inline constexpr int MiniTimesLabel = 1194;
+inline constexpr int MiniEqualsLabel = 1195;
+inline constexpr int MiniYenLabel = 1196;
+// The option groups, which the ナンバーズ3 form places anew.
+inline constexpr int PlayTypeGroup = 1197;
+inline constexpr int ReductionGroup = 1198;
 
 // The controls of the other dialogs that carry a number of their own; the
 // text box 1000, the progress bar 1065, the busy picture 1070, the draw

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Game.h"
@@ -157,13 +158,21 @@ void CMainFrame::ShowReason(QAction& action, int commandId, const QString& reaso
 }
 
 // A window the player may have sized keeps its size; a hidden one, never
-// shown yet, opens at the least.
+// shown yet, opens at the least, and one at its least follows the least in
+// that direction: the ナンバーズ4 form after the taller ナンバーズ3 one.
 void CMainFrame::FitToView()
 {
+    const QSize before = minimumSize();
     layout()->activate();
     const QSize least = layout()->totalMinimumSize();
     setMinimumSize(least);
-    resize(isVisible() ? size().expandedTo(least) : least);
+    if (!isVisible()) {
+        resize(least);
+        return;
+    }
+    const QSize now = size();
+    resize(now.width() == before.width() ? least.width() : std::max(now.width(), least.width()),
+           now.height() == before.height() ? least.height() : std::max(now.height(), least.height()));
 }
 
 void CMainFrame::SetDocumentJobs(std::function<bool()> isRunning, std::function<void()> stopAndWait)

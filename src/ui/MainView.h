@@ -154,6 +154,9 @@ private:
     void EnablePlayTypeOptions();
     // The form of the plan's game (MainViewGame.cpp).
     void ShowGameForm();
+    void PlaceGameControls();
+    void FitFormToGame();
+    void LayOutPanels();
     void EnableClassExclusions();
     void EnableLinePositions();
     void OnPlayType();
@@ -231,7 +234,7 @@ private:
     QAction* m_selectAllAction = nullptr;
     JobControls m_jobControls;
     std::unique_ptr<BusyPicture> m_busyPicture;
-    std::array<Panel, 3> m_laidOutPanels; // at the template's size
+    std::array<Panel, 3> m_laidOutPanels; // at the size of the game's form
     std::array<Panel, 3> m_panels;        // as the form is sized now
     DialogResizing* m_resizing = nullptr;
     RandomGenerator m_random;

@@ -24,12 +24,20 @@ inline constexpr std::array kRandomLabels{id::RandomThousandsLabel, id::RandomHu
                                           id::RandomTensLabel, id::RandomOnesLabel};
 // The play-type radios in the order of PlayType's values.
 inline constexpr std::array kPlayTypeRadios{id::StraightRadio, id::BoxRadio, id::SetRadio, id::MiniRadio};
-// The judging fields of the categories, in category order.
+// The judging fields of the categories, in category order: ミニ last.
 inline constexpr std::array kPrizeEdits{id::StraightPrizeEdit, id::BoxPrizeEdit, id::SetStraightPrizeEdit,
-                                        id::SetBoxPrizeEdit};
+                                        id::SetBoxPrizeEdit, id::MiniPrizeEdit};
 inline constexpr std::array kWinsEdits{id::StraightWinsEdit, id::BoxWinsEdit, id::SetStraightWinsEdit,
-                                       id::SetBoxWinsEdit};
+                                       id::SetBoxWinsEdit, id::MiniWinsEdit};
 inline constexpr std::array kAmountEdits{id::StraightAmountEdit, id::BoxAmountEdit, id::SetStraightAmountEdit,
-                                         id::SetBoxAmountEdit};
+                                         id::SetBoxAmountEdit, id::MiniAmountEdit};
+// The ミニ row, shown where the game pays ミニ.
+inline bool HasMiniRow(Game game)
+{
+    return CategoryCount(game) > CategoryIndex(HitKind::Mini);
+}
+inline constexpr std::array kMiniRow{id::MiniRowLabel, id::MiniPrizeEdit,   id::MiniTimesLabel,
+                                     id::MiniWinsEdit, id::MiniEqualsLabel, id::MiniAmountEdit,
+                                     id::MiniYenLabel};
 
 } // namespace kestrun::main_view

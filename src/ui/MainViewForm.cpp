@@ -120,7 +120,7 @@ void CKestrunView::ShowJudging()
     const PerCategory<std::string> prizes = m_doc.Prizes();
     const PerCategory<std::int32_t> wins = m_doc.Wins();
     const PerCategory<std::string> amounts = m_doc.Amounts();
-    for (std::size_t k = 0; k < kPrizeEdits.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(m_doc.Game()); ++k) {
         SetEditText(*this, kPrizeEdits[k], prizes[k]);
         SetEditText(*this, kWinsEdits[k], std::to_string(wins[k]));
         SetEditText(*this, kAmountEdits[k], AmountShown(wins[k], prizes[k], amounts[k]).bytes);

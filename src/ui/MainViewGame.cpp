@@ -1,6 +1,7 @@
 // CKestrunView, the form of the plan's game: ナンバーズ3 shows three grid
-// and random columns named 百 十 一, the ミニ radio and its own classes; ミニ
-// greys the 百 column, whose digit its lines do not hold.
+// and random columns named 百 十 一, the ミニ radio, its own classes and the
+// ミニ judging row; ミニ greys the 百 column, whose digit its lines do not
+// hold.
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -10,6 +11,8 @@
 #include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
+#include "platform/TextFitting.h"
+#include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
 #include "ui/MainViewControls.h"
@@ -41,7 +44,31 @@ void ForPositionControls(const QWidget& form, int position, const std::function<
     }
 }
 
+ControlPlace TemplatePlace(int id)
+{
+    const auto controls = MainFormTemplate().controls;
+    const auto entry = std::ranges::find(controls, id, &ControlTemplate::id);
+    return {entry->id, entry->x, entry->y, entry->width, entry->height};
+}
+
 } // namespace
+
+// The controls the ナンバーズ3 form places anew stand at its places or at
+// the template's.
+void CKestrunView::PlaceGameControls()
+{
+    const DialogUnits units(font());
+    const bool numbers3 = m_doc.Game() == Game::Numbers3;
+    for (const ControlPlace& place : Numbers3FormPlaces()) {
+        const ControlPlace shown = numbers3 ? place : TemplatePlace(place.id);
+        QWidget& control = *FindControl(*this, place.id);
+        control.setGeometry(units.ToPixels(shown.x, shown.y, shown.width, shown.height));
+        // Narrowed for one place, the text may take its whole width in the other.
+        if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+            CondenseToFit(*button);
+        }
+    }
+}
 
 void CKestrunView::ShowGameForm()
 {
@@ -63,6 +90,12 @@ void CKestrunView::ShowGameForm()
     for (std::size_t k = 0; k < kClassChecks.size(); ++k) {
         FindControl(*this, kClassChecks[k])->setVisible(HasClass(game, static_cast<NumberClass>(k)));
     }
+    const bool miniRow = HasMiniRow(game);
+    for (const int control : kMiniRow) {
+        FindControl(*this, control)->setVisible(miniRow);
+    }
+    PlaceGameControls();
+    FitFormToGame();
     NameFieldsForReaders();
 }
 

@@ -8,15 +8,21 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/Judging.h"
+#include "document/KestrunDoc.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DialogResizing.h"
 #include "platform/TextFitting.h"
+#include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "ui/MainView.h"
+#include "ui/MainViewControls.h"
 
 namespace kestrun {
+
+using namespace main_view;
 
 namespace {
 
@@ -97,14 +103,38 @@ void CKestrunView::MakeResizable()
     m_resizing = new DialogResizing(*this, std::move(stretches), size(), size());
 }
 
-void CKestrunView::resizeEvent(QResizeEvent* event)
+// The ナンバーズ3 form has the ミニ row below the template's judging rows:
+// its judging panel and its least size grow by a row, and the controls keep
+// their template places at that size.
+void CKestrunView::FitFormToGame()
 {
-    QWidget::resizeEvent(event);
+    const bool miniRow = HasMiniRow(m_doc.Game());
+    const int rowHeight =
+        FindControl(*this, id::MiniPrizeEdit)->y() - FindControl(*this, id::SetBoxPrizeEdit)->y();
+    const int extra = miniRow ? rowHeight : 0;
+    m_laidOutPanels = PanelsFor(font());
+    m_laidOutPanels[kJudgingPanel].outline.adjust(0, 0, 0, extra);
+    const DialogUnits units(font());
+    const QSize templateSize(units.ToPixelsX(MainFormTemplate().width),
+                             units.ToPixelsY(MainFormTemplate().height));
+    m_resizing->SetLaidOutSize(templateSize + QSize(0, extra));
+    LayOutPanels();
+}
+
+void CKestrunView::LayOutPanels()
+{
     const QSize growth = m_resizing->Growth();
     for (std::size_t k = 0; k < m_panels.size(); ++k) {
         m_panels[k] = {MovedEdges(m_laidOutPanels[k].outline, kPanelShares[k], growth),
                        MovedEdges(m_laidOutPanels[k].headerStrip, kHeaderShares[k], growth)};
     }
+    update();
+}
+
+void CKestrunView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutPanels();
 }
 
 void CKestrunView::paintEvent(QPaintEvent* event)

@@ -45,7 +45,7 @@ void CKestrunView::NameFieldsForReaders()
     for (const FieldName& field : kFieldNames) {
         Name(*this, field.id, QString::fromUtf8(field.name));
     }
-    for (std::size_t category = 0; category < kPrizeEdits.size(); ++category) {
+    for (std::size_t category = 0; category < CategoryCount(m_doc.Game()); ++category) {
         const QString row = FromUtf8(CategoryName(kPrizeCategories[category]));
         Name(*this, kPrizeEdits[category], row + QStringLiteral(" 1口の賞金"));
         Name(*this, kWinsEdits[category], row + QStringLiteral(" 当選口数"));

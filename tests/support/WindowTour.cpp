@@ -162,13 +162,18 @@ QStringList FaultsOfEveryWindow(CKestrunApp& app, const QString& analysisStart,
 
 bool CreateEveryNumber(CKestrunView& view)
 {
-    for (int cell = 0; cell < 40; ++cell) {
+    const int positions = GameDigits(view.Plan().Game()).count;
+    int numbers = 1;
+    for (int cell = 0; cell < CellIndex(positions, 0); ++cell) {
         Control<QAbstractButton>(view, id::FirstDigitCheck + cell)->click();
+    }
+    for (int position = 0; position < positions; ++position) {
+        numbers *= kDigitCount;
     }
     Control<QAbstractButton>(view, id::CreatePatternsButton)->click();
     const auto* count = Control<QLineEdit>(view, id::CountBeforeReductionEdit);
     return QTest::qWaitFor(
-        [&] { return view.LinesIdle() && !view.IsJobPending() && count->text() == QStringLiteral("10000"); },
+        [&] { return view.LinesIdle() && !view.IsJobPending() && count->text() == QString::number(numbers); },
         kJobTimeout);
 }
 

@@ -35,7 +35,8 @@ QStringList FaultsOfEveryWindow(CKestrunApp& app, const QString& analysisStart,
                                 const std::function<QStringList(QWidget& window)>& check,
                                 Closing closing = Closing::Directly);
 
-// Ticks the whole grid and creates its 10,000 lines; true once they stand.
+// Ticks the whole grid of the plan's game and creates its 10,000 lines
+// (1,000 of ナンバーズ3); true once they stand.
 bool CreateEveryNumber(CKestrunView& view);
 
 } // namespace kestrun

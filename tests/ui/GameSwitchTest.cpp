@@ -1,9 +1,18 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 #include "ControlInput.h"
 #include "TestApplication.h"
@@ -12,6 +21,7 @@
 #include "document/KestrunDoc.h"
 #include "platform/DialogBuilder.h"
 #include "platform/DocumentManager.h"
+#include "platform/SjisText.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
@@ -21,6 +31,9 @@ namespace kestrun {
 namespace {
 
 constexpr int kJobTimeout = 60000;
+
+constexpr std::array kMiniRowFields{id::MiniRowLabel, id::MiniPrizeEdit, id::MiniWinsEdit,
+                                    id::MiniAmountEdit};
 
 struct GameApplication : TestApplication {
     GameApplication() { app.InitInstance({}); }
@@ -44,6 +57,48 @@ struct GameApplication : TestApplication {
                 return !View().IsJobPending() && Control<QLineEdit>(View(), id::StatusEdit)->text() == status;
             },
             kJobTimeout);
+    }
+    QString Text(int id) { return Control<QLineEdit>(View(), id)->text(); }
+    QStringList Messages()
+    {
+        QStringList texts;
+        for (const auto& message : prompter.messages) {
+            texts.append(message.text);
+        }
+        return texts;
+    }
+    // Each character committed as an input method commits it, full-width
+    // ones included.
+    void TypeThroughTheInputMethod(int id, const QString& text)
+    {
+        auto* edit = Control<QLineEdit>(View(), id);
+        edit->clear();
+        for (const QChar character : text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+    // The ミニ plan of the full 十 and 一 columns: 00 to 99.
+    void CreateFullMiniPlan()
+    {
+        Frame().Action(id::GameNumbers3)->trigger();
+        Click(View(), id::MiniRadio);
+        TickColumn(1);
+        TickColumn(2);
+        Click(View(), id::CreatePatternsButton);
+    }
+    // Where every control of the form stands, and the panels it paints.
+    QList<QRect> Geometry()
+    {
+        QList<QRect> places{QRect(QPoint(0, 0), View().size())};
+        for (const QWidget* control : View().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            places.append(control->geometry());
+        }
+        for (const CKestrunView::Panel& panel : View().Panels()) {
+            places.append({panel.outline, panel.headerStrip});
+        }
+        return places;
     }
     QString GameLabel()
     {
@@ -126,7 +181,17 @@ private slots:
         QVERIFY(application.Shown(id::FirstDigitCheck + 39));
         QVERIFY(application.Shown(id::ExcludeAllCheck));
         QCOMPARE(Control<QLabel>(application.View(), id::RandomThousandsLabel)->text(), Utf8("千の位"));
+        // The three classes of ナンバーズ3 take the first three rows of the
+        // exclusions.
+        std::vector<int> rows;
+        for (const int check : {id::ExcludeAllCheck, id::ExcludeTripleCheck, id::ExcludeDoubleDoubleCheck}) {
+            rows.push_back(FindControl(application.View(), check)->y());
+        }
         application.Frame().Action(id::GameNumbers3)->trigger();
+        QCOMPARE((std::vector{FindControl(application.View(), id::ExcludeTripleCheck)->y(),
+                              FindControl(application.View(), id::ExcludeDoubleCheck)->y(),
+                              FindControl(application.View(), id::ExcludeSingleCheck)->y()}),
+                 rows);
         QVERIFY(application.Shown(id::MiniRadio));
         QVERIFY(!application.Shown(id::FirstDigitCheck + 30));
         QVERIFY(!application.Shown(id::RandomOnesButton));
@@ -143,6 +208,21 @@ private slots:
         QVERIFY(!application.Enabled(id::FirstDigitCheck));
         QVERIFY(!application.Enabled(id::RandomThousandsButton));
         QVERIFY(application.Enabled(id::FirstDigitCheck + 10));
+    }
+
+    // Its text whole, in the form's font, clear of the group's frame.
+    void theMiniRadioShowsItsTextInsideThePlayTypeGroup()
+    {
+        GameApplication application;
+        application.Frame().Action(id::GameNumbers3)->trigger();
+        const auto* radio = Control<QAbstractButton>(application.View(), id::MiniRadio);
+        const QWidget* group = FindControl(application.View(), id::PlayTypeGroup);
+        QCOMPARE(QFontMetrics(radio->font()).horizontalAdvance(radio->text()),
+                 QFontMetrics(application.View().font()).horizontalAdvance(radio->text()));
+        QVERIFY(radio->sizeHint().width() <= radio->width());
+        const QRect inside = group->contentsRect().translated(group->pos());
+        QVERIFY2(inside.contains(radio->geometry()),
+                 qPrintable(QStringLiteral("%1 in %2").arg(radio->geometry().right()).arg(inside.right())));
     }
 
     void creatingNumbers3PlansFromTheForm_data()
@@ -176,6 +256,153 @@ private slots:
         Click(application.View(), id::CreatePatternsButton);
         QVERIFY(application.WaitForStatus(Utf8("パターン作成終了")));
         QCOMPARE(static_cast<int>(application.app.Document().Lines().Size()), lines);
+    }
+
+    // 100 lines, one of them 23: one ミニ win, paid at the prize typed after
+    // judging.
+    void judgingAMiniPlanFromTheWindow()
+    {
+        GameApplication application;
+        application.CreateFullMiniPlan();
+        QVERIFY(application.WaitForStatus(Utf8("パターン作成終了")));
+        QCOMPARE(static_cast<int>(application.app.Document().Lines().Size()), 100);
+        Type(application.View(), id::WinningNumberEdit, QStringLiteral("123"));
+        Click(application.View(), id::JudgeButton);
+        QVERIFY(application.WaitForStatus(Utf8("結果判定終了")));
+        QCOMPARE(application.Text(id::MiniWinsEdit), QStringLiteral("1"));
+        QCOMPARE(application.Text(id::StraightWinsEdit), QStringLiteral("0"));
+        // No prize known yet: the amount says so, as for the other rows.
+        QCOMPARE(application.Text(id::MiniAmountEdit), Utf8("賞金不明"));
+        Type(application.View(), id::MiniPrizeEdit, QStringLiteral("9200"));
+        QCOMPARE(application.Text(id::MiniAmountEdit), QStringLiteral("9,200"));
+        QCOMPARE(application.Text(id::TotalAmountEdit), QStringLiteral("9,200"));
+        QCOMPARE(application.app.Document().MiniAmount(), std::string("9,200"));
+        QVERIFY(application.Messages().isEmpty());
+        QCOMPARE(FindControl(application.View(), id::MiniPrizeEdit)->accessibleName(),
+                 Utf8("ミニ 1口の賞金"));
+        QCOMPARE(FindControl(application.View(), id::MiniAmountEdit)->accessibleName(),
+                 Utf8("ミニ 当選金額"));
+    }
+
+    void theMiniPrizeIsCheckedAsTheOthers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("limit") << "400000000"
+                               << "400000000" << false;
+        // The key that makes the prize wrong is refused; the prize typed
+        // before it stays.
+        QTest::newRow("over") << "400000001"
+                              << "40000000" << true;
+        QTest::newRow("letter") << "92a"
+                                << "92" << true;
+        QTest::newRow("full-width") << Utf8("９，２００") << "9,200" << false;
+    }
+
+    void theMiniPrizeIsCheckedAsTheOthers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, refused);
+        GameApplication application;
+        application.Frame().Action(id::GameNumbers3)->trigger();
+        application.TypeThroughTheInputMethod(id::MiniPrizeEdit, typed);
+        QCOMPARE(application.Text(id::MiniPrizeEdit), kept);
+        QCOMPARE(FromSjis(application.app.Document().MiniPrize()), kept);
+        const QStringList expected =
+            refused ? QStringList{Utf8("入力された数値は正しくありません。\nミニの賞金: 0〜400,000,000")}
+                    : QStringList{};
+        QCOMPARE(application.Messages(), expected);
+    }
+
+    // The ナンバーズ3 form is one row taller with the parts above in their
+    // places; the ナンバーズ4 form after it is the one before it, also in a
+    // window on screen.
+    void onlyTheNumbers3FormHasTheMiniRow()
+    {
+        GameApplication application;
+        application.Frame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&application.Frame()));
+        const QWidget& view = application.View();
+        const QList<QRect> numbers4 = application.Geometry();
+        const QSize frame = application.Frame().size();
+        const auto panels4 = application.View().Panels();
+        const auto placeOf = [&view](int control) { return FindControl(view, control)->geometry(); };
+        const std::array above{id::LinesTextBox, id::StraightPrizeEdit, id::SetBoxAmountEdit, id::JudgeButton,
+                               id::TotalAmountEdit};
+        std::map<int, QRect> places4;
+        for (const int control : above) {
+            places4[control] = placeOf(control);
+        }
+        for (const int control : kMiniRowFields) {
+            QVERIFY(!application.Shown(control));
+        }
+        application.Frame().Action(id::GameNumbers3)->trigger();
+        for (const int control : kMiniRowFields) {
+            QVERIFY(application.Shown(control));
+        }
+        const int row = placeOf(id::MiniPrizeEdit).y() - placeOf(id::SetBoxPrizeEdit).y();
+        QVERIFY(row > 0);
+        QCOMPARE(view.size(), numbers4.front().size() + QSize(0, row));
+        QCOMPARE(application.Frame().size(), frame + QSize(0, row));
+        QCOMPARE(application.Frame().minimumSize(), frame + QSize(0, row));
+        for (const int control : above) {
+            QCOMPARE(placeOf(control), places4[control]);
+        }
+        const auto panels3 = application.View().Panels();
+        QCOMPARE(panels3[0].outline, panels4[0].outline);
+        QCOMPARE(panels3[1].outline, panels4[1].outline);
+        QCOMPARE(panels3[2].outline, panels4[2].outline.adjusted(0, 0, 0, row));
+        QVERIFY(placeOf(id::MiniAmountEdit).bottom() < panels3[2].outline.bottom());
+        application.Frame().Action(id::GameNumbers4)->trigger();
+        QCOMPARE(application.Geometry(), numbers4);
+        QCOMPARE(application.Frame().size(), frame);
+        QVERIFY(!application.Shown(id::MiniPrizeEdit));
+    }
+
+    void theFormsControlsNeitherOverlapNorLeaveTheirPanels_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("playType");
+        QTest::newRow("ナンバーズ4") << id::GameNumbers4 << id::StraightRadio;
+        QTest::newRow("ナンバーズ3") << id::GameNumbers3 << id::StraightRadio;
+        QTest::newRow("ナンバーズ3 ミニ") << id::GameNumbers3 << id::MiniRadio;
+    }
+
+    // Group boxes hold controls; everything else stands apart, inside a
+    // painted panel or its header strip.
+    void theFormsControlsNeitherOverlapNorLeaveTheirPanels()
+    {
+        QFETCH(int, game);
+        QFETCH(int, playType);
+        GameApplication application;
+        application.Frame().Action(game)->trigger();
+        Click(application.View(), playType);
+        QList<const QWidget*> controls;
+        for (const QWidget* control : application.View().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(&application.View()) &&
+                qobject_cast<const QGroupBox*>(control) == nullptr) {
+                controls.append(control);
+            }
+        }
+        const auto name = [](const QWidget* control) {
+            return QString::number(ControlIdOf(*control)) + QLatin1Char(' ') +
+                   QString::fromLatin1(control->metaObject()->className());
+        };
+        const auto panels = application.View().Panels();
+        for (qsizetype k = 0; k < controls.size(); ++k) {
+            const QRect place = controls[k]->geometry();
+            QVERIFY2(std::ranges::any_of(panels,
+                                         [&place](const CKestrunView::Panel& panel) {
+                                             return panel.outline.united(panel.headerStrip).contains(place);
+                                         }),
+                     qPrintable(name(controls[k])));
+            for (qsizetype other = k + 1; other < controls.size(); ++other) {
+                QVERIFY2(!place.intersects(controls[other]->geometry()),
+                         qPrintable(name(controls[k]) + QStringLiteral(" / ") + name(controls[other])));
+            }
+        }
     }
 
     void savingAndReopeningANumbers3PlanSwitchesTheGame()

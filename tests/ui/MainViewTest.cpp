@@ -273,9 +273,18 @@ private slots:
         QVERIFY2(unticked - ticked > 60, qPrintable(QStringLiteral("%1 / %2").arg(ticked).arg(unticked)));
     }
 
+    void labelsStayInsideTheirPanelsAndClearOfTheirNeighbours_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("ナンバーズ4") << id::GameNumbers4;
+        QTest::newRow("ナンバーズ3") << id::GameNumbers3;
+    }
+
     void labelsStayInsideTheirPanelsAndClearOfTheirNeighbours()
     {
+        QFETCH(int, game);
         Application form;
+        form.app.MainFrame().Action(game)->trigger();
         // The panels' right outlines, as painted.
         const std::array outlines{539, 694};
         for (const QLabel* label : form.view->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {

@@ -277,16 +277,22 @@ private slots:
     void theMainViewKeepsItsTextsAndControlsInsideItsPanels_data()
     {
         QTest::addColumn<int>("points");
-        AddFontRows("main view");
+        QTest::addColumn<int>("game");
+        for (const int points : {kUsualDesktopPoints, kLargeDesktopPoints}) {
+            QTest::addRow("main view, %d pt desktop", points) << points << id::GameNumbers4;
+            QTest::addRow("ナンバーズ3 main view, %d pt desktop", points) << points << id::GameNumbers3;
+        }
     }
 
     void theMainViewKeepsItsTextsAndControlsInsideItsPanels()
     {
         QFETCH(int, points);
+        QFETCH(int, game);
         const DesktopFont desktop(points);
         TestApplication form;
         form.app.InitInstance({});
         CMainFrame& frame = form.app.MainFrame();
+        frame.Action(game)->trigger();
         CKestrunView& view = form.app.View();
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -295,13 +301,6 @@ private slots:
         VerifyLayout(view, PanelOutlines(view));
         // The texts the form shows once it has lines.
         QVERIFY(CreateEveryNumber(view));
-        VerifyLayout(view, PanelOutlines(view));
-        // The form of ナンバーズ3.
-        form.app.Document().SetModifiedFlag(false);
-        frame.Action(id::GameNumbers3)->trigger();
-        // The status field fits its new text as it paints.
-        view.repaint();
-        QCOMPARE(frame.centralWidget()->size(), view.size());
         VerifyLayout(view, PanelOutlines(view));
     }
 
