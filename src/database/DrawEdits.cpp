@@ -1,12 +1,19 @@
 #include "database/DrawEdits.h"
 
 #include "core/DrawNumber.h"
+#include "core/Judging.h"
 #include "core/text/Sjis.h"
 #include "database/DrawChecks.h"
 
 namespace kestrun {
 
 namespace {
+
+// A refusal of the texts typed, and the field it names when its value was wrong.
+struct DrawTextRefusal {
+    std::string_view message; // UTF-8
+    std::optional<FieldRange> field = std::nullopt;
+};
 
 std::unexpected<SjisMessage> Refused(std::string_view utf8Message)
 {
@@ -15,25 +22,44 @@ std::unexpected<SjisMessage> Refused(std::string_view utf8Message)
 
 // Four ASCII digits for the winning number, ASCII digits of a draw in the
 // program's range for the draw number, checked in the window's order.
+std::optional<DrawTextRefusal> DrawTextRefusalOf(const std::string& drawNumber,
+                                                 const std::string& winningNumber)
+{
+    if (!IsWinningNumberText(winningNumber)) {
+        return DrawTextRefusal{"数字が正しく入力されていません。", WinningNumberField(Game::Numbers4)};
+    }
+    if (drawNumber.empty()) {
+        return DrawTextRefusal{"開催回を入力してください。"};
+    }
+    if (!IsDrawNumberText(drawNumber)) {
+        return DrawTextRefusal{"数字が正しく入力されていません。", DrawNumberField()};
+    }
+    if (!ParseDrawNumber(drawNumber)) {
+        return DrawTextRefusal{"開催回は1から999999999までの数を入力してください。"};
+    }
+    return std::nullopt;
+}
+
 std::expected<void, SjisMessage> CheckDrawTexts(const std::string& drawNumber,
                                                 const std::string& winningNumber)
 {
-    if (!IsWinningNumberText(winningNumber)) {
-        return Refused("数字が正しく入力されていません。");
-    }
-    if (drawNumber.empty()) {
-        return Refused("開催回を入力してください。");
-    }
-    if (!IsDrawNumberText(drawNumber)) {
-        return Refused("数字が正しく入力されていません。");
-    }
-    if (!ParseDrawNumber(drawNumber)) {
-        return Refused("開催回は1から999999999までの数を入力してください。");
+    if (const auto refusal = DrawTextRefusalOf(drawNumber, winningNumber)) {
+        return Refused(refusal->message);
     }
     return {};
 }
 
 } // namespace
+
+std::optional<Utf8Text> NamingRefusedText(const SjisMessage& refusal, const std::string& drawNumber,
+                                          const std::string& winningNumber)
+{
+    const auto text = DrawTextRefusalOf(drawNumber, winningNumber);
+    if (!text || !text->field || Sjis(text->message) != refusal.bytes) {
+        return std::nullopt;
+    }
+    return NamingField(refusal, *text->field);
+}
 
 std::expected<std::size_t, SjisMessage>
 AddCheckedDraw(CNumbersDataBase& database, const std::string& drawNumber, const std::string& winningNumber)

@@ -356,7 +356,8 @@ private slots:
         QTest::addColumn<QString>("winningNumber");
         QTest::addColumn<QString>("message");
         const QString duplicate = Utf8("開催回が重複しています。");
-        const QString badNumber = Utf8("数字が正しく入力されていません。");
+        // The refused value's field and range on a second line.
+        const QString badNumber = Utf8("数字が正しく入力されていません。\n当選番号: 0000〜9999");
         QTest::newRow("same draw") << QStringLiteral("1030") << QStringLiteral("0812") << duplicate;
         QTest::newRow("same draw by value") << QStringLiteral("01030") << QStringLiteral("0812") << duplicate;
         QTest::newRow("three digits") << QStringLiteral("1031") << QStringLiteral("123") << badNumber;
@@ -382,6 +383,22 @@ private slots:
         QCOMPARE(window.Saved().m_drawNumbers, std::vector<std::string>{"1030"});
         QCOMPARE(window.Text(id::WinningNumberEdit), winningNumber);
         QVERIFY(!window.dialog->Changed());
+    }
+
+    // Only the refusal of a typed value names a field: without a selection
+    // 変更 says so first, whatever was typed.
+    void changeWithoutASelectionNamesNoField()
+    {
+        DataBaseWindow window(DatabaseOf({"1030"}));
+        window.Type(id::DrawNumberEdit, QStringLiteral("1031"));
+        Control<QLineEdit>(*window.dialog, id::WinningNumberEdit)->setText(QStringLiteral("12"));
+        window.Click(id::database::ChangeButton);
+        QCOMPARE(window.Messages(), Utf8List({"更新するデータを選択してください。"}));
+        window.prompter.messages.clear();
+        window.Select(0);
+        Control<QLineEdit>(*window.dialog, id::WinningNumberEdit)->setText(QStringLiteral("12"));
+        window.Click(id::database::ChangeButton);
+        QCOMPARE(window.Messages(), Utf8List({"数字が正しく入力されていません。\n当選番号: 0000〜9999"}));
     }
 
     // Confirmed when asked, a change out of order keeps the place of the draw.

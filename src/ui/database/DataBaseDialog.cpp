@@ -234,7 +234,12 @@ void CNumbersDataBaseDlg::WriteHandEdit(
         return {};
     });
     if (!written) {
-        m_prompter.Warn(this, written.error().bytes);
+        const auto named = NamingRefusedText(written.error(), m_drawNumber, m_winningNumber);
+        if (named) {
+            m_prompter.Warn(this, *named);
+        } else {
+            m_prompter.Warn(this, written.error().bytes);
+        }
         ShowHistory();
         return;
     }
