@@ -1731,6 +1731,8 @@ struct PdfCase {
     std::string name;
     std::int32_t orientation; // "PTY"
     std::vector<MarkRect> firstPageMarks;
+    // The plan's creation: eleven or twelve lines on three pages.
+    std::vector<std::string> create = {"create", "plan.krn", "--grid", "0/0/01/012345", "--type", "box"};
 };
 
 void PrintTo(const PdfCase& pdfCase, std::ostream* out)
@@ -1751,15 +1753,16 @@ protected:
     }
 };
 
-// Twelve lines from 0000 on three pages, with both count marks: every mark
-// of the layout stands exactly where it belongs on the picture, every index
-// text stays inside its character cell, and there is no ink anywhere else.
+// Twelve lines from 0000 (or eleven boxes of ナンバーズ3, 000 left out, or
+// twelve of ミニ) on three pages, with both count marks: every mark of the
+// layout stands exactly where it belongs on the picture, every index text
+// stays inside its character cell, and there is no ink anywhere else.
 TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
 {
     const PdfCase& pdfCase = GetParam();
     WriteBytes(m_folder / "config/3uvnkrnsys.ini",
                "[PS]\nPTY=" + std::to_string(pdfCase.orientation) + "\nBKU=1\nNKU=3\nBKE=1\nNKE=10\n");
-    ASSERT_EQ(Run({"create", "plan.krn", "--grid", "0/0/01/012345", "--type", "box"}).exitCode, 0);
+    ASSERT_EQ(Run(pdfCase.create).exitCode, 0);
     const std::string listing = Run({"marksheet", "plan.krn"}).out;
     // Turned clockwise on the upright sheet, so the texts run down the page.
     EXPECT_TRUE(listing.starts_with(pdfCase.orientation == 0 ? "font Arial 40 2700\n" : "font Arial 40 0\n"));
@@ -1810,14 +1813,31 @@ TEST_P(CliMarkSheetPdfTest, PagesShowTheLayoutAtOnePixelPerTenthMillimetre)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, CliMarkSheetPdfTest,
-                         ::testing::Values(
-                             // Digit 0 of the thousands of slot 0, and the box mark of slot 1.
-                             PdfCase{"Sideways", 1, {{370, -150, 380, -190}, {720, -339, 730, -379}}},
-                             PdfCase{"Upright", 0, {{580, -385, 620, -395}, {390, -735, 430, -745}}}),
-                         [](const ::testing::TestParamInfo<PdfCase>& paramInfo) {
-                             return paramInfo.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, CliMarkSheetPdfTest,
+    ::testing::Values(
+        // Digit 0 of the thousands of slot 0, and the box mark of slot 1.
+        PdfCase{"Sideways", 1, {{370, -150, 380, -190}, {720, -339, 730, -379}}},
+        PdfCase{"Upright", 0, {{580, -385, 620, -395}, {390, -735, 430, -745}}},
+        // 百 of 001 in slot 0 and the box mark of slot 1 at column 3.
+        PdfCase{"Numbers3Sideways",
+                1,
+                {{370, -150, 380, -190}, {685, -339, 695, -379}},
+                {"create", "plan.krn", "--game", "3", "--grid", "0/01/012345", "--type", "box"}},
+        PdfCase{"Numbers3Upright",
+                0,
+                {{580, -385, 620, -395}, {390, -700, 430, -710}},
+                {"create", "plan.krn", "--game", "3", "--grid", "0/01/012345", "--type", "box"}},
+        // 十 of 00 in slot 0 and the ミニ mark of slot 1 in row 7.
+        PdfCase{"MiniSideways",
+                1,
+                {{405, -150, 415, -190}, {685, -593, 695, -633}},
+                {"create", "plan.krn", "--game", "3", "--grid", "/01/012345", "--type", "mini"}},
+        PdfCase{"MiniUpright",
+                0,
+                {{580, -420, 620, -430}, {136, -700, 176, -710}},
+                {"create", "plan.krn", "--game", "3", "--grid", "/01/012345", "--type", "mini"}}),
+    [](const ::testing::TestParamInfo<PdfCase>& paramInfo) { return paramInfo.param.name; });
 
 // Pages 2 to 3 of a plan of four pages are those pages, as printing every
 // page draws them, with their own index.
