@@ -29,7 +29,12 @@ void CKestrunView::BindDownloadCommand()
 {
     m_frame.BindExplainedCommand(
         id::ResultDownload, [this] { OnResultDownload(); },
-        [this] { return m_downloads.IsPending() ? command_reason::Downloading() : QString(); });
+        [this] {
+            if (m_downloads.IsPending()) {
+                return command_reason::Downloading();
+            }
+            return m_doc.Game() != Game::Numbers4 ? command_reason::NoResultsOfThisGame() : QString();
+        });
 }
 
 void CKestrunView::OnJudge()
@@ -76,6 +81,13 @@ void CKestrunView::OnResultDownload()
     const std::string drawNumber = m_doc.DrawNumber();
     if (m_downloads.IsPending()) {
         m_judgeAfterDownload = false;
+        return;
+    }
+    // The history and the results read are ナンバーズ4's: they must not
+    // reach a plan of the other game.
+    if (m_doc.Game() != Game::Numbers4) {
+        m_judgeAfterDownload = false;
+        m_prompter.ShowMessage(this, command_reason::NoResultsOfThisGame(), MessageIcon::Warning);
         return;
     }
     if (drawNumber.empty()) {

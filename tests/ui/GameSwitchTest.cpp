@@ -427,6 +427,25 @@ private slots:
         QVERIFY(Control<QAbstractButton>(application.View(), id::MiniRadio)->isChecked());
         QCOMPARE(SettingsStore(application.folder.SettingsPath()).ReadGame(), Game::Numbers3);
     }
+
+    // The results the program reads are ナンバーズ4's: a ナンバーズ3 plan with a
+    // draw number but no winning number is told to type it, and nothing of
+    // the other game reaches it.
+    void aNumbers3PlanTakesNoResultOfTheOtherGame()
+    {
+        GameApplication application;
+        application.CreateFullMiniPlan();
+        QVERIFY(application.WaitForStatus(Utf8("パターン作成終了")));
+        CKestrunDoc& doc = application.app.Document();
+        doc.SetDrawNumber("7000");
+        Click(application.View(), id::JudgeButton);
+        QCOMPARE(application.Messages(),
+                 Utf8List({"ナンバーズ3の結果はまだ取り込めません。当選数字と賞金を入力してください。"}));
+        QVERIFY(doc.WinningNumber().empty());
+        QVERIFY(doc.HitKinds().empty());
+        application.Frame().UpdateCommandStates();
+        QVERIFY(!application.Frame().Action(id::ResultDownload)->isEnabled());
+    }
 };
 
 } // namespace
