@@ -36,28 +36,39 @@ std::optional<LineKind> PlanGame::StoredKind() const
     return plan.LineKind();
 }
 
-Game PlanGame::Resolved() const
+namespace {
+
+LineKind ResolvedKind(const PlanGame& game)
 {
-    const std::optional<LineKind> stored = StoredKind();
-    if (stored && requested && stored->game != *requested) {
-        throw CLI::ValidationError("--game: " + planPath + " は" + GameName(stored->game).bytes +
-                                   "のプランです（--game " + GameValue(*requested) + " とは合いません）");
+    const std::optional<LineKind> stored = game.StoredKind();
+    if (stored && game.requested && stored->game != *game.requested) {
+        throw CLI::ValidationError("--game: " + game.planPath + " は" + GameName(stored->game).bytes +
+                                   "のプランです（--game " + GameValue(*game.requested) +
+                                   " とは合いません）");
     }
-    return stored ? stored->game : requested.value_or(Game::Numbers4);
+    return stored.value_or(LineKind{game.requested.value_or(Game::Numbers4)});
 }
 
-void AddPlanGame(CLI::App& command, PlanGame& game, std::function<void(Game)> parsed)
+} // namespace
+
+CLI::Option* AddGameOption(CLI::App& command, std::optional<Game>& game, const std::string& description)
 {
-    command
+    return command
         .add_option_function<std::string>(
-            "--game", [&game](const std::string& name) { game.requested = GameNames().at(name); },
-            "ゲーム: 4 はナンバーズ4、3 はナンバーズ3。指定しないときはプランのゲーム、新しいプランでは4")
+            "--game", [&game](const std::string& name) { game = GameNames().at(name); }, description)
         ->check(CLI::IsMember(GameNames()))
         ->type_name("GAME");
+}
+
+void AddPlanGame(CLI::App& command, PlanGame& game, std::function<void(LineKind)> parsed)
+{
+    AddGameOption(
+        command, game.requested,
+        "ゲーム: 4 はナンバーズ4、3 はナンバーズ3。指定しないときはプランのゲーム、新しいプランでは4");
     command.parse_complete_callback([&game, parsed = std::move(parsed)] {
-        const Game resolved = game.Resolved();
+        game.resolved = ResolvedKind(game);
         if (parsed) {
-            parsed(resolved);
+            parsed(game.resolved);
         }
     });
 }

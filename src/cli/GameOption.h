@@ -14,19 +14,23 @@ namespace kestrun {
 struct PlanGame {
     const std::string& planPath;
     std::optional<Game> requested = std::nullopt;
+    // Once the arguments are parsed: the plan file's lines, or a new plan's
+    // straight lines of the game asked for.
+    LineKind resolved = {};
 
     // What the plan file's lines are, when it holds a plan (a damaged one is
     // known by its game alone, and refused when the command opens it).
     std::optional<LineKind> StoredKind() const;
-    // Once the arguments are parsed: a --game that contradicts the plan's
-    // own game is a usage error (CLI::ValidationError).
-    Game Resolved() const;
 };
 
+// --game 4|3 into `game`.
+CLI::Option* AddGameOption(CLI::App& command, std::optional<Game>& game, const std::string& description);
+
 // --game 4|3 into `game.requested`. Once the command's arguments are
-// parsed, the game is resolved (refusing a contradiction) and handed to
-// `parsed`, which checks the options that depend on it.
-void AddPlanGame(CLI::App& command, PlanGame& game, std::function<void(Game)> parsed = {});
+// parsed, the plan file is read once for `game.resolved`; a --game that
+// contradicts the plan's own game is a usage error (CLI::ValidationError).
+// `parsed` then checks the options that depend on the lines' kind.
+void AddPlanGame(CLI::App& command, PlanGame& game, std::function<void(LineKind)> parsed = {});
 
 // A usage error of `option` that names what the game does not sell or hold.
 [[noreturn]] void RefuseForGame(const std::string& option, Game game, const std::string& what);

@@ -34,12 +34,7 @@ void AddNew(CLI::App& app, CommandRun& run)
         *app.add_subcommand("new", "空のプランを書き出します（「新規作成」と同じ）")->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
     // A new plan replaces what the file held, so its game is the one asked for.
-    command
-        .add_option_function<int>(
-            "--game", [arguments](int game) { arguments->game = static_cast<Game>(game); },
-            "ゲーム: 4 はナンバーズ4（指定しないとき）、3 はナンバーズ3")
-        ->check(CLI::IsMember({4, 3}))
-        ->type_name("GAME");
+    AddGameOption(command, arguments->game, "ゲーム: 4 はナンバーズ4（指定しないとき）、3 はナンバーズ3");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) -> CommandResult {
         CKestrunDoc doc;
         doc.OnNewDocument(settings, arguments->game.value_or(Game::Numbers4));
@@ -129,7 +124,8 @@ void AddCreate(CLI::App& app, CommandRun& run)
                             "プランがなければ新しく始めます")
              ->group(kPlanCommands);
     AddPlanPath(command, arguments->planPath);
-    AddPlanGame(command, arguments->game, [arguments](Game game) { CheckCreationForGame(*arguments, game); });
+    AddPlanGame(command, arguments->game,
+                [arguments](LineKind plan) { CheckCreationForGame(*arguments, plan.game); });
     command
         .add_option("--grid", arguments->gridText,
                     "位ごとに選んだ数字、千の位から: 0123456789/13/5/0（ナンバーズ3は百の位から: "
@@ -145,7 +141,8 @@ void AddCreate(CLI::App& app, CommandRun& run)
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(
             arguments->planPath, settings, MissingPlan::StartsNew,
-            [&](CKestrunDoc& doc) { return CreatePatternsIn(doc, *arguments); }, arguments->game.Resolved());
+            [&](CKestrunDoc& doc) { return CreatePatternsIn(doc, *arguments); },
+            arguments->game.resolved.game);
     });
 }
 
@@ -210,10 +207,9 @@ void AddExtract(CLI::App& app, CommandRun& run)
         ->required()
         ->transform(DecimalInteger())
         ->type_name("N");
-    AddPlanGame(command, arguments->game, [arguments](Game) {
+    AddPlanGame(command, arguments->game, [arguments](LineKind plan) {
         if (arguments->axisDigits) {
-            arguments->axis =
-                AxisTextsOf(*arguments->axisDigits, arguments->game.StoredKind().value_or(LineKind{}));
+            arguments->axis = AxisTextsOf(*arguments->axisDigits, plan);
         }
     });
     command
@@ -296,9 +292,9 @@ void AddJudge(CLI::App& app, CommandRun& run)
     command.add_option("--draw", arguments->drawNumber, "開催回。指定しないときはプランの開催回")
         ->transform(SjisArgument())
         ->type_name("DRAW");
-    AddPlanGame(command, arguments->game, [arguments](Game game) {
-        if (game != Game::Numbers3 && arguments->prizes[CategoryIndex(HitKind::Mini)]) {
-            RefuseForGame("--prize-mini", game, "ミニの賞金はありません。");
+    AddPlanGame(command, arguments->game, [arguments](LineKind plan) {
+        if (!SellsPlayType(plan.game, PlayType::Mini) && arguments->prizes[CategoryIndex(HitKind::Mini)]) {
+            RefuseForGame("--prize-mini", plan.game, "ミニの賞金はありません。");
         }
     });
     AddPrizeOptions(command, arguments->prizes,

@@ -1,10 +1,10 @@
 #include "cli/PlanSummary.h"
 
-#include <array>
 #include <string_view>
 
 #include "cli/CommandOutput.h"
 #include "cli/GridText.h"
+#include "document/PlanCommands.h"
 
 namespace kestrun {
 
@@ -30,9 +30,7 @@ std::string YesNo(std::int32_t flag)
 // ("オールは除外"), or "なし".
 std::string Exclusions(const CKestrunDoc& doc)
 {
-    const ClassExclusions exclusions{doc.ExcludeAll() != 0, doc.ExcludeTriple() != 0,
-                                     doc.ExcludeDoubleDouble() != 0, doc.ExcludeDouble() != 0,
-                                     doc.ExcludeSingle() != 0};
+    const ClassExclusions exclusions = StoredReductionOptions(doc).exclusions;
     std::string ticked;
     for (const NumberClass numberClass : NumberClassesOf(doc.Game())) {
         if (exclusions.Excludes(numberClass)) {

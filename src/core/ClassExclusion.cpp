@@ -9,21 +9,21 @@ bool ClassExclusions::Any() const
     return excludeAll || excludeTriple || excludeDoubleDouble || excludeDouble || excludeSingle;
 }
 
-bool ClassExclusions::Excludes(NumberClass numberClass) const
+bool ClassExclusions::*ClassExclusions::FlagOf(NumberClass numberClass)
 {
     switch (numberClass) {
     case NumberClass::All:
-        return excludeAll;
+        return &ClassExclusions::excludeAll;
     case NumberClass::Triple:
-        return excludeTriple;
+        return &ClassExclusions::excludeTriple;
     case NumberClass::DoubleDouble:
-        return excludeDoubleDouble;
+        return &ClassExclusions::excludeDoubleDouble;
     case NumberClass::Double:
-        return excludeDouble;
+        return &ClassExclusions::excludeDouble;
     case NumberClass::Single:
-        return excludeSingle;
+        break;
     }
-    return false;
+    return &ClassExclusions::excludeSingle;
 }
 
 // The classes do not overlap, so one stable pass gives what repeated scans

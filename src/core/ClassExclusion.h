@@ -18,9 +18,14 @@ struct ClassExclusions {
     bool excludeSingle = false;
 
     bool Any() const;
-    bool Excludes(NumberClass numberClass) const;
+    bool Excludes(NumberClass numberClass) const { return this->*FlagOf(numberClass); }
+    void Exclude(NumberClass numberClass) { this->*FlagOf(numberClass) = true; }
 
     friend bool operator==(const ClassExclusions&, const ClassExclusions&) = default;
+
+private:
+    // The "…は除外" box of the class.
+    static bool ClassExclusions::*FlagOf(NumberClass numberClass);
 };
 
 // Removes every pattern of an excluded class of the game; the others keep

@@ -61,23 +61,10 @@ HitKind JudgeLine(const NumberPattern& line, Game game, PlayType playType, const
     return equal ? HitKind::SetStraight : HitKind::SetBox;
 }
 
+// "\r\n<ストレート>\r\n".
 std::string SectionHeading(HitKind category)
 {
-    switch (category) {
-    case HitKind::Straight:
-        return Sjis("\r\n<ストレート>\r\n");
-    case HitKind::Box:
-        return Sjis("\r\n<ボックス>\r\n");
-    case HitKind::SetStraight:
-        return Sjis("\r\n<セットストレート>\r\n");
-    case HitKind::SetBox:
-        return Sjis("\r\n<セットボックス>\r\n");
-    case HitKind::Mini:
-        return Sjis("\r\n<ミニ>\r\n");
-    case HitKind::None:
-        break;
-    }
-    return {};
+    return Sjis("\r\n<" + CategoryName(category).bytes + ">\r\n");
 }
 
 std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b)

@@ -59,34 +59,15 @@ void Generate(const DigitLists& lists, PatternList& pool, const RunningFlag& run
 }
 
 // Only the classes a number of the game can be in are excluded.
-ClassExclusions ExclusionsOfGame(Game game, ClassExclusions exclusions)
+ClassExclusions ExclusionsOfGame(Game game, const ClassExclusions& ticked)
 {
-    if (game == Game::Numbers3) {
-        exclusions.excludeAll = false;
-        exclusions.excludeDoubleDouble = false;
+    ClassExclusions kept;
+    for (const NumberClass numberClass : NumberClassesOf(game)) {
+        if (ticked.Excludes(numberClass)) {
+            kept.Exclude(numberClass);
+        }
     }
-    return exclusions;
-}
-
-void ExcludeClass(ClassExclusions& exclusions, NumberClass numberClass)
-{
-    switch (numberClass) {
-    case NumberClass::All:
-        exclusions.excludeAll = true;
-        break;
-    case NumberClass::Triple:
-        exclusions.excludeTriple = true;
-        break;
-    case NumberClass::DoubleDouble:
-        exclusions.excludeDoubleDouble = true;
-        break;
-    case NumberClass::Double:
-        exclusions.excludeDouble = true;
-        break;
-    case NumberClass::Single:
-        exclusions.excludeSingle = true;
-        break;
-    }
+    return kept;
 }
 
 } // namespace
@@ -105,11 +86,11 @@ ReductionOptions EffectiveOptions(Game game, PlayType playType, const ReductionO
         break;
     case PlayType::Box:
         effective.kReductionSet = false;
-        ExcludeClass(effective.exclusions, UnboxableClass(game));
+        effective.exclusions.Exclude(UnboxableClass(game));
         break;
     case PlayType::Set:
         effective.kReductionBox = false;
-        ExcludeClass(effective.exclusions, UnboxableClass(game));
+        effective.exclusions.Exclude(UnboxableClass(game));
         break;
     }
     return effective;

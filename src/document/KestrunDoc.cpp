@@ -239,19 +239,43 @@ std::expected<void, DocumentError> CKestrunDoc::Deserialize(std::string_view byt
     return {};
 }
 
+const PerCategory<std::string CKestrunDoc::*> CKestrunDoc::kPrizeFields{
+    &CKestrunDoc::m_straightPrize, &CKestrunDoc::m_boxPrize, &CKestrunDoc::m_setStraightPrize,
+    &CKestrunDoc::m_setBoxPrize, &CKestrunDoc::m_miniPrize};
+const PerCategory<std::int32_t CKestrunDoc::*> CKestrunDoc::kWinsFields{
+    &CKestrunDoc::m_straightWins, &CKestrunDoc::m_boxWins, &CKestrunDoc::m_setStraightWins,
+    &CKestrunDoc::m_setBoxWins, &CKestrunDoc::m_miniWins};
+const PerCategory<std::string CKestrunDoc::*> CKestrunDoc::kAmountFields{
+    &CKestrunDoc::m_straightAmount, &CKestrunDoc::m_boxAmount, &CKestrunDoc::m_setStraightAmount,
+    &CKestrunDoc::m_setBoxAmount, &CKestrunDoc::m_miniAmount};
+
+namespace {
+
+template <class T>
+PerCategory<T> ValuesOf(const CKestrunDoc& doc, const PerCategory<T CKestrunDoc::*>& fields)
+{
+    PerCategory<T> values{};
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        values[k] = doc.*fields[k];
+    }
+    return values;
+}
+
+} // namespace
+
 PerCategory<std::string> CKestrunDoc::Prizes() const
 {
-    return {m_straightPrize, m_boxPrize, m_setStraightPrize, m_setBoxPrize, m_miniPrize};
+    return ValuesOf(*this, kPrizeFields);
 }
 
 PerCategory<std::int32_t> CKestrunDoc::Wins() const
 {
-    return {m_straightWins, m_boxWins, m_setStraightWins, m_setBoxWins, m_miniWins};
+    return ValuesOf(*this, kWinsFields);
 }
 
 PerCategory<std::string> CKestrunDoc::Amounts() const
 {
-    return {m_straightAmount, m_boxAmount, m_setStraightAmount, m_setBoxAmount, m_miniAmount};
+    return ValuesOf(*this, kAmountFields);
 }
 
 void CKestrunDoc::SetDigitGrid(const ::kestrun::DigitGrid& grid)
@@ -330,25 +354,19 @@ void CKestrunDoc::SetWinningNumber(std::string_view winningNumber)
 
 void CKestrunDoc::SetPrize(std::size_t category, std::string prize)
 {
-    const PerCategory<std::string*> fields{&m_straightPrize, &m_boxPrize, &m_setStraightPrize, &m_setBoxPrize,
-                                           &m_miniPrize};
-    *fields.at(category) = std::move(prize);
+    this->*kPrizeFields.at(category) = std::move(prize);
     Changed(PlanAspect::Judging);
 }
 
 void CKestrunDoc::SetWins(std::size_t category, std::int32_t wins)
 {
-    const PerCategory<std::int32_t*> fields{&m_straightWins, &m_boxWins, &m_setStraightWins, &m_setBoxWins,
-                                            &m_miniWins};
-    *fields.at(category) = wins;
+    this->*kWinsFields.at(category) = wins;
     Changed(PlanAspect::Judging);
 }
 
 void CKestrunDoc::SetAmount(std::size_t category, std::string amount)
 {
-    const PerCategory<std::string*> fields{&m_straightAmount, &m_boxAmount, &m_setStraightAmount,
-                                           &m_setBoxAmount, &m_miniAmount};
-    *fields.at(category) = std::move(amount);
+    this->*kAmountFields.at(category) = std::move(amount);
     Changed(PlanAspect::Judging);
 }
 

@@ -133,6 +133,10 @@ public:
 private:
     friend class PlanChangeScope;
     template <class Doc, class Archive> static void VisitSavedFields(Doc& doc, Archive& ar);
+    // The judging fields of each category, in category order.
+    static const PerCategory<std::string CKestrunDoc::*> kPrizeFields;
+    static const PerCategory<std::int32_t CKestrunDoc::*> kWinsFields;
+    static const PerCategory<std::string CKestrunDoc::*> kAmountFields;
     void Changed(PlanAspect part) { m_notifier.Changed(part); }
 
     ::kestrun::Game m_game = ::kestrun::Game::Numbers4; // not a field of its own in the file: its form

@@ -3,6 +3,7 @@
 #include "core/DecimalText.h"
 #include "core/LineText.h"
 #include "core/file/FileAccess.h"
+#include "core/text/DisplayWidth.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "core/text/TextMode.h"
@@ -27,21 +28,12 @@ std::string CrLfToLf(std::string_view text)
 // the amounts line up.
 std::string CategoryLabel(HitKind category)
 {
-    switch (category) {
-    case HitKind::Straight:
-        return Sjis("ストレート　　　");
-    case HitKind::Box:
-        return Sjis("ボックス　　　　");
-    case HitKind::SetStraight:
-        return Sjis("セットストレート");
-    case HitKind::SetBox:
-        return Sjis("セットボックス　");
-    case HitKind::Mini:
-        return Sjis("ミニ　　　　　　");
-    case HitKind::None:
-        break;
+    constexpr std::size_t kLabelWidth = 16; // eight full-width characters
+    std::string label = CategoryName(category).bytes;
+    while (DisplayWidth(label) < kLabelWidth) {
+        label += "　";
     }
-    return {};
+    return Sjis(label);
 }
 
 } // namespace
