@@ -4,6 +4,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "app/WindowCommands.h"
 #include "database/DataBaseLocation.h"
 #include "platform/FileFilter.h"
@@ -41,13 +43,19 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
 {
     // The history is where the program finds it as it starts: in the start
     // directory, which the frame keeps, or the user's data folder.
-    m_session = std::make_unique<PlayerSession>(DataBasePath(LocalPath(QDir::currentPath())).string());
+    const std::filesystem::path start = LocalPath(QDir::currentPath());
+    m_session = std::make_unique<PlayerSession>(DataBasePath(start, Game::Numbers4).string(),
+                                                DataBasePath(start, Game::Numbers3).string());
     m_documents.SetCurrentGame(m_settings.ReadGame());
-    QObject::connect(&m_documents, &DocumentManager::gameChanged, &m_documents,
-                     [this](Game game) { m_settings.WriteGame(game); });
+    m_session->SetGame(m_documents.CurrentGame());
+    QObject::connect(&m_documents, &DocumentManager::gameChanged, &m_documents, [this](Game game) {
+        m_settings.WriteGame(game);
+        m_session->SetGame(game);
+    });
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
-    m_session->Analysis().startDrawNumber = m_settings.ReadAnalysisStartDraw();
-    m_session->Analysis().workedStartDrawNumber = m_session->Analysis().startDrawNumber;
+    AnalysisState& analysis = m_session->Analysis(Game::Numbers4);
+    analysis.startDrawNumber = m_settings.ReadAnalysisStartDraw();
+    analysis.workedStartDrawNumber = analysis.startDrawNumber;
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
     m_resultsCheck = std::make_unique<StartupResultsCheck>(m_settings, m_session->History());

@@ -23,26 +23,28 @@ bool IsAbsoluteSetting(const char* variable)
 
 } // namespace
 
-std::filesystem::path DataBasePath(const std::filesystem::path& startDirectory)
+std::filesystem::path DataBasePath(const std::filesystem::path& startDirectory, Game game)
 {
-    return DataBasePath(startDirectory, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return DataBasePath(startDirectory, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), game);
 }
 
 std::filesystem::path DataBasePath(const std::filesystem::path& startDirectory, const char* xdgDataHome,
-                                   const char* home)
+                                   const char* home, Game game)
 {
-    const std::filesystem::path inStartDirectory = startDirectory / kDatabaseFileName;
+    const std::string_view name = DatabaseFileName(game);
     std::error_code error;
-    if (std::filesystem::exists(inStartDirectory, error)) {
-        return inStartDirectory;
+    // Both games' files stay together, wherever the first of them was kept.
+    if (std::filesystem::exists(startDirectory / kDatabaseFileName, error) ||
+        std::filesystem::exists(startDirectory / name, error)) {
+        return startDirectory / name;
     }
     if (IsAbsoluteSetting(xdgDataHome)) {
-        return std::filesystem::path(xdgDataHome) / "kestrun" / kDatabaseFileName;
+        return std::filesystem::path(xdgDataHome) / "kestrun" / name;
     }
     if (IsAbsoluteSetting(home)) {
-        return std::filesystem::path(home) / ".local" / "share" / "kestrun" / kDatabaseFileName;
+        return std::filesystem::path(home) / ".local" / "share" / "kestrun" / name;
     }
-    return inStartDirectory;
+    return startDirectory / name;
 }
 
 } // namespace kestrun

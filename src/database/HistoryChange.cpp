@@ -55,6 +55,7 @@ HistoryChange DiffHistories(const HistoryState& before, const HistoryState& afte
     const auto old = EntriesOf(before);
     const auto now = EntriesOf(after);
     HistoryChange change;
+    change.game = after.database.m_game;
     for (const auto& [key, entry] : now) {
         const auto found = old.find(key);
         if (found == old.end()) {

@@ -17,6 +17,7 @@ struct HistoryChange {
     bool stampChanged = false;
     // Entries whose number is no draw changed too.
     bool otherEntries = false;
+    Game game = Game::Numbers4; // whose history
 
     bool DrawsChanged() const
     {

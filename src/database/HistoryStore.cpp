@@ -26,7 +26,10 @@ FileSignature SignatureOf(const std::string& path)
 
 } // namespace
 
-HistoryStore::HistoryStore(std::string databasePath) : m_path(std::move(databasePath)) {}
+HistoryStore::HistoryStore(std::string databasePath, kestrun::Game game)
+    : m_path(std::move(databasePath)), m_game(game)
+{
+}
 
 HistoryStore::Files HistoryStore::SignaturesOnDisk() const
 {
@@ -39,6 +42,7 @@ std::shared_ptr<const HistorySnapshot> HistoryStore::ReadFiles(Files& signatures
 {
     signatures = SignaturesOnDisk();
     HistoryState state;
+    state.database.m_game = m_game;
     std::optional<SjisMessage> failure;
     if (const auto loaded = LoadHistory(state.database, m_path); !loaded) {
         failure = loaded.error().message;

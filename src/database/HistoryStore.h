@@ -36,11 +36,13 @@ struct FileSignature {
 class HistoryStore
 {
 public:
-    explicit HistoryStore(std::string databasePath);
+    // The history of `game` in the results database at `databasePath`.
+    explicit HistoryStore(std::string databasePath, Game game = Game::Numbers4);
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
     const std::string& DatabasePath() const { return m_path; }
+    kestrun::Game Game() const { return m_game; }
 
     // The history as last read or written.
     std::shared_ptr<const HistorySnapshot> Snapshot() const;
@@ -90,6 +92,7 @@ private:
     std::expected<void, SjisMessage> SaveChanged(const HistoryState& before, const HistoryState& after) const;
 
     const std::string m_path;
+    const kestrun::Game m_game;
     std::mutex m_writing; // one write or refresh at a time
     mutable std::mutex m_state;
     mutable std::shared_ptr<const HistorySnapshot> m_snapshot;

@@ -10,12 +10,20 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/Game.h"
 #include "core/file/FileAccess.h"
 
 namespace kestrun {
 
-// The database file's name; callers put it in the start-up directory.
+// The database files' names; each game's draws have a file of their own,
+// both in one folder.
 inline constexpr std::string_view kDatabaseFileName = "Numbers4DB.dat";
+inline constexpr std::string_view kNumbers3DatabaseFileName = "Numbers3DB.dat";
+
+constexpr std::string_view DatabaseFileName(Game game)
+{
+    return game == Game::Numbers3 ? kNumbers3DatabaseFileName : kDatabaseFileName;
+}
 
 enum class DatabaseErrorCode {
     CannotOpen,  // the file cannot be opened, or its new version not created
@@ -39,15 +47,18 @@ using TransitionBest3Record = std::array<std::int32_t, 3>;
 class CNumbersDataBase
 {
 public:
+    // Whose draws these are. The file does not say: the store that reads it
+    // knows, and a winning number has this game's count of digits.
+    Game m_game = Game::Numbers4;
     // Draw numbers as decimal digits ("1030"), oldest first.
     std::vector<std::string> m_drawNumbers;
-    // Four digit characters ("0812"); entry i belongs to draw i. Loads and
+    // The game's digit characters ("0812", "019"); entry i belongs to draw i. Loads and
     // edits keep both lists of one length; code that walks them still bounds
     // each index by the length of the list it reads.
     std::vector<std::string> m_winningNumbers;
 
-    // Statistics, indexed by cell (position × 10 + digit): 40 elements after
-    // an analysis, empty before one.
+    // Statistics, indexed by cell (position × 10 + digit): 10 elements per
+    // position of the game after an analysis, empty before one.
     std::vector<std::int32_t> m_appearanceCount;
     std::vector<double> m_appearanceRate;
     std::vector<double> m_cycle;
