@@ -7,9 +7,7 @@ namespace kestrun {
 
 void AddAnalysisSource(CLI::App& command, AnalysisSource& source)
 {
-    command.add_option("--db", source.databasePath, "結果データベース")
-        ->capture_default_str()
-        ->type_name("FILE");
+    AddHistorySource(command, source.history, "--db", "結果データベース");
     command
         .add_option("--from", source.startDrawNumber,
                     "分析する範囲の最初の回。指定しないときは保存された最初の回")

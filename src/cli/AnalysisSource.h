@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "cli/CommandFiles.h"
+#include "cli/HistorySource.h"
 
 namespace kestrun {
 
 // The analysis every prediction starts from: the database and the start
 // draw of the analysed range.
 struct AnalysisSource {
-    std::string databasePath = DefaultDatabasePath();
+    HistorySource history;
     std::optional<int> startDrawNumber; // the oldest stored draw when not given
 };
 
-// --db FILE and --from DRAW.
+// --db FILE, --game 4|3 and --from DRAW.
 void AddAnalysisSource(CLI::App& command, AnalysisSource& source);
 
 // The start draw given, else the one the analysis window first offers.

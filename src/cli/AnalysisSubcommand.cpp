@@ -51,7 +51,7 @@ struct AnalyzeArguments {
 
 CommandResult Analyse(const AnalyzeArguments& arguments)
 {
-    auto database = LoadDatabaseFile(arguments.source.databasePath);
+    auto database = LoadDatabaseFile(arguments.source.history);
     if (!database) {
         return std::unexpected(database.error());
     }

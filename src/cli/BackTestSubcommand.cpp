@@ -289,7 +289,7 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
     if (!methods) {
         return std::unexpected(methods.error());
     }
-    const auto history = LoadHistoryWithDetails(arguments.source.databasePath);
+    const auto history = LoadHistoryWithDetails(arguments.source.history);
     if (!history) {
         return std::unexpected(history.error());
     }
@@ -318,7 +318,7 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     if (!method) {
         return std::unexpected(method.error());
     }
-    const auto history = LoadHistoryWithDetails(arguments.source.databasePath);
+    const auto history = LoadHistoryWithDetails(arguments.source.history);
     if (!history) {
         return std::unexpected(history.error());
     }

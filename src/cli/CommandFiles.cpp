@@ -49,24 +49,24 @@ CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& set
     return printed;
 }
 
-std::string DefaultDatabasePath()
+std::string DefaultDatabasePath(Game game)
 {
     std::error_code error;
-    return DataBasePath(std::filesystem::current_path(error)).string();
+    return DataBasePath(std::filesystem::current_path(error), game).string();
 }
 
-std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path)
+std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path, Game game)
 {
-    auto history = LoadHistoryWithDetails(path);
+    auto history = LoadHistoryWithDetails(path, game);
     if (!history) {
         return std::unexpected(history.error());
     }
     return std::move(history->database);
 }
 
-std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path)
+std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path, Game game)
 {
-    const HistoryStore store(path);
+    const HistoryStore store(path, game);
     const auto history = store.Snapshot();
     if (const auto& failure = history->LoadError()) {
         return Failure(failure->bytes);

@@ -33,14 +33,15 @@ using PlanChange = std::function<CommandResult(CKestrunDoc&)>;
 CommandResult ChangePlan(const std::string& path, const PrintSettingsSource& settings, MissingPlan missing,
                          const PlanChange& change, Game newGame = Game::Numbers4);
 
-// The results database the commands use without --db / --file: the one the
-// program's windows use when started from the current directory.
-std::string DefaultDatabasePath();
+// The results database of `game` the commands use without --db / --file:
+// the one the program's windows use when started from the current directory.
+std::string DefaultDatabasePath(Game game = Game::Numbers4);
 
 // The history as its store reads it. A database file that is missing or
 // without bytes is an empty history, as every first use finds it; a damaged
-// file fails.
-std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path);
+// file fails. The draws are those of `game`.
+std::expected<CNumbersDataBase, std::string> LoadDatabaseFile(const std::string& path,
+                                                              Game game = Game::Numbers4);
 
 // The history with the dates and prizes stored beside it, for the commands
 // that judge against it.
@@ -48,6 +49,7 @@ struct HistoryWithDetails {
     CNumbersDataBase database;
     DrawDetailsStore details;
 };
-std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path);
+std::expected<HistoryWithDetails, std::string> LoadHistoryWithDetails(const std::string& path,
+                                                                      Game game = Game::Numbers4);
 
 } // namespace kestrun

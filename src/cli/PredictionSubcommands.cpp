@@ -27,7 +27,7 @@ namespace {
 std::expected<PreparedPrediction, std::string> Prepare(const AnalysisSource& source,
                                                        const PredictionCheck& check)
 {
-    auto database = LoadDatabaseFile(source.databasePath);
+    auto database = LoadDatabaseFile(source.history);
     if (!database) {
         return std::unexpected(database.error());
     }
