@@ -171,14 +171,19 @@ CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
     return std::string();
 }
 
-// The games `db update` brings up to date: the one --game names; without it,
-// each game the source carries, or only ナンバーズ4 in the file --file names.
-std::vector<Game> UpdatedGames(const HistorySource& history, ResultSourceKind source)
+// The stores `db update` brings up to date: the one --game or --file names;
+// without either, ナンバーズ4's and ナンバーズ3's as the windows take them.
+std::vector<std::unique_ptr<HistoryStore>> UpdatedStores(const HistorySource& history)
 {
+    std::vector<std::unique_ptr<HistoryStore>> stores;
     if (history.requested || !history.path.empty()) {
-        return {history.GameOf()};
+        stores.push_back(std::make_unique<HistoryStore>(history.Path(), history.GameOf()));
+        return stores;
     }
-    return GamesToUpdate(source, Game::Numbers4);
+    for (const Game game : {Game::Numbers4, Game::Numbers3}) {
+        stores.push_back(std::make_unique<HistoryStore>(DefaultDatabasePath(game), game));
+    }
+    return stores;
 }
 
 // Each draw added, "7123 9822", a line each.
@@ -206,15 +211,13 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     if (const auto usable = CheckSourceAddress(request.options); !usable) {
         return DownloadFailure(usable.error());
     }
-    std::vector<std::unique_ptr<HistoryStore>> stores;
-    for (const Game game : UpdatedGames(arguments.history, request.options.source)) {
-        stores.push_back(
-            std::make_unique<HistoryStore>(HistorySource{game, arguments.history.path}.Path(), game));
-    }
-    std::vector<HistoryStore*> updated;
+    const std::vector<std::unique_ptr<HistoryStore>> stores = UpdatedStores(arguments.history);
+    std::vector<HistoryStore*> games;
     for (const auto& store : stores) {
-        updated.push_back(store.get());
+        games.push_back(store.get());
     }
+    const std::vector<HistoryStore*> updated =
+        StoresToUpdate(request.options.source, arguments.history.GameOf(), games);
     const std::vector<UpdateReport> reports = UpdateHistories(updated, request);
     const UpdateMessage message = UpdateMessageFor(reports, ExecutableFolder());
     if (message.warning) {
@@ -225,7 +228,7 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
         if (reports.size() > 1 && !reports[k].added.empty()) {
             text += "【" + GameName(reports[k].game).bytes + "】\n";
         }
-        text += AddedDrawsText(*stores[k], reports[k]);
+        text += AddedDrawsText(*updated[k], reports[k]);
     }
     return text;
 }

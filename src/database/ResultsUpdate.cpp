@@ -273,15 +273,17 @@ std::vector<UpdateReport> UpdateHistories(std::span<HistoryStore* const> stores,
     return reports;
 }
 
-std::vector<Game> GamesToUpdate(ResultSourceKind source, Game played)
+std::vector<HistoryStore*> StoresToUpdate(ResultSourceKind source, Game played,
+                                          std::span<HistoryStore* const> stores)
 {
-    std::vector<Game> games;
-    for (const Game game : {Game::Numbers4, Game::Numbers3}) {
-        if (game == played || SourceCarries(source, game)) {
-            games.push_back(game);
+    std::vector<HistoryStore*> updated;
+    for (HistoryStore* store : stores) {
+        if (store->Game() == played ||
+            (SourceCarries(source, store->Game()) && !store->Snapshot()->Empty())) {
+            updated.push_back(store);
         }
     }
-    return games;
+    return updated;
 }
 
 UpdateReport UpdateHistory(HistoryStore& store, const UpdateRequest& request)

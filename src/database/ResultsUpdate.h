@@ -76,9 +76,13 @@ UpdateReport UpdateHistory(HistoryStore& store, const UpdateRequest& request);
 std::vector<UpdateReport> UpdateHistories(std::span<HistoryStore* const> stores,
                                           const UpdateRequest& request);
 
-// The games an update brings up to date: each game the source carries, and
-// `played` too, whose report then says why the source has none of it.
-std::vector<Game> GamesToUpdate(ResultSourceKind source, Game played);
+// Of the stores of both games, those an update brings up to date, in their
+// order: the game played, whose report says why when the source has none of
+// it, and each other game the source carries whose history holds draws. An
+// empty history of a game not played is left for its bundled history to
+// start it whole.
+std::vector<HistoryStore*> StoresToUpdate(ResultSourceKind source, Game played,
+                                          std::span<HistoryStore* const> stores);
 
 // A draw as a download read it, as an edit of the history: added in order
 // with its details when not stored; stored with the same winning number, it

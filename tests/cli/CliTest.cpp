@@ -1002,13 +1002,15 @@ Session FilesSession()
                     "ナンバーズ3の結果は結果ファイルにだけあります。「結果サーバー設定」で「結果ファイル（現"
                     "行）」を選んでください。"),
             // Without --game and --file, one reading of the files brings both
-            // games' databases up to date.
+            // games' databases up to date, once ナンバーズ3's holds a draw.
+            Runs({"db", "--game", "3", "add", "7119", Numbers3WinningNumberOf(7119)}, ""),
             Runs({"db", "update", "--files", files}, "【ナンバーズ4】\n第7120〜7123回の結果を追加しました。\n"
                                                      "【ナンバーズ3】\n第7120〜7123回の結果を追加しました。\n"
                                                      "【ナンバーズ4】\n" +
                                                          PublishedLines() + "【ナンバーズ3】\n" +
                                                          PublishedLines(Game::Numbers3)),
-            Runs({"db", "--game", "3", "list"}, PublishedLines(Game::Numbers3)),
+            Runs({"db", "--game", "3", "list"},
+                 "7119 " + Numbers3WinningNumberOf(7119) + "\n" + PublishedLines(Game::Numbers3)),
             Refuses({"db", "--game", "3", "update", "--server", kServer},
                     "ナンバーズ3の結果は結果ファイルにだけあります。「結果サーバー設定」で「結果ファイル（現"
                     "行）」を選んでください。"),

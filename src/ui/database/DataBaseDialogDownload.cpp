@@ -107,10 +107,8 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
         m_windowThread.Post([this, progress] { OnUpdateProgress(progress); });
     };
     // One reading of each results file brings every game's history up to date.
-    std::vector<HistoryStore*> stores;
-    for (const Game game : GamesToUpdate(request.options.source, m_history.Game())) {
-        stores.push_back(&m_session.History(game));
-    }
+    HistoryStore* const games[] = {&m_session.History(Game::Numbers4), &m_session.History(Game::Numbers3)};
+    std::vector<HistoryStore*> stores = StoresToUpdate(request.options.source, m_history.Game(), games);
     StartJob(
         [stores = std::move(stores), request = std::move(request),
          goingOn = m_updateGoingOn](const JobContext& job) mutable {

@@ -23,8 +23,9 @@ QString OneLine(const Utf8Text& text)
 
 } // namespace
 
-StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, Histories history)
-    : m_settings(settings), m_history(std::move(history))
+StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, Histories history,
+                                         std::function<Game()> played)
+    : m_settings(settings), m_history(std::move(history)), m_played(std::move(played))
 {
 }
 
@@ -34,15 +35,15 @@ std::vector<HistoryStore*> StartupResultsCheck::DueHistories(ResultSourceKind so
 {
     std::vector<HistoryStore*> due;
     const auto now = std::chrono::system_clock::now();
-    for (const Game game : GamesToUpdate(source, Game::Numbers4)) {
-        HistoryStore& store = m_history(game);
-        const auto history = store.Snapshot();
+    HistoryStore* const games[] = {&m_history(Game::Numbers4), &m_history(Game::Numbers3)};
+    for (HistoryStore* store : StoresToUpdate(source, m_played(), games)) {
+        const auto history = store->Snapshot();
         if (history->LoadError()) {
             continue;
         }
         const auto newest = FindNewestDraw(history->Draws(), history->Details());
         if (NewerResultsDue(newest ? newest->date : std::string(), now)) {
-            due.push_back(&store);
+            due.push_back(store);
         }
     }
     return due;

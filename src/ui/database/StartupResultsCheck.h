@@ -18,9 +18,10 @@ class HistoryStore;
 class SettingsStore;
 
 // When the player asked for it ("起動時に新しい結果を確認する"), one update of
-// the histories runs in the background after the main window shows: of each
-// game the source carries whose newest stored draw is older than the latest
-// draw that has taken place.
+// the histories runs in the background after the main window shows: of those
+// an update takes (the game played, and the other game's when it holds
+// draws) whose newest stored draw is older than the latest draw that has
+// taken place.
 // The status line shows the draw being fetched and how many remain, then
 // what the update did; an unset address keeps it silent.
 class StartupResultsCheck final : public QObject
@@ -28,9 +29,9 @@ class StartupResultsCheck final : public QObject
     Q_OBJECT
 
 public:
-    // `history` gives each game's store.
+    // `history` gives each game's store, `played` the game being played.
     using Histories = std::function<HistoryStore&(Game)>;
-    StartupResultsCheck(SettingsStore& settings, Histories history);
+    StartupResultsCheck(SettingsStore& settings, Histories history, std::function<Game()> played);
     ~StartupResultsCheck() override;
     StartupResultsCheck(const StartupResultsCheck&) = delete;
     StartupResultsCheck& operator=(const StartupResultsCheck&) = delete;
@@ -53,6 +54,7 @@ private:
 
     SettingsStore& m_settings;
     Histories m_history;
+    std::function<Game()> m_played;
     WindowThreadCalls m_windowThread;
     JobRunner m_jobs;
 };
