@@ -68,6 +68,8 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
         m_frame->UpdateCommandStates();
         ShowWhetherHistoryIsMissing();
     });
+    QObject::connect(m_session.get(), &PlayerSession::GameChanged, m_frame.get(),
+                     [this] { ShowWhetherHistoryIsMissing(); });
     // The history is read after the first paint: the window need not wait for it.
     QTimer::singleShot(0, m_frame.get(), [this] { ShowWhetherHistoryIsMissing(); });
     BindWindowCommands(

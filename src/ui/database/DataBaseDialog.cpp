@@ -26,6 +26,7 @@
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/GameTitle.h"
 #include "ui/PlayerSession.h"
 #include "ui/database/HistoryImportDialog.h"
 
@@ -48,6 +49,7 @@ CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, Se
       m_exchange(*this, prompter)
 {
     BuildDialog(DataBaseDialogTemplate(), *this);
+    NameGameInTitle(*this, m_history.Game());
     SetJobControls({id::database::AddButton, id::database::ChangeButton, id::database::DownloadButton,
                     id::database::AutoUpdateButton, id::database::UndoButton});
     KeepResultsOfStoppedJobs();
