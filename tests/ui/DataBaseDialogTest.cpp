@@ -815,6 +815,9 @@ private slots:
         window.Type(id::WinningNumberEdit, QStringLiteral("019"));
         window.Click(id::database::AddButton);
         QCOMPARE(window.Rows(), QStringList{QStringLiteral("7001 019")});
+        const QAbstractItemModel& model = *window.List().model();
+        QCOMPARE(model.columnCount(), 8);
+        QCOMPARE(model.headerData(7, Qt::Horizontal).toString(), Utf8("ミニ"));
         QCOMPARE(window.session.History(Game::Numbers4).Snapshot()->DrawCount(), 1U);
         QVERIFY(std::filesystem::exists(window.folder.PathOf("Numbers3DB.dat")));
         QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),

@@ -72,7 +72,7 @@ CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, Se
     }
     // The details read best at their own widths, to the right of the
     // template's two; the newest draws are the ones a player looks for.
-    for (int column = DrawListModel::kDateColumn; column < DrawListModel::kDetailColumnCount; ++column) {
+    for (int column = DrawListModel::kDateColumn; column < m_model.columnCount(); ++column) {
         m_list->resizeColumnToContents(column);
     }
     MakeResizable();
