@@ -1,6 +1,7 @@
 // The history import: any file is read or refused; the rows read, written
 // as a history file and read again, are the same rows; merging them keeps
-// the database's lists paired and every stored draw.
+// the database's lists paired and every stored draw. The input's length
+// picks the game, so both layouts are tried on every kind of bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,11 +12,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace kestrun;
-    const auto table = ReadHistoryTable(std::string_view(reinterpret_cast<const char*>(data), size));
+    const Game game = size % 2 == 0 ? Game::Numbers4 : Game::Numbers3;
+    const auto table = ReadHistoryTable(std::string_view(reinterpret_cast<const char*>(data), size), game);
     if (!table) {
         return 0;
     }
-    const auto again = ReadHistoryTable(HistoryFileText(table->rows).bytes);
+    const auto again = ReadHistoryTable(HistoryFileText(table->rows, game).bytes, game);
     FUZZ_CHECK(again);
     FUZZ_CHECK(again->unreadable.empty());
     FUZZ_CHECK(again->rows.size() == table->rows.size());
@@ -25,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again->rows[k].details == table->rows[k].details);
     }
     CNumbersDataBase database;
+    database.m_game = game;
     database.m_drawNumbers = {"1030", "1032"};
     database.m_winningNumbers = {"0812", "1111"};
     DrawDetailsStore details;

@@ -1,6 +1,7 @@
 // The operator's results files: any bytes, read as the index or as the file
-// of a few draws, either fail or give ISO dates, the draw asked for and a
-// winning number of four ASCII digits.
+// of a few draws, either fail or give ISO dates, the draw asked for, a
+// ナンバーズ４ winning number of four ASCII digits and a ナンバーズ３ one of three
+// or none.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -46,12 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_CHECK(draw->drawNumber == drawNumber);
         FUZZ_CHECK(IsIsoDate(draw->date));
-        FUZZ_CHECK(draw->winningNumber.size() == 4 && std::ranges::all_of(draw->winningNumber, IsAsciiDigit));
-        for (const CategoryResult& category : EntriesOf(draw->categories, Game::Numbers4)) {
-            FUZZ_CHECK(category.winners.has_value() == category.prize.has_value());
-            FUZZ_CHECK(IsKnownAmount(category.winners) && IsKnownAmount(category.prize));
+        for (const Game game : {Game::Numbers4, Game::Numbers3}) {
+            const PublishedGame& published = draw->Of(game);
+            const std::size_t digits = static_cast<std::size_t>(GameDigits(game).count);
+            FUZZ_CHECK((published.winningNumber.size() == digits ||
+                        (game == Game::Numbers3 && published.winningNumber.empty())) &&
+                       std::ranges::all_of(published.winningNumber, IsAsciiDigit));
+            for (const CategoryResult& category : published.categories) {
+                FUZZ_CHECK(category.winners.has_value() == category.prize.has_value());
+                FUZZ_CHECK(IsKnownAmount(category.winners) && IsKnownAmount(category.prize));
+            }
+            FUZZ_CHECK(IsKnownAmount(published.sales));
         }
-        FUZZ_CHECK(IsKnownAmount(draw->sales));
     }
     return 0;
 }
