@@ -785,14 +785,14 @@ private slots:
             import.accept();
         });
         window.Click(id::database::BundledImportButton);
-        QVERIFY2(summary.startsWith(Utf8("インポートしました。\n追加: 7054件")), qPrintable(summary));
-        QCOMPARE(window.Rows().size(), 7054);
-        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("7055"));
+        QVERIFY2(summary.startsWith(Utf8("インポートしました。\n追加: 7105件")), qPrintable(summary));
+        QCOMPARE(window.Rows().size(), 7105);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("7106"));
         QVERIFY(window.dialog->Changed());
         QVERIFY(window.Button(id::database::BundledImportButton).isHidden());
         QVERIFY(Control<QLabel>(*window.dialog, id::database::ImportHint)->isHidden());
         QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
-                 Utf8("最新: 第7054回（2026-08-21）／最終更新: なし"));
+                 Utf8("最新: 第7105回（2026-11-02）／最終更新: なし"));
     }
 
     void theCheckAtStartAddsNewResultsAndSaysSo()
