@@ -157,6 +157,7 @@ private slots:
         const auto* sumAxis =
             qobject_cast<QValueAxis*>(charts->SumChart().chart()->axes(Qt::Vertical).front());
         QCOMPARE(sumAxis->max(), 27.0);
+        QCOMPARE(sumAxis->tickCount(), 10); // every 3
     }
 
     // A window shows one game's history: switching the game closes it, and

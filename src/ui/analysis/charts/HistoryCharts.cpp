@@ -202,9 +202,11 @@ void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums, Game gam
     AddAxis(chart, DrawAxis(sums.front().drawNumber, sums.back().drawNumber), Qt::AlignBottom,
             QStringLiteral("開催回"), view.font());
     auto* sumAxis = new QValueAxis;
-    // 0 to 36, or to 27 for ナンバーズ3.
-    sumAxis->setRange(0, digits * (kDigitCount - 1));
-    sumAxis->setTickCount(7);
+    // 0 to 36 in steps of 6, or to 27 for ナンバーズ3 in steps of 3, so every
+    // tick is a whole sum.
+    const int largest = digits * (kDigitCount - 1);
+    sumAxis->setRange(0, largest);
+    sumAxis->setTickCount(largest / (largest % 6 == 0 ? 6 : 3) + 1);
     sumAxis->setLabelFormat(QStringLiteral("%d"));
     AddAxis(chart, *sumAxis, Qt::AlignLeft, QStringLiteral("合計"), view.font());
     DescribeChart(view);
