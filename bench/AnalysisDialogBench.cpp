@@ -1,7 +1,8 @@
-// The analysis window and its draw table on the full history: from
-// id::DataAnalysis to the window painted, and from "出目表" to the table's four lists
-// painted, through the real command, file load, windows and lists. Runs
-// offscreen or on a display (QT_QPA_PLATFORM decides).
+// The analysis window and its draw table on the full history of either game
+// (the argument: 4 or 3): from id::DataAnalysis to the window painted, and
+// from "出目表" to the table's lists painted, through the real command, file
+// load, windows and lists. Runs offscreen or on a display (QT_QPA_PLATFORM
+// decides).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -28,20 +29,25 @@ namespace {
 
 constexpr int kHistoryDraws = 10000;
 
-// The application over a history of its own in a temporary data folder.
+// The application over a history of its own in a temporary data folder,
+// with the benchmark's game played.
 class BenchApplication
 {
 public:
     explicit BenchApplication(benchmark::State& state)
     {
         qputenv("XDG_DATA_HOME", m_folder.path().toUtf8());
-        const std::string path = DataBasePath(QDir::currentPath().toStdString()).string();
+        const auto game = static_cast<Game>(state.range(0));
+        const std::string path = DataBasePath(QDir::currentPath().toStdString(), game).string();
         if (!QString::fromStdString(path).startsWith(m_folder.path()) ||
-            !SaveHistory(RandomHistory(kHistoryDraws), path)) {
-            state.SkipWithError("a Numbers4DB.dat in the working directory would be used; run elsewhere");
+            !SaveHistory(RandomHistory(kHistoryDraws, game), path)) {
+            state.SkipWithError("a database in the working directory would be used; run elsewhere");
             return;
         }
         m_app.InitInstance({});
+        if (game == Game::Numbers3) {
+            Command(id::GameNumbers3).trigger();
+        }
         m_app.MainFrame().show();
         QCoreApplication::processEvents();
         m_ready = true;
@@ -98,7 +104,7 @@ void BM_AnalysisCommandToWindowPainted(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_AnalysisCommandToWindowPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnalysisCommandToWindowPainted)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each table scrolls to the newest draw, so the lists' last rows are made too.
 void BM_DrawTableButtonToTablePainted(benchmark::State& state)
@@ -137,7 +143,7 @@ void BM_DrawTableButtonToTablePainted(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_DrawTableButtonToTablePainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTableButtonToTablePainted)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace kestrun

@@ -53,9 +53,11 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
         m_session->SetGame(game);
     });
     m_frame = std::make_unique<CMainFrame>(m_documents, m_recentFiles);
-    AnalysisState& analysis = m_session->Analysis(Game::Numbers4);
-    analysis.startDrawNumber = m_settings.ReadAnalysisStartDraw();
-    analysis.workedStartDrawNumber = analysis.startDrawNumber;
+    for (const Game game : {Game::Numbers4, Game::Numbers3}) {
+        AnalysisState& analysis = m_session->Analysis(game);
+        analysis.startDrawNumber = m_settings.ReadAnalysisStartDraw(game);
+        analysis.workedStartDrawNumber = analysis.startDrawNumber;
+    }
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
     m_resultsCheck = std::make_unique<StartupResultsCheck>(

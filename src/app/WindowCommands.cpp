@@ -60,32 +60,40 @@ void ExportHistoryFile(const WindowContext& context)
     }
 }
 
-// The analysis window over the session's lasting analysis state. Closing it
-// hands its shown flag to the session, which enables the predictions; while
-// its job runs the commands that read the statistics are disabled.
+// The analysis window over the session's lasting analysis state of the game
+// played. Closing it hands its shown flag to the session, which enables the
+// predictions; while its job runs the commands that read the statistics are
+// disabled. It shows one game's history: switching the game closes it.
 CNumbersDBAnalysisDlg* OpenAnalysisWindow(const WindowContext& context,
                                           const std::shared_ptr<QPointer<CNumbersDBAnalysisDlg>>& open)
 {
     PlayerSession& session = context.session;
     CMainFrame& frame = context.frame;
+    const Game game = session.Game();
     auto* window = new CNumbersDBAnalysisDlg(&context.view, context.prompter, session.Analysis(),
                                              session.History(), session.AnalysisAvailable());
     QObject::connect(window, &CNumbersDBAnalysisDlg::Closed, &session,
-                     [&session, &frame, &settings = context.settings, open](bool shown) {
+                     [&session, &frame, &settings = context.settings, open, game](bool shown) {
                          open->clear();
-                         session.SetAnalysisAvailable(shown);
+                         session.SetAnalysisAvailable(game, shown);
                          // The next session's window offers the same start.
-                         settings.WriteAnalysisStartDraw(session.Analysis().workedStartDrawNumber);
+                         settings.WriteAnalysisStartDraw(session.Analysis(game).workedStartDrawNumber, game);
                          frame.UpdateCommandStates();
                      });
     // The predictions read the statistics as soon as an analysis has ended,
     // with the window still open.
-    QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame, [&frame, &session, window] {
-        session.SetAnalysisAvailable(window->AnalysisShown());
-        frame.UpdateCommandStates();
-    });
+    QObject::connect(window, &CNumbersDBAnalysisDlg::RunningChanged, &frame,
+                     [&frame, &session, window, game] {
+                         session.SetAnalysisAvailable(game, window->AnalysisShown());
+                         frame.UpdateCommandStates();
+                     });
     QObject::connect(&session, &PlayerSession::HistoryChanged, window,
-                     &CNumbersDBAnalysisDlg::OnHistoryChanged);
+                     [window, game](const HistoryChange& change) {
+                         if (change.game == game) {
+                             window->OnHistoryChanged();
+                         }
+                     });
+    QObject::connect(&session, &PlayerSession::GameChanged, window, [window] { window->close(); });
     window->SetPredictedCellsSource(
         [&session] { return session.PredictionApplied() ? session.PredictedCells() : std::vector<int>{}; });
     window->show();

@@ -360,6 +360,20 @@ void TakeTemplatePlace(QWidget& place, QWidget& control)
     }
 }
 
+void PlaceControls(QWidget& dialog, std::span<const ControlPlace> places)
+{
+    const DialogUnits units(dialog.font());
+    for (const ControlPlace& place : places) {
+        QWidget& control = *FindControl(dialog, place.id);
+        QRect geometry = units.ToPixels(place.x, place.y, place.width, place.height);
+        // A text keeps the overhang its template place gave it.
+        if (qobject_cast<QLabel*>(&control) != nullptr) {
+            geometry.setHeight(std::max(geometry.height(), control.height()));
+        }
+        control.setGeometry(geometry);
+    }
+}
+
 int ControlIdOf(const QObject& control)
 {
     const QVariant value = control.property(kControlIdProperty);

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <span>
+
 #include "resources/DialogTemplate.h"
 
 namespace kestrun {
@@ -42,6 +44,10 @@ void BuildDialog(const DialogTemplate& dialogTemplate, QWidget& dialog);
 // Puts `control`, made by the window's code, where the template keeps the
 // place `place` for it: its rectangle and its turn in the tab chain.
 void TakeTemplatePlace(QWidget& place, QWidget& control);
+
+// Moves the dialog's controls to the places given, in dialog units of the
+// dialog's font.
+void PlaceControls(QWidget& dialog, std::span<const ControlPlace> places);
 
 // The identifier a built control carries; id::Static for anything else.
 int ControlIdOf(const QObject& control);

@@ -36,11 +36,23 @@ const DialogTemplate kTemplate{
     id::AnalysisDialog, "データ分析", 371, 348, "MS UI Gothic", 9, kControls,
 };
 
+// ナンバーズ3's three position lists share the four lists' room.
+constexpr ControlPlace kNumbers3Places[] = {
+    {id::analysis::HundredsList, 12, 24, 246, 90},
+    {id::analysis::TensList, 12, 120, 246, 90},
+    {id::analysis::OnesList, 12, 216, 246, 90},
+};
+
 } // namespace
 
 const DialogTemplate& AnalysisDialogTemplate()
 {
     return kTemplate;
+}
+
+std::span<const ControlPlace> AnalysisNumbers3Places()
+{
+    return kNumbers3Places;
 }
 
 } // namespace kestrun

@@ -92,8 +92,14 @@ const DialogTemplate& AxisDigitDialogTemplate();
 const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
 const DialogTemplate& AnalysisDialogTemplate();
+// The analysis window of ナンバーズ3 hides the thousands list and lays its
+// three lists over the room of four.
+std::span<const ControlPlace> AnalysisNumbers3Places();
 const DialogTemplate& BackTestDialogTemplate();
 const DialogTemplate& DrawTableDialogTemplate();
+// The draw table of ナンバーズ3 hides the thousands list and its label and
+// stands its three lists side by side; the window widens to hold them.
+std::span<const ControlPlace> DrawTableNumbers3Places();
 const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& LineFilterDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();

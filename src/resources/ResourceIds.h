@@ -260,6 +260,11 @@ inline constexpr int ThousandsList = 1075;
 inline constexpr int HundredsList = 1170;
 inline constexpr int TensList = 1171;
 inline constexpr int OnesList = 1173;
+// The program's own: the lists' labels, which ナンバーズ3 moves.
+inline constexpr int ThousandsLabel = 2310;
+inline constexpr int HundredsLabel = 2311;
+inline constexpr int TensLabel = 2312;
+inline constexpr int OnesLabel = 2313;
 } // namespace drawTable
 
 // The three prediction dialogs share these.

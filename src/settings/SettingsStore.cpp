@@ -16,7 +16,12 @@ const QString kCheckAtStartKey = QStringLiteral("Download/CheckAtStart");
 const QString kFilesSource = QStringLiteral("files");
 const QString kPagesSource = QStringLiteral("pages");
 
-const QString kAnalysisStartDrawKey = QStringLiteral("Analysis/StartDraw");
+// ナンバーズ3's start draw has a key of its own beside ナンバーズ4's.
+QString AnalysisStartDrawKey(Game game)
+{
+    return game == Game::Numbers3 ? QStringLiteral("Analysis/StartDraw3")
+                                  : QStringLiteral("Analysis/StartDraw");
+}
 const QString kGameKey = QStringLiteral("General/Game");
 // The filter set of each kind of line in a section of its own: the lines of
 // ナンバーズ3 and of ミニ hold other digits than ナンバーズ4's.
@@ -212,16 +217,16 @@ void SettingsStore::ClearLineFilters(LineKind kind)
     m_settings.sync();
 }
 
-int SettingsStore::ReadAnalysisStartDraw() const
+int SettingsStore::ReadAnalysisStartDraw(Game game) const
 {
     bool isNumber = false;
-    const int drawNumber = m_settings.value(kAnalysisStartDrawKey).toInt(&isNumber);
+    const int drawNumber = m_settings.value(AnalysisStartDrawKey(game)).toInt(&isNumber);
     return isNumber && drawNumber >= 1 ? drawNumber : 1;
 }
 
-void SettingsStore::WriteAnalysisStartDraw(int drawNumber)
+void SettingsStore::WriteAnalysisStartDraw(int drawNumber, Game game)
 {
-    m_settings.setValue(kAnalysisStartDrawKey, drawNumber);
+    m_settings.setValue(AnalysisStartDrawKey(game), drawNumber);
     m_settings.sync();
 }
 

@@ -67,10 +67,11 @@ public:
     // Forgets the kind's filter set: every condition off.
     void ClearLineFilters(LineKind kind = {});
 
-    // Section "Analysis", key "StartDraw": the draw the last analysis started
-    // from, offered again in the next session; 1 when none or unreadable.
-    int ReadAnalysisStartDraw() const;
-    void WriteAnalysisStartDraw(int drawNumber);
+    // Section "Analysis", key "StartDraw" ("StartDraw3" for ナンバーズ3): the
+    // draw the game's last analysis started from, offered again in the next
+    // session; 1 when none or unreadable.
+    int ReadAnalysisStartDraw(Game game = Game::Numbers4) const;
+    void WriteAnalysisStartDraw(int drawNumber, Game game = Game::Numbers4);
 
     // Section "General", key "Game": the game the player last chose, 4 or
     // 3; ナンバーズ4 when none or unreadable.

@@ -50,7 +50,8 @@ public:
     // Set by the analysis window when it closes showing statistics; the
     // prediction commands need it.
     bool AnalysisAvailable() const { return Of(m_game).analysisAvailable; }
-    void SetAnalysisAvailable(bool available) { Of(m_game).analysisAvailable = available; }
+    void SetAnalysisAvailable(bool available) { SetAnalysisAvailable(m_game, available); }
+    void SetAnalysisAvailable(kestrun::Game game, bool available) { Of(game).analysisAvailable = available; }
 
     // The picks of the last applied number prediction, shown again when
     // number prediction next opens and marked in the charts.

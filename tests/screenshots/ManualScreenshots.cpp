@@ -17,6 +17,7 @@
 #include "resources/ResourceIds.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/analysis/AnalysisDialog.h"
 #include "ui/backtest/BackTestDialog.h"
 #include "ui/help/HelpWindow.h"
 
@@ -39,14 +40,8 @@ bool ShowWhatTheWindowDoes(QWidget& window)
     return QTest::qWaitFor([backTest] { return !backTest->IsJobPending(); }, kJobTimeout);
 }
 
-bool Save(QWidget& window, const QDir& folder)
+bool SaveAs(QWidget& window, const QDir& folder, const QString& name)
 {
-    QString name = HelpChapterOf(window);
-    if (name.isEmpty()) {
-        std::fprintf(stderr, "no chapter for the window \"%s\"\n", qPrintable(window.windowTitle()));
-        return false;
-    }
-    name.replace(QStringLiteral(".md"), QStringLiteral(".png"));
     // Charts and lists lay themselves out once shown.
     QTest::qWait(300);
     if (!window.grab().save(folder.filePath(name))) {
@@ -55,6 +50,17 @@ bool Save(QWidget& window, const QDir& folder)
     }
     std::printf("%s\n", qPrintable(name));
     return true;
+}
+
+// The picture of the window's chapter.
+bool Save(QWidget& window, const QDir& folder)
+{
+    QString name = HelpChapterOf(window);
+    if (name.isEmpty()) {
+        std::fprintf(stderr, "no chapter for the window \"%s\"\n", qPrintable(window.windowTitle()));
+        return false;
+    }
+    return SaveAs(window, folder, name.replace(QStringLiteral(".md"), QStringLiteral(".png")));
 }
 
 // A plan of the digits 1 and 2, 3 and 4, 5 and 6 (and 7 and 8 in ナンバーズ4):
@@ -99,6 +105,10 @@ int TakePictures(const QDir& folder)
     app.Document().SetModifiedFlag(false);
     frame.Action(id::GameNumbers3)->trigger();
     saved = CreatePlan(app.View(), {1, 2, 13, 14, 25, 26}) && Save(frame, folder) && saved;
+    // Its analysis, for the analysis chapter.
+    CNumbersDBAnalysisDlg* numbers3 = AnalysedWindow(app, QString::fromLatin1(kAnalysisStart));
+    saved =
+        numbers3 != nullptr && SaveAs(*numbers3, folder, QStringLiteral("analysis-numbers3.png")) && saved;
     return saved && faults.isEmpty() ? 0 : 1;
 }
 

@@ -88,6 +88,8 @@ QStringList VisitWindowOpenedBy(QObject& context, const QString& name, const std
     return {Led(name, QStringLiteral("did not open"))};
 }
 
+} // namespace
+
 CNumbersDBAnalysisDlg* AnalysedWindow(CKestrunApp& app, const QString& start)
 {
     app.MainFrame().Action(id::DataAnalysis)->trigger();
@@ -100,8 +102,6 @@ CNumbersDBAnalysisDlg* AnalysedWindow(CKestrunApp& app, const QString& start)
     Control<QAbstractButton>(*window, id::analysis::AnalyseButton)->click();
     return QTest::qWaitFor([window] { return !window->IsJobPending(); }, kJobTimeout) ? window : nullptr;
 }
-
-} // namespace
 
 QStringList TourEveryWindow(CKestrunApp& app, const QString& analysisStart,
                             const std::function<void(QWidget& window)>& visit, Closing closing)

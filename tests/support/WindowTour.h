@@ -11,12 +11,18 @@ namespace kestrun {
 
 class CKestrunApp;
 class CKestrunView;
+class CNumbersDBAnalysisDlg;
 
 // How each window is closed once visited.
 enum class Closing {
     Directly, // by its code, as a click on its cancel would
     ByEscape, // by the Escape key, which must close it
 };
+
+// The analysis window of the game played, as id::DataAnalysis opens it,
+// analysed from draw `start`; nullptr when it did not open or its job did
+// not end.
+CNumbersDBAnalysisDlg* AnalysedWindow(CKestrunApp& app, const QString& start);
 
 // Opens every window of the program the way the player does, one after
 // another, and hands each to `visit` while it is shown, then closes it:

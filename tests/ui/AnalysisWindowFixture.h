@@ -53,14 +53,18 @@ inline QList<QStringList> RowsOf(const QTableView& list)
 }
 
 // The application with a history file of its own, and its analysis window
-// as id::DataAnalysis opens it.
+// as id::DataAnalysis opens it. A ナンバーズ3 history is that game's file,
+// analysed with ナンバーズ3 chosen.
 struct AnalysisWindow {
     explicit AnalysisWindow(const CNumbersDataBase& history)
     {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(shell.folder.folder.PathOf("data")));
         shell.app.InitInstance({});
-        path = DataBasePath(shell.app.MainFrame().StartDirectory().toStdString()).string();
+        path = DataBasePath(shell.app.MainFrame().StartDirectory().toStdString(), history.m_game).string();
         [&] { QVERIFY(SaveHistory(history, path)); }();
+        if (history.m_game == Game::Numbers3) {
+            Frame().Action(id::GameNumbers3)->trigger();
+        }
         Open();
     }
     ~AnalysisWindow() { qunsetenv("XDG_DATA_HOME"); }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "analysis/DigitStatistics.h"
+#include "analysis/StatisticsTitles.h"
 #include "core/DecimalText.h"
 #include "core/DigitGrid.h"
 #include "core/text/Sjis.h"
@@ -26,7 +28,6 @@
 #include "platform/UpDownControl.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
-#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "ui/analysis/AnalysisState.h"
 #include "ui/analysis/DrawTableDialog.h"
@@ -47,14 +48,14 @@ constexpr int kWinningNumberWidth = 70;
 // The up-down arrows never choose a range of fewer draws than this.
 constexpr std::size_t kShortestRange = 20;
 
-// What the window must grow by for every list to show every row and column
-// without scrolling, with room for a scroll bar along each where the screen
-// is too narrow for all the columns. The lists are alike and share the
-// height.
-QSize GrowthToShowWholeLists(const QTableView& list)
+// What the window must grow by for every one of the `lists` lists to show
+// every row and column without scrolling, with room for a scroll bar along
+// each where the screen is too narrow for all the columns. The lists are
+// alike and share the height.
+QSize GrowthToShowWholeLists(const QTableView& list, int lists)
 {
     const QSize whole = WholeTableSize(list) + QSize(0, list.horizontalScrollBar()->sizeHint().height());
-    return {std::max(0, whole.width() - list.width()), 4 * std::max(0, whole.height() - list.height())};
+    return {std::max(0, whole.width() - list.width()), lists * std::max(0, whole.height() - list.height())};
 }
 
 int DrawNumberValue(const std::string& drawNumber)
@@ -82,7 +83,11 @@ CNumbersDBAnalysisDlg::CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter
     : JobDialog(parent, prompter), m_state(state), m_history(history), m_analysisShown(analysisShown),
       m_drawModel(state.database)
 {
+    m_state.database.m_game = history.Game();
     BuildDialog(AnalysisDialogTemplate(), *this);
+    if (Game() == Game::Numbers3) {
+        LayOutNumbers3();
+    }
     SetJobControls({id::analysis::AnalyseButton, id::Cancel});
     Button(id::analysis::TextFileButton).setEnabled(false);
     Button(id::analysis::CsvFileButton).setEnabled(false);
@@ -101,6 +106,31 @@ CNumbersDBAnalysisDlg::CNumbersDBAnalysisDlg(QWidget* parent, Prompter& prompter
 
 CNumbersDBAnalysisDlg::~CNumbersDBAnalysisDlg() = default;
 
+Game CNumbersDBAnalysisDlg::Game() const
+{
+    return m_state.database.m_game;
+}
+
+int CNumbersDBAnalysisDlg::PositionCount() const
+{
+    return StatisticsPositionCount(Game());
+}
+
+QTableView& CNumbersDBAnalysisDlg::List(int position) const
+{
+    return *Control<QTableView>(
+        *this, kPositionLists[static_cast<std::size_t>(PositionNameIndex(Game(), position))]);
+}
+
+// The title names the game; the thousands list gives its room to the other
+// three.
+void CNumbersDBAnalysisDlg::LayOutNumbers3()
+{
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(Game())));
+    FindControl(*this, kPositionLists.front())->hide();
+    PlaceControls(*this, AnalysisNumbers3Places());
+}
+
 void CNumbersDBAnalysisDlg::SetUpLists()
 {
     auto* draws = Control<QTableView>(*this, id::analysis::DrawList);
@@ -108,28 +138,27 @@ void CNumbersDBAnalysisDlg::SetUpLists()
     draws->horizontalHeader()->setSectionsClickable(false);
     draws->setColumnWidth(DrawListModel::DrawNumberColumn, kDrawNumberWidth);
     draws->setColumnWidth(DrawListModel::WinningNumberColumn, kWinningNumberWidth);
-    for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
-        auto* model = new StatisticsListModel(m_state.database, static_cast<int>(position), this);
-        m_positionModels[position] = model;
-        auto* list = Control<QTableView>(*this, kPositionLists[position]);
+    for (int position = 0; position < PositionCount(); ++position) {
+        auto* model = new StatisticsListModel(m_state.database, position, this);
+        m_positionModels.push_back(model);
+        QTableView* list = &List(position);
         list->setModel(model);
-        list->setAccessibleName(QString::fromUtf8(kPositionNames[position]) + QStringLiteral("の分析結果"));
+        list->setAccessibleName(FromUtf8(PositionName(Game(), position)) + QStringLiteral("の分析結果"));
         list->horizontalHeader()->setSectionsClickable(true);
         list->horizontalHeader()->setSortIndicatorShown(true);
         // No column is sorted yet.
         list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         // Scrolled sideways, each row still shows its digit.
-        m_frozenDigits[position] = new FrozenFirstColumn(*list);
+        m_frozenDigits.push_back(new FrozenFirstColumn(*list));
     }
-    m_usualRowHeight =
-        Control<QTableView>(*this, kPositionLists.front())->verticalHeader()->defaultSectionSize();
+    m_usualRowHeight = List(0).verticalHeader()->defaultSectionSize();
     FitColumns();
 }
 
 void CNumbersDBAnalysisDlg::FitColumns()
 {
-    for (const int id : kPositionLists) {
-        Control<QTableView>(*this, id)->resizeColumnsToContents();
+    for (int position = 0; position < PositionCount(); ++position) {
+        List(position).resizeColumnsToContents();
     }
 }
 
@@ -138,15 +167,15 @@ void CNumbersDBAnalysisDlg::FitColumns()
 // 1,280 × 1,024, and never grow beyond the style's.
 void CNumbersDBAnalysisDlg::FitTenRows()
 {
-    for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
-        QTableView& list = *Control<QTableView>(*this, kPositionLists[position]);
+    for (int position = 0; position < PositionCount(); ++position) {
+        QTableView& list = List(position);
         const int room = list.height() - 2 * list.frameWidth() -
                          list.horizontalHeader()->sizeHint().height() -
                          list.horizontalScrollBar()->sizeHint().height();
         const int lineHeight = list.fontMetrics().height();
         const int rowHeight =
             std::clamp(room / kDigitCount, lineHeight, std::max(lineHeight, m_usualRowHeight));
-        for (QTableView* view : {&list, &m_frozenDigits[position]->View()}) {
+        for (QTableView* view : {&list, &m_frozenDigits[static_cast<std::size_t>(position)]->View()}) {
             view->verticalHeader()->setMinimumSectionSize(lineHeight);
             view->verticalHeader()->setDefaultSectionSize(rowHeight);
         }
@@ -159,12 +188,14 @@ void CNumbersDBAnalysisDlg::resizeEvent(QResizeEvent* event)
     FitTenRows();
 }
 
-// The lists take what the window grows by, a quarter of the height each;
-// the column of the draws, the start draw and the buttons at the right keep
-// to the right, those under the lists to the bottom.
+// The lists take what the window grows by, a quarter of the height each, or
+// a third for ナンバーズ3; the column of the draws, the start draw and the
+// buttons at the right keep to the right, those under the lists to the
+// bottom.
 void CNumbersDBAnalysisDlg::MakeResizable()
 {
-    const QTableView& firstList = *Control<QTableView>(*this, kPositionLists.front());
+    const QTableView& firstList = List(0);
+    const double share = 1.0 / PositionCount();
     const QWidget* draws = Control<QWidget>(*this, id::analysis::DrawList);
     const int underLists = Control<QWidget>(*this, kPositionLists.back())->geometry().bottom();
     constexpr EdgeShares kRight{1.0, 0.0, 1.0, 0.0};
@@ -174,8 +205,11 @@ void CNumbersDBAnalysisDlg::MakeResizable()
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const auto list = std::ranges::find(kPositionLists, ControlIdOf(*control));
         if (list != kPositionLists.end()) {
-            const auto k = static_cast<double>(list - kPositionLists.begin());
-            stretches.push_back({control, {0.0, k / 4, 1.0, (k + 1) / 4}});
+            // ナンバーズ3's hidden thousands list stays where it is.
+            const auto k = static_cast<double>(list - kPositionLists.begin() - PositionNameIndex(Game(), 0));
+            if (k >= 0) {
+                stretches.push_back({control, {0.0, k * share, 1.0, (k + 1) * share}});
+            }
         } else if (control == draws) {
             stretches.push_back({control, {1.0, 0.0, 1.0, 1.0}});
         } else if (control->x() >= draws->x()) {
@@ -184,22 +218,22 @@ void CNumbersDBAnalysisDlg::MakeResizable()
             stretches.push_back({control, kBottom});
         }
     }
-    m_resizing =
-        new DialogResizing(*this, std::move(stretches), size(), size() + GrowthToShowWholeLists(firstList));
+    m_resizing = new DialogResizing(*this, std::move(stretches), size(),
+                                    size() + GrowthToShowWholeLists(firstList, PositionCount()));
 }
 
 // After an analysis the columns are wider: the window grows to show them
 // where the screen has the room, and never shrinks what the user chose.
 void CNumbersDBAnalysisDlg::GrowToShowTheLists()
 {
-    m_resizing->GrowTo(size() + GrowthToShowWholeLists(*Control<QTableView>(*this, kPositionLists.front())));
+    m_resizing->GrowTo(size() + GrowthToShowWholeLists(List(0), PositionCount()));
 }
 
 void CNumbersDBAnalysisDlg::ConnectControls()
 {
-    for (std::size_t position = 0; position < kPositionLists.size(); ++position) {
+    for (std::size_t position = 0; position < m_positionModels.size(); ++position) {
         for (const QTableView* list :
-             {Control<QTableView>(*this, kPositionLists[position]), &m_frozenDigits[position]->View()}) {
+             {&List(static_cast<int>(position)), &m_frozenDigits[position]->View()}) {
             connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
                     [this, position](int column) { OnHeaderClicked(position, column); });
         }
@@ -272,8 +306,8 @@ void CNumbersDBAnalysisDlg::OnHistoryChanged()
 void CNumbersDBAnalysisDlg::OnHeaderClicked(std::size_t position, int column)
 {
     m_positionModels[position]->Sort(column, m_state.sortDirection);
-    Control<QTableView>(*this, kPositionLists[position])
-        ->horizontalHeader()
+    List(static_cast<int>(position))
+        .horizontalHeader()
         ->setSortIndicator(column, m_state.sortDirection == SortDirection::Ascending ? Qt::AscendingOrder
                                                                                      : Qt::DescendingOrder);
     m_state.sortDirection = m_state.sortDirection == SortDirection::Ascending ? SortDirection::Descending

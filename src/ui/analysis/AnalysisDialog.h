@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/StatisticsText.h"
+#include "core/Game.h"
 #include "core/NumberPattern.h"
 #include "platform/JobDialog.h"
 #include "ui/analysis/StatisticsListModel.h"
@@ -28,15 +29,14 @@ class DialogResizing;
 class FrozenFirstColumn;
 struct AnalysisState;
 
-// The analysis window (id::AnalysisDialog): lists the stored draws, runs the statistics
-// from a chosen start draw on as a job and shows them in one list per
-// position, sorts them, writes them as a text report or a CSV file, and
-// opens the draw table and the charts. It is modeless and made anew at each opening; what
-// must outlast it (the history with its statistics, the start draw, the sort
-// direction) lives in the AnalysisState it is given. Its code is split over
-// AnalysisDialog*.cpp: opening, lists and closing here, the analysis
-// job, the exports, the draw table and the charts in
-// AnalysisDialogCommands.cpp.
+// The analysis window (id::AnalysisDialog): lists the stored draws of the
+// history's game, runs the statistics from a chosen start draw on as a job
+// and shows them in one list per position of the game (ナンバーズ3's title
+// names it and its three lists take the room of four), sorts them, writes them as a text report or a CSV
+// file, and opens the draw table and the charts. It is modeless and made anew at each opening; what must
+// outlast it (the history with its statistics, the start draw, the sort direction) lives in the AnalysisState
+// it is given. Its code is split over AnalysisDialog*.cpp: opening, lists and closing here, the analysis job,
+// the exports, the draw table and the charts in AnalysisDialogCommands.cpp.
 class CNumbersDBAnalysisDlg final : public JobDialog
 {
     Q_OBJECT
@@ -82,6 +82,11 @@ protected:
 
 private:
     // Opening, the lists and closing (AnalysisDialog.cpp).
+    kestrun::Game Game() const;
+    int PositionCount() const;
+    // The list of the game's position.
+    QTableView& List(int position) const;
+    void LayOutNumbers3();
     void SetUpLists();
     void FitColumns();
     void FitTenRows();
@@ -114,9 +119,9 @@ private:
     bool m_analysisShown;
     bool m_closed = false;
     DrawListModel m_drawModel;
-    std::array<StatisticsListModel*, kPositionCount> m_positionModels{};
-    std::array<FrozenFirstColumn*, kPositionCount> m_frozenDigits{}; // children of the lists
-    int m_usualRowHeight = 0;                                        // as the style has the rows
+    std::vector<StatisticsListModel*> m_positionModels; // one per position of the game
+    std::vector<FrozenFirstColumn*> m_frozenDigits;     // children of the lists
+    int m_usualRowHeight = 0;                           // as the style has the rows
     QPointer<CNumbersDemehyouDialog> m_drawTable;
     QPointer<AnalysisChartsDialog> m_charts;
     std::function<std::vector<int>()> m_predictedCells;

@@ -66,7 +66,7 @@ void CNumbersDBAnalysisDlg::EndRunning()
 PositionListRows CNumbersDBAnalysisDlg::ShownLists() const
 {
     PositionListRows lists;
-    for (std::size_t position = 0; position < lists.size(); ++position) {
+    for (std::size_t position = 0; position < m_positionModels.size(); ++position) {
         lists[position] = m_positionModels[position]->ShownRows();
     }
     return lists;
@@ -77,13 +77,13 @@ PositionListRows CNumbersDBAnalysisDlg::ShownLists() const
 void CNumbersDBAnalysisDlg::OnTextExport()
 {
     ReadStartDraw();
-    SaveTextReport(*this, m_prompter, {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists())},
-                   TextFileType());
+    SaveTextReport(*this, m_prompter,
+                   {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists(), Game())}, TextFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnCsvExport()
 {
-    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists())}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists(), Game())}, CsvFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnDrawTable()
@@ -109,7 +109,7 @@ void CNumbersDBAnalysisDlg::OnDrawTableClosed()
 void CNumbersDBAnalysisDlg::OnCharts()
 {
     if (!m_charts) {
-        m_charts = new AnalysisChartsDialog(this, m_prompter);
+        m_charts = new AnalysisChartsDialog(this, m_prompter, Game());
         if (m_analysisShown && !IsJobPending()) {
             ShowChartsAnalysis();
         } else {

@@ -7,9 +7,12 @@
 
 #include <array>
 
+#include "analysis/DigitStatistics.h"
+#include "analysis/StatisticsTitles.h"
 #include "core/NumberPattern.h"
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
@@ -21,6 +24,10 @@ namespace {
 
 constexpr std::array kLists{id::drawTable::ThousandsList, id::drawTable::HundredsList,
                             id::drawTable::TensList, id::drawTable::OnesList};
+// A game's positions are the last of the four lists: ナンバーズ3 leaves out
+// the thousands.
+constexpr std::array kLabels{id::drawTable::ThousandsLabel, id::drawTable::HundredsLabel,
+                             id::drawTable::TensLabel, id::drawTable::OnesLabel};
 // Column widths in pixels, as the list views were set up.
 constexpr int kDrawNumberWidth = 55;
 constexpr int kDigitWidth = 25;
@@ -30,13 +37,17 @@ constexpr int kDigitWidth = 25;
 CNumbersDemehyouDialog::CNumbersDemehyouDialog(QWidget* owner, const CNumbersDataBase& history)
     : QDialog(owner)
 {
+    m_draws.m_game = history.m_game;
     m_draws.m_drawNumbers = history.m_drawNumbers;
     m_draws.m_winningNumbers = history.m_winningNumbers;
     BuildDialog(DrawTableDialogTemplate(), *this);
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
-    for (int position = 0; position < kPositionCount; ++position) {
-        auto* list = Control<QTableView>(*this, kLists[static_cast<std::size_t>(position)]);
+    if (m_draws.m_game == Game::Numbers3) {
+        LayOutNumbers3();
+    }
+    for (int position = 0; position < StatisticsPositionCount(m_draws.m_game); ++position) {
+        auto* list = Control<QTableView>(*this, ListOf(position));
         list->setModel(new DrawListModel(m_draws, DrawListModel::MarkedPosition{position}, this));
         list->horizontalHeader()->setSectionsClickable(false);
         // The style's least section width is wider than a digit's column.
@@ -52,6 +63,25 @@ CNumbersDemehyouDialog::CNumbersDemehyouDialog(QWidget* owner, const CNumbersDat
     for (const int id : kLists) {
         Control<QTableView>(*this, id)->scrollToBottom();
     }
+}
+
+int CNumbersDemehyouDialog::ListOf(int position) const
+{
+    return kLists[static_cast<std::size_t>(PositionNameIndex(m_draws.m_game, position))];
+}
+
+void CNumbersDemehyouDialog::LayOutNumbers3()
+{
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(Game::Numbers3)));
+    FindControl(*this, kLists.front())->hide();
+    FindControl(*this, kLabels.front())->hide();
+    const std::span<const ControlPlace> places = DrawTableNumbers3Places();
+    PlaceControls(*this, places);
+    const ControlPlace& last = places.back();
+    const ControlPlace& first = places.front();
+    const DialogUnits units(font());
+    // The same margin at the right as at the left.
+    setFixedWidth(units.ToPixelsX(last.x + last.width + first.x));
 }
 
 // The four lists show the same draws side by side: scrolling one scrolls

@@ -25,7 +25,7 @@ StatisticsRow DigitOnlyRow(int digit)
 
 StatisticsListModel::StatisticsListModel(const CNumbersDataBase& database, int position, QObject* parent)
     : QAbstractTableModel(parent), m_database(database), m_position(position),
-      m_titles(StatisticsTitlesOf(position))
+      m_columns(StatisticsColumnsOf(database.m_game)), m_titles(StatisticsTitlesOf(position, database.m_game))
 {
     ShowDigitsOnly();
 }
@@ -60,7 +60,7 @@ void StatisticsListModel::ShowRows(std::vector<StatisticsRow> rows)
 void StatisticsListModel::Sort(int column, SortDirection direction)
 {
     emit layoutAboutToBeChanged();
-    SortShownRows(m_order, m_rows, static_cast<std::size_t>(column), direction);
+    SortShownRows(m_order, m_rows, m_columns[static_cast<std::size_t>(column)], direction);
     emit layoutChanged();
 }
 
@@ -80,7 +80,7 @@ int StatisticsListModel::rowCount(const QModelIndex& parent) const
 
 int StatisticsListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(kStatisticsColumnCount);
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant StatisticsListModel::data(const QModelIndex& index, int role) const
@@ -95,7 +95,7 @@ QVariant StatisticsListModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const StatisticsRow& row = m_rows[m_order[static_cast<std::size_t>(index.row())]];
-    return FromSjis(row[static_cast<std::size_t>(index.column())]);
+    return FromSjis(row[m_columns[static_cast<std::size_t>(index.column())]]);
 }
 
 QVariant StatisticsListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -109,7 +109,7 @@ QVariant StatisticsListModel::headerData(int section, Qt::Orientation orientatio
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return FromSjis(m_titles[static_cast<std::size_t>(section)]);
+    return FromSjis(m_titles[m_columns[static_cast<std::size_t>(section)]]);
 }
 
 } // namespace kestrun

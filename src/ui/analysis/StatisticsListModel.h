@@ -14,7 +14,8 @@ namespace kestrun {
 
 class CNumbersDataBase;
 
-// One position's ten rows under the list's 17 right-aligned columns. Without
+// One position's ten rows under the list's right-aligned columns: 17, or 15
+// for ナンバーズ3, which has no オール. Without
 // statistics a row shows only its digit, at both ends. The statistics' texts
 // are taken once, when they are shown: an analysis job may rewrite the
 // statistics members later while the list still shows and exports the old
@@ -24,14 +25,16 @@ class StatisticsListModel final : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The lists of the database's game at the time: the window is made
+    // anew for another game.
     StatisticsListModel(const CNumbersDataBase& database, int position, QObject* parent = nullptr);
 
     // The statistics in digit order; the database must hold them.
     void ShowStatistics();
     // The digits only, in digit order.
     void ShowDigitsOnly();
-    // Reorders the rows as shown by the column's values; equal rows keep
-    // their order.
+    // Reorders the rows as shown by the values of the list's column; equal
+    // rows keep their order.
     void Sort(int column, SortDirection direction);
     // The rows as the list shows them, top to bottom.
     std::vector<StatisticsRow> ShownRows() const;
@@ -46,6 +49,7 @@ private:
 
     const CNumbersDataBase& m_database;
     const int m_position;
+    const std::vector<StatisticsColumn> m_columns; // the list's columns, left to right
     const StatisticsTitles m_titles;
     std::vector<StatisticsRow> m_rows; // digit order
     std::vector<std::size_t> m_order;  // the shown order, as indexes into m_rows

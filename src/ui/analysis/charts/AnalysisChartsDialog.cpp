@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 #include "analysis/ChartSeries.h"
+#include "analysis/DigitStatistics.h"
 #include "database/NoHistory.h"
 #include "platform/PictureOutput.h"
-#include "resources/PositionNames.h"
+#include "platform/SjisText.h"
 #include "ui/ChartSummary.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
 #include "ui/analysis/charts/HistoryCharts.h"
@@ -51,11 +52,12 @@ QLabel* NewLabel(const char* text, QWidget& parent, QWidget& field)
 
 } // namespace
 
-AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter)
-    : QDialog(owner, Qt::Window), m_prompter(prompter)
+AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter, Game game)
+    : QDialog(owner, Qt::Window), m_prompter(prompter), m_game(game)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("グラフ"));
+    setWindowTitle(game == Game::Numbers3 ? QStringLiteral("グラフ ") + FromUtf8(GameName(game))
+                                          : QStringLiteral("グラフ"));
     if (owner != nullptr) {
         setFont(owner->font());
     }
@@ -85,8 +87,8 @@ QWidget* AnalysisChartsDialog::MakeGapPage()
 {
     auto* page = new QWidget(this);
     m_gapPosition = new QComboBox(page);
-    for (const char* name : kPositionNames) {
-        m_gapPosition->addItem(QString::fromUtf8(name));
+    for (int position = 0; position < StatisticsPositionCount(m_game); ++position) {
+        m_gapPosition->addItem(FromUtf8(PositionName(m_game, position)));
     }
     m_gapDigit = new QSpinBox(page);
     m_gapDigit->setRange(0, kDigitCount - 1);
@@ -157,7 +159,7 @@ void AnalysisChartsDialog::ShowAnalysis(const CNumbersDataBase& analysed, std::s
         return;
     }
     m_heatMap->SetMap(map, std::move(markedCells));
-    ShowAppearanceBars(*m_barChart, *bars);
+    ShowAppearanceBars(*m_barChart, *bars, m_game);
     DrawGaps();
     DrawSums();
     m_pages->setCurrentIndex(ChartsPage);
@@ -200,7 +202,8 @@ void AnalysisChartsDialog::DrawSums()
 {
     if (m_hasAnalysis) {
         ShowDigitSums(*m_sumChart,
-                      DigitSums(m_analysed, m_startIndex, static_cast<std::size_t>(m_sumCount->value())));
+                      DigitSums(m_analysed, m_startIndex, static_cast<std::size_t>(m_sumCount->value())),
+                      m_game);
     }
 }
 

@@ -32,7 +32,8 @@ class AnalysisChartsDialog final : public QDialog
     Q_OBJECT
 
 public:
-    AnalysisChartsDialog(QWidget* owner, Prompter& prompter);
+    // The charts of the game's analyses; ナンバーズ3's title names it.
+    AnalysisChartsDialog(QWidget* owner, Prompter& prompter, Game game = Game::Numbers4);
 
     // Draws the charts from a copy of the analysed history, whose statistics
     // hold an analysis of the draws from startIndex on.
@@ -65,6 +66,7 @@ private:
     void EnableOutput();
 
     Prompter& m_prompter;
+    const Game m_game;
     CNumbersDataBase m_analysed;
     std::size_t m_startIndex = 0;
     bool m_hasAnalysis = false;

@@ -4,16 +4,17 @@
 
 #include <cstddef>
 
+#include "core/DigitGrid.h"
 #include "platform/AccessibleTable.h"
-#include "resources/PositionNames.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
 
 namespace kestrun {
 namespace {
 
-QString SpokenCell(int position, int digit)
+// "千の位 3", as the digit grid's cells are heard.
+QString SpokenCell(const HeatMapPicture& picture, int position, int digit)
 {
-    return QString::fromStdString(CellName(position, digit));
+    return picture.PositionLabel(position) + QLatin1Char(' ') + QString::number(digit);
 }
 
 QString RateText(double rate)
@@ -34,13 +35,14 @@ QString Summary(const HeatMapPicture& picture)
     }
     std::size_t highest = 0;
     std::size_t lowest = 0;
-    for (std::size_t cell = 1; cell < map->rates.size(); ++cell) {
+    const auto cells = static_cast<std::size_t>(picture.PositionCount() * kDigitCount);
+    for (std::size_t cell = 1; cell < cells; ++cell) {
         highest = map->rates[cell] > map->rates[highest] ? cell : highest;
         lowest = map->rates[cell] < map->rates[lowest] ? cell : lowest;
     }
-    const auto name = [](std::size_t cell) {
+    const auto name = [&picture](std::size_t cell) {
         const int index = static_cast<int>(cell);
-        return SpokenCell(index / kDigitCount, index % kDigitCount);
+        return SpokenCell(picture, index / kDigitCount, index % kDigitCount);
     };
     return QStringLiteral("位ごと数字ごとの出現率。最高 %1 %2、最低 %3 %4")
         .arg(name(highest), RateText(map->rates[highest]), name(lowest), RateText(map->rates[lowest]));
@@ -51,12 +53,13 @@ TableReading HeatMapReading(const HeatMapPicture& picture)
 {
     const auto shown = [&picture] { return picture.Map().has_value(); };
     TableReading reading;
-    reading.rowCount = [shown] { return shown() ? kPositionCount : 0; };
+    reading.rowCount = [&picture] { return picture.PositionCount(); };
     reading.columnCount = [shown] { return shown() ? kDigitCount : 0; };
-    reading.rowHeader = [](int row) { return QString::fromUtf8(kPositionNames[row]); };
+    reading.rowHeader = [&picture](int row) { return picture.PositionLabel(row); };
     reading.columnHeader = [](int column) { return QString::number(column); };
     reading.cellName = [&picture](int row, int column) {
-        return SpokenCell(row, column) + QStringLiteral("：") + RateText(RateOf(picture, row, column)) +
+        return SpokenCell(picture, row, column) + QStringLiteral("：") +
+               RateText(RateOf(picture, row, column)) +
                (picture.IsMarked(CellIndex(row, column)) ? QStringLiteral("（前回の数字予想で選んだ数字）")
                                                          : QString());
     };

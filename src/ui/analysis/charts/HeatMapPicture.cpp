@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdio>
 
-#include "resources/PositionNames.h"
+#include "analysis/DigitStatistics.h"
+#include "platform/SjisText.h"
 #include "ui/analysis/charts/HeatMapAccessible.h"
 
 namespace kestrun {
@@ -95,11 +96,21 @@ HeatMapPicture::Layout HeatMapPicture::LayoutOf() const
     return layout;
 }
 
+int HeatMapPicture::PositionCount() const
+{
+    return m_map ? StatisticsPositionCount(m_map->game) : 0;
+}
+
+QString HeatMapPicture::PositionLabel(int position) const
+{
+    return FromUtf8(PositionName(m_map ? m_map->game : Game::Numbers4, position));
+}
+
 QRectF HeatMapPicture::CellRect(int position, int digit) const
 {
     const QRectF cells = LayoutOf().cells;
     const double width = cells.width() / kDigitCount;
-    const double height = cells.height() / kPositionCount;
+    const double height = cells.height() / std::max(1, PositionCount());
     return {cells.left() + width * digit, cells.top() + height * position, width, height};
 }
 
@@ -118,7 +129,7 @@ void HeatMapPicture::paintEvent(QPaintEvent*)
 
 void HeatMapPicture::PaintCells(QPainter& painter) const
 {
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < PositionCount(); ++position) {
         for (int digit = 0; digit < kDigitCount; ++digit) {
             const int cell = CellIndex(position, digit);
             const double rate = m_map->rates[static_cast<std::size_t>(cell)];
@@ -145,11 +156,11 @@ void HeatMapPicture::PaintHeaders(QPainter& painter, const Layout& layout) const
                                 layout.columnHeaderHeight),
                          Qt::AlignCenter, QString::number(digit));
     }
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < PositionCount(); ++position) {
         const QRectF cell = CellRect(position, 0);
         painter.drawText(
             QRectF(cell.left() - layout.rowHeaderWidth, cell.top(), layout.rowHeaderWidth, cell.height()),
-            Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(kPositionNames[position]));
+            Qt::AlignVCenter | Qt::AlignLeft, PositionLabel(position));
     }
 }
 

@@ -12,7 +12,8 @@
 
 namespace kestrun {
 
-// The 40 cells as a table, one row per position and one column per digit,
+// The cells of the map's game as a table (40, or 30 for ナンバーズ3), one
+// row per position and one column per digit,
 // each filled by its appearance rate on a scale from the lowest to the
 // highest rate and showing the rate; a legend under it explains the scale
 // and the frame of the cells the last number prediction picked. The scale
@@ -29,6 +30,10 @@ public:
     const std::optional<AppearanceHeatMap>& Map() const { return m_map; }
     // Whether the last number prediction picked the cell.
     bool IsMarked(int cell) const;
+    // The map's rows: a row per position of its game, none without a map.
+    int PositionCount() const;
+    // A row's name: "千の位" …, or from "百の位" for ナンバーズ3.
+    QString PositionLabel(int position) const;
 
     // The colour of a level of the scale, 0 (lowest rate) to 1 (highest).
     static QColor LevelColor(double level);

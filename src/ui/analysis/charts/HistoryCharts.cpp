@@ -14,7 +14,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "resources/PositionNames.h"
+#include "analysis/DigitStatistics.h"
+#include "platform/SjisText.h"
 #include "ui/ChartSummary.h"
 
 namespace kestrun {
@@ -28,7 +29,6 @@ constexpr std::array kPositionColors{QColor(24, 48, 112), QColor(70, 130, 200), 
 const QColor kSeriesColor(24, 48, 112);
 const QColor kReferenceColor(200, 40, 40);
 
-constexpr int kLargestDigitSum = 36;
 constexpr std::size_t kMostMarkedPoints = 200;
 
 QFont TitleFont(const QChartView& view)
@@ -127,13 +127,14 @@ QLineSeries& PointLine(const QString& name, std::size_t points)
 
 } // namespace
 
-void ShowAppearanceBars(QChartView& view, const PositionBars& bars)
+void ShowAppearanceBars(QChartView& view, const PositionBars& bars, Game game)
 {
     QChart& chart = NewChart(view, QStringLiteral("位ごとの出現回数"));
     auto* series = new QBarSeries;
     std::int32_t highest = 0;
-    for (std::size_t position = 0; position < bars.size(); ++position) {
-        auto* set = new QBarSet(QString::fromUtf8(kPositionNames[position]));
+    for (std::size_t position = 0; position < static_cast<std::size_t>(StatisticsPositionCount(game));
+         ++position) {
+        auto* set = new QBarSet(FromUtf8(PositionName(game, static_cast<int>(position))));
         set->setColor(kPositionColors[position]);
         set->setPen(QPen(Qt::black, 1));
         for (const std::int32_t count : bars[position]) {
@@ -180,14 +181,15 @@ void ShowAppearanceGaps(QChartView& view, const QString& subject, const std::vec
     DescribeChart(view);
 }
 
-void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums)
+void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums, Game game)
 {
     QChart& chart = NewChart(view, QStringLiteral("直近%1回の当選数字の合計").arg(sums.size()));
     if (sums.empty()) {
         DescribeChart(view);
         return;
     }
-    QLineSeries& line = PointLine(QStringLiteral("4桁の合計"), sums.size());
+    const int digits = StatisticsPositionCount(game);
+    QLineSeries& line = PointLine(QStringLiteral("%1桁の合計").arg(digits), sums.size());
     double total = 0;
     for (const DigitSum& sum : sums) {
         line.append(sum.drawNumber, sum.sum);
@@ -200,8 +202,11 @@ void ShowDigitSums(QChartView& view, const std::vector<DigitSum>& sums)
     AddAxis(chart, DrawAxis(sums.front().drawNumber, sums.back().drawNumber), Qt::AlignBottom,
             QStringLiteral("開催回"), view.font());
     auto* sumAxis = new QValueAxis;
-    sumAxis->setRange(0, kLargestDigitSum);
-    sumAxis->setTickCount(7);
+    // 0 to 36 in steps of 6, or to 27 for ナンバーズ3 in steps of 3, so every
+    // tick is a whole sum.
+    const int largest = digits * (kDigitCount - 1);
+    sumAxis->setRange(0, largest);
+    sumAxis->setTickCount(largest / (largest % 6 == 0 ? 6 : 3) + 1);
     sumAxis->setLabelFormat(QStringLiteral("%d"));
     AddAxis(chart, *sumAxis, Qt::AlignLeft, QStringLiteral("合計"), view.font());
     DescribeChart(view);
