@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "TestData.h"
+#include "core/file/FileAccess.h"
+#include "database/HistoryTable.h"
 #include "ledger/LedgerExport.h"
 #include "ledger/LedgerSettlement.h"
 #include "ledger/LedgerTotals.h"
@@ -140,26 +143,24 @@ TEST(LedgerSettlementTest, ADrawArrivingLaterSettlesThePurchase)
     EXPECT_EQ(settled.date, "2024-04-03");
 }
 
-// Draws 7000 to 7002 and 1976 of ナンバーズ3 as data/numbers3-history.csv
-// holds them (prizes straight, box, set-straight, set-box, ミニ; draw 1976
-// has none), beside a ナンバーズ4 history whose draw 7000 is 6490: the same
-// digits as a ナンバーズ3 line 649 in a NumberPattern.
+// The real history of ナンバーズ3 (data/numbers3-history.csv): draw 1976
+// (555) has no prizes; 7000 is 649, 7001 633 and 7002 159, their prizes
+// straight, box, set-straight, set-box and ミニ as the operator paid them.
+// Beside it a ナンバーズ4 history whose draw 7000 is 6490: the same digits
+// as a ナンバーズ3 line 649 in a NumberPattern.
 struct TwoGames {
     TwoGames()
     {
+        const auto bytes = ReadWholeFile(BundledNumbers3HistoryPath());
+        const auto table = bytes ? ReadHistoryTable(*bytes, Game::Numbers3)
+                                 : std::unexpected(SjisMessage{"no bundled history"});
+        EXPECT_TRUE(table && table->unreadable.empty());
         numbers3.m_game = Game::Numbers3;
-        numbers3.m_drawNumbers = {"1976", "7000", "7001", "7002"};
-        numbers3.m_winningNumbers = {"555", "649", "633", "159"};
-        numbers3Details.At("1976").date = "2006-12-14";
-        const auto draw = [this](const char* number, const char* date,
-                                 PerCategory<std::optional<std::int64_t>> prizes) {
-            DrawDetails& details = numbers3Details.At(number);
-            details.date = date;
-            details.prizes = prizes;
-        };
-        draw("7000", "2026-06-08", {93300, 15500, 54400, 7700, 9300});
-        draw("7001", "2026-06-09", {116200, 38700, 77400, 19300, 11600});
-        draw("7002", "2026-06-10", {37400, 6200, 21800, 3100, 3700});
+        for (const HistoryRow& row : table ? table->rows : std::vector<HistoryRow>{}) {
+            numbers3.m_drawNumbers.push_back(row.drawNumber);
+            numbers3.m_winningNumbers.push_back(row.winningNumber);
+            numbers3Details.At(row.drawNumber) = row.details;
+        }
         numbers4.m_drawNumbers = {"7000"};
         numbers4.m_winningNumbers = {"6490"};
         numbers4Details.At("7000") = {"2026-06-08", {1000000, 40000, 520000, 20000}};
@@ -211,7 +212,7 @@ TEST(LedgerSettlementTest, ANumbers3RecordIsJudgedAgainstItsHistoryWithItsFivePr
         Purchase(4, 7000, 1, 1, PlayType::Straight, {6490}),
         // A straight win at a draw without prizes; a draw not held yet.
         Numbers3Purchase(5, 1976, 1, 1, PlayType::Straight, {555}),
-        Numbers3Purchase(6, 7003, 1, 1, PlayType::Straight, {159}),
+        Numbers3Purchase(6, 7106, 1, 1, PlayType::Straight, {159}),
     };
     const std::vector<DrawSettlement> expected{
         Numbers3Row(1, 7000, "2026-06-08", PlayType::Mini, 3, 2, {0, 0, 0, 0, 1}, 18600, DrawStatus::Settled),
@@ -223,7 +224,7 @@ TEST(LedgerSettlementTest, ANumbers3RecordIsJudgedAgainstItsHistoryWithItsFivePr
         Row(4, 7000, "2026-06-08", PlayType::Straight, 1, 1, {1, 0, 0, 0}, 1000000, DrawStatus::Settled),
         Numbers3Row(5, 1976, "2006-12-14", PlayType::Straight, 1, 1, {1, 0, 0, 0, 0}, 0,
                     DrawStatus::PrizeUnknown),
-        Numbers3Row(6, 7003, "", PlayType::Straight, 1, 1, {}, 0, DrawStatus::Pending),
+        Numbers3Row(6, 7106, "", PlayType::Straight, 1, 1, {}, 0, DrawStatus::Pending),
     };
     std::vector<DrawSettlement> settled = SettleLedger(records, games.Both());
     for (DrawSettlement& row : settled) {
