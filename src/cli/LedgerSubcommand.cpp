@@ -159,8 +159,13 @@ std::expected<std::vector<DrawSettlement>, std::string> Settled(const LedgerArgu
     if (!records) {
         return std::unexpected(records.error());
     }
+    // Only the games with records are read: a ledger of one game never
+    // fails for the other game's database.
     std::vector<HistoryWithDetails> loaded;
     for (const Game game : arguments.Games()) {
+        if (std::ranges::find(*records, game, &LedgerRecord::game) == records->end()) {
+            continue;
+        }
         auto history = LoadHistoryWithDetails(arguments.SourceOf(game));
         if (!history) {
             return std::unexpected(history.error());

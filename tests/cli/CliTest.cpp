@@ -603,7 +603,9 @@ Session LedgerSession()
     };
     return {
         "LedgerAddedJudgedTotalledAndExported",
-        {{"work/history.csv", history}, {"work/bad.sqlite", std::string(2048, 'x')}},
+        {{"work/history.csv", history},
+         {"work/bad.sqlite", std::string(2048, 'x')},
+         {"data/kestrun/Numbers3DB.dat", "xyz"}},
         {
             Runs({"db", "--file", "n4.dat", "import", "history.csv"},
                  "追加: 2件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
@@ -644,6 +646,10 @@ Session LedgerSession()
             Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
             ChangesNoFile(Refuses({"ledger", "--file", "bad.sqlite", "add", "box.krn"},
                                   "購入記録のファイルではないか、壊れています。\nbad.sqlite")),
+            // Without --db, a ledger of ナンバーズ4 alone never reads the
+            // ナンバーズ3 database, even a damaged one.
+            Runs({"ledger", "--file", "Numbers4Ledger.sqlite", "totals"},
+                 "購入金額: 0円\n当選金額: 0円\n収支: 0円\n回収率: -\n未確定: 3回分 1,200円\n"),
         },
     };
 }
