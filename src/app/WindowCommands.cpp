@@ -122,17 +122,22 @@ void BindMarkSheetCommands(const WindowContext& context)
     });
 }
 
-// "購入記録に追加..." records the plan's lines; "購入記録..." shows the ledger
-// beside the results database, judged again whenever the history changes
-// while it is open.
+// The one ledger of both games, beside the ナンバーズ4 database.
+std::string LedgerPath(const WindowContext& context)
+{
+    return LedgerPathBeside(context.session.History(Game::Numbers4).DatabasePath()).string();
+}
+
+// "購入記録に追加..." records the plan's lines with the game played;
+// "購入記録..." shows the ledger, each record judged against its game's
+// history, again whenever a history changes while it is open.
 void BindLedgerCommands(const WindowContext& context)
 {
     context.frame.BindExplainedCommand(
         id::LedgerAdd,
         [context] {
-            HistoryStore& history = History(context);
             const auto added = RunLedgerAdd(context.view, context.documents, context.prompter,
-                                            LedgerPathBeside(history.DatabasePath()).string(), history);
+                                            LedgerPath(context), History(context));
             if (added) {
                 context.frame.statusBar()->showMessage(
                     QStringLiteral("購入記録に追加しました（記録 %1）").arg(*added));
@@ -140,12 +145,12 @@ void BindLedgerCommands(const WindowContext& context)
         },
         [&view = context.view] { return view.WhyNoIdleLines(); });
     context.frame.BindCommand(id::Ledger, [context] {
-        HistoryStore& history = History(context);
-        LedgerDialog dialog(&context.view, context.prompter,
-                            LedgerPathBeside(history.DatabasePath()).string(), history,
-                            [context](const LedgerRecord& record) {
-                                return OpenRecordAsPlan(context.view, context.documents, record);
-                            });
+        LedgerDialog dialog(
+            &context.view, context.prompter, LedgerPath(context),
+            {&context.session.History(Game::Numbers4), &context.session.History(Game::Numbers3)},
+            [context](const LedgerRecord& record) {
+                return OpenRecordAsPlan(context.view, context.documents, record);
+            });
         QObject::connect(&context.session, &PlayerSession::HistoryChanged, &dialog, &LedgerDialog::Refresh);
         dialog.exec();
     });

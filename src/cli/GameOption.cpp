@@ -42,14 +42,18 @@ LineKind ResolvedKind(const PlanGame& game)
 {
     const std::optional<LineKind> stored = game.StoredKind();
     if (stored && game.requested && stored->game != *game.requested) {
-        throw CLI::ValidationError("--game: " + game.planPath + " は" + GameName(stored->game).bytes +
-                                   "のプランです（--game " + GameValue(*game.requested) +
-                                   " とは合いません）");
+        throw CLI::ValidationError(PlanGameMismatch(game.planPath, stored->game, *game.requested));
     }
     return stored.value_or(LineKind{game.requested.value_or(Game::Numbers4)});
 }
 
 } // namespace
+
+std::string PlanGameMismatch(const std::string& planPath, Game stored, Game requested)
+{
+    return "--game: " + planPath + " は" + GameName(stored).bytes + "のプランです（--game " +
+           GameValue(requested) + " とは合いません）";
+}
 
 CLI::Option* AddGameOption(CLI::App& command, std::optional<Game>& game, const std::string& description)
 {

@@ -23,6 +23,9 @@ struct PlanGame {
     std::optional<LineKind> StoredKind() const;
 };
 
+// "--game: PLAN は<stored>のプランです（--game N とは合いません）", UTF-8.
+std::string PlanGameMismatch(const std::string& planPath, Game stored, Game requested);
+
 // --game 4|3 into `game`.
 CLI::Option* AddGameOption(CLI::App& command, std::optional<Game>& game, const std::string& description);
 

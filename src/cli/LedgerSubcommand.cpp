@@ -1,12 +1,16 @@
 #include "cli/LedgerSubcommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/CommandFiles.h"
+#include "cli/GameOption.h"
+#include "cli/HistorySource.h"
 #include "core/DrawNumber.h"
 #include "core/YenText.h"
 #include "core/file/FileAccess.h"
@@ -24,7 +28,9 @@ namespace {
 
 struct LedgerArguments {
     std::string ledgerPath; // empty: beside the results database
-    std::string databasePath = DefaultDatabasePath();
+    // --db names the database of --game's game (ナンバーズ4 unless given);
+    // without --db each game's own database.
+    HistorySource history;
     // add
     std::string planPath;
     std::optional<int> firstDraw;
@@ -41,7 +47,21 @@ struct LedgerArguments {
 
     std::string Ledger() const
     {
-        return ledgerPath.empty() ? LedgerPathBeside(databasePath).string() : ledgerPath;
+        return ledgerPath.empty() ? LedgerPathBeside(history.Path()).string() : ledgerPath;
+    }
+    // The games whose records the command takes: --game's, ナンバーズ4's
+    // when --db names a database, else both.
+    std::vector<Game> Games() const
+    {
+        if (history.requested || !history.path.empty()) {
+            return {history.GameOf()};
+        }
+        return {Game::Numbers4, Game::Numbers3};
+    }
+    // The database the records of `game` are judged against.
+    HistorySource SourceOf(Game game) const
+    {
+        return {game, game == history.GameOf() ? history.path : std::string()};
     }
 };
 
@@ -50,25 +70,32 @@ std::unexpected<std::string> LedgerFailure(const LedgerError& error)
     return Failure(error.message.bytes);
 }
 
-// "3 第7000回〜第7002回 ボックス 5口×2 6,000円 メモ".
+// "3 第7000回〜第7002回 ボックス 5口×2 6,000円 メモ", "4 第7000回 ナンバーズ3 ミニ 2口×1 400円".
 std::string RecordLine(const LedgerRecord& record)
 {
     std::string draws = "第" + std::to_string(record.firstDraw) + "回";
     if (record.drawCount > 1) {
         draws += "〜第" + std::to_string(record.firstDraw + record.drawCount - 1) + "回";
     }
-    std::string line = std::to_string(record.id) + " " + draws + " " + PlayTypeLabel(record.playType).bytes +
-                       " " + std::to_string(record.lines.Size()) + "口×" + std::to_string(record.units) +
-                       " " + YenText(RecordCost(record)) + "円";
+    // A record of ナンバーズ4 reads as it always has; one of ナンバーズ3 names its game.
+    const std::string game = record.game == Game::Numbers4 ? "" : GameName(record.game).bytes + " ";
+    std::string line = std::to_string(record.id) + " " + draws + " " + game +
+                       PlayTypeLabel(record.playType).bytes + " " + std::to_string(record.lines.Size()) +
+                       "口×" + std::to_string(record.units) + " " + YenText(RecordCost(record)) + "円";
     return (record.note.bytes.empty() ? line : line + " " + record.note.bytes) + "\n";
 }
 
+// The records of the games the command takes, in their order.
 std::expected<std::vector<LedgerRecord>, std::string> ReadRecords(const LedgerArguments& arguments)
 {
     auto contents = ReadLedger(arguments.Ledger());
     if (!contents) {
         return LedgerFailure(contents.error());
     }
+    const std::vector<Game> games = arguments.Games();
+    std::erase_if(contents->records, [&games](const LedgerRecord& record) {
+        return std::ranges::find(games, record.game) == games.end();
+    });
     return std::move(contents->records);
 }
 
@@ -78,7 +105,12 @@ CommandResult AddPurchase(const LedgerArguments& arguments, const SettingsStore&
     if (!plan) {
         return std::unexpected(plan.error());
     }
-    const auto history = LoadDatabaseFile(arguments.databasePath);
+    // The plan decides the record's game; --db names that game's database.
+    const Game game = plan->Game();
+    if (arguments.history.requested && *arguments.history.requested != game) {
+        return Failure(Sjis(PlanGameMismatch(arguments.planPath, game, *arguments.history.requested)));
+    }
+    const auto history = LoadDatabaseFile(HistorySource{game, arguments.history.path});
     if (!history) {
         return std::unexpected(history.error());
     }
@@ -120,18 +152,31 @@ CommandResult DeleteRecord(const LedgerArguments& arguments)
     return std::string();
 }
 
-// Every draw of every record, judged against the results database.
+// Every draw of every record taken, judged against its game's database.
 std::expected<std::vector<DrawSettlement>, std::string> Settled(const LedgerArguments& arguments)
 {
     const auto records = ReadRecords(arguments);
     if (!records) {
         return std::unexpected(records.error());
     }
-    const auto history = LoadHistoryWithDetails(arguments.databasePath);
-    if (!history) {
-        return std::unexpected(history.error());
+    // Only the games with records are read: a ledger of one game never
+    // fails for the other game's database.
+    std::vector<HistoryWithDetails> loaded;
+    for (const Game game : arguments.Games()) {
+        if (std::ranges::find(*records, game, &LedgerRecord::game) == records->end()) {
+            continue;
+        }
+        auto history = LoadHistoryWithDetails(arguments.SourceOf(game));
+        if (!history) {
+            return std::unexpected(history.error());
+        }
+        loaded.push_back(std::move(*history));
     }
-    return SettleLedger(*records, history->database, history->details);
+    std::vector<GameHistory> histories;
+    for (const HistoryWithDetails& history : loaded) {
+        histories.push_back({history.database, history.details});
+    }
+    return SettleLedger(*records, histories);
 }
 
 CommandResult PrintTotals(const LedgerArguments& arguments)
@@ -218,16 +263,24 @@ void AddLedgerSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<LedgerArguments>();
     CLI::App& ledger =
-        *app.add_subcommand("ledger", "購入記録。結果データベースで判定します")->group(kDatabaseCommands);
+        *app.add_subcommand(
+                "ledger",
+                "購入記録（ナンバーズ4とナンバーズ3）。記録それぞれのゲームの結果データベースで判定します")
+             ->group(kDatabaseCommands);
     ledger.require_subcommand(1);
     ledger
         .add_option(
             "--file", arguments->ledgerPath,
             "購入記録のファイル（指定しないときは結果データベースと同じフォルダーの Numbers4Ledger.sqlite）")
         ->type_name("PATH");
-    ledger.add_option("--db", arguments->databasePath, "結果データベース")
-        ->capture_default_str()
+    ledger
+        .add_option("--db", arguments->history.path,
+                    "--game のゲームの結果データベース（指定しないときは記録それぞれのゲームの既定の場所）")
         ->type_name("PATH");
+    AddGameOption(
+        ledger, arguments->history.requested,
+        "記録のゲーム: 4 はナンバーズ4、3 はナンバーズ3。指定しないときは両方（--db を指定したときは4、"
+        "add ではプランのゲーム）");
 
     AddAddAction(ledger, run, arguments);
     CLI::App& list = AddAction(

@@ -1,9 +1,11 @@
 #include "ledger/LedgerFile.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/text/Sjis.h"
 #include "ledger/SqliteDatabase.h"
@@ -15,7 +17,7 @@ namespace {
 constexpr const char* kLedgerFileName = "Numbers4Ledger.sqlite";
 // "KLDG": tells a ledger from any other SQLite file.
 constexpr std::int64_t kApplicationId = 0x4B4C4447;
-constexpr std::int64_t kCurrentVersion = 1;
+constexpr std::int64_t kCurrentVersion = 2;
 
 // The schema steps, each taking the file from the version before it to its
 // own; a new version adds a step and never changes an old one.
@@ -31,8 +33,65 @@ constexpr const char* kMigrations[] = {
     " recorded_at TEXT NOT NULL,"
     " note TEXT NOT NULL,"
     " plan_path TEXT NOT NULL);",
+    // 2: the records of ナンバーズ3, in a table of their own so that a program
+    // of version 1 still reads its ナンバーズ4 records (read only) and never
+    // takes a ナンバーズ3 line for one of ナンバーズ4.
+    "CREATE TABLE numbers3_records ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " first_draw INTEGER NOT NULL,"
+    " draw_count INTEGER NOT NULL,"
+    " units INTEGER NOT NULL,"
+    " play_type INTEGER NOT NULL,"
+    " lines TEXT NOT NULL,"
+    " recorded_at TEXT NOT NULL,"
+    " note TEXT NOT NULL,"
+    " plan_path TEXT NOT NULL);",
 };
 static_assert(std::size(kMigrations) == kCurrentVersion);
+
+// Each game's records and the version whose step made their table. One id
+// counts over both tables: a record is known by its id alone.
+struct RecordTable {
+    Game game;
+    std::string_view name;
+    std::int64_t since;
+};
+constexpr RecordTable kRecordTables[] = {
+    {Game::Numbers4, "records", 1},
+    {Game::Numbers3, "numbers3_records", 2},
+};
+
+// The record tables a file of `version` holds (a newer file holds them all).
+std::vector<RecordTable> TablesOf(std::int64_t version)
+{
+    std::vector<RecordTable> tables;
+    for (const RecordTable& table : kRecordTables) {
+        if (table.since <= version) {
+            tables.push_back(table);
+        }
+    }
+    return tables;
+}
+
+std::string TableOf(Game game)
+{
+    return std::string(std::ranges::find(kRecordTables, game, &RecordTable::game)->name);
+}
+
+// The id after every one either table has given, deleted ones included:
+// SQLite keeps each table's highest in sqlite_sequence, so no id comes back.
+std::string NextIdQuery()
+{
+    std::string names;
+    std::string highest;
+    for (const RecordTable& table : kRecordTables) {
+        const std::string name(table.name);
+        names += (names.empty() ? "'" : ", '") + name + "'";
+        highest += ", (SELECT coalesce(max(id), 0) FROM " + name + ")";
+    }
+    return "SELECT max((SELECT coalesce(max(seq), 0) FROM sqlite_sequence WHERE name IN (" + names + "))" +
+           highest + ") + 1";
+}
 
 std::unexpected<LedgerError> Failed(LedgerErrorCode code, std::string_view firstLine, const std::string& path,
                                     const SqliteFailure& failure = {})
@@ -113,9 +172,9 @@ bool HasNoHiddenActions(SqliteDatabase& database)
            0;
 }
 
-bool HasRecordsTable(SqliteDatabase& database)
+bool HasRecordsTable(SqliteDatabase& database, std::string_view table)
 {
-    auto columns = database.Prepare("PRAGMA table_info(records);");
+    auto columns = database.Prepare("PRAGMA table_info(" + std::string(table) + ");");
     if (!columns) {
         return false;
     }
@@ -155,23 +214,40 @@ std::optional<int> IntColumn(const SqliteStatement& row, int column)
     return static_cast<int>(value);
 }
 
-// A record as the file holds it, held to what an add accepts.
+// A play type the game sells, from its stored value.
+std::optional<PlayType> PlayTypeOf(Game game, std::int64_t value)
+{
+    for (const PlayType playType : PlayTypesOf(game)) {
+        if (static_cast<std::int64_t>(playType) == value) {
+            return playType;
+        }
+    }
+    return std::nullopt;
+}
+
+// A record as the file holds it, held to what an add accepts; column 9 is
+// the game of the table the row came from.
 std::optional<LedgerRecord> RecordOf(const SqliteStatement& row)
 {
+    const auto game = static_cast<Game>(row.Integer(9));
     const auto firstDraw = IntColumn(row, 1);
     const auto drawCount = IntColumn(row, 2);
     const auto units = IntColumn(row, 3);
-    const std::int64_t playType = row.Integer(4);
-    auto lines = ParseLinesField(row.Text(5));
-    if (!firstDraw || !drawCount || !units || playType < 0 || playType > 2 || !lines) {
+    const auto playType = PlayTypeOf(game, row.Integer(4));
+    if (!firstDraw || !drawCount || !units || !playType) {
+        return std::nullopt;
+    }
+    auto lines = ParseLinesField(row.Text(5), LineDigits(game, *playType));
+    if (!lines) {
         return std::nullopt;
     }
     LedgerRecord record;
     record.id = row.Integer(0);
+    record.game = game;
     record.firstDraw = *firstDraw;
     record.drawCount = *drawCount;
     record.units = *units;
-    record.playType = static_cast<PlayType>(playType);
+    record.playType = *playType;
     record.lines = std::move(*lines);
     record.recordedAt = row.Text(6);
     record.note = {row.Text(7)};
@@ -182,12 +258,22 @@ std::optional<LedgerRecord> RecordOf(const SqliteStatement& row)
     return record;
 }
 
-std::expected<std::vector<LedgerRecord>, LedgerError> ReadRecords(SqliteDatabase& database,
-                                                                  const std::string& path)
+// Every record of the tables, in the order of their ids.
+std::string RecordsQuery(const std::vector<RecordTable>& tables)
 {
-    auto rows =
-        database.Prepare("SELECT id, first_draw, draw_count, units, play_type, lines, recorded_at, note,"
-                         " plan_path FROM records ORDER BY id;");
+    std::string query;
+    for (const RecordTable& table : tables) {
+        query += query.empty() ? "SELECT " : " UNION ALL SELECT ";
+        query += "id, first_draw, draw_count, units, play_type, lines, recorded_at, note, plan_path, " +
+                 std::to_string(static_cast<int>(table.game)) + " FROM " + std::string(table.name);
+    }
+    return query + " ORDER BY id;";
+}
+
+std::expected<std::vector<LedgerRecord>, LedgerError>
+ReadRecords(SqliteDatabase& database, const std::string& path, const std::vector<RecordTable>& tables)
+{
+    auto rows = database.Prepare(RecordsQuery(tables));
     if (!rows) {
         return NotALedger(path, rows.error());
     }
@@ -225,11 +311,11 @@ std::expected<CheckedLedger, LedgerError> CheckLedger(SqliteDatabase& database, 
 {
     const auto applicationId = PragmaValue(database, "application_id");
     const auto version = PragmaValue(database, "user_version");
-    const auto tables = PragmaValue(database, "schema_version");
-    if (!applicationId || !version || !tables) {
+    const auto schema = PragmaValue(database, "schema_version");
+    if (!applicationId || !version || !schema) {
         return NotALedger(path, database.LastFailure());
     }
-    const bool empty = *applicationId == 0 && *version == 0 && *tables == 0;
+    const bool empty = *applicationId == 0 && *version == 0 && *schema == 0;
     if (!empty && (*applicationId != kApplicationId || *version < 1)) {
         return NotALedger(path);
     }
@@ -239,10 +325,13 @@ std::expected<CheckedLedger, LedgerError> CheckLedger(SqliteDatabase& database, 
     if (empty) {
         return CheckedLedger{};
     }
-    if (!HasRecordsTable(database) || !HasNoHiddenActions(database)) {
-        return NotALedger(path, SqliteFailure{0, "the records table is not as written"});
+    const std::vector<RecordTable> tables = TablesOf(*version);
+    const bool shaped = std::ranges::all_of(
+        tables, [&database](const RecordTable& table) { return HasRecordsTable(database, table.name); });
+    if (!shaped || !HasNoHiddenActions(database)) {
+        return NotALedger(path, SqliteFailure{0, "the records tables are not as written"});
     }
-    auto records = ReadRecords(database, path);
+    auto records = ReadRecords(database, path, tables);
     if (!records) {
         return std::unexpected(std::move(records.error()));
     }
@@ -395,9 +484,10 @@ std::expected<std::int64_t, LedgerError> AddToLedger(const std::string& path, co
         return std::unexpected(LedgerError{LedgerErrorCode::RefusedRecord, checked.error()});
     }
     return Write(path, [&](SqliteDatabase& database) -> std::expected<std::int64_t, LedgerError> {
-        auto insert = database.Prepare("INSERT INTO records (first_draw, draw_count, units, play_type, "
-                                       "lines, recorded_at, note, plan_path)"
-                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?);");
+        auto insert = database.Prepare("INSERT INTO " + TableOf(record.game) +
+                                       " (id, first_draw, draw_count, units, play_type, lines, recorded_at,"
+                                       " note, plan_path) VALUES ((" +
+                                       NextIdQuery() + "), ?, ?, ?, ?, ?, ?, ?, ?);");
         if (!insert) {
             return CannotWrite(path, insert.error());
         }
@@ -405,7 +495,7 @@ std::expected<std::int64_t, LedgerError> AddToLedger(const std::string& path, co
         insert->Bind(2, record.drawCount);
         insert->Bind(3, record.units);
         insert->Bind(4, static_cast<std::int64_t>(record.playType));
-        insert->Bind(5, LinesField(record.lines));
+        insert->Bind(5, LinesField(record.lines, LineDigits(record.game, record.playType)));
         insert->Bind(6, record.recordedAt);
         insert->Bind(7, record.note.bytes);
         insert->Bind(8, record.planPath);
@@ -422,18 +512,20 @@ std::expected<void, LedgerError> DeleteFromLedger(const std::string& path, std::
         return Fail(LedgerErrorCode::UnknownRecord, Sjis("指定された購入記録はありません。"));
     }
     const auto deleted = Write(path, [&](SqliteDatabase& database) -> std::expected<bool, LedgerError> {
-        auto remove = database.Prepare("DELETE FROM records WHERE id = ?;");
-        if (!remove) {
-            return CannotWrite(path, remove.error());
+        for (const RecordTable& table : kRecordTables) {
+            auto remove = database.Prepare("DELETE FROM " + std::string(table.name) + " WHERE id = ?;");
+            if (!remove) {
+                return CannotWrite(path, remove.error());
+            }
+            remove->Bind(1, id);
+            if (const auto done = remove->Step(); !done) {
+                return CannotWrite(path, done.error());
+            }
+            if (database.Changes() != 0) {
+                return true;
+            }
         }
-        remove->Bind(1, id);
-        if (const auto done = remove->Step(); !done) {
-            return CannotWrite(path, done.error());
-        }
-        if (database.Changes() == 0) {
-            return Fail(LedgerErrorCode::UnknownRecord, Sjis("指定された購入記録はありません。"));
-        }
-        return true;
+        return Fail(LedgerErrorCode::UnknownRecord, Sjis("指定された購入記録はありません。"));
     });
     if (!deleted) {
         return std::unexpected(deleted.error());

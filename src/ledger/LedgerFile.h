@@ -12,9 +12,10 @@
 
 namespace kestrun {
 
-// The player's ledger (購入記録): an SQLite file of its own, written in
-// write-ahead logging, one transaction per change, its schema version in
-// "PRAGMA user_version". A missing or empty file is an empty ledger; only
+// The player's ledger (購入記録) of both games: an SQLite file of its own,
+// written in write-ahead logging, one transaction per change, its schema
+// version in "PRAGMA user_version"; a change to a file of an older version
+// first brings it to the current one. A missing or empty file is an empty ledger; only
 // adding a record creates it. A file that is no ledger, or a damaged one, is
 // refused and never written; one a newer program wrote is read only. Every
 // read and every change checks the whole file first (SQLite's integrity
@@ -30,7 +31,8 @@ enum class LedgerErrorCode {
 };
 using LedgerError = Error<LedgerErrorCode>;
 
-// "Numbers4Ledger.sqlite" in the folder of the results database.
+// "Numbers4Ledger.sqlite" in the folder of the results database: one file
+// for both games, beside the ナンバーズ4 database.
 std::filesystem::path LedgerPathBeside(const std::filesystem::path& databasePath);
 
 struct LedgerContents {

@@ -10,6 +10,10 @@ namespace kestrun {
 std::expected<void, SjisMessage> CheckPurchase(const LedgerRecord& record)
 {
     const auto refused = [](std::string_view utf8) { return std::unexpected(SjisMessage{Sjis(utf8)}); };
+    if (!SellsPlayType(record.game, record.playType)) {
+        return refused(GameName(record.game).bytes + "では" + PlayTypeLabel(record.playType).bytes +
+                       "は申し込めません。");
+    }
     if (record.lines.Empty()) {
         return refused("パターンを作成してください。");
     }
@@ -39,34 +43,35 @@ std::int64_t RecordCost(const LedgerRecord& record)
     return CostPerDraw(record) * record.drawCount;
 }
 
-std::string LinesField(const PatternList& lines)
+std::string LinesField(const PatternList& lines, DigitSpan span)
 {
     std::string field;
-    field.reserve(lines.Size() * 5);
+    field.reserve(lines.Size() * static_cast<std::size_t>(span.count + 1));
     for (const NumberPattern& line : lines) {
         if (!field.empty()) {
             field += ',';
         }
-        field += NumberText(line);
+        field += NumberText(line, span);
     }
     return field;
 }
 
-std::optional<PatternList> ParseLinesField(std::string_view field)
+std::optional<PatternList> ParseLinesField(std::string_view field, DigitSpan span)
 {
     PatternList lines;
     while (!field.empty()) {
         const std::size_t end = field.find(',');
         const std::string_view number = field.substr(0, end);
-        if (number.size() != kPositionCount) {
+        if (number.size() != static_cast<std::size_t>(span.count)) {
             return std::nullopt;
         }
         NumberPattern line;
-        for (std::size_t position = 0; position < number.size(); ++position) {
-            if (!IsAsciiDigit(number[position])) {
+        for (int k = 0; k < span.count; ++k) {
+            const char digit = number[static_cast<std::size_t>(k)];
+            if (!IsAsciiDigit(digit)) {
                 return std::nullopt;
             }
-            line.digits[position] = number[position] - '0';
+            line.digits[static_cast<std::size_t>(span.first + k)] = digit - '0';
         }
         lines.Append(line);
         field = end == std::string_view::npos ? std::string_view() : field.substr(end + 1);

@@ -1,11 +1,13 @@
 #include "ledger/LedgerSettlement.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string>
 #include <unordered_map>
 
-#include "backtest/RandomLines.h"
 #include "core/DecimalText.h"
+#include "ledger/RandomOdds.h"
 
 namespace kestrun {
 
@@ -26,17 +28,20 @@ std::unordered_map<std::int64_t, std::string_view> WinningNumbersByDraw(const CN
 }
 
 void Judge(DrawSettlement& settlement, const LedgerRecord& record, std::string_view winningNumber,
-           const DrawDetails* details)
+           const DrawDetails* details, RandomOddsTable& odds)
 {
-    settlement.hits = JudgeLines(record.lines, Game::Numbers4, record.playType, winningNumber).hitCounts;
+    settlement.hits = JudgeLines(record.lines, record.game, record.playType, winningNumber).hitCounts;
     settlement.status = DrawStatus::Settled;
     PerCategory<std::int64_t> knownPrizes{};
-    for (std::size_t k = 0; k < knownPrizes.size(); ++k) {
+    for (const HitKind category : PrizeCategories(record.game)) {
+        const std::size_t k = CategoryIndex(category);
         knownPrizes[k] = details != nullptr ? details->prizes[k].value_or(0) : 0;
     }
-    settlement.randomPayout = ExpectedPayoutPerLine(winningNumber, record.playType, knownPrizes) *
+    const LineKind kind{record.game, record.playType};
+    settlement.randomPayout = odds.Of(kind, winningNumber).PayoutPerLine(knownPrizes, record.game) *
                               static_cast<double>(record.lines.Size()) * record.units;
-    for (std::size_t k = 0; k < settlement.hits.size(); ++k) {
+    for (const HitKind category : PrizeCategories(record.game)) {
+        const std::size_t k = CategoryIndex(category);
         if (settlement.hits[k] == 0) {
             continue;
         }
@@ -49,35 +54,71 @@ void Judge(DrawSettlement& settlement, const LedgerRecord& record, std::string_v
     }
 }
 
+// A game's history as the records of that game look their draws up.
+struct DrawLookup {
+    Game game;
+    std::unordered_map<std::int64_t, std::string_view> winningNumbers;
+    const DrawDetailsStore& details;
+};
+
+void SettleRecord(const LedgerRecord& record, const DrawLookup& history, RandomOddsTable& odds,
+                  std::vector<DrawSettlement>& settlements)
+{
+    for (int k = 0; k < record.drawCount; ++k) {
+        DrawSettlement settlement;
+        settlement.recordId = record.id;
+        settlement.game = record.game;
+        settlement.drawNumber = record.firstDraw + k;
+        settlement.playType = record.playType;
+        settlement.lines = record.lines.Size();
+        settlement.units = record.units;
+        settlement.cost = CostPerDraw(record);
+        const std::string drawNumber = std::to_string(settlement.drawNumber);
+        const DrawDetails* drawDetails = history.details.Find(drawNumber);
+        if (drawDetails != nullptr) {
+            settlement.date = drawDetails->date;
+        }
+        if (const auto winning = history.winningNumbers.find(settlement.drawNumber);
+            winning != history.winningNumbers.end() && IsValidWinningNumber(winning->second, record.game)) {
+            Judge(settlement, record, winning->second, drawDetails, odds);
+        }
+        settlements.push_back(std::move(settlement));
+    }
+}
+
 } // namespace
+
+std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
+                                         std::span<const GameHistory> histories)
+{
+    std::vector<DrawLookup> lookups;
+    for (const GameHistory& history : histories) {
+        lookups.push_back({history.draws.m_game, WinningNumbersByDraw(history.draws), history.details});
+    }
+    RandomOddsTable odds;
+    std::vector<DrawSettlement> settlements;
+    for (const LedgerRecord& record : records) {
+        const auto lookup = std::ranges::find(lookups, record.game, &DrawLookup::game);
+        if (lookup != lookups.end()) {
+            SettleRecord(record, *lookup, odds, settlements);
+        }
+    }
+    return settlements;
+}
 
 std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
                                          const CNumbersDataBase& history, const DrawDetailsStore& details)
 {
-    const auto winningNumbers = WinningNumbersByDraw(history);
-    std::vector<DrawSettlement> settlements;
-    for (const LedgerRecord& record : records) {
-        for (int k = 0; k < record.drawCount; ++k) {
-            DrawSettlement settlement;
-            settlement.recordId = record.id;
-            settlement.drawNumber = record.firstDraw + k;
-            settlement.playType = record.playType;
-            settlement.lines = record.lines.Size();
-            settlement.units = record.units;
-            settlement.cost = CostPerDraw(record);
-            const std::string drawNumber = std::to_string(settlement.drawNumber);
-            const DrawDetails* drawDetails = details.Find(drawNumber);
-            if (drawDetails != nullptr) {
-                settlement.date = drawDetails->date;
-            }
-            if (const auto winning = winningNumbers.find(settlement.drawNumber);
-                winning != winningNumbers.end() && IsValidWinningNumber(winning->second, Game::Numbers4)) {
-                Judge(settlement, record, winning->second, drawDetails);
-            }
-            settlements.push_back(std::move(settlement));
-        }
-    }
-    return settlements;
+    const GameHistory only{history, details};
+    return SettleLedger(records, std::span(&only, 1));
+}
+
+std::vector<DrawSettlement> SettlementsOf(const std::vector<DrawSettlement>& settlements, Game game)
+{
+    std::vector<DrawSettlement> ofGame;
+    std::ranges::copy_if(settlements, std::back_inserter(ofGame),
+                         [game](const DrawSettlement& settlement) { return settlement.game == game; });
+    return ofGame;
 }
 
 std::vector<BalancePoint> RunningBalances(const std::vector<DrawSettlement>& settlements)

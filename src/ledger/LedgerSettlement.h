@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ enum class DrawStatus {
     Settled,      // 確定: judged; no win is 0円 and known
 };
 
-// One draw of a record, judged against the history.
+// One draw of a record, judged against the history of its game.
 struct DrawSettlement {
     std::int64_t recordId = 0;
     int drawNumber = 0;
@@ -36,14 +37,29 @@ struct DrawSettlement {
     // What random lines of the same count, play type and units pay on
     // average at the draw's known prizes; 0 until the draw is held.
     double randomPayout = 0.0;
+    Game game = Game::Numbers4;
 
     friend bool operator==(const DrawSettlement&, const DrawSettlement&) = default;
 };
 
-// Every draw of every record, records in their order and each record's draws
-// ascending, judged by the judging the form uses with each draw's prizes.
+// A game's draws with their dates and prizes; the draws say whose they are.
+struct GameHistory {
+    const CNumbersDataBase& draws;
+    const DrawDetailsStore& details;
+};
+
+// Every draw of every record of the games given, records in their order and
+// each record's draws ascending, judged by the judging the form uses against
+// the history of the record's game with each draw's prizes. Records of a
+// game without a history here are left out.
+std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
+                                         std::span<const GameHistory> histories);
+// The records of the history's game only.
 std::vector<DrawSettlement> SettleLedger(const std::vector<LedgerRecord>& records,
                                          const CNumbersDataBase& history, const DrawDetailsStore& details);
+
+// The draws of one game, in their order.
+std::vector<DrawSettlement> SettlementsOf(const std::vector<DrawSettlement>& settlements, Game game);
 
 // A row of the ledger's table: one draw of a record, with the balance of
 // the settled draws up to it in draw order; nullopt for a draw not settled,

@@ -36,6 +36,7 @@ LedgerRecord PurchaseFromPlan(const CKestrunDoc& plan, const CNumbersDataBase& h
                               std::chrono::system_clock::time_point now)
 {
     LedgerRecord record;
+    record.game = plan.Game();
     record.firstDraw = FirstDrawFor(plan, history);
     record.units = plan.PrintMultiple() != 0 ? plan.MultipleCount() : 1;
     record.drawCount = plan.PrintContinuation() != 0 ? plan.ContinuationCount() : 1;

@@ -376,6 +376,7 @@ inline constexpr int CsvButton = 2304;
 inline constexpr int DeleteButton = 2305;
 inline constexpr int OpenPlanButton = 2306;
 inline constexpr int Notice = 2307; // a read-only ledger says so here
+inline constexpr int GameCombo = 2308;
 } // namespace ledger
 
 // Adding the plan to the ledger (id::PurchaseDialog), the program's own

@@ -603,7 +603,9 @@ Session LedgerSession()
     };
     return {
         "LedgerAddedJudgedTotalledAndExported",
-        {{"work/history.csv", history}, {"work/bad.sqlite", std::string(2048, 'x')}},
+        {{"work/history.csv", history},
+         {"work/bad.sqlite", std::string(2048, 'x')},
+         {"data/kestrun/Numbers3DB.dat", "xyz"}},
         {
             Runs({"db", "--file", "n4.dat", "import", "history.csv"},
                  "追加: 2件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
@@ -626,11 +628,11 @@ Session LedgerSession()
             Writes(Runs(command({"export", "ledger.csv"})), "ledger.csv",
                    "\xEF\xBB\xBF"
                    "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,"
-                   "set_straight_hits,set_box_hits,status\r\n"
-                   "1,1030,2000-12-28,box,1,2,400,8000,0,1,0,0,settled\r\n"
-                   "1,1031,2001-01-01,box,1,2,400,0,0,0,0,0,settled\r\n"
-                   "1,1032,,box,1,2,400,0,0,0,0,0,pending\r\n"
-                   "2,1031,2001-01-01,straight,1,1,200,900000,1,0,0,0,settled\r\n"),
+                   "set_straight_hits,set_box_hits,status,game,mini_hits\r\n"
+                   "1,1030,2000-12-28,box,1,2,400,8000,0,1,0,0,settled,numbers4,\r\n"
+                   "1,1031,2001-01-01,box,1,2,400,0,0,0,0,0,settled,numbers4,\r\n"
+                   "1,1032,,box,1,2,400,0,0,0,0,0,pending,numbers4,\r\n"
+                   "2,1031,2001-01-01,straight,1,1,200,900000,1,0,0,0,settled,numbers4,\r\n"),
             Runs(command({"delete", "2"})),
             Refuses(command({"delete", "2"}), "指定された購入記録はありません。"),
             Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
@@ -644,6 +646,64 @@ Session LedgerSession()
             Runs(command({"list"}), "1 第1030回〜第1032回 ボックス 1口×2 1,200円 初回\n"),
             ChangesNoFile(Refuses({"ledger", "--file", "bad.sqlite", "add", "box.krn"},
                                   "購入記録のファイルではないか、壊れています。\nbad.sqlite")),
+            // Without --db, a ledger of ナンバーズ4 alone never reads the
+            // ナンバーズ3 database, even a damaged one.
+            Runs({"ledger", "--file", "Numbers4Ledger.sqlite", "totals"},
+                 "購入金額: 0円\n当選金額: 0円\n収支: 0円\n回収率: -\n未確定: 3回分 1,200円\n"),
+        },
+    };
+}
+
+// Both games in one ledger, each in its default database: ナンバーズ3 draws
+// 7000 (649) and 7001 (633) at their real prizes, draw 7002 not held yet;
+// ナンバーズ4 draw 7000 is 6490. ミニ 49 bought twice for three draws wins
+// 9,300 a unit at 7000; box 6490 wins 40,000.
+Session Numbers3LedgerSession()
+{
+    const std::string numbers3 = "draw_no,draw_date,winning_number,digit1,digit2,digit3,straight_payout,"
+                                 "box_payout,set_straight_payout,set_box_payout,mini_payout\n"
+                                 "7000,2026-06-08,649,6,4,9,93300,15500,54400,7700,9300\n"
+                                 "7001,2026-06-09,633,6,3,3,116200,38700,77400,19300,11600\n";
+    const std::string numbers4 = "draw_no,draw_date,winning_number,straight_payout,box_payout,"
+                                 "set_straight_payout,set_box_payout\n"
+                                 "7000,2026-06-08,6490,1000000,40000,520000,20000\n";
+    const std::string both = "購入金額: 1,000円\n当選金額: 58,600円\n収支: 57,600円\n回収率: 5860.0%\n"
+                             "未確定: 1回分 400円\n";
+    return {
+        "Numbers3LedgerBesideNumbers4",
+        {{"work/numbers3.csv", numbers3}, {"work/numbers4.csv", numbers4}},
+        {
+            Runs({"db", "--game", "3", "import", "numbers3.csv"},
+                 "追加: 2件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"db", "import", "numbers4.csv"},
+                 "追加: 1件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"create", "mini.krn", "--game", "3", "--grid", "/4/9", "--type", "mini"},
+                 "パターン作成終了\n"),
+            Runs({"create", "box.krn", "--grid", "6/4/9/0", "--type", "box"}, "パターン作成終了\n"),
+            // Without --draw, the draw after the newest of the plan's own game.
+            Runs({"ledger", "add", "mini.krn", "--draws", "3", "--units", "2"}, "1\n"),
+            Runs({"ledger", "list"}, "1 第7002回〜第7004回 ナンバーズ3 ミニ 1口×2 1,200円\n"),
+            Runs({"ledger", "delete", "1"}),
+            Runs({"ledger", "add", "mini.krn", "--draw", "7000", "--draws", "3", "--units", "2"}, "2\n"),
+            Runs({"ledger", "add", "box.krn", "--draw", "7000"}, "3\n"),
+            Refuses({"ledger", "--game", "4", "add", "mini.krn"},
+                    "--game: mini.krn はナンバーズ3のプランです（--game 4 とは合いません）"),
+            Runs({"ledger", "list"}, "2 第7000回〜第7002回 ナンバーズ3 ミニ 1口×2 1,200円\n"
+                                     "3 第7000回 ボックス 1口×1 200円\n"),
+            Runs({"ledger", "list", "--game", "3"}, "2 第7000回〜第7002回 ナンバーズ3 ミニ 1口×2 1,200円\n"),
+            Runs({"ledger", "totals"}, both),
+            Runs({"ledger", "totals", "--game", "3"}, "購入金額: 800円\n当選金額: 18,600円\n収支: 17,800円\n"
+                                                      "回収率: 2325.0%\n未確定: 1回分 400円\n"),
+            Runs({"ledger", "totals", "--game", "4"}, "購入金額: 200円\n当選金額: 40,000円\n収支: 39,800円\n"
+                                                      "回収率: 20000.0%\n未確定: 0回分 0円\n"),
+            Writes(Runs({"ledger", "export", "ledger.csv"}), "ledger.csv",
+                   "\xEF\xBB\xBF"
+                   "id,draw_no,draw_date,play_type,lines,units,cost,payout,straight_hits,box_hits,"
+                   "set_straight_hits,set_box_hits,status,game,mini_hits\r\n"
+                   "2,7000,2026-06-08,mini,1,2,400,18600,0,0,0,0,settled,numbers3,1\r\n"
+                   "2,7001,2026-06-09,mini,1,2,400,0,0,0,0,0,settled,numbers3,0\r\n"
+                   "2,7002,,mini,1,2,400,0,0,0,0,0,pending,numbers3,0\r\n"
+                   "3,7000,2026-06-08,box,1,1,200,40000,0,1,0,0,settled,numbers4,\r\n"),
         },
     };
 }
@@ -1447,6 +1507,7 @@ std::vector<Session> Sessions()
             BackTestSession(),
             BackTestMethodOptionsSession(),
             LedgerSession(),
+            Numbers3LedgerSession(),
             Numbers3Session(),
             BadArgumentsSession()};
 }

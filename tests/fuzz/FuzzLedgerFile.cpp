@@ -41,16 +41,23 @@ std::string FreshLedger(std::string_view bytes)
     return path;
 }
 
-// Draws 1 to 3 are held, draw 2 with its prizes, so settling judges, pays
-// and leaves prizes unknown.
+// Draws 1 to 3 of both games are held, draw 2 with its prizes, so settling
+// judges, pays and leaves prizes unknown, whatever the records' game.
 void CheckSettles(const std::vector<LedgerRecord>& records)
 {
-    CNumbersDataBase history;
-    history.m_drawNumbers = {"1", "2", "3"};
-    history.m_winningNumbers = {"0000", "1234", "9999"};
-    DrawDetailsStore details;
-    details.At("2").prizes = {900000, 37500, 468700, 18700};
-    const auto settlements = SettleLedger(records, history, details);
+    CNumbersDataBase numbers4;
+    numbers4.m_drawNumbers = {"1", "2", "3"};
+    numbers4.m_winningNumbers = {"0000", "1234", "9999"};
+    DrawDetailsStore details4;
+    details4.At("2").prizes = {900000, 37500, 468700, 18700};
+    CNumbersDataBase numbers3;
+    numbers3.m_game = Game::Numbers3;
+    numbers3.m_drawNumbers = {"1", "2", "3"};
+    numbers3.m_winningNumbers = {"000", "123", "999"};
+    DrawDetailsStore details3;
+    details3.At("2").prizes = {90000, 15000, 52500, 7500, 9000};
+    const std::vector<GameHistory> histories{{numbers4, details4}, {numbers3, details3}};
+    const auto settlements = SettleLedger(records, histories);
     std::size_t draws = 0;
     for (const LedgerRecord& record : records) {
         draws += static_cast<std::size_t>(record.drawCount);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "TemporaryFolder.h"
@@ -15,15 +16,17 @@
 namespace kestrun {
 namespace {
 
-LedgerRecord Purchase(int firstDraw, std::vector<int> numbers, PlayType playType = PlayType::Straight)
+LedgerRecord Purchase(int firstDraw, std::vector<int> numbers, PlayType playType = PlayType::Straight,
+                      Game game = Game::Numbers4)
 {
     LedgerRecord record;
+    record.game = game;
     record.firstDraw = firstDraw;
     record.drawCount = 3;
     record.units = 2;
     record.playType = playType;
     for (const int number : numbers) {
-        record.lines.Append(PatternFromValue(number));
+        record.lines.Append(PatternFromValue(number, LineDigits(game, playType)));
     }
     record.recordedAt = "2026-12-16 12:00";
     record.note = {"メモ \"引用\", 改行\nあり"};
@@ -99,7 +102,7 @@ TEST_F(LedgerFileTest, TheFileIsWrittenAheadAndCarriesItsVersion)
         return value;
     };
     EXPECT_EQ(pragma("PRAGMA journal_mode;"), "wal");
-    EXPECT_EQ(pragma("PRAGMA user_version;"), "1");
+    EXPECT_EQ(pragma("PRAGMA user_version;"), "2");
     sqlite3_close(handle);
 }
 
@@ -242,7 +245,7 @@ TEST_F(LedgerFileTest, AnAddBeyondTheLimitsIsRefusedAndCreatesNothing)
 TEST_F(LedgerFileTest, ANewerProgramsFileIsReadOnly)
 {
     ASSERT_TRUE(AddToLedger(Path(), Purchase(1, {1})));
-    RunSql(Path(), "PRAGMA user_version = 2;");
+    RunSql(Path(), "PRAGMA user_version = 3;");
     const auto contents = ReadLedger(Path());
     ASSERT_TRUE(contents);
     EXPECT_EQ(contents->records.size(), 1u);
@@ -253,6 +256,98 @@ TEST_F(LedgerFileTest, ANewerProgramsFileIsReadOnly)
     ASSERT_FALSE(added);
     EXPECT_EQ(added.error().code, LedgerErrorCode::NewerVersion);
     EXPECT_EQ(ReadLedger(Path())->records.size(), 1u);
+}
+
+// Records of both games come back with their game, in the order added; one
+// id counts over both, and an id deleted is never given again.
+TEST_F(LedgerFileTest, RecordsOfBothGamesKeepTheirGameAndShareTheIds)
+{
+    const std::vector<LedgerRecord> added{
+        Purchase(7000, {1234}, PlayType::Box),
+        Purchase(7000, {49, 33}, PlayType::Mini, Game::Numbers3),
+        Purchase(7001, {19, 990}, PlayType::Set, Game::Numbers3),
+        Purchase(7002, {5678}),
+    };
+    std::vector<LedgerRecord> expected;
+    for (const LedgerRecord& record : added) {
+        const auto id = AddToLedger(Path(), record);
+        ASSERT_TRUE(id);
+        expected.push_back(record);
+        expected.back().id = *id;
+    }
+    EXPECT_EQ((std::vector<std::int64_t>{expected[0].id, expected[1].id, expected[2].id, expected[3].id}),
+              (std::vector<std::int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(ReadLedger(Path())->records, expected);
+
+    ASSERT_TRUE(DeleteFromLedger(Path(), 3));
+    ASSERT_TRUE(DeleteFromLedger(Path(), 4));
+    EXPECT_EQ(AddToLedger(Path(), Purchase(7003, {7}, PlayType::Straight, Game::Numbers3)), 5);
+    EXPECT_EQ(AddToLedger(Path(), Purchase(7003, {7})), 6);
+    const auto contents = ReadLedger(Path());
+    ASSERT_TRUE(contents);
+    std::vector<std::pair<std::int64_t, Game>> kept;
+    for (const LedgerRecord& record : contents->records) {
+        kept.emplace_back(record.id, record.game);
+    }
+    EXPECT_EQ(kept, (std::vector<std::pair<std::int64_t, Game>>{
+                        {1, Game::Numbers4}, {2, Game::Numbers3}, {5, Game::Numbers3}, {6, Game::Numbers4}}));
+}
+
+// A ledger the program of version 1 wrote: records 1 and 2 kept, 3 deleted.
+// Reading it changes nothing; the first change brings it to version 2 and
+// keeps every record, and the deleted id stays unused.
+TEST_F(LedgerFileTest, ALedgerOfVersion1MigratesWithoutLosingARecord)
+{
+    const auto fixture = ReadWholeFile(TestDataPath("ledger-version-1.sqlite"));
+    ASSERT_TRUE(fixture);
+    std::filesystem::create_directories(std::filesystem::path(Path()).parent_path());
+    ASSERT_TRUE(WriteFileAtomically(Path(), *fixture));
+    const auto before = ReadLedger(Path());
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->readOnlyNotice);
+    ASSERT_EQ(before->records.size(), 2u);
+    const LedgerRecord& box = before->records[0];
+    EXPECT_EQ(box.id, 1);
+    EXPECT_EQ(box.game, Game::Numbers4);
+    EXPECT_EQ(box.playType, PlayType::Box);
+    EXPECT_EQ(LinesField(box.lines), "0812");
+    EXPECT_EQ((std::vector<int>{box.firstDraw, box.drawCount, box.units}), (std::vector<int>{1030, 3, 2}));
+    EXPECT_EQ(box.note.bytes, "初回");
+    EXPECT_EQ(before->records[1].id, 2);
+    EXPECT_EQ(ReadWholeFile(Path()), fixture);
+
+    const auto added = AddToLedger(Path(), Purchase(7000, {49}, PlayType::Mini, Game::Numbers3));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(*added, 4);
+    const auto after = ReadLedger(Path());
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->records.size(), 3u);
+    EXPECT_EQ(after->records[0], before->records[0]);
+    EXPECT_EQ(after->records[1], before->records[1]);
+    EXPECT_EQ(after->records[2].game, Game::Numbers3);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &handle), SQLITE_OK);
+    sqlite3_stmt* version = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "PRAGMA user_version;", -1, &version, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 2);
+    sqlite3_finalize(version);
+    sqlite3_close(handle);
+}
+
+// A ナンバーズ3 record is held to its own game: its play types and its
+// lines' digits (three, or two for ミニ).
+TEST_F(LedgerFileTest, ANumbers3RecordBeyondItsGameIsDamage)
+{
+    for (const char* change : {"play_type = 4", "lines = '1234'", "lines = '12'", "play_type = 3"}) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove(Path());
+        ASSERT_TRUE(AddToLedger(Path(), Purchase(7000, {123}, PlayType::Box, Game::Numbers3)));
+        RunSql(Path(), std::string("UPDATE numbers3_records SET ") + change + ";");
+        const auto read = ReadLedger(Path());
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().code, LedgerErrorCode::NotALedger);
+    }
 }
 
 // Two programs adding at once wait for each other and lose nothing.

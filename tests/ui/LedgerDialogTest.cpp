@@ -252,6 +252,80 @@ private slots:
         QVERIFY(program.shell.app.Documents().PathName().isEmpty());
     }
 
+    // A ナンバーズ3 player records a ミニ plan: the purchase names its game and
+    // starts after the newest ナンバーズ3 draw; the window judges it against
+    // the ナンバーズ3 history at its ミニ prize beside the ナンバーズ4 record,
+    // names each row's game and totals one game or both; a record of the
+    // other game opens as a plan of its own game.
+    void aNumbers3PurchaseIsSettledAgainstItsOwnHistory()
+    {
+        LedgerProgram program;
+        program.AddPurchase(QStringLiteral("1030"), QStringLiteral("1"), QStringLiteral("1"), {});
+        QVERIFY(ImportHistory(program.shell.app.Session().History(Game::Numbers3),
+                              "draw_no,draw_date,winning_number,straight_payout,box_payout,"
+                              "set_straight_payout,set_box_payout,mini_payout\n"
+                              "7000,2026-06-08,649,93300,15500,54400,7700,9300\n"
+                              "7001,2026-06-09,633,116200,38700,77400,19300,11600\n"));
+        program.Frame().Action(id::GameNumbers3)->trigger();
+        program.shell.app.View().ApplyPlanChange(
+            [](CKestrunDoc& doc) {
+                doc.SetPlayType(PlayType::Mini);
+                doc.SetLines(PatternList{PatternFromValue(49, LineDigits(Game::Numbers3, PlayType::Mini))});
+            },
+            {});
+        QString lines;
+        QString suggested;
+        AnswerModalDialog(program.shell.app.View(), [&](QDialog& dialog) {
+            lines = Control<QLabel>(dialog, id::purchase::LinesText)->text();
+            suggested = Control<QLineEdit>(dialog, id::purchase::FirstDrawEdit)->text();
+            Control<QLineEdit>(dialog, id::purchase::FirstDrawEdit)->setText(QStringLiteral("7000"));
+            Control<QLineEdit>(dialog, id::purchase::DrawsEdit)->setText(QStringLiteral("2"));
+            Control<QLineEdit>(dialog, id::purchase::UnitsEdit)->setText(QStringLiteral("2"));
+            Control<QAbstractButton>(dialog, id::Ok)->click();
+        });
+        program.Frame().Action(id::LedgerAdd)->trigger();
+        QCOMPARE(lines, Utf8("ナンバーズ3 買い目 1口（ミニ）"));
+        QCOMPARE(suggested, QStringLiteral("7002"));
+        QCOMPARE(program.Frame().statusBar()->currentMessage(), Utf8("購入記録に追加しました（記録 2）"));
+
+        program.shell.prompter.answers = {MessageAnswer::No}; // not saving the ミニ plan
+        AnswerModalDialog(program.shell.app.View(), [&](QDialog& dialog) {
+            const auto close = qScopeGuard([&dialog] { dialog.reject(); });
+            const QAbstractItemModel& table = *Control<QTableView>(dialog, id::ledger::Table)->model();
+            QCOMPARE(Column(table, LedgerTableModel::GameColumn),
+                     (QStringList{Utf8("ナンバーズ4"), Utf8("ナンバーズ3"), Utf8("ナンバーズ3")}));
+            QCOMPARE(Column(table, LedgerTableModel::PlayTypeColumn),
+                     (QStringList{Utf8("ボックス"), Utf8("ミニ"), Utf8("ミニ")}));
+            QCOMPARE(Column(table, LedgerTableModel::PayoutColumn),
+                     (QStringList{QStringLiteral("4,000"), QStringLiteral("18,600"), QStringLiteral("0")}));
+            QCOMPARE(Column(table, LedgerTableModel::StatusColumn),
+                     (QStringList{Utf8("確定"), Utf8("確定"), Utf8("確定")}));
+            auto* totals = Control<QPlainTextEdit>(dialog, id::ledger::Totals);
+            QCOMPARE(totals->toPlainText(), Utf8("購入金額: 1,000円\n当選金額: 22,600円\n収支: 21,600円\n"
+                                                 "回収率: 2260.0%\n未確定: 0回分 0円\n"));
+            auto* games = Control<QComboBox>(dialog, id::ledger::GameCombo);
+            QCOMPARE(games->itemText(0), Utf8("すべて"));
+            games->setCurrentIndex(games->findText(Utf8("ナンバーズ3")));
+            QCOMPARE(Column(table, LedgerTableModel::DrawColumn),
+                     (QStringList{QStringLiteral("7000"), QStringLiteral("7001")}));
+            QCOMPARE(totals->toPlainText(), Utf8("購入金額: 800円\n当選金額: 18,600円\n収支: 17,800円\n"
+                                                 "回収率: 2325.0%\n未確定: 0回分 0円\n"));
+            games->setCurrentIndex(games->findText(Utf8("ナンバーズ4")));
+            QCOMPARE(Column(table, LedgerTableModel::DrawColumn), QStringList{QStringLiteral("1030")});
+            Control<QTableView>(dialog, id::ledger::Table)->selectRow(0);
+            Control<QAbstractButton>(dialog, id::ledger::OpenPlanButton)->click();
+        });
+        program.Frame().Action(id::Ledger)->trigger();
+        const CKestrunDoc& plan = program.shell.app.Document();
+        QCOMPARE(plan.Game(), Game::Numbers4);
+        QVERIFY(plan.PlayType() == PlayType::Box);
+        QCOMPARE(NumberText(plan.Lines()[0]), std::string("0812"));
+        const auto contents = ReadLedger(program.LedgerPath());
+        QVERIFY(contents);
+        QCOMPARE(contents->records.size(), std::size_t{2});
+        QCOMPARE(contents->records[1].game, Game::Numbers3);
+    }
+
     // A file that is no ledger is said so, and left as it was.
     void aForeignFileIsReportedAndKept()
     {

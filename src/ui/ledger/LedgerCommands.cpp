@@ -38,11 +38,14 @@ std::optional<std::int64_t> RunLedgerAdd(CKestrunView& view, DocumentManager& do
     return *added;
 }
 
-// The same reset a pattern prediction's lines make: the record's first draw,
-// its lines with its play type, and both counts the number of lines.
+// A new plan of the record's game with the same reset a pattern
+// prediction's lines make: the record's first draw, its lines with its play
+// type, and both counts the number of lines.
 bool OpenRecordAsPlan(CKestrunView& view, DocumentManager& documents, const LedgerRecord& record)
 {
-    if (!documents.NewDocument()) {
+    const bool fresh =
+        record.game == documents.CurrentGame() ? documents.NewDocument() : documents.SwitchGame(record.game);
+    if (!fresh) {
         return false;
     }
     view.ApplyPlanChange(

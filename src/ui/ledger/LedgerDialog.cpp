@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <array>
+#include <memory>
 #include <set>
 
 #include "core/text/Sjis.h"
@@ -31,15 +32,17 @@ namespace {
 namespace ld = id::ledger;
 
 // The table's column widths in pixels, one per column.
-// 申込 takes "セット" and "ストレート" whole; 状態 stretches over what is left.
-constexpr std::array kColumnWidths{40, 50, 76, 80, 48, 40, 72, 80, 84, 60};
+// ゲーム takes "ナンバーズ4" and 申込 "ストレート" whole; 状態 stretches over
+// what is left.
+constexpr std::array kColumnWidths{40, 80, 50, 76, 80, 48, 40, 72, 80, 84, 60};
 static_assert(kColumnWidths.size() == LedgerTableModel::ColumnCount);
 
 } // namespace
 
-LedgerDialog::LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath, HistoryStore& history,
+LedgerDialog::LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath,
+                           std::array<HistoryStore*, 2> histories,
                            std::function<bool(const LedgerRecord&)> openAsPlan)
-    : QDialog(parent), m_prompter(prompter), m_ledgerPath(std::move(ledgerPath)), m_history(history),
+    : QDialog(parent), m_prompter(prompter), m_ledgerPath(std::move(ledgerPath)), m_histories(histories),
       m_openAsPlan(std::move(openAsPlan))
 {
     BuildDialog(LedgerDialogTemplate(), *this);
@@ -56,6 +59,12 @@ LedgerDialog::LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledg
     TakeTemplatePlace(*FindControl(*this, ld::Chart), *m_chart);
     m_periods = Control<QComboBox>(*this, ld::PeriodCombo);
     connect(m_periods, &QComboBox::currentIndexChanged, this, [this] { ShowTotals(); });
+    m_games = Control<QComboBox>(*this, ld::GameCombo);
+    m_games->addItem(QStringLiteral("すべて"));
+    for (const Game game : {Game::Numbers4, Game::Numbers3}) {
+        m_games->addItem(FromUtf8(GameName(game)), static_cast<int>(game));
+    }
+    connect(m_games, &QComboBox::currentIndexChanged, this, [this] { ShowChosenGame(); });
     connect(Control<QPushButton>(*this, ld::CsvButton), &QPushButton::clicked, this, [this] { OnSaveCsv(); });
     connect(Control<QPushButton>(*this, ld::DeleteButton), &QPushButton::clicked, this,
             [this] { OnDelete(); });
@@ -70,14 +79,32 @@ LedgerDialog::~LedgerDialog() = default;
 void LedgerDialog::Refresh()
 {
     ReadRecords();
-    m_history.Refresh();
-    const auto history = m_history.Snapshot();
-    std::vector<DrawSettlement> settlements = SettleLedger(m_records, history->Draws(), history->Details());
-    FillPeriods(settlements);
-    ShowChart(settlements);
-    m_model.Show(std::move(settlements));
-    ShowTotals();
+    m_settlements = SettleRecords();
+    FillPeriods(m_settlements);
+    ShowChosenGame();
     Control<QPushButton>(*this, ld::DeleteButton)->setEnabled(!m_readOnly);
+}
+
+std::vector<DrawSettlement> LedgerDialog::SettleRecords()
+{
+    std::vector<std::shared_ptr<const HistorySnapshot>> snapshots;
+    std::vector<GameHistory> histories;
+    for (HistoryStore* store : m_histories) {
+        store->Refresh();
+        snapshots.push_back(store->Snapshot());
+        histories.push_back({snapshots.back()->Draws(), snapshots.back()->Details()});
+    }
+    return SettleLedger(m_records, histories);
+}
+
+void LedgerDialog::ShowChosenGame()
+{
+    const QVariant game = m_games->currentData();
+    std::vector<DrawSettlement> shown =
+        game.isValid() ? SettlementsOf(m_settlements, static_cast<Game>(game.toInt())) : m_settlements;
+    ShowChart(shown);
+    m_model.Show(std::move(shown));
+    ShowTotals();
 }
 
 // A ledger that cannot be read is said so once and shown empty; one a

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,12 +23,14 @@ class HistoryStore;
 class BalanceChart;
 class Prompter;
 
-// "購入記録": every draw of every purchase recorded, judged against the
-// history with that draw's prizes, in a table; the totals of everything, a
-// year or a month; the running balance beside what random lines of the same
-// counts would have left; the table as CSV; deleting a record (asked
-// first); and a record's lines opened as a new plan. Refresh judges it all
-// again when the history changes.
+// "購入記録": every draw of every purchase recorded, of both games, judged
+// against the history of its game with that draw's prizes, in a table that
+// names each row's game; the rows of both games or of one (ゲーム), and the
+// totals of everything, a year or a month of them; the running balance
+// beside what random lines of the same counts would have left; the rows
+// shown as CSV; deleting a record (asked first); and a record's lines opened
+// as a new plan of its game. Refresh judges it all again when a history
+// changes.
 class LedgerDialog final : public QDialog
 {
     Q_OBJECT
@@ -35,8 +38,9 @@ class LedgerDialog final : public QDialog
 public:
     // `openAsPlan` makes a record's lines the plan; false when the player
     // kept the plan there was.
-    LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath, HistoryStore& history,
-                 std::function<bool(const LedgerRecord&)> openAsPlan);
+    // `histories` holds the store of each game, ナンバーズ4's first.
+    LedgerDialog(QWidget* parent, Prompter& prompter, std::string ledgerPath,
+                 std::array<HistoryStore*, 2> histories, std::function<bool(const LedgerRecord&)> openAsPlan);
     ~LedgerDialog() override;
     LedgerDialog(const LedgerDialog&) = delete;
     LedgerDialog& operator=(const LedgerDialog&) = delete;
@@ -47,7 +51,10 @@ public:
 
 private:
     void ReadRecords();
+    std::vector<DrawSettlement> SettleRecords();
     void FillPeriods(const std::vector<DrawSettlement>& settlements);
+    // The rows of the game chosen, with their chart and totals.
+    void ShowChosenGame();
     void ShowTotals();
     void ShowChart(const std::vector<DrawSettlement>& settlements);
     std::optional<std::int64_t> SelectedRecordId() const;
@@ -58,13 +65,15 @@ private:
 
     Prompter& m_prompter;
     const std::string m_ledgerPath;
-    HistoryStore& m_history;
+    std::array<HistoryStore*, 2> m_histories;
     std::function<bool(const LedgerRecord&)> m_openAsPlan;
     std::vector<LedgerRecord> m_records;
+    std::vector<DrawSettlement> m_settlements; // of both games
     bool m_readOnly = false;
     LedgerTableModel m_model;
     QTableView* m_table = nullptr;
     QComboBox* m_periods = nullptr;
+    QComboBox* m_games = nullptr;
     BalanceChart* m_chart = nullptr;
 };
 

@@ -10,10 +10,10 @@ namespace kestrun {
 namespace {
 
 const std::array<QString, LedgerTableModel::ColumnCount> kHeaders{
-    QStringLiteral("記録"),     QStringLiteral("開催回"),   QStringLiteral("抽せん日"),
-    QStringLiteral("申込"),     QStringLiteral("買い目"),   QStringLiteral("口数"),
-    QStringLiteral("購入金額"), QStringLiteral("当選金額"), QStringLiteral("収支累計"),
-    QStringLiteral("状態")};
+    QStringLiteral("記録"),     QStringLiteral("ゲーム"),   QStringLiteral("開催回"),
+    QStringLiteral("抽せん日"), QStringLiteral("申込"),     QStringLiteral("買い目"),
+    QStringLiteral("口数"),     QStringLiteral("購入金額"), QStringLiteral("当選金額"),
+    QStringLiteral("収支累計"), QStringLiteral("状態")};
 
 QString StatusText(DrawStatus status)
 {
@@ -66,7 +66,8 @@ QVariant LedgerTableModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::TextAlignmentRole) {
         const int column = index.column();
-        const bool text = column == DateColumn || column == PlayTypeColumn || column == StatusColumn;
+        const bool text = column == GameColumn || column == DateColumn || column == PlayTypeColumn ||
+                          column == StatusColumn;
         return QVariant::fromValue(Qt::AlignVCenter | (text ? Qt::AlignLeft : Qt::AlignRight));
     }
     if (role != Qt::DisplayRole) {
@@ -89,6 +90,8 @@ QString LedgerTableModel::CellText(std::size_t row, int column) const
     switch (column) {
     case RecordColumn:
         return QString::number(draw.recordId);
+    case GameColumn:
+        return FromUtf8(GameName(draw.game));
     case DrawColumn:
         return QString::number(draw.drawNumber);
     case DateColumn:

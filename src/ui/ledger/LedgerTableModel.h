@@ -11,8 +11,8 @@
 
 namespace kestrun {
 
-// One row per record and draw, in draw order: the record, the draw and its
-// date, the play type, the lines, the units, cost and payout, the balance of
+// One row per record and draw, in draw order: the record, its game, the
+// draw and its date, the play type, the lines, the units, cost and payout, the balance of
 // the settled draws so far (empty on a draw not settled) and the status. It
 // converts only the rows on screen; Show replaces what it shows.
 class LedgerTableModel final : public QAbstractTableModel
@@ -22,6 +22,7 @@ class LedgerTableModel final : public QAbstractTableModel
 public:
     enum Column {
         RecordColumn,
+        GameColumn,
         DrawColumn,
         DateColumn,
         PlayTypeColumn,

@@ -25,6 +25,17 @@ int EditValue(const QWidget& dialog, int id)
     return Control<QLineEdit>(dialog, id)->text().toInt();
 }
 
+// "買い目 5口（ボックス）"; a purchase of ナンバーズ3 names its game first,
+// as the main window's title does.
+QString LinesText(const LedgerRecord& purchase)
+{
+    const QString game =
+        purchase.game == Game::Numbers4 ? QString() : FromUtf8(GameName(purchase.game)) + QLatin1Char(' ');
+    return game + QStringLiteral("買い目 %1口（%2）")
+                      .arg(purchase.lines.Size())
+                      .arg(FromUtf8(PlayTypeLabel(purchase.playType)));
+}
+
 } // namespace
 
 PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord purchase)
@@ -37,10 +48,7 @@ PurchaseDialog::PurchaseDialog(QWidget* parent, Prompter& prompter, LedgerRecord
     m_exchange.BindInt(pu::DrawsEdit, m_drawCount, {"継続回数", 1, kMostDraws});
     m_exchange.BindInt(pu::UnitsEdit, m_units, {"口数", 1, kMostUnits});
     m_exchange.UpdateData(false);
-    Control<QLabel>(*this, pu::LinesText)
-        ->setText(QStringLiteral("買い目 %1口（%2）")
-                      .arg(m_purchase.lines.Size())
-                      .arg(FromUtf8(PlayTypeLabel(m_purchase.playType))));
+    Control<QLabel>(*this, pu::LinesText)->setText(LinesText(m_purchase));
     for (const int edit : {pu::FirstDrawEdit, pu::DrawsEdit, pu::UnitsEdit}) {
         connect(Control<QLineEdit>(*this, edit), &QLineEdit::textChanged, this, [this] { ShowCost(); });
     }
