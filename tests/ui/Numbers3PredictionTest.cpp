@@ -1,6 +1,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -184,12 +185,16 @@ private slots:
         }
 
         QString predicted;
+        QString boxNote;
         form.Run(id::PatternPrediction, [&](QDialog& dialog) {
             Type(dialog, CountEdit, QStringLiteral("100"));
             Predict(dialog);
             predicted = Control<QPlainTextEdit>(dialog, id::LinesTextBox)->toPlainText();
+            boxNote = Control<QLabel>(dialog, BoxCountText)->text();
         });
         QVERIFY2(EveryLineHasDigits(predicted, 2), qPrintable(predicted));
+        // Bought in their order, as straight lines are: no count of boxes.
+        QCOMPARE(boxNote, QString());
         QCOMPARE(form.view->Plan().Lines().Size(), std::size_t{100});
         QCOMPARE(form.view->Plan().PlayType(), PlayType::Mini);
     }

@@ -28,10 +28,11 @@ constexpr int kMostPatterns = 100;
 constexpr int kJobStartProgress = 20;
 
 // With box or set, numbers of one box can be among the lines (0090 and 9000
-// score the same box): the player sees how many boxes the lines cover.
+// score the same box): the player sees how many boxes the lines cover. A
+// ミニ line, like a straight one, is bought in its order.
 std::string BoxCountNote(const PatternList& lines, PlayType playType)
 {
-    if (playType == PlayType::Straight) {
+    if (playType != PlayType::Box && playType != PlayType::Set) {
         return {};
     }
     const std::size_t boxes = CountBoxGroups(lines);
