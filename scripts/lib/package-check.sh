@@ -19,6 +19,7 @@ KESTRUN_PACKAGE_FILES=(
     /usr/share/icons/hicolor/128x128/apps/kestrun.png
     /usr/share/icons/hicolor/256x256/apps/kestrun.png
     /usr/share/icons/hicolor/scalable/apps/kestrun.svg
+    /usr/share/kestrun/numbers3-history.csv
     /usr/share/kestrun/numbers4-history.csv
     /usr/share/man/man1/kestrun-cli.1.gz
     /usr/share/man/man1/kestrun.1.gz
@@ -194,16 +195,19 @@ kestrun_check_mime() {
     echo "MIME: *.krn is ${KESTRUN_MIME_TYPES[*]}, opened by kestrun.desktop"
 }
 
-# The history that comes with the program imports whole into a new
-# player's empty history.
+# Each game's history that comes with the program imports whole into a new
+# player's empty history of that game.
 kestrun_check_bundled_history() {
-    local database="$KESTRUN_CHECK_WORK/bundled/Numbers4DB.dat" summary
-    summary=$(kestrun_session kestrun-cli db --file "$database" import --bundled 2>&1) ||
-        kestrun_package_fail "db import --bundled failed: $summary"
-    if ! grep -q '^追加: 7054件$' <<<"$summary"; then
-        kestrun_package_fail "db import --bundled did not add the 7054 draws: $summary"
-    fi
-    echo "Bundled history: the installed history imports its 7054 draws"
+    local game database summary
+    for game in 4 3; do
+        database="$KESTRUN_CHECK_WORK/bundled/Numbers${game}DB.dat"
+        summary=$(kestrun_session kestrun-cli db --game "$game" --file "$database" import --bundled 2>&1) ||
+            kestrun_package_fail "db import --bundled --game $game failed: $summary"
+        if ! grep -q '^追加: 7105件$' <<<"$summary"; then
+            kestrun_package_fail "db import --bundled --game $game did not add the 7105 draws: $summary"
+        fi
+    done
+    echo "Bundled history: each installed history imports its 7105 draws"
 }
 
 # The installed kestrun-cli finds the module that draws the mark sheets'

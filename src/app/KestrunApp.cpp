@@ -58,13 +58,18 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     analysis.workedStartDrawNumber = analysis.startDrawNumber;
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
-    m_resultsCheck = std::make_unique<StartupResultsCheck>(m_settings, m_session->History());
+    m_resultsCheck = std::make_unique<StartupResultsCheck>(
+        m_settings,
+        [session = m_session.get()](Game game) -> HistoryStore& { return session->History(game); },
+        [session = m_session.get()] { return session->Game(); });
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::Reported, m_frame.get(),
                      [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
     QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(), [this] {
         m_frame->UpdateCommandStates();
         ShowWhetherHistoryIsMissing();
     });
+    QObject::connect(m_session.get(), &PlayerSession::GameChanged, m_frame.get(),
+                     [this] { ShowWhetherHistoryIsMissing(); });
     // The history is read after the first paint: the window need not wait for it.
     QTimer::singleShot(0, m_frame.get(), [this] { ShowWhetherHistoryIsMissing(); });
     BindWindowCommands(

@@ -28,6 +28,7 @@
 #include "resources/MainFrameResources.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "ui/GameTitle.h"
 
 namespace kestrun {
 namespace {
@@ -59,13 +60,6 @@ QString ButtonName(QString text)
 int GameCommand(Game game)
 {
     return game == Game::Numbers3 ? id::GameNumbers3 : id::GameNumbers4;
-}
-
-// The title names the game when it is ナンバーズ3: a ナンバーズ4 plan's title
-// stays as it always was.
-QString GameInTitle(Game game)
-{
-    return game == Game::Numbers4 ? QString() : QLatin1Char(' ') + FromUtf8(GameName(game));
 }
 
 } // namespace
@@ -324,7 +318,8 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::ShowHistoryMissing(bool missing)
 {
-    m_idlePane->setText(missing ? QString::fromUtf8(kNoHistoryText) : QString::fromUtf8(text::kIdlePrompt));
+    m_idlePane->setText(missing ? QString::fromStdString(NoHistoryText(ShownGame()))
+                                : QString::fromUtf8(text::kIdlePrompt));
 }
 
 void CMainFrame::CreateStatusBar()

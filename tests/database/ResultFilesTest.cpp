@@ -80,11 +80,17 @@ TEST(ResultFilesDownloadTest, TheFolderAddressMayLackItsSlash)
 TEST(ResultFilesDownloadTest, NoWinnersReadsAsNoneAndAnUnknownCategoryStaysEmpty)
 {
     PublishedDraw draw;
-    draw.winningNumber = "1111";
-    draw.categories = {CategoryResult{0, 0}, CategoryResult{0, 84000}, CategoryResult{52, 546000},
-                       CategoryResult{}};
-    const DrawResult result = DrawResultOf(draw);
-    EXPECT_EQ(result.prizes, (PerCategory<std::string>{Sjis("該当なし"), Sjis("該当なし"), "546,000", ""}));
+    draw.numbers4.winningNumber = "1111";
+    draw.numbers4.categories = {CategoryResult{0, 0}, CategoryResult{0, 84000}, CategoryResult{52, 546000},
+                                CategoryResult{}};
+    draw.numbers3.winningNumber = "111";
+    draw.numbers3.categories = {CategoryResult{1, 90000}, CategoryResult{}, CategoryResult{},
+                                CategoryResult{}, CategoryResult{0, 0}};
+    EXPECT_EQ(DrawResultOf(draw, Game::Numbers4).prizes,
+              (PerCategory<std::string>{Sjis("該当なし"), Sjis("該当なし"), "546,000", ""}));
+    const DrawResult numbers3 = DrawResultOf(draw, Game::Numbers3);
+    EXPECT_EQ(numbers3.winningNumber, "111");
+    EXPECT_EQ(numbers3.prizes, (PerCategory<std::string>{"90,000", "", "", "", Sjis("該当なし")}));
 }
 
 struct FailureCase {
@@ -643,6 +649,142 @@ TEST_F(ResultFilesUpdateTest, TheExportHoldsTheDatesPrizesWinnersAndSales)
               "7123," +
                   DateOf(7123) + "," + winning + "," + digits +
                   "1008000,84000,546000,42000,9,203,52,745,190686200\n");
+}
+
+// Both games from one update: each draw's file is asked for once and gives
+// each game the draw its history misses.
+class BothGamesUpdateTest : public ::testing::Test
+{
+protected:
+    std::vector<UpdateReport> Update(const ResultsServer& server)
+    {
+        UpdateRequest request;
+        request.options = FilesOptions(FilesAddress(server));
+        HistoryStore* const stores[] = {&m_numbers4, &m_numbers3};
+        return UpdateHistories(stores, request);
+    }
+
+    static std::vector<std::string> Numbers3Of(std::int32_t first, std::int32_t last)
+    {
+        std::vector<std::string> numbers;
+        for (std::int32_t draw = first; draw <= last; ++draw) {
+            numbers.push_back(Numbers3WinningNumberOf(draw));
+        }
+        return numbers;
+    }
+
+    TemporaryFolder m_folder;
+    HistoryStore m_numbers4{m_folder.PathOf("Numbers4DB.dat"), Game::Numbers4};
+    HistoryStore m_numbers3{m_folder.PathOf("Numbers3DB.dat"), Game::Numbers3};
+};
+
+TEST_F(BothGamesUpdateTest, EachFileIsReadOnceForTheDrawsEitherGameMisses)
+{
+    const ResultsServer server(PublishedDraws(7118, 7123).Pages());
+    ASSERT_TRUE(SaveHistory(History(7118, 7121), m_numbers4.DatabasePath()));
+    CNumbersDataBase numbers3;
+    numbers3.m_game = Game::Numbers3;
+    numbers3.InsertDraw("7119", Numbers3WinningNumberOf(7119));
+    ASSERT_TRUE(SaveHistory(numbers3, m_numbers3.DatabasePath()));
+
+    const std::vector<UpdateReport> reports = Update(server);
+
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports[0].game, Game::Numbers4);
+    EXPECT_EQ(reports[0].added, DrawsFrom(7122, 7123));
+    EXPECT_EQ(reports[1].game, Game::Numbers3);
+    EXPECT_EQ(reports[1].added, DrawsFrom(7120, 7123));
+    EXPECT_EQ(server.RequestedTargets(), Targets(DrawsFrom(7120, 7123)));
+    EXPECT_EQ(m_numbers3.Snapshot()->Draws().m_winningNumbers, Numbers3Of(7119, 7123));
+    const DrawDetails* details = m_numbers3.Snapshot()->DetailsOf(7123);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->prizes[CategoryIndex(HitKind::Mini)], 8400);
+    EXPECT_EQ(details->winners[CategoryIndex(HitKind::Mini)], 360);
+    EXPECT_EQ(details->sales, 69198600);
+    // Each history is whole: each is stamped, and its details file reads again.
+    for (const HistoryStore* store : {&m_numbers4, &m_numbers3}) {
+        EXPECT_FALSE(ReadUpdateStamp(store->DatabasePath()).empty());
+        EXPECT_TRUE(LoadDrawDetails(store->DatabasePath(), store->Game()));
+    }
+    EXPECT_EQ(UpdateMessageFor(reports, {}).text.bytes,
+              "【ナンバーズ4】\n第7122〜7123回の結果を追加しました。\n"
+              "【ナンバーズ3】\n第7120〜7123回の結果を追加しました。");
+}
+
+// A file whose ナンバーズ３ section is damaged cannot be trusted for either
+// game: neither history takes that draw, the update ends there and says why,
+// and what came before it stays.
+TEST_F(BothGamesUpdateTest, ADamagedNumbers3SectionMidwayAddsNeitherGamesDraw)
+{
+    OperatorSite site = PublishedDraws(7120, 7123);
+    std::string damaged = RealResultFileText();
+    damaged.replace(damaged.find("第7123回"), std::string_view("第7123回").size(), "第7122回");
+    damaged.replace(damaged.find("ストレート,412"), std::string_view("ストレート,412").size(),
+                    "ストレート,9822");
+    site.files[7122] = {200, Sjis(damaged)};
+    const ResultsServer server(site.Pages());
+
+    const std::vector<UpdateReport> reports = Update(server);
+
+    for (const UpdateReport& report : reports) {
+        EXPECT_EQ(report.added, DrawsFrom(7120, 7121));
+        EXPECT_EQ(report.failedDraw, 7122);
+        EXPECT_TRUE(report.Failed());
+    }
+    EXPECT_EQ(m_numbers4.Snapshot()->Newest(), 7121);
+    EXPECT_EQ(m_numbers3.Snapshot()->Newest(), 7121);
+    EXPECT_TRUE(ReadUpdateStamp(m_numbers3.DatabasePath()).empty());
+    const UpdateMessage message = UpdateMessageFor(reports, {});
+    EXPECT_TRUE(message.warning);
+    EXPECT_NE(message.text.bytes.find("結果ファイルではありません（欄の内容が混じっています）。"),
+              std::string::npos)
+        << message.text.bytes;
+    EXPECT_NE(message.text.bytes.find("第7122回の結果を取得できないため、更新を終えました。"),
+              std::string::npos);
+}
+
+// The month pages carry ナンバーズ4 alone: ナンバーズ3 asks nothing and says why.
+TEST(MonthPagesUpdateTest, RefusesNumbers3WithTheReasonAndAsksNothing)
+{
+    const TemporaryFolder folder;
+    HistoryStore store(folder.PathOf("Numbers3DB.dat"), Game::Numbers3);
+    UpdateRequest request;
+    request.options.source = ResultSourceKind::MonthPages;
+    request.options.server = "http://127.0.0.1:9";
+
+    const UpdateReport report = UpdateHistory(store, request);
+
+    ASSERT_TRUE(report.failure);
+    EXPECT_EQ(report.failure->code, DownloadErrorCode::GameNotCarried);
+    EXPECT_TRUE(report.added.empty());
+    EXPECT_EQ(UpdateMessageOf(report).text.bytes, "ナンバーズ3の結果は結果ファイルにだけあります。「結果サー"
+                                                  "バー設定」で「結果ファイル（現行）」を選んでください。");
+}
+
+// The game played is always updated; the other one when the source carries
+// it and its history holds draws, so that an empty one can still start from
+// its bundled history whole.
+TEST(StoresToUpdateTest, TakeTheGamePlayedAndTheOtherWhenItHoldsDraws)
+{
+    const TemporaryFolder folder;
+    HistoryStore numbers4(folder.PathOf("Numbers4DB.dat"), Game::Numbers4);
+    HistoryStore numbers3(folder.PathOf("Numbers3DB.dat"), Game::Numbers3);
+    HistoryStore* const both[] = {&numbers4, &numbers3};
+    using Stores = std::vector<HistoryStore*>;
+    EXPECT_EQ(StoresToUpdate(ResultSourceKind::Files, Game::Numbers4, both), Stores{&numbers4});
+    EXPECT_EQ(StoresToUpdate(ResultSourceKind::Files, Game::Numbers3, both), Stores{&numbers3});
+    ASSERT_TRUE(numbers3.Write([](HistoryState& state) -> std::expected<void, SjisMessage> {
+        state.database.InsertDraw("7000", "123");
+        return {};
+    }));
+    ASSERT_TRUE(numbers4.Write([](HistoryState& state) -> std::expected<void, SjisMessage> {
+        state.database.InsertDraw("7000", "1234");
+        return {};
+    }));
+    EXPECT_EQ(StoresToUpdate(ResultSourceKind::Files, Game::Numbers4, both), (Stores{&numbers4, &numbers3}));
+    EXPECT_EQ(StoresToUpdate(ResultSourceKind::MonthPages, Game::Numbers4, both), Stores{&numbers4});
+    EXPECT_EQ(StoresToUpdate(ResultSourceKind::MonthPages, Game::Numbers3, both),
+              (Stores{&numbers4, &numbers3}));
 }
 
 } // namespace

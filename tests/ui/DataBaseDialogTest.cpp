@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -785,14 +786,42 @@ private slots:
             import.accept();
         });
         window.Click(id::database::BundledImportButton);
-        QVERIFY2(summary.startsWith(Utf8("インポートしました。\n追加: 7054件")), qPrintable(summary));
-        QCOMPARE(window.Rows().size(), 7054);
-        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("7055"));
+        QVERIFY2(summary.startsWith(Utf8("インポートしました。\n追加: 7105件")), qPrintable(summary));
+        QCOMPARE(window.Rows().size(), 7105);
+        QCOMPARE(window.Text(id::DrawNumberEdit), QStringLiteral("7106"));
         QVERIFY(window.dialog->Changed());
         QVERIFY(window.Button(id::database::BundledImportButton).isHidden());
         QVERIFY(Control<QLabel>(*window.dialog, id::database::ImportHint)->isHidden());
         QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
-                 Utf8("最新: 第7054回（2026-08-21）／最終更新: なし"));
+                 Utf8("最新: 第7105回（2026-11-02）／最終更新: なし"));
+    }
+
+    // Playing ナンバーズ3, the window names the game and shows, edits and
+    // imports ナンバーズ3's own history: three digits, its bundled copy, and
+    // nothing of ナンバーズ4's.
+    void theNumbers3WindowKeepsItsOwnHistory()
+    {
+        DataBaseWindow window(DatabaseOf({"7000"}));
+        window.dialog.reset();
+        window.session.SetGame(Game::Numbers3);
+        window.Open({}, BundledNumbers3HistoryPath());
+        QVERIFY2(window.dialog->windowTitle().endsWith(Utf8(" ナンバーズ3")),
+                 qPrintable(window.dialog->windowTitle()));
+        QVERIFY(window.Rows().isEmpty());
+        window.Type(id::DrawNumberEdit, QStringLiteral("7001"));
+        window.Type(id::WinningNumberEdit, QStringLiteral("1234"));
+        window.Click(id::database::AddButton);
+        QCOMPARE(window.Messages(), Utf8List({"数字が正しく入力されていません。\n当選番号: 000〜999"}));
+        window.Type(id::WinningNumberEdit, QStringLiteral("019"));
+        window.Click(id::database::AddButton);
+        QCOMPARE(window.Rows(), QStringList{QStringLiteral("7001 019")});
+        const QAbstractItemModel& model = *window.List().model();
+        QCOMPARE(model.columnCount(), 8);
+        QCOMPARE(model.headerData(7, Qt::Horizontal).toString(), Utf8("ミニ"));
+        QCOMPARE(window.session.History(Game::Numbers4).Snapshot()->DrawCount(), 1U);
+        QVERIFY(std::filesystem::exists(window.folder.PathOf("Numbers3DB.dat")));
+        QCOMPARE(Control<QLabel>(*window.dialog, id::database::StandingText)->text(),
+                 Utf8("最新: 第7001回／最終更新: なし"));
     }
 
     void theCheckAtStartAddsNewResultsAndSaysSo()

@@ -341,6 +341,15 @@ private slots:
             QStringLiteral("履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
         QVERIFY(ImportHistory(application.app.Session().History(), "draw_no,winning_number\n1,1149\n"));
         QTRY_COMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
+        // Each game's history is its own: playing ナンバーズ3 asks for its one.
+        frame.Action(id::GameNumbers3)->trigger();
+        QTRY_COMPARE(
+            frame.IdlePane().text(),
+            QStringLiteral(
+                "ナンバーズ3の履歴がありません。「データベース」の「管理」か「インポート」で取り込めます。"));
+        QVERIFY(ImportHistory(application.app.Session().History(Game::Numbers3),
+                              "draw_no,winning_number\n1,191\n"));
+        QTRY_COMPARE(frame.IdlePane().text(), QStringLiteral("レディ"));
     }
 
     // Every item of a menu has its own mnemonic, the program's own items too.

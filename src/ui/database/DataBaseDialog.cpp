@@ -26,6 +26,7 @@
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
+#include "ui/GameTitle.h"
 #include "ui/PlayerSession.h"
 #include "ui/database/HistoryImportDialog.h"
 
@@ -42,12 +43,13 @@ constexpr int kWinningNumberWidth = 70;
 CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
                                          PlayerSession& session, std::string drawNumber,
                                          std::string winningNumber, std::string bundledHistory)
-    : JobDialog(parent, prompter), m_settings(settings), m_history(session.History()),
+    : JobDialog(parent, prompter), m_settings(settings), m_session(session), m_history(session.History()),
       m_bundledHistory(std::move(bundledHistory)), m_model(m_database, DrawListModel::WithDetails{m_details}),
       m_drawNumber(std::move(drawNumber)), m_winningNumber(std::move(winningNumber)),
       m_exchange(*this, prompter)
 {
     BuildDialog(DataBaseDialogTemplate(), *this);
+    NameGameInTitle(*this, m_history.Game());
     SetJobControls({id::database::AddButton, id::database::ChangeButton, id::database::DownloadButton,
                     id::database::AutoUpdateButton, id::database::UndoButton});
     KeepResultsOfStoppedJobs();
@@ -70,7 +72,7 @@ CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, Se
     }
     // The details read best at their own widths, to the right of the
     // template's two; the newest draws are the ones a player looks for.
-    for (int column = DrawListModel::kDateColumn; column < DrawListModel::kDetailColumnCount; ++column) {
+    for (int column = DrawListModel::kDateColumn; column < m_model.columnCount(); ++column) {
         m_list->resizeColumnToContents(column);
     }
     MakeResizable();
@@ -234,7 +236,8 @@ void CNumbersDataBaseDlg::WriteHandEdit(
         return {};
     });
     if (!written) {
-        const auto named = NamingRefusedText(written.error(), m_drawNumber, m_winningNumber);
+        const auto named =
+            NamingRefusedText(written.error(), m_history.Game(), m_drawNumber, m_winningNumber);
         if (named) {
             m_prompter.Warn(this, *named);
         } else {

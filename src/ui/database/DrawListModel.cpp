@@ -64,7 +64,7 @@ int DrawListModel::columnCount(const QModelIndex& parent) const
         return 0;
     }
     if (m_details != nullptr) {
-        return kDetailColumnCount;
+        return kFirstPrizeColumn + static_cast<int>(CategoryCount(m_database.m_game));
     }
     return m_markedPosition ? kDigitMarkColumnCount : ColumnCount;
 }
@@ -98,9 +98,12 @@ QVariant DrawListModel::headerData(int section, Qt::Orientation orientation, int
         return QStringLiteral("開催回");
     }
     if (m_details != nullptr && section >= kDateColumn) {
-        static const std::array<QString, 5> kTitles{
-            QStringLiteral("開催日"), QStringLiteral("ストレート"), QStringLiteral("ボックス"),
-            QStringLiteral("セット（ストレート）"), QStringLiteral("セット（ボックス）")};
+        static const std::array<QString, 6> kTitles{QStringLiteral("開催日"),
+                                                    QStringLiteral("ストレート"),
+                                                    QStringLiteral("ボックス"),
+                                                    QStringLiteral("セット（ストレート）"),
+                                                    QStringLiteral("セット（ボックス）"),
+                                                    QStringLiteral("ミニ")};
         return kTitles[static_cast<std::size_t>(section - kDateColumn)];
     }
     return m_markedPosition ? QString::number(section - kFirstDigitColumn) : QStringLiteral("当選数字");

@@ -18,8 +18,8 @@ class DrawDetailsStore;
 // database's own lists, converting only the rows on screen, so a history of
 // ten thousand draws fills at once; Refill tells the view the lists changed.
 // The management window's list adds, after its two, the draw's date and the
-// prize per line of each category from the history's details ("該当なし" when
-// nobody won, empty when not known).
+// prize per line of each category of the history's game from its details
+// ("該当なし" when nobody won, empty when not known).
 class DrawListModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -40,7 +40,6 @@ public:
     };
     static constexpr int kDateColumn = 2;
     static constexpr int kFirstPrizeColumn = 3;
-    static constexpr int kDetailColumnCount = 7;
 
     explicit DrawListModel(const CNumbersDataBase& database, QObject* parent = nullptr);
     DrawListModel(const CNumbersDataBase& database, MarkedPosition marked, QObject* parent = nullptr);

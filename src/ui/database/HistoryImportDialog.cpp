@@ -15,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
+#include "ui/GameTitle.h"
 
 namespace kestrun {
 
@@ -29,6 +30,7 @@ HistoryImportDialog::HistoryImportDialog(QWidget* parent, Prompter& prompter, Se
     : JobDialog(parent, prompter), m_settings(settings), m_history(history)
 {
     BuildDialog(HistoryImportDialogTemplate(), *this);
+    NameGameInTitle(*this, m_history.Game());
     SetJobControls({id::historyImport::BrowseButton, id::historyImport::ImportButton});
     KeepResultsOfStoppedJobs();
     FindControl(*this, id::historyImport::Summary)->setAccessibleName(QStringLiteral("インポートの結果"));
