@@ -52,13 +52,16 @@ void DropAllEqualForBoxAndSet(PatternList& candidates, LineKind kind)
 
 CandidateScorer::CandidateScorer(const CellScores& scores, DigitOrder order,
                                  std::string_view previousWinningNumber, DigitSpan span)
-    : m_span(span), m_previous(OccurrencesOf(previousWinningNumber, span))
 {
+    const DigitOccurrences previous = OccurrencesOf(previousWinningNumber, span);
     for (int position = span.first; position < span.End(); ++position) {
+        const auto p = static_cast<std::size_t>(position);
         for (int digit = 0; digit < kDigitCount; ++digit) {
-            m_digitScores[static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)] =
-                order == DigitOrder::Positional ? CellScore(scores, position, digit)
-                                                : BestScoreAtAnyPosition(scores, digit, span);
+            const auto d = static_cast<std::size_t>(digit);
+            m_digitScores[p][d] = order == DigitOrder::Positional
+                                      ? CellScore(scores, position, digit)
+                                      : BestScoreAtAnyPosition(scores, digit, span);
+            m_previousPairs[p][d] = previous[d];
         }
     }
 }

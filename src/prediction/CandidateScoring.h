@@ -34,25 +34,28 @@ public:
                     DigitSpan span = {});
 
     // Digits read from a damaged plan may be out of range; they score nothing.
-    // Inline: called for every candidate of every prediction.
+    // Inline: called for every candidate of every prediction, so it walks all
+    // four positions, which the tables give nothing outside the span.
     int Score(const NumberPattern& candidate) const
     {
         int score = 0;
         int equalPairs = 0;
-        for (int position = m_span.first; position < m_span.End(); ++position) {
-            const int digit = candidate.digits[static_cast<std::size_t>(position)];
+        for (std::size_t position = 0; position < candidate.digits.size(); ++position) {
+            const int digit = candidate.digits[position];
             if (digit >= 0 && digit < kDigitCount) {
-                score += m_digitScores[static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)];
-                equalPairs += m_previous[static_cast<std::size_t>(digit)];
+                score += m_digitScores[position][static_cast<std::size_t>(digit)];
+                equalPairs += m_previousPairs[position][static_cast<std::size_t>(digit)];
             }
         }
         return score + (equalPairs == 1 ? 8 : 0);
     }
 
 private:
-    DigitSpan m_span;
-    std::array<std::array<int, kDigitCount>, kPositionCount> m_digitScores{};
-    DigitOccurrences m_previous{};
+    using PositionTable = std::array<std::array<int, kDigitCount>, kPositionCount>;
+    PositionTable m_digitScores{};
+    // How often the digit occurs in the previous winning number, at the
+    // positions of the span.
+    PositionTable m_previousPairs{};
 };
 
 // The best of candidates offered in their order: by falling score, equal

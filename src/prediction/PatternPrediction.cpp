@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "prediction/CandidateScoring.h"
@@ -13,98 +12,82 @@ namespace {
 
 using DigitLists = std::array<std::vector<int>, kPositionCount>;
 
-DigitLists DigitsInRankingOrder(const CellRanking& ranking)
+// Each position's digits in ranking order; a position the lines do not
+// hold has the one digit 0 their numbers keep there.
+DigitLists DigitsInRankingOrder(const CellRanking& ranking, DigitSpan span)
 {
     DigitLists digits;
     for (const int cell : ranking) {
-        digits[static_cast<std::size_t>(cell / kDigitCount)].push_back(cell % kDigitCount);
+        if (span.Holds(cell / kDigitCount)) {
+            digits[static_cast<std::size_t>(cell / kDigitCount)].push_back(cell % kDigitCount);
+        }
+    }
+    for (int position = 0; position < kPositionCount; ++position) {
+        if (!span.Holds(position)) {
+            digits[static_cast<std::size_t>(position)] = {0};
+        }
     }
     return digits;
 }
 
-// Calls visit for every number of the span's positions, each position's
-// digits in list order, the last position varying fastest.
+// Calls visit for every candidate, the last position varying fastest; the
+// running flag is tested before each digit of the first. False when stopped.
 template <typename Visit>
-void ForEachNumberFrom(const DigitLists& digits, DigitSpan span, int position, NumberPattern& number,
-                       Visit& visit)
+bool ForEachCandidate(const DigitLists& digits, const RunningFlag& running, Visit&& visit)
 {
-    if (position == span.End()) {
-        visit(std::as_const(number));
-        return;
-    }
-    for (const int digit : digits[static_cast<std::size_t>(position)]) {
-        number.digits[static_cast<std::size_t>(position)] = digit;
-        ForEachNumberFrom(digits, span, position + 1, number, visit);
-    }
-}
-
-// Every candidate, the first position's digits outermost; the running flag
-// is tested before each of them. False when stopped.
-template <typename Visit>
-bool ForEachCandidate(const DigitLists& digits, DigitSpan span, const RunningFlag& running, Visit&& visit)
-{
-    NumberPattern number;
-    for (const int first : digits[static_cast<std::size_t>(span.first)]) {
+    for (const int thousands : digits[0]) {
         if (running == 0) {
             return false;
         }
-        number.digits[static_cast<std::size_t>(span.first)] = first;
-        ForEachNumberFrom(digits, span, span.first + 1, number, visit);
+        for (const int hundreds : digits[1]) {
+            for (const int tens : digits[2]) {
+                for (const int ones : digits[3]) {
+                    visit(NumberPattern{{thousands, hundreds, tens, ones}});
+                }
+            }
+        }
     }
     return true;
 }
 
-// The number the span's digits make, the first position the highest.
-int PatternValue(const NumberPattern& pattern, DigitSpan span)
+int PatternValue(const NumberPattern& pattern)
 {
-    int value = 0;
-    for (int position = span.first; position < span.End(); ++position) {
-        value = value * 10 + pattern.digits[static_cast<std::size_t>(position)];
-    }
-    return value;
+    const auto& d = pattern.digits;
+    return ((d[0] * 10 + d[1]) * 10 + d[2]) * 10 + d[3];
 }
 
-// The value of a winning number's digits at the span's positions, or -1.
-// Read for every stored draw at every prediction, so it reads the bytes
-// itself.
+// The value, as PatternValue gives it, of the number the winning number's
+// digits make at the span's positions, or -1. Read for every stored draw at
+// every prediction, so it reads the bytes itself.
 int WinningValue(std::string_view winningNumber, DigitSpan span)
 {
     if (winningNumber.size() < static_cast<std::size_t>(span.End())) {
         return -1;
     }
-    int value = 0;
+    NumberPattern number;
     for (int position = span.first; position < span.End(); ++position) {
         const char c = winningNumber[static_cast<std::size_t>(position)];
         if (c < '0' || c > '9') {
             return -1;
         }
-        value = value * 10 + (c - '0');
+        number.digits[static_cast<std::size_t>(position)] = c - '0';
     }
-    return value;
-}
-
-int NumbersOfSpan(DigitSpan span)
-{
-    int numbers = 1;
-    for (int i = 0; i < span.count; ++i) {
-        numbers *= kDigitCount;
-    }
-    return numbers;
+    return PatternValue(number);
 }
 
 // The candidates still in play, one byte per number (bytes: a bit vector
 // costs a shift and mask per look-up). Candidates are unique numbers, so
-// they are marked by value and never listed.
+// they are marked by value and never listed; the digits a number of the
+// span does not use stay 0, so every game's numbers have a value here.
 struct CandidateMarks {
     DigitSpan span;
-    std::vector<unsigned char> inPlay =
-        std::vector<unsigned char>(static_cast<std::size_t>(NumbersOfSpan(span)), 0);
+    std::vector<unsigned char> inPlay = std::vector<unsigned char>(10000, 0);
     std::size_t count = 0;
 
     unsigned char& Mark(int value) { return inPlay[static_cast<std::size_t>(value)]; }
     bool InPlay(const NumberPattern& candidate) const
     {
-        return inPlay[static_cast<std::size_t>(PatternValue(candidate, span))] != 0;
+        return inPlay[static_cast<std::size_t>(PatternValue(candidate))] != 0;
     }
 };
 
@@ -112,8 +95,8 @@ CandidateMarks MarkCandidates(const DigitLists& digits, DigitSpan span)
 {
     CandidateMarks marks{span};
     const RunningFlag running{1};
-    ForEachCandidate(digits, span, running, [&marks](const NumberPattern& candidate) {
-        marks.Mark(PatternValue(candidate, marks.span)) = 1;
+    ForEachCandidate(digits, running, [&marks](const NumberPattern& candidate) {
+        marks.Mark(PatternValue(candidate)) = 1;
         ++marks.count;
     });
     return marks;
@@ -147,8 +130,10 @@ void UnmarkAllEqualForBoxAndSet(CandidateMarks& marks, PlayType playType)
     }
     for (int digit = 0; digit < kDigitCount; ++digit) {
         NumberPattern allEqual;
-        std::ranges::fill(allEqual.digits, digit);
-        marks.Mark(PatternValue(allEqual, marks.span)) = 0;
+        for (int position = marks.span.first; position < marks.span.End(); ++position) {
+            allEqual.digits[static_cast<std::size_t>(position)] = digit;
+        }
+        marks.Mark(PatternValue(allEqual)) = 0;
     }
 }
 
@@ -165,7 +150,7 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     ExcludeCells(ranking, input.options, input.start.previousWinningNumber, database);
     progress(50);
     const DigitSpan span = LineDigits(database.m_game, input.playType);
-    const DigitLists digits = DigitsInRankingOrder(ranking);
+    const DigitLists digits = DigitsInRankingOrder(ranking, span);
     CandidateMarks marks = MarkCandidates(digits, span);
     progress(70);
     if (!ThinByPastWinningNumbers(marks, database, running)) {
@@ -176,7 +161,7 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
                                  input.playType == PlayType::Box ? DigitOrder::Any : DigitOrder::Positional,
                                  input.start.previousWinningNumber, span);
     BestCandidates best(static_cast<std::size_t>(input.patternCount));
-    const bool finished = ForEachCandidate(digits, span, running, [&](const NumberPattern& candidate) {
+    const bool finished = ForEachCandidate(digits, running, [&](const NumberPattern& candidate) {
         // Scored whether in play or not: one test of both that rarely
         // passes costs less than a test of the marks that often fails.
         const int score = scorer.Score(candidate);

@@ -4,9 +4,9 @@
 
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
-#include "platform/SjisText.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
+#include "ui/GameTitle.h"
 
 namespace kestrun {
 
@@ -15,10 +15,7 @@ PredictionDialog::PredictionDialog(QWidget* parent, Prompter& prompter, const Di
     : JobDialog(parent, prompter), m_exchange(*this, prompter)
 {
     BuildDialog(dialogTemplate, *this);
-    // As the main window's title: ナンバーズ4's stays as it always was.
-    if (game != Game::Numbers4) {
-        setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(game)));
-    }
+    NameGameInTitle(*this, game);
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
     SetJobControls({id::prediction::StartButton, id::Ok, id::Cancel}, stop);
