@@ -34,9 +34,9 @@ CommandResult Status(std::string_view sjisStatus)
     return ToUtf8(sjisStatus) + "\n";
 }
 
-std::string LinesText(const PatternList& lines)
+std::string LinesText(const PatternList& lines, DigitSpan span)
 {
-    return WithLfLineEnds(ToUtf8(ListText(lines)));
+    return WithLfLineEnds(ToUtf8(ListText(lines, span)));
 }
 
 } // namespace kestrun

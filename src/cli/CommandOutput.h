@@ -29,7 +29,8 @@ std::unexpected<std::string> Failure(std::string_view sjisMessage);
 // The status text the window would show when the command has ended.
 CommandResult Status(std::string_view sjisStatus);
 
-// Purchase lines as the list text shows them, one per output line.
-std::string LinesText(const PatternList& lines);
+// Purchase lines of the span's positions as the list text shows them, one
+// per output line.
+std::string LinesText(const PatternList& lines, DigitSpan span = {});
 
 } // namespace kestrun

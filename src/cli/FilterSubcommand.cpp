@@ -19,14 +19,17 @@ struct FilterArguments {
     std::string planPath;
     PlanGame game{planPath};
     LineFilterSet filters;
-    std::string databasePath = DefaultDatabasePath();
+    std::string databasePath; // the plan's game's database where the windows keep it when empty
 };
 
 CommandResult FilterLinesIn(CKestrunDoc& doc, const FilterArguments& arguments)
 {
     CNumbersDataBase history;
     if (arguments.filters.notWonWithin) {
-        auto loaded = LoadDatabaseFile(arguments.databasePath);
+        // The recent winners are of the plan's game.
+        const Game game = doc.Game();
+        auto loaded = LoadDatabaseFile(
+            arguments.databasePath.empty() ? DefaultDatabasePath(game) : arguments.databasePath, game);
         if (!loaded) {
             return std::unexpected(loaded.error());
         }
@@ -57,8 +60,9 @@ void AddFilterSubcommand(CLI::App& app, CommandRun& run)
     // first): as many digits as the plan's lines hold.
     AddFilterOptions(command, arguments->filters, "--exclude,--exclude-numbers",
                      [arguments] { return arguments->game.StoredKind().value_or(LineKind{}); });
-    command.add_option("--db", arguments->databasePath, "--not-won-within が読む結果データベース")
-        ->capture_default_str()
+    command
+        .add_option("--db", arguments->databasePath,
+                    "--not-won-within が読むプランのゲームの結果データベース。指定しないときはその既定の場所")
         ->type_name("FILE");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return ChangePlan(arguments->planPath, settings, MissingPlan::Fails,

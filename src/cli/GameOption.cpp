@@ -36,8 +36,6 @@ std::optional<LineKind> PlanGame::StoredKind() const
     return plan.LineKind();
 }
 
-namespace {
-
 LineKind ResolvedKind(const PlanGame& game)
 {
     const std::optional<LineKind> stored = game.StoredKind();
@@ -46,8 +44,6 @@ LineKind ResolvedKind(const PlanGame& game)
     }
     return stored.value_or(LineKind{game.requested.value_or(Game::Numbers4)});
 }
-
-} // namespace
 
 std::string PlanGameMismatch(const std::string& planPath, Game stored, Game requested)
 {
@@ -80,6 +76,13 @@ void AddPlanGame(CLI::App& command, PlanGame& game, std::function<void(LineKind)
 void RefuseForGame(const std::string& option, Game game, const std::string& what)
 {
     throw CLI::ValidationError(option + ": " + GameName(game).bytes + "では" + what);
+}
+
+void RefuseUnsoldPlayType(Game game, PlayType playType)
+{
+    if (!SellsPlayType(game, playType)) {
+        RefuseForGame("--type", game, "ミニは申し込めません（ナンバーズ3の申込タイプです）。");
+    }
 }
 
 } // namespace kestrun

@@ -29,6 +29,11 @@ std::string PlanGameMismatch(const std::string& planPath, Game stored, Game requ
 // --game 4|3 into `game`.
 CLI::Option* AddGameOption(CLI::App& command, std::optional<Game>& game, const std::string& description);
 
+// The lines' kind of the plan command: the plan file's, or a new plan's
+// straight lines of the game asked for; a --game that contradicts the plan's
+// own game is a usage error (CLI::ValidationError).
+LineKind ResolvedKind(const PlanGame& game);
+
 // --game 4|3 into `game.requested`. Once the command's arguments are
 // parsed, the plan file is read once for `game.resolved`; a --game that
 // contradicts the plan's own game is a usage error (CLI::ValidationError).
@@ -37,5 +42,7 @@ void AddPlanGame(CLI::App& command, PlanGame& game, std::function<void(LineKind)
 
 // A usage error of `option` that names what the game does not sell or hold.
 [[noreturn]] void RefuseForGame(const std::string& option, Game game, const std::string& what);
+// A usage error of --type when the game does not sell the play type.
+void RefuseUnsoldPlayType(Game game, PlayType playType);
 
 } // namespace kestrun

@@ -108,9 +108,7 @@ void CheckExclusionsOfGame(const ClassExclusions& exclusions, Game game)
 // and its classes.
 void CheckCreationForGame(CreateArguments& arguments, Game game)
 {
-    if (!SellsPlayType(game, arguments.request.playType)) {
-        RefuseForGame("--type", game, "ミニは申し込めません（ナンバーズ3の申込タイプです）。");
-    }
+    RefuseUnsoldPlayType(game, arguments.request.playType);
     arguments.request.grid = GridArgument(arguments.gridText, {game, arguments.request.playType});
     CheckExclusionsOfGame(arguments.request.ticked.exclusions, game);
 }

@@ -23,9 +23,10 @@ CLI::Option* AddPositionCounts(CLI::App& command, const std::string& name,
             },
             description)
         ->delimiter(',')
-        ->expected(kPositionCount)
+        // As many as the game has positions, which is known once parsed.
+        ->expected(1, kPositionCount)
         ->transform(DecimalInteger())
-        ->type_name("COUNT");
+        ->type_name("COUNTS");
 }
 
 void AddPredictionOptions(CLI::App& command, PredictionOptions& options)
@@ -37,14 +38,33 @@ void AddPredictionOptions(CLI::App& command, PredictionOptions& options)
             options.excludeFrequent = true;
             options.frequentCounts = counts;
         },
-        "よく出る数字を位ごとにこの数だけ除きます。千の位から: 2,1,0,0");
+        "よく出る数字を位ごとにこの数だけ除きます。千の位から: 2,1,0,0（ナンバーズ3は百の位から: 2,1,0）");
     AddPositionCounts(
         command, "--exclude-rare",
         [&options](const PositionCounts& counts) {
             options.excludeRare = true;
             options.rareCounts = counts;
         },
-        "あまり出ない数字を位ごとにこの数だけ除きます。千の位から: 2,1,0,0");
+        "あまり出ない数字を位ごとにこの数だけ除きます。千の位から: 2,1,0,0（ナンバーズ3は百の位から: "
+        "2,1,0）");
+}
+
+void CheckPositionCountsOfGame(const CLI::App& command, Game game)
+{
+    const int positions = GameDigits(game).count;
+    for (const std::string name : {"--picks", "--exclude-frequent", "--exclude-rare"}) {
+        const CLI::Option* option = command.get_option_no_throw(name);
+        if (option == nullptr || option->count() == 0) {
+            continue;
+        }
+        const std::size_t given = option->results().size();
+        if (given < static_cast<std::size_t>(positions)) {
+            throw CLI::ArgumentMismatch::AtLeast(name, positions, given);
+        }
+        if (given > static_cast<std::size_t>(positions)) {
+            throw CLI::ArgumentMismatch::AtMost(name, positions, given);
+        }
+    }
 }
 
 } // namespace kestrun

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "cli/AnalysisSource.h"
 #include "cli/CommandFiles.h"
+#include "cli/GameOption.h"
 #include "cli/PredictionOptionArguments.h"
 #include "core/JobControl.h"
 #include "core/RandomGenerator.h"
@@ -54,9 +56,23 @@ struct PredictionArguments {
     PredictionOptions options;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> applyPlanPath;
+    // Once the arguments are parsed: the lines predicted for, of the plan
+    // with --apply, else straight lines of --game's game.
+    LineKind kind;
 };
 
-void AddPredictionArguments(CLI::App& command, PredictionArguments& arguments)
+// The history of the game a plan is of: a plan file decides its own game,
+// and a --game that contradicts it is a usage error.
+LineKind ResolveHistoryGame(const std::string& planPath, HistorySource& history)
+{
+    const LineKind kind = ResolvedKind(PlanGame{planPath, history.requested});
+    history.requested = kind.game;
+    return kind;
+}
+
+// `parsed` checks the options that depend on the kind of lines once it is known.
+void AddPredictionArguments(CLI::App& command, PredictionArguments& arguments,
+                            std::function<void(PredictionArguments&)> parsed)
 {
     AddAnalysisSource(command, arguments.source);
     AddTarget(command, arguments.targetDrawNumber);
@@ -66,6 +82,21 @@ void AddPredictionArguments(CLI::App& command, PredictionArguments& arguments)
         .add_option("--apply", arguments.applyPlanPath,
                     "予想をこのプランに適用します（画面の「OK」と同じ）。プランがなければ新しく始めます")
         ->type_name("PLAN.krn");
+    command.parse_complete_callback([&command, &arguments, parsed = std::move(parsed)] {
+        arguments.kind = arguments.applyPlanPath
+                             ? ResolveHistoryGame(*arguments.applyPlanPath, arguments.source.history)
+                             : LineKind{arguments.source.history.GameOf()};
+        CheckPositionCountsOfGame(command, arguments.kind.game);
+        parsed(arguments);
+    });
+}
+
+// The plan --apply changes; a new plan is of the game predicted for.
+CommandResult ChangeAppliedPlan(const PredictionArguments& arguments, const PrintSettingsSource& settings,
+                                const PlanChange& change)
+{
+    return ChangePlan(*arguments.applyPlanPath, settings, MissingPlan::StartsNew, change,
+                      arguments.kind.game);
 }
 
 struct NumbersArguments {
@@ -89,13 +120,18 @@ std::expected<CellPicks, std::string> PredictCells(const NumbersArguments& argum
 }
 
 // The result list of the number prediction dialog: a title line and the
-// rows of digits 0 to 9 with the marks of the picks per position.
-std::string PickTableText(const PickTable& table)
+// rows of digits 0 to 9 with the marks of the picks per position of the game.
+std::string PickTableText(const PickTable& table, Game game)
 {
-    std::string text = "数字\t千の位\t百の位\t十の位\t一の位\n";
+    const auto positions = static_cast<std::size_t>(GameDigits(game).count);
+    std::string text = "数字";
+    for (std::size_t position = 0; position < positions; ++position) {
+        text += "\t" + PositionName(game, static_cast<int>(position)).bytes;
+    }
+    text += "\n";
     for (std::size_t digit = 0; digit < table.size(); ++digit) {
         text += std::to_string(digit);
-        for (const SjisText& mark : table[digit]) {
+        for (const SjisText& mark : std::span(table[digit]).first(positions)) {
             text += "\t" + ToUtf8(mark);
         }
         text += "\n";
@@ -103,15 +139,27 @@ std::string PickTableText(const PickTable& table)
     return text;
 }
 
-// The axis texts the main view would take: one per position, thousands
-// first, empty where the position has no pick.
-std::string AxisLine(const AxisTexts& texts)
+// The axis texts the main view would take: one per position of the game,
+// the first first, empty where the position has no pick.
+std::string AxisLine(const AxisTexts& texts, Game game)
 {
     std::string line = "軸数字: ";
-    for (std::size_t position = 0; position < texts.size(); ++position) {
-        line += (position == 0 ? "" : ",") + texts[position];
+    for (int position = 0; position < GameDigits(game).count; ++position) {
+        line += (position == 0 ? "" : ",") + texts[static_cast<std::size_t>(position)];
     }
     return line + "\n";
+}
+
+// A ミニ plan buys no 百: the window offers no count there.
+void CheckPicksOfLines(const NumbersArguments& arguments)
+{
+    const DigitSpan lines = arguments.prediction.kind.Digits();
+    for (int position = 0; position < GameDigits(arguments.prediction.kind.game).count; ++position) {
+        if (!lines.Holds(position) && arguments.pickCounts[static_cast<std::size_t>(position)] != 0) {
+            throw CLI::ValidationError("--picks: ミニは十の位と一の位だけです。百の位は0にしてください: "
+                                       "--picks 0,2,1");
+        }
+    }
 }
 
 CommandResult PredictNumbersFor(const NumbersArguments& arguments, const PrintSettingsSource& settings)
@@ -120,16 +168,15 @@ CommandResult PredictNumbersFor(const NumbersArguments& arguments, const PrintSe
     if (!picks) {
         return std::unexpected(picks.error());
     }
-    const std::string table = PickTableText(PickTableOf(*picks));
     const PredictionArguments& request = arguments.prediction;
+    const std::string table = PickTableText(PickTableOf(*picks), request.kind.game);
     if (!request.applyPlanPath) {
         return table;
     }
-    return ChangePlan(*request.applyPlanPath, settings, MissingPlan::StartsNew,
-                      [&](CKestrunDoc& doc) -> CommandResult {
-                          ApplyNumberPrediction(doc, request.targetDrawNumber, GridOfPicks(*picks));
-                          return table + AxisLine(AxisTextsOfPicks(*picks));
-                      });
+    return ChangeAppliedPlan(request, settings, [&](CKestrunDoc& doc) -> CommandResult {
+        ApplyNumberPrediction(doc, request.targetDrawNumber, GridOfPicks(*picks));
+        return table + AxisLine(AxisTextsOfPicks(*picks), request.kind.game);
+    });
 }
 
 void AddNumbers(CLI::App& predict, CommandRun& run)
@@ -139,11 +186,12 @@ void AddNumbers(CLI::App& predict, CommandRun& run)
         *predict
              .add_subcommand("numbers", "位ごとに数字を予想し、選んだ数字を表示します（「数字予想」と同じ）")
              ->group(kActions);
-    AddPredictionArguments(command, arguments->prediction);
+    AddPredictionArguments(command, arguments->prediction,
+                           [arguments](const PredictionArguments&) { CheckPicksOfLines(*arguments); });
     AddPositionCounts(
         command, "--picks",
         [&pickCounts = arguments->pickCounts](const PositionCounts& counts) { pickCounts = counts; },
-        "位ごとに選ぶ数字の数、千の位から: 2,1,0,0");
+        "位ごとに選ぶ数字の数、千の位から: 2,1,0,0（ナンバーズ3は百の位から: 2,1,0）");
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return PredictNumbersFor(*arguments, settings);
     });
@@ -152,8 +200,18 @@ void AddNumbers(CLI::App& predict, CommandRun& run)
 struct PatternsArguments {
     PredictionArguments prediction;
     int patternCount = 1;
-    std::optional<PlayType> playType; // the plan's with --apply, else straight
+    std::optional<PlayType> playType;       // the plan's with --apply, else straight
+    PlayType handedIn = PlayType::Straight; // once parsed: the one predicted for
 };
+
+// With --apply, the plan's play type is handed to the prediction unless
+// --type names one; the game must sell it.
+void ResolvePlayType(PatternsArguments& arguments)
+{
+    const LineKind& kind = arguments.prediction.kind;
+    arguments.handedIn = arguments.playType.value_or(kind.playType);
+    RefuseUnsoldPlayType(kind.game, arguments.handedIn);
+}
 
 std::expected<PatternList, std::string> PredictLines(const PatternsArguments& arguments, PlayType playType)
 {
@@ -172,28 +230,42 @@ std::expected<PatternList, std::string> PredictLines(const PatternsArguments& ar
                            running, [](int) {});
 }
 
-// With --apply, the plan's play type is handed to the prediction unless
-// --type names one.
+// --type, mini too: the game is known once parsed, and ResolvePlayType
+// refuses ミニ for ナンバーズ4 then. Another name is refused as ナンバーズ4's
+// --type refuses it.
+void AddPredictedPlayType(CLI::App& command, std::optional<PlayType>& playType)
+{
+    const CLI::Validator numbers4 = CLI::IsMember(PlayTypeNames(Game::Numbers4));
+    const CLI::Validator anyGame = CLI::IsMember(PlayTypeNames(Game::Numbers3));
+    command
+        .add_option_function<std::string>(
+            "--type",
+            [&playType](const std::string& name) { playType = PlayTypeNames(Game::Numbers3).at(name); },
+            "申込タイプ。--apply ではプランの申込タイプ、ほかはストレート")
+        ->check(CLI::Validator(
+            [numbers4](std::string& name) { return name == "mini" ? std::string() : numbers4(name); },
+            anyGame.get_description()))
+        ->type_name("TYPE");
+}
+
 CommandResult PredictPatternsFor(const PatternsArguments& arguments, const PrintSettingsSource& settings)
 {
     const PredictionArguments& request = arguments.prediction;
     if (!request.applyPlanPath) {
-        const auto lines = PredictLines(arguments, arguments.playType.value_or(PlayType::Straight));
+        const auto lines = PredictLines(arguments, arguments.handedIn);
         if (!lines) {
             return std::unexpected(lines.error());
         }
-        return LinesText(*lines);
+        return LinesText(*lines, LineDigits(request.kind.game, arguments.handedIn));
     }
-    return ChangePlan(*request.applyPlanPath, settings, MissingPlan::StartsNew,
-                      [&](CKestrunDoc& doc) -> CommandResult {
-                          const PlayType handedIn = arguments.playType.value_or(doc.PlayType());
-                          auto lines = PredictLines(arguments, handedIn);
-                          if (!lines) {
-                              return std::unexpected(lines.error());
-                          }
-                          ApplyPatternPrediction(doc, request.targetDrawNumber, std::move(*lines), handedIn);
-                          return LinesText(doc.Lines());
-                      });
+    return ChangeAppliedPlan(request, settings, [&](CKestrunDoc& doc) -> CommandResult {
+        auto lines = PredictLines(arguments, arguments.handedIn);
+        if (!lines) {
+            return std::unexpected(lines.error());
+        }
+        ApplyPatternPrediction(doc, request.targetDrawNumber, std::move(*lines), arguments.handedIn);
+        return LinesText(doc.Lines(), doc.LineDigits());
+    });
 }
 
 void AddPatterns(CLI::App& predict, CommandRun& run)
@@ -202,14 +274,15 @@ void AddPatterns(CLI::App& predict, CommandRun& run)
     CLI::App& command =
         *predict
              .add_subcommand("patterns",
-                             "4桁の数字を予想し、買い目として表示します（「パターン予想」と同じ）")
+                             "ゲームの桁数の数字を予想し、買い目として表示します（「パターン予想」と同じ）")
              ->group(kActions);
-    AddPredictionArguments(command, arguments->prediction);
+    AddPredictionArguments(command, arguments->prediction,
+                           [arguments](const PredictionArguments&) { ResolvePlayType(*arguments); });
     command.add_option("--count", arguments->patternCount, "予想するパターン数")
         ->capture_default_str()
         ->transform(DecimalInteger())
         ->type_name("N");
-    AddPlayType(command, arguments->playType, "申込タイプ。--apply ではプランの申込タイプ、ほかはストレート");
+    AddPredictedPlayType(command, arguments->playType);
     RunsWhenChosen(command, run, [arguments](const SettingsStore& settings) {
         return PredictPatternsFor(*arguments, settings);
     });
@@ -237,7 +310,7 @@ CommandResult ExtractByPredictionIn(CKestrunDoc& doc, const PredictExtractArgume
                               ExtractByPrediction(prepared->database, doc.Lines(),
                                                   static_cast<std::size_t>(arguments.count), prepared->start,
                                                   doc.PlayType(), [](int) {}));
-    return LinesText(doc.Lines());
+    return LinesText(doc.Lines(), doc.LineDigits());
 }
 
 void AddExtract(CLI::App& predict, CommandRun& run)
@@ -250,6 +323,9 @@ void AddExtract(CLI::App& predict, CommandRun& run)
              ->group(kActions);
     AddPlanPath(command, arguments->planPath);
     AddAnalysisSource(command, arguments->source);
+    // The database is of the plan's game.
+    command.parse_complete_callback(
+        [arguments] { (void)ResolveHistoryGame(arguments->planPath, arguments->source.history); });
     AddTarget(command, arguments->targetDrawNumber);
     command.add_option("--count", arguments->count, "残す口数")
         ->required()

@@ -9,7 +9,12 @@ namespace kestrun {
 void ApplyNumberPrediction(CKestrunDoc& doc, std::string_view targetDrawNumber, const DigitGrid& picks)
 {
     const PlanChangeScope command(doc);
+    const bool mini = doc.PlayType() == PlayType::Mini;
     ResetPattern(doc);
+    // A ミニ plan's picks are of 十 and 一 only: the plan stays a ミニ plan.
+    if (mini) {
+        doc.SetPlayType(PlayType::Mini);
+    }
     doc.SetDrawNumber(targetDrawNumber);
     doc.SetDigitGrid(picks);
 }

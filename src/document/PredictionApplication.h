@@ -13,8 +13,8 @@ namespace kestrun {
 // main view and the command-line front end share these, so both act alike.
 
 // "予想を適用して終了" of the number prediction: a pattern reset, the target
-// draw, and exactly the picked digits ticked. The axis texts of the picks
-// belong to the main view, not to the plan.
+// draw, and exactly the picked digits ticked; a ミニ plan stays one. The
+// axis texts of the picks belong to the main view, not to the plan.
 void ApplyNumberPrediction(CKestrunDoc& doc, std::string_view targetDrawNumber, const DigitGrid& picks);
 
 // "予想を適用して終了" of the pattern prediction: a pattern reset, the target

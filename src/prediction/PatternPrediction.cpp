@@ -12,16 +12,26 @@ namespace {
 
 using DigitLists = std::array<std::vector<int>, kPositionCount>;
 
-DigitLists DigitsInRankingOrder(const CellRanking& ranking)
+// Each position's digits in ranking order; a position the lines do not
+// hold has the one digit 0 their numbers keep there.
+DigitLists DigitsInRankingOrder(const CellRanking& ranking, DigitSpan span)
 {
     DigitLists digits;
     for (const int cell : ranking) {
-        digits[static_cast<std::size_t>(cell / kDigitCount)].push_back(cell % kDigitCount);
+        if (span.Holds(cell / kDigitCount)) {
+            digits[static_cast<std::size_t>(cell / kDigitCount)].push_back(cell % kDigitCount);
+        }
+    }
+    for (int position = 0; position < kPositionCount; ++position) {
+        if (!span.Holds(position)) {
+            digits[static_cast<std::size_t>(position)] = {0};
+        }
     }
     return digits;
 }
 
-// Calls visit for every candidate, ones varying fastest; false when stopped.
+// Calls visit for every candidate, the last position varying fastest; the
+// running flag is tested before each digit of the first. False when stopped.
 template <typename Visit>
 bool ForEachCandidate(const DigitLists& digits, const RunningFlag& running, Visit&& visit)
 {
@@ -46,43 +56,47 @@ int PatternValue(const NumberPattern& pattern)
     return ((d[0] * 10 + d[1]) * 10 + d[2]) * 10 + d[3];
 }
 
-// The value of a winning-number text of four digits, or -1. Read for every
-// stored draw at every prediction, so it reads the bytes itself.
-int WinningValue(std::string_view winningNumber)
+// The value, as PatternValue gives it, of the number the winning number's
+// digits make at the span's positions, or -1. Read for every stored draw at
+// every prediction, so it reads the bytes itself.
+int WinningValue(std::string_view winningNumber, DigitSpan span)
 {
-    if (winningNumber.size() < static_cast<std::size_t>(kPositionCount)) {
+    if (winningNumber.size() < static_cast<std::size_t>(span.End())) {
         return -1;
     }
-    int value = 0;
-    for (std::size_t position = 0; position < static_cast<std::size_t>(kPositionCount); ++position) {
-        const char c = winningNumber[position];
+    NumberPattern number;
+    for (int position = span.first; position < span.End(); ++position) {
+        const char c = winningNumber[static_cast<std::size_t>(position)];
         if (c < '0' || c > '9') {
             return -1;
         }
-        value = value * 10 + (c - '0');
+        number.digits[static_cast<std::size_t>(position)] = c - '0';
     }
-    return value;
+    return PatternValue(number);
 }
 
 // The candidates still in play, one byte per number (bytes: a bit vector
 // costs a shift and mask per look-up). Candidates are unique numbers, so
-// they are marked by value and never listed.
+// they are marked by value and never listed; the digits a number of the
+// span does not use stay 0, so every game's numbers have a value here.
 struct CandidateMarks {
+    DigitSpan span;
     std::vector<unsigned char> inPlay = std::vector<unsigned char>(10000, 0);
     std::size_t count = 0;
 
+    unsigned char& Mark(int value) { return inPlay[static_cast<std::size_t>(value)]; }
     bool InPlay(const NumberPattern& candidate) const
     {
         return inPlay[static_cast<std::size_t>(PatternValue(candidate))] != 0;
     }
 };
 
-CandidateMarks MarkCandidates(const DigitLists& digits)
+CandidateMarks MarkCandidates(const DigitLists& digits, DigitSpan span)
 {
-    CandidateMarks marks;
+    CandidateMarks marks{span};
     const RunningFlag running{1};
     ForEachCandidate(digits, running, [&marks](const NumberPattern& candidate) {
-        marks.inPlay[static_cast<std::size_t>(PatternValue(candidate))] = 1;
+        marks.Mark(PatternValue(candidate)) = 1;
         ++marks.count;
     });
     return marks;
@@ -98,23 +112,28 @@ bool ThinByPastWinningNumbers(CandidateMarks& marks, const CNumbersDataBase& dat
         if (running == 0) {
             return false;
         }
-        const int value = WinningValue(database.m_winningNumbers[i]);
-        if (value >= 0 && marks.inPlay[static_cast<std::size_t>(value)] != 0) {
-            marks.inPlay[static_cast<std::size_t>(value)] = 0;
+        const int value = WinningValue(database.m_winningNumbers[i], marks.span);
+        if (value >= 0 && marks.Mark(value) != 0) {
+            marks.Mark(value) = 0;
             --marks.count;
         }
     }
     return true;
 }
 
-// Box and set tickets cannot be bought for a number of four equal digits.
+// Box and set tickets cannot be bought for a number whose digits are all
+// equal.
 void UnmarkAllEqualForBoxAndSet(CandidateMarks& marks, PlayType playType)
 {
-    if (playType == PlayType::Straight) {
+    if (playType != PlayType::Box && playType != PlayType::Set) {
         return;
     }
     for (int digit = 0; digit < kDigitCount; ++digit) {
-        marks.inPlay[static_cast<std::size_t>(PatternValue(NumberPattern{{digit, digit, digit, digit}}))] = 0;
+        NumberPattern allEqual;
+        for (int position = marks.span.first; position < marks.span.End(); ++position) {
+            allEqual.digits[static_cast<std::size_t>(position)] = digit;
+        }
+        marks.Mark(PatternValue(allEqual)) = 0;
     }
 }
 
@@ -127,11 +146,12 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     const CellScores scores =
         ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
     progress(40);
-    CellRanking ranking = RankCells(scores, random);
+    CellRanking ranking = RankCells(scores, random, GameDigits(database.m_game));
     ExcludeCells(ranking, input.options, input.start.previousWinningNumber, database);
     progress(50);
-    const DigitLists digits = DigitsInRankingOrder(ranking);
-    CandidateMarks marks = MarkCandidates(digits);
+    const DigitSpan span = LineDigits(database.m_game, input.playType);
+    const DigitLists digits = DigitsInRankingOrder(ranking, span);
+    CandidateMarks marks = MarkCandidates(digits, span);
     progress(70);
     if (!ThinByPastWinningNumbers(marks, database, running)) {
         return {};
@@ -139,7 +159,7 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     UnmarkAllEqualForBoxAndSet(marks, input.playType);
     const CandidateScorer scorer(scores,
                                  input.playType == PlayType::Box ? DigitOrder::Any : DigitOrder::Positional,
-                                 input.start.previousWinningNumber);
+                                 input.start.previousWinningNumber, span);
     BestCandidates best(static_cast<std::size_t>(input.patternCount));
     const bool finished = ForEachCandidate(digits, running, [&](const NumberPattern& candidate) {
         // Scored whether in play or not: one test of both that rarely

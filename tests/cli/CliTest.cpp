@@ -1485,6 +1485,78 @@ Session Numbers3Session()
     };
 }
 
+// ナンバーズ3's predictions read Numbers3DB.dat: with --game 3, or because
+// the plan is a ナンバーズ3 plan. The previous draw 129 gives none of its
+// digits at their positions.
+Session Numbers3PredictionSession()
+{
+    const std::vector<std::pair<std::string, std::string>> draws = {
+        {"101", "123"}, {"102", "567"}, {"103", "111"}, {"104", "901"}, {"105", "345"}, {"106", "789"},
+        {"107", "135"}, {"108", "246"}, {"109", "112"}, {"110", "334"}, {"111", "556"}, {"112", "129"}};
+    const std::string picks = "数字\t百の位\t十の位\t一の位\n"
+                              "0\t\t対抗○\t\n"
+                              "1\t\t\t本命◎\n"
+                              "2\t本命◎\t\t\n"
+                              "3\t\t\t\n4\t\t\t\n5\t\t\t\n"
+                              "6\t\t本命◎\t\n"
+                              "7\t対抗○\t\t\n"
+                              "8\t対抗○\t\t\n"
+                              "9\t\t\t\n";
+    const std::string miniPicks = "数字\t百の位\t十の位\t一の位\n"
+                                  "0\t\t対抗○\t\n"
+                                  "1\t\t\t本命◎\n"
+                                  "2\t\t\t\n3\t\t\t\n4\t\t\t\n5\t\t\t\n"
+                                  "6\t\t本命◎\t\n"
+                                  "7\t\t\t\n8\t\t\t\n9\t\t\t\n";
+    const std::string fullGrid3 = "0123456789/0123456789/0123456789";
+    return {
+        "Numbers3Predictions",
+        {{"work/Numbers3DB.dat", DatabaseBytes(draws)}},
+        {
+            Runs({"predict", "numbers", "--game", "3", "--target", "113", "--picks", "3,2,1",
+                  "--exclude-previous", "--seed", "7"},
+                 picks),
+            Misuses({"predict", "numbers", "--game", "3", "--target", "113", "--picks", "3,2,1,0"},
+                    "--picks の値は3個までです（4個あります）。"),
+            Misuses({"predict", "numbers", "--game", "3", "--target", "113", "--exclude-rare", "1,1",
+                     "--picks", "1,0,0"},
+                    "--exclude-rare の値を3個指定してください（2個あります）。"),
+            Runs({"create", "box.krn", "--game", "3", "--grid", fullGrid3, "--type", "box", "--seed", "1"},
+                 "パターン作成終了\n"),
+            // The plan's game and play type: no トリプル, three digits.
+            Runs({"predict", "patterns", "--target", "113", "--count", "4", "--seed", "3", "--apply",
+                  "box.krn"},
+                 "00001:  [ 6, 6, 1 ]\n00002:  [ 6, 1, 6 ]\n00003:  [ 1, 6, 6 ]\n00004:  [ 2, 6, 6 ]\n"),
+            Misuses({"predict", "patterns", "--game", "4", "--target", "113", "--apply", "box.krn"},
+                    "--game: box.krn はナンバーズ3のプランです（--game 4 とは合いません）"),
+            Runs({"predict", "extract", "box.krn", "--target", "114", "--count", "2"},
+                 "00001:  [ 6, 6, 1 ]\n00002:  [ 2, 6, 6 ]\n"),
+            Misuses({"predict", "extract", "box.krn", "--game", "4", "--target", "114", "--count", "1"},
+                    "--game: box.krn はナンバーズ3のプランです（--game 4 とは合いません）"),
+            Runs({"create", "mini.krn", "--game", "3", "--grid", "/0123456789/0123456789", "--type", "mini"},
+                 "パターン作成終了\n"),
+            Misuses({"predict", "numbers", "--target", "113", "--picks", "1,2,1", "--apply", "mini.krn"},
+                    "--picks: ミニは十の位と一の位だけです。百の位は0にしてください: --picks 0,2,1"),
+            // The ミニ plan stays one, with the picks of 十 and 一.
+            Runs({"predict", "numbers", "--target", "113", "--picks", "0,2,1", "--seed", "7", "--apply",
+                  "mini.krn"},
+                 miniPicks + "軸数字: ,6,1\n"),
+            RunsPrinting({"show", "--json", "mini.krn"},
+                         "{\n  \"game\": \"numbers3\",\n  \"drawNumber\": \"113\",\n"
+                         "  \"digitGrid\": [\"\", \"06\", \"1\"],\n  \"playType\": 3,\n"),
+            Misuses({"predict", "patterns", "--target", "113", "--type", "mini"},
+                    "--type: ナンバーズ4ではミニは申し込めません（ナンバーズ3の申込タイプです）。"),
+            Runs({"predict", "patterns", "--game", "3", "--target", "113", "--type", "mini", "--count", "2",
+                  "--seed", "3"},
+                 "00001:  [ 9, 1 ]\n00002:  [ 6, 2 ]\n"),
+            // The recent winners of the plan's game: 112 won at draw 109.
+            Runs({"create", "ones.krn", "--game", "3", "--grid", "1/0123456789/2"}, "パターン作成終了\n"),
+            Runs({"filter", "ones.krn", "--not-won-within", "12"},
+                 "最近の当選数字: 単独で1口、順に1口を除外\n9口フィルター適用\n"),
+        },
+    };
+}
+
 std::vector<Session> Sessions()
 {
     return {PlanSession(),
@@ -1501,6 +1573,7 @@ std::vector<Session> Sessions()
             ConfiguredFilesSession(),
             AnalysisSession(),
             Numbers3AnalysisSession(),
+            Numbers3PredictionSession(),
             NumberPredictionSession(),
             PatternPredictionSession(),
             MarkSheetSession(),

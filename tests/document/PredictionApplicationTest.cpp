@@ -54,6 +54,37 @@ TEST(PredictionApplicationTest, NumberPredictionResetsThePatternAndTicksExactlyT
     EXPECT_TRUE(doc.IsModified());
 }
 
+// A ナンバーズ3 plan keeps its game; a ミニ plan's picks are of 十 and 一,
+// so it stays a ミニ plan, and the others become straight as in ナンバーズ4.
+TEST(PredictionApplicationTest, Numbers3NumberPredictionKeepsTheGameAndAMiniPlanStaysMini)
+{
+    const std::pair<PlayType, PlayType> cases[] = {{PlayType::Mini, PlayType::Mini},
+                                                   {PlayType::Box, PlayType::Straight}};
+    for (const auto& [before, after] : cases) {
+        CKestrunDoc doc = NewPlanOf(Game::Numbers3);
+        doc.SetPlayType(before);
+        DigitGrid picks;
+        picks.Select(1, 4);
+        picks.Select(2, 7);
+        ApplyNumberPrediction(doc, "7106", picks);
+        EXPECT_EQ(doc.Game(), Game::Numbers3);
+        EXPECT_EQ(doc.PlayType(), after) << static_cast<int>(before);
+        EXPECT_EQ(doc.DigitGrid(), picks);
+        EXPECT_EQ(doc.DrawNumber(), "7106");
+    }
+}
+
+TEST(PredictionApplicationTest, Numbers3PatternPredictionShowsThreeDigitLines)
+{
+    CKestrunDoc doc = NewPlanOf(Game::Numbers3);
+    const DigitSpan numbers3 = GameDigits(Game::Numbers3);
+    const PatternList predicted{PatternFromValue(19, numbers3), PatternFromValue(555, numbers3)};
+    ApplyPatternPrediction(doc, "7106", predicted, PlayType::Box);
+    EXPECT_EQ(doc.Lines(), predicted);
+    EXPECT_EQ(doc.PlayType(), PlayType::Box);
+    EXPECT_EQ(doc.LinesText(), "00001:  [ 0, 1, 9 ]\r\n00002:  [ 5, 5, 5 ]\r\n");
+}
+
 TEST(PredictionApplicationTest, PatternPredictionMakesThePredictedLinesThePlanWithThePlayTypeHandedIn)
 {
     CKestrunDoc doc = JudgedBoxPlan();

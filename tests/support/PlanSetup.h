@@ -12,6 +12,17 @@
 
 namespace kestrun {
 
+// A new plan of the game, with the print settings of a first start.
+inline CKestrunDoc NewPlanOf(Game game)
+{
+    struct FirstStartSettings final : PrintSettingsSource {
+        PrintSettings ReadPrintSettings() const override { return {}; }
+    };
+    CKestrunDoc doc;
+    doc.OnNewDocument(FirstStartSettings{}, game);
+    return doc;
+}
+
 template <class Edit> void EditPrintSettings(CKestrunDoc& doc, Edit edit)
 {
     PrintSettings print = doc.StoredPrintSettings();

@@ -28,10 +28,11 @@ constexpr int kMostPatterns = 100;
 constexpr int kJobStartProgress = 20;
 
 // With box or set, numbers of one box can be among the lines (0090 and 9000
-// score the same box): the player sees how many boxes the lines cover.
+// score the same box): the player sees how many boxes the lines cover. A
+// ミニ line, like a straight one, is bought in its order.
 std::string BoxCountNote(const PatternList& lines, PlayType playType)
 {
-    if (playType == PlayType::Straight) {
+    if (playType != PlayType::Box && playType != PlayType::Set) {
         return {};
     }
     const std::size_t boxes = CountBoxGroups(lines);
@@ -46,14 +47,15 @@ std::string BoxCountNote(const PatternList& lines, PlayType playType)
 CNumbersDBPatternYosouDialog::CNumbersDBPatternYosouDialog(QWidget* parent, Prompter& prompter,
                                                            CNumbersDataBase database,
                                                            std::string targetDrawNumber, PlayType playType)
-    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplate(), id::StopButton),
+    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplateOf(database.m_game), database.m_game,
+                       id::StopButton),
       m_database(std::move(database)), m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType)
 {
     m_resultBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     m_busyPicture = std::make_unique<BusyPicture>(*Control<QLabel>(*this, id::BusyPicture));
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     Jobs().AttachBusyPicture(*m_busyPicture);
-    m_options.Bind(m_exchange);
+    m_options.Bind(m_exchange, m_database.m_game);
     m_exchange.BindIntCheckedByWindow(CountEdit, m_patternCount, {"予想パターン数", 1, kMostPatterns});
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
     m_exchange.UpdateData(false);
@@ -94,7 +96,7 @@ void CNumbersDBPatternYosouDialog::OnPredicted(PatternList lines)
 
 void CNumbersDBPatternYosouDialog::ShowResult()
 {
-    m_resultBox->setPlainText(FromSjis(ListText(m_result)));
+    m_resultBox->setPlainText(FromSjis(ListText(m_result, LineDigits(m_database.m_game, m_playType))));
     Control<QLabel>(*this, BoxCountText)->setText(FromSjis(BoxCountNote(m_result, m_playType)));
 }
 

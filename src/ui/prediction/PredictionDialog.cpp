@@ -6,14 +6,16 @@
 #include "platform/DialogBuilder.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
+#include "ui/GameTitle.h"
 
 namespace kestrun {
 
 PredictionDialog::PredictionDialog(QWidget* parent, Prompter& prompter, const DialogTemplate& dialogTemplate,
-                                   int stop)
+                                   Game game, int stop)
     : JobDialog(parent, prompter), m_exchange(*this, prompter)
 {
     BuildDialog(dialogTemplate, *this);
+    NameGameInTitle(*this, game);
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
     SetJobControls({id::prediction::StartButton, id::Ok, id::Cancel}, stop);
