@@ -17,6 +17,7 @@ constexpr auto kMethod = std::to_array<ControlTemplate>({
     {bt::StraightRadio, RadioButton, "ストレート", 16, 174, 50, 10, GroupStart},
     {bt::BoxRadio, RadioButton, "ボックス", 70, 174, 50, 10},
     {bt::SetRadio, RadioButton, "セット", 124, 174, 50, 10},
+    {bt::MiniRadio, RadioButton, "ミニ", 154, 174, 28, 10},
     {id::Static, Text, "口数（数字予想では抽出数、0 で全部）：", 8, 190, 140, 8},
     {bt::CountEdit, Edit, "", 148, 188, 26, 12, DigitsOnly | RightAligned},
     {bt::CountUpDown, UpDown, "", 174, 188, 8, 12},
@@ -40,7 +41,7 @@ constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
     {id::Static, Text, "乱数の種：", 192, 42, 46, 8},
     {bt::SeedEdit, Edit, "", 240, 40, 50, 12, DigitsOnly | RightAligned},
     {bt::ApplyFilterCheck, CheckBox, "フィルターを適用", 192, 56, 140, 10},
-    {id::Static, GroupBox, "賞金が分からない回の賞金（1口）", 190, 70, 144, 68},
+    {bt::StandInPrizeGroup, GroupBox, "賞金が分からない回の賞金（1口）", 190, 70, 144, 68},
     {id::Static, Text, "ストレート", 196, 83, 70, 8},
     {bt::FirstStandInPrizeEdit, Edit, "", 270, 81, 58, 12, RightAligned},
     {id::Static, Text, "ボックス", 196, 97, 70, 8},
@@ -49,6 +50,8 @@ constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
     {bt::FirstStandInPrizeEdit + 2, Edit, "", 270, 109, 58, 12, RightAligned},
     {id::Static, Text, "セット（ボックス）", 196, 125, 70, 8},
     {bt::FirstStandInPrizeEdit + 3, Edit, "", 270, 123, 58, 12, RightAligned},
+    {bt::MiniStandInPrizeLabel, Text, "ミニ", 196, 139, 70, 8},
+    {bt::FirstStandInPrizeEdit + 4, Edit, "", 270, 137, 58, 12, RightAligned},
     {bt::StartButton, DefaultPushButton, "検証開始", 192, 144, 52, 14},
     {bt::StopButton, PushButton, "停止", 248, 144, 34, 14},
     {bt::Progress, ProgressBar, "", 286, 146, 48, 10},
@@ -81,6 +84,19 @@ constexpr auto kComparison = std::to_array<ControlTemplate>({
 constexpr auto kControls =
     Concatenate(kExclusionOptions, kMethod, kPicks, kRangeAndRun, kResults, kComparison);
 
+// Four play types in the row of three, and a fifth prize row that pushes
+// the start row and the totals down.
+constexpr int kMiniRow = 14;
+constexpr auto kNumbers3Places = std::to_array<ControlPlace>({
+    {bt::BoxRadio, 66, 174, 46, 10},
+    {bt::SetRadio, 114, 174, 38, 10},
+    {bt::StandInPrizeGroup, 190, 70, 144, 68 + kMiniRow},
+    {bt::StartButton, 192, 144 + kMiniRow, 52, 14},
+    {bt::StopButton, 248, 144 + kMiniRow, 34, 14},
+    {bt::Progress, 286, 146 + kMiniRow, 48, 10},
+    {bt::Totals, 192, 160 + kMiniRow, 142, 304 - kMiniRow},
+});
+
 } // namespace
 
 const DialogTemplate& BackTestDialogTemplate()
@@ -89,6 +105,11 @@ const DialogTemplate& BackTestDialogTemplate()
         id::BackTestDialog, "予想の検証", 572, 472, "MS UI Gothic", 9, kControls,
     };
     return dialog;
+}
+
+std::span<const ControlPlace> BackTestNumbers3Places()
+{
+    return kNumbers3Places;
 }
 
 } // namespace kestrun

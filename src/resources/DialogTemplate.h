@@ -93,6 +93,9 @@ const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
 const DialogTemplate& AnalysisDialogTemplate();
 const DialogTemplate& BackTestDialogTemplate();
+// The back-test window is laid out for ナンバーズ4; in ナンバーズ3 it moves
+// the controls these places name, for the ミニ radio and prize.
+std::span<const ControlPlace> BackTestNumbers3Places();
 const DialogTemplate& DrawTableDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& LineFilterDialogTemplate();

@@ -209,17 +209,19 @@ inline constexpr int PatternsRadio = 2100; // the method: four radios from here
 inline constexpr int NumbersRadio = 2101;
 inline constexpr int PlanRadio = 2102;
 inline constexpr int RandomRadio = 2103;
-inline constexpr int StraightRadio = 2104; // the play type: three radios from here
+inline constexpr int StraightRadio = 2104; // the play type: three radios from here, four in ナンバーズ3
 inline constexpr int BoxRadio = 2105;
 inline constexpr int SetRadio = 2106;
 inline constexpr int CountEdit = 2107;
 inline constexpr int CountUpDown = 2108;
+inline constexpr int MiniRadio = 2109;     // after SetRadio in the group; ナンバーズ3 only
 inline constexpr int FirstPickEdit = 2110; // edit and up-down per position: 2110..2117
 inline constexpr int FirstDrawEdit = 2130;
 inline constexpr int LastDrawEdit = 2131;
 inline constexpr int StartDrawEdit = 2132;
 inline constexpr int SeedEdit = 2133;
-inline constexpr int FirstStandInPrizeEdit = 2134; // one per prize category: 2134..2137
+inline constexpr int FirstStandInPrizeEdit = 2134; // one per prize category: 2134..2138 (ミニ)
+inline constexpr int MiniStandInPrizeLabel = 2139;
 inline constexpr int StartButton = 2140;
 inline constexpr int StopButton = 2141;
 inline constexpr int Progress = 2142;
@@ -236,6 +238,7 @@ inline constexpr int ComparisonTable = 2157;
 inline constexpr int ComparisonLabel = 2158;
 inline constexpr int MethodGroup = 2159;
 inline constexpr int BestMethodLabel = 2160; // the best way once the p-values are adjusted
+inline constexpr int StandInPrizeGroup = 2161;
 } // namespace backTest
 
 // The analysis dialog (id::AnalysisDialog).

@@ -41,7 +41,7 @@ constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
 // The stand-in prizes as their captions name them, in category order.
 constexpr PerCategory<const char*> kStandInPrizeLabels{"ストレート", "ボックス", "セット（ストレート）",
-                                                       "セット（ボックス）"};
+                                                       "セット（ボックス）", "ミニ"};
 
 // The most ways one comparison plays.
 constexpr std::size_t kMostMethods = 8;
@@ -117,10 +117,12 @@ QList<QStandardItem*> RowItems(const ComparisonRow& row)
 
 BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
                                HistoryStore& history, PlanSnapshot plan)
-    : JobDialog(parent, prompter), m_settings(settings), m_history(history), m_plan(std::move(plan)),
-      m_exchange(*this, prompter), m_playType(static_cast<std::int32_t>(m_plan.playType))
+    : JobDialog(parent, prompter), m_settings(settings), m_history(history), m_game(history.Game()),
+      m_plan(std::move(plan)), m_exchange(*this, prompter),
+      m_playType(static_cast<std::int32_t>(m_plan.playType))
 {
     BuildDialog(BackTestDialogTemplate(), *this);
+    ShowGame();
     auto& bar = *Control<QProgressBar>(*this, Progress);
     bar.setRange(0, 100);
     bar.setValue(0);
@@ -133,7 +135,7 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     m_chart = new BalanceChart(this);
     TakeTemplatePlace(*FindControl(*this, Chart), *m_chart);
 
-    m_table = new BackTestTableModel(this);
+    m_table = new BackTestTableModel(m_game, this);
     auto& table = *Control<QTableView>(*this, DrawTable);
     table.setModel(m_table);
     // Neither has a caption on screen: a reader names them by what they hold.
@@ -166,6 +168,25 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
 BackTestDialog::~BackTestDialog()
 {
     hide();
+}
+
+// The title names ナンバーズ3 as the main window's does; its form shows the
+// ミニ radio and prize at the places it keeps for them.
+void BackTestDialog::ShowGame()
+{
+    const bool mini = SellsPlayType(m_game, PlayType::Mini);
+    for (const int control : {MiniRadio, MiniStandInPrizeLabel, FirstStandInPrizeEdit + 4}) {
+        FindControl(*this, control)->setVisible(mini);
+    }
+    if (m_game == Game::Numbers4) {
+        return;
+    }
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(m_game)));
+    const DialogUnits units(font());
+    for (const ControlPlace& place : BackTestNumbers3Places()) {
+        FindControl(*this, place.id)
+            ->setGeometry(units.ToPixels(place.x, place.y, place.width, place.height));
+    }
 }
 
 // The template's size is the least the window takes, and fits a screen of
@@ -231,11 +252,11 @@ void BackTestDialog::OnAddMethod()
         return;
     }
     const BackTestMethod method = Method();
-    if (const auto checked = CheckMethod(method); !checked) {
+    if (const auto checked = CheckMethod(method, m_game); !checked) {
         m_prompter.Warn(this, ShownText(checked.error()));
         return;
     }
-    const Utf8Text label = MethodLabel(method);
+    const Utf8Text label = MethodLabel(method, m_game);
     m_methods.push_back({label, method});
     auto* item = new QStandardItem(FromUtf8(label));
     item->setEditable(false);
@@ -259,7 +280,7 @@ std::vector<ComparedMethod> BackTestDialog::MethodsToPlay() const
         return m_methods;
     }
     const BackTestMethod method = Method();
-    return {{MethodLabel(method), method}};
+    return {{MethodLabel(method, m_game), method}};
 }
 
 void BackTestDialog::BindFields()
@@ -278,7 +299,7 @@ void BackTestDialog::BindFields()
     m_exchange.BindIntCheckedByWindow(StartDrawEdit, m_startDraw, DrawNumberField("分析開始の回"));
     m_exchange.BindInt(SeedEdit, m_seed, {"乱数の種", 0, std::numeric_limits<std::int32_t>::max()});
     m_exchange.BindCheck(ApplyFilterCheck, m_applyFilter);
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(m_game); ++k) {
         m_exchange.BindText(FirstStandInPrizeEdit + static_cast<int>(k), m_standInPrizes[k]);
     }
 }
@@ -303,7 +324,7 @@ BackTestMethod BackTestDialog::Method() const
     case 1:
         return NumbersMethod{m_exclusions.Options(), m_picks, playType, m_plan.reductions, m_count};
     case 2:
-        return PlanMethod{m_plan.lines, playType};
+        return PlanMethod{m_plan.lines, playType, m_plan.game};
     case 3:
         return RandomMethod{m_count, playType};
     default:
@@ -322,7 +343,7 @@ std::expected<BackTestRequest, Utf8Text> BackTestDialog::Request() const
         request.filters = m_settings.ReadLineFilters();
     }
     request.seed = static_cast<std::uint32_t>(m_seed);
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(m_game); ++k) {
         // Checked as the judging fields check a typed prize; empty is 0.
         if (!IsValidPrizeText(m_standInPrizes[k], kPrizeCategories[k])) {
             return std::unexpected(InvalidNumberFor(
@@ -409,7 +430,7 @@ void BackTestDialog::ShowMethod(std::size_t index)
 // there, as every CSV file the windows write.
 void BackTestDialog::OnSaveCsv()
 {
-    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method)}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method, Result().game)}, CsvFileType());
 }
 
 void BackTestDialog::OnSaveChartImage()
