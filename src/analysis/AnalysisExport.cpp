@@ -1,10 +1,15 @@
 #include "analysis/AnalysisExport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
+#include "analysis/DigitStatistics.h"
+#include "analysis/StatisticsTitles.h"
 #include "core/DecimalText.h"
+#include "core/PositionNames.h"
 #include "core/text/Format.h"
 #include "core/text/Sjis.h"
 #include "core/text/TextMode.h"
@@ -13,8 +18,12 @@ namespace kestrun {
 
 namespace {
 
-using PositionNames = std::array<const char*, kPositionCount>;
-constexpr PositionNames kSectionLines{"＜千の位＞\n", "\n＜百の位＞\n", "\n＜十の位＞\n", "\n＜一の位＞\n"};
+// "＜千の位＞" and so on, every section but the first after an empty line.
+std::string SectionLine(Game game, int position)
+{
+    const std::string line = std::string("＜") + kPositionNames[PositionNameIndex(game, position)] + "＞\n";
+    return Sjis((position == 0 ? "" : "\n") + line);
+}
 
 int IntegerCell(const StatisticsRow& row, StatisticsColumn column)
 {
@@ -45,19 +54,48 @@ std::string AppearanceTable(const std::vector<StatisticsRow>& rows)
     return table;
 }
 
-// The two multiplicity tables share one row layout: count and rate of two
-// classes.
-std::string MultiplicityTable(const std::vector<StatisticsRow>& rows, std::string_view header,
-                              std::array<StatisticsColumn, 4> columns)
+// The multiplicity tables share one row layout: count and rate of two
+// classes, or of one where a game's classes run out.
+using ClassPair = std::span<const MultiplicityColumns>;
+
+std::string MultiplicityHeader(ClassPair classes)
 {
-    static const std::string format = Sjis("%s　%9d　　　　%8.2f　　　　%7d　　　　　%8.2f\n");
-    std::string table(header);
+    std::string header = "数字";
+    for (const MultiplicityColumns& shown : classes) {
+        const std::string name = NumberClassName(shown.numberClass).bytes;
+        header += "　" + name + "（回）　" + name + "率（%）";
+    }
+    return Sjis(header + "\n");
+}
+
+std::string MultiplicityTable(const std::vector<StatisticsRow>& rows, ClassPair classes)
+{
+    static const std::string first = Sjis("%s　%9d　　　　%8.2f");
+    static const std::string second = Sjis("　　　　%7d　　　　　%8.2f");
+    std::string table = MultiplicityHeader(classes);
     for (const StatisticsRow& row : rows) {
-        table +=
-            Format(format.c_str(), row[kDigitColumn].bytes.c_str(), IntegerCell(row, columns[0]),
-                   DecimalCell(row, columns[1]), IntegerCell(row, columns[2]), DecimalCell(row, columns[3]));
+        table += Format(first.c_str(), row[kDigitColumn].bytes.c_str(), IntegerCell(row, classes[0].count),
+                        DecimalCell(row, classes[0].rate));
+        if (classes.size() > 1) {
+            table +=
+                Format(second.c_str(), IntegerCell(row, classes[1].count), DecimalCell(row, classes[1].rate));
+        }
+        table += '\n';
     }
     return table;
+}
+
+// The classes two by two: オール and トリプル, ダブル and シングル; for
+// ナンバーズ3 トリプル and ダブル, then シングル.
+std::string MultiplicityTables(const std::vector<StatisticsRow>& rows, Game game)
+{
+    const std::span<const MultiplicityColumns> classes = MultiplicityColumnsOf(game);
+    std::string tables;
+    for (std::size_t first = 0; first < classes.size(); first += 2) {
+        tables +=
+            MultiplicityTable(rows, classes.subspan(first, std::min<std::size_t>(2, classes.size() - first)));
+    }
+    return tables;
 }
 
 // A text holding a comma is quoted so that it stays one field.
@@ -66,10 +104,18 @@ std::string CsvField(const SjisText& text)
     return text.bytes.find(',') == std::string::npos ? text.bytes : '"' + text.bytes + '"';
 }
 
-std::string CsvRow(const StatisticsRow& row)
+// The game's columns up to the best 3; the digit is not repeated.
+std::vector<StatisticsColumn> ExportedColumns(Game game)
+{
+    std::vector<StatisticsColumn> columns = StatisticsColumnsOf(game);
+    std::erase(columns, kTrailingDigitColumn);
+    return columns;
+}
+
+std::string CsvRow(const StatisticsRow& row, const std::vector<StatisticsColumn>& columns)
 {
     std::string line;
-    for (std::size_t column = kDigitColumn; column <= kTransitionBest3Column; ++column) {
+    for (const StatisticsColumn column : columns) {
         if (column != kDigitColumn) {
             line += ',';
         }
@@ -78,42 +124,47 @@ std::string CsvRow(const StatisticsRow& row)
     return line + '\n';
 }
 
+// The list titles, with full-width parentheses in "（%）".
+std::string CsvHeader(const std::vector<StatisticsColumn>& columns)
+{
+    static constexpr std::array<std::string_view, kTrailingDigitColumn> kTitles = {
+        "数字",           "出現回数",        "出現率（%）",          "周期",
+        "連続回数",       "連続率（%）",     "オール（回）",         "オール率（%）",
+        "トリプル（回）", "トリプル率（%）", "ダブル（回）",         "ダブル率（%）",
+        "シングル（回）", "シングル率（%）", "最後に出現した開催回", "移行数字ベスト3"};
+    std::string header;
+    for (const StatisticsColumn column : columns) {
+        header += (column == kDigitColumn ? "" : ",") + std::string(kTitles[column]);
+    }
+    return Sjis(header + "\n");
+}
+
 } // namespace
 
-SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists)
+SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists, Game game)
 {
     static const std::string title = Sjis("第%d回から現在までのデータの分析結果\n\n");
-    static const std::string allTripleHeader =
-        Sjis("数字　オール（回）　オール率（%）　トリプル（回）　トリプル率（%）\n");
-    static const std::string doubleSingleHeader =
-        Sjis("数字　ダブル（回）　ダブル率（%）　シングル（回）　シングル率（%）\n");
 
     std::string report = Format(title.c_str(), startDrawNumber);
-    for (std::size_t position = 0; position < lists.size(); ++position) {
-        const auto& rows = lists[position];
-        report += Sjis(kSectionLines[position]);
+    for (int position = 0; position < StatisticsPositionCount(game); ++position) {
+        const auto& rows = lists[static_cast<std::size_t>(position)];
+        report += SectionLine(game, position);
         report += AppearanceTable(rows);
-        report += MultiplicityTable(rows, allTripleHeader,
-                                    {kAllCountColumn, kAllRateColumn, kTripleCountColumn, kTripleRateColumn});
-        report +=
-            MultiplicityTable(rows, doubleSingleHeader,
-                              {kDoubleCountColumn, kDoubleRateColumn, kSingleCountColumn, kSingleRateColumn});
+        report += MultiplicityTables(rows, game);
     }
     return {report};
 }
 
-SjisText BuildAnalysisCsv(const PositionListRows& lists)
+SjisText BuildAnalysisCsv(const PositionListRows& lists, Game game)
 {
-    static const std::string header =
-        Sjis("数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,オール（回）,オール率（%）,トリプル（回）,"
-             "トリプル率（%）,ダブル（回）,ダブル率（%）,シングル（回）,シングル率（%）,最後に出現した開催回,"
-             "移行数字ベスト3\n");
+    const std::vector<StatisticsColumn> columns = ExportedColumns(game);
+    const std::string header = CsvHeader(columns);
     std::string csv;
-    for (std::size_t position = 0; position < lists.size(); ++position) {
-        csv += Sjis(kSectionLines[position]);
+    for (int position = 0; position < StatisticsPositionCount(game); ++position) {
+        csv += SectionLine(game, position);
         csv += header;
-        for (const StatisticsRow& row : lists[position]) {
-            csv += CsvRow(row);
+        for (const StatisticsRow& row : lists[static_cast<std::size_t>(position)]) {
+            csv += CsvRow(row, columns);
         }
     }
     return {csv};

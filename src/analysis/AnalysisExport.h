@@ -5,6 +5,7 @@
 
 #include "analysis/StatisticsText.h"
 #include "core/Error.h"
+#include "core/Game.h"
 #include "core/file/FileAccess.h"
 #include "core/text/TypedText.h"
 
@@ -13,12 +14,14 @@ namespace kestrun {
 // Both exports are built from the position lists' shown texts, so a sorted
 // list is written in its sorted order. Their line ends are LF.
 
-// The fixed-width report under the title "第%d回から現在までのデータの分析結果".
-SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists);
+// The fixed-width report under the title "第%d回から現在までのデータの分析結果",
+// a section per position of the game with its multiplicity classes two by two.
+SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists,
+                                 Game game = Game::Numbers4);
 
 // Columns 0-15 of every row, comma-separated, under a section line and a
-// header line per position.
-SjisText BuildAnalysisCsv(const PositionListRows& lists);
+// header line per position of the game; ナンバーズ3 has no オール columns.
+SjisText BuildAnalysisCsv(const PositionListRows& lists, Game game = Game::Numbers4);
 
 enum class ExportErrorCode {
     WriteFailed, // the file could not be written; an old one is kept

@@ -1,8 +1,10 @@
 #include "analysis/ChartSeries.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
+#include "analysis/DigitStatistics.h"
 #include "analysis/DrawReading.h"
 
 namespace kestrun {
@@ -11,8 +13,9 @@ namespace {
 
 bool HoldsAnalysis(const CNumbersDataBase& db)
 {
-    return db.m_appearanceRate.size() >= kCellCount && db.m_appearanceCount.size() >= kCellCount &&
-           db.m_cycle.size() >= kCellCount;
+    const std::size_t cells = StatisticsCellCount(db.m_game);
+    return db.m_appearanceRate.size() >= cells && db.m_appearanceCount.size() >= cells &&
+           db.m_cycle.size() >= cells;
 }
 
 // A damaged file can leave fewer winning numbers than draws.
@@ -21,10 +24,10 @@ std::size_t PairedDraws(const CNumbersDataBase& db)
     return std::min(db.m_drawNumbers.size(), db.m_winningNumbers.size());
 }
 
-std::optional<int> SumOfDigits(std::string_view winningNumber)
+std::optional<int> SumOfDigits(std::string_view winningNumber, Game game)
 {
     int sum = 0;
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < StatisticsPositionCount(game); ++position) {
         const std::optional<int> digit = DigitAt(winningNumber, position);
         if (!digit) {
             return std::nullopt;
@@ -41,9 +44,12 @@ std::optional<AppearanceHeatMap> HeatMapOf(const CNumbersDataBase& db)
     if (!HoldsAnalysis(db)) {
         return std::nullopt;
     }
+    const auto cells = static_cast<std::ptrdiff_t>(StatisticsCellCount(db.m_game));
     AppearanceHeatMap map;
-    std::copy_n(db.m_appearanceRate.begin(), kCellCount, map.rates.begin());
-    const auto [lowest, highest] = std::ranges::minmax(map.rates);
+    map.game = db.m_game;
+    std::copy_n(db.m_appearanceRate.begin(), cells, map.rates.begin());
+    const auto [lowest, highest] =
+        std::ranges::minmax(std::span(map.rates).first(static_cast<std::size_t>(cells)));
     map.lowest = lowest;
     map.highest = highest;
     return map;
@@ -64,7 +70,7 @@ std::optional<PositionBars> AppearanceBarsOf(const CNumbersDataBase& db)
         return std::nullopt;
     }
     PositionBars bars{};
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < StatisticsPositionCount(db.m_game); ++position) {
         for (int digit = 0; digit < kDigitCount; ++digit) {
             bars[static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)] =
                 db.m_appearanceCount[static_cast<std::size_t>(CellIndex(position, digit))];
@@ -98,7 +104,7 @@ std::vector<DigitSum> DigitSums(const CNumbersDataBase& db, std::size_t startInd
     const std::size_t start = std::max(std::min(startIndex, end), end - std::min(count, end));
     std::vector<DigitSum> sums;
     for (std::size_t k = start; k < end; ++k) {
-        if (const std::optional<int> sum = SumOfDigits(db.m_winningNumbers[k])) {
+        if (const std::optional<int> sum = SumOfDigits(db.m_winningNumbers[k], db.m_game)) {
             sums.push_back({DrawNumberValue(db.m_drawNumbers[k]), *sum});
         }
     }

@@ -15,23 +15,26 @@ namespace kestrun {
 // the draws of the analysed range. Each function wants a database whose
 // statistics hold a finished analysis.
 
-// Every cell's appearance rate, with the lowest and the highest of the 40,
-// which span the heat map's colour scale.
+// Every cell's appearance rate, with the lowest and the highest of the
+// game's cells (40, or 30 for ナンバーズ3, whose other cells stay 0), which
+// span the heat map's colour scale.
 struct AppearanceHeatMap {
+    Game game = Game::Numbers4;
     std::array<double, kCellCount> rates{};
     double lowest = 0.0;
     double highest = 0.0;
 };
 
-// Nothing while the statistics are not those of an analysis (fewer than 40
-// cells).
+// Nothing while the statistics are not those of an analysis (fewer cells
+// than the database's game has).
 std::optional<AppearanceHeatMap> HeatMapOf(const CNumbersDataBase& db);
 
 // Where a rate lies on the map's scale: 0 at the lowest rate, 1 at the
 // highest, clamped to 0–1; 0 when all rates are equal.
 double HeatLevel(const AppearanceHeatMap& map, double rate);
 
-// Appearance counts, [position][digit].
+// Appearance counts, [position][digit]; ナンバーズ3 leaves the fourth
+// position's counts 0.
 using PositionBars = std::array<std::array<std::int32_t, kDigitCount>, kPositionCount>;
 
 // Nothing while the statistics are not those of an analysis.
@@ -51,7 +54,7 @@ struct AppearanceGap {
 // startIndex to the newest, oldest first: one fewer than its appearances.
 std::vector<AppearanceGap> AppearanceGaps(const CNumbersDataBase& db, std::size_t startIndex, int cell);
 
-// The sum of the four digits of one draw.
+// The sum of the digits of one draw: four, or three for ナンバーズ3.
 struct DigitSum {
     std::int32_t drawNumber = 0;
     int sum = 0;

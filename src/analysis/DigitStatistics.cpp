@@ -61,9 +61,10 @@ void CountPosition(CNumbersDataBase& db, int position, std::size_t start, std::s
 
 void CountTransitions(CNumbersDataBase& db, std::size_t start, std::size_t end)
 {
-    db.m_transitionCount.assign(kCellCount, CNumbersDataBase::kZeroTransitionCount);
+    db.m_transitionCount.assign(StatisticsCellCount(db.m_game), CNumbersDataBase::kZeroTransitionCount);
+    const int positions = StatisticsPositionCount(db.m_game);
     for (std::size_t k = start; k + 1 < end; ++k) {
-        for (int position = 0; position < kPositionCount; ++position) {
+        for (int position = 0; position < positions; ++position) {
             const std::optional<int> from = DigitAt(db.m_winningNumbers[k], position);
             const std::optional<int> to = DigitAt(db.m_winningNumbers[k + 1], position);
             if (from && to) {
@@ -77,7 +78,7 @@ void CountTransitions(CNumbersDataBase& db, std::size_t start, std::size_t end)
 // is its last appearance.
 void FindLastAppearances(CNumbersDataBase& db, std::size_t end)
 {
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < StatisticsPositionCount(db.m_game); ++position) {
         std::array<bool, kDigitCount> found{};
         for (std::size_t k = end; k-- > 0;) {
             const std::optional<int> digit = DigitAt(db.m_winningNumbers[k], position);
@@ -107,18 +108,29 @@ std::expected<std::size_t, AnalysisError> FindStartIndex(const CNumbersDataBase&
     return static_cast<std::size_t>(found - db.m_drawNumbers.begin());
 }
 
+int StatisticsPositionCount(Game game)
+{
+    return GameDigits(game).count;
+}
+
+std::size_t StatisticsCellCount(Game game)
+{
+    return static_cast<std::size_t>(StatisticsPositionCount(game) * kDigitCount);
+}
+
 void ResetDigitStatistics(CNumbersDataBase& db)
 {
+    const std::size_t cells = StatisticsCellCount(db.m_game);
     for (auto* counts : {&db.m_appearanceCount, &db.m_consecutiveCount, &db.m_allCount, &db.m_tripleCount,
                          &db.m_doubleCount, &db.m_singleCount, &db.m_lastAppearance}) {
-        counts->assign(kCellCount, 0);
+        counts->assign(cells, 0);
     }
     for (auto* rates : {&db.m_appearanceRate, &db.m_cycle, &db.m_consecutiveRate, &db.m_allRate,
                         &db.m_tripleRate, &db.m_doubleRate, &db.m_singleRate}) {
-        rates->assign(kCellCount, 0.0);
+        rates->assign(cells, 0.0);
     }
-    db.m_frequentGaps.assign(kCellCount, CNumbersDataBase::kZeroFrequentGaps);
-    db.m_transitionBest3.assign(kCellCount, CNumbersDataBase::kZeroTransitionBest3);
+    db.m_frequentGaps.assign(cells, CNumbersDataBase::kZeroFrequentGaps);
+    db.m_transitionBest3.assign(cells, CNumbersDataBase::kZeroTransitionBest3);
 }
 
 void ComputeDigitStatistics(CNumbersDataBase& db, std::size_t startIndex, const ProgressSink& progress)
@@ -130,7 +142,7 @@ void ComputeDigitStatistics(CNumbersDataBase& db, std::size_t startIndex, const 
 
     progress(kProgressStarted);
     ResetDigitStatistics(db);
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < StatisticsPositionCount(db.m_game); ++position) {
         CountPosition(db, position, start, end);
     }
     progress(kProgressDigitsCounted);

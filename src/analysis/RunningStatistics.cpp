@@ -13,10 +13,11 @@ std::size_t Cell(int position, int digit)
 
 } // namespace
 
-RunningDigitStatistics::RunningDigitStatistics(std::size_t startIndex) : m_startIndex(startIndex)
+RunningDigitStatistics::RunningDigitStatistics(std::size_t startIndex, Game game) : m_startIndex(startIndex)
 {
+    m_counts.m_game = game;
     ResetDigitStatistics(m_counts);
-    m_counts.m_transitionCount.assign(kCellCount, CNumbersDataBase::kZeroTransitionCount);
+    m_counts.m_transitionCount.assign(StatisticsCellCount(game), CNumbersDataBase::kZeroTransitionCount);
     for (auto& gaps : m_counts.m_frequentGaps) {
         gaps = RankFrequentGaps(GapHistogram{});
     }
@@ -25,7 +26,7 @@ RunningDigitStatistics::RunningDigitStatistics(std::size_t startIndex) : m_start
 void RunningDigitStatistics::AddDraw(std::string_view drawNumber, std::string_view winningNumber)
 {
     const std::int32_t drawNumberValue = DrawNumberValue(drawNumber);
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < PositionCount(); ++position) {
         if (const auto digit = DigitAt(winningNumber, position)) {
             m_counts.m_lastAppearance[Cell(position, *digit)] = drawNumberValue;
         }
@@ -38,7 +39,7 @@ void RunningDigitStatistics::AddDraw(std::string_view drawNumber, std::string_vi
 
 void RunningDigitStatistics::CountInRange(std::int32_t drawNumber, std::string_view winningNumber)
 {
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < PositionCount(); ++position) {
         const auto p = static_cast<std::size_t>(position);
         const std::optional<int> digit = DigitAt(winningNumber, position);
         const std::optional<int> previous = m_previousDigits[p];
@@ -64,9 +65,15 @@ void RunningDigitStatistics::CountInRange(std::int32_t drawNumber, std::string_v
     }
 }
 
+int RunningDigitStatistics::PositionCount() const
+{
+    return StatisticsPositionCount(m_counts.m_game);
+}
+
 void RunningDigitStatistics::WriteTo(CNumbersDataBase& db) const
 {
     const auto drawCount = static_cast<std::int64_t>(m_drawCount);
+    db.m_game = m_counts.m_game;
     ResetDigitStatistics(db);
     db.m_appearanceCount = m_counts.m_appearanceCount;
     db.m_consecutiveCount = m_counts.m_consecutiveCount;
@@ -77,7 +84,7 @@ void RunningDigitStatistics::WriteTo(CNumbersDataBase& db) const
     db.m_frequentGaps = m_counts.m_frequentGaps;
     db.m_lastAppearance = m_counts.m_lastAppearance;
     db.m_transitionCount = m_counts.m_transitionCount;
-    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
+    for (std::size_t cell = 0; cell < StatisticsCellCount(db.m_game); ++cell) {
         db.m_cycle[cell] = m_walks[cell].Cycle(db.m_appearanceCount[cell]);
     }
     ComputeRates(db, drawCount);

@@ -19,8 +19,9 @@ class RunningDigitStatistics
 {
 public:
     // The analysed range starts at the draw with this index; the draws before
-    // it count only for the last appearances and the number of draws.
-    explicit RunningDigitStatistics(std::size_t startIndex);
+    // it count only for the last appearances and the number of draws. The
+    // draws are the game's.
+    explicit RunningDigitStatistics(std::size_t startIndex, Game game = Game::Numbers4);
 
     void AddDraw(std::string_view drawNumber, std::string_view winningNumber);
 
@@ -30,6 +31,7 @@ public:
 
 private:
     void CountInRange(std::int32_t drawNumber, std::string_view winningNumber);
+    int PositionCount() const;
 
     std::size_t m_startIndex;
     std::size_t m_drawCount = 0;

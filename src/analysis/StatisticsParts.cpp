@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "analysis/DigitStatistics.h"
 #include "core/DecimalText.h"
 #include "core/DigitGrid.h"
 
@@ -42,7 +43,10 @@ std::vector<std::int32_t>& MultiplicityCounts(CNumbersDataBase& db, std::string_
                                               int position)
 {
     const char digit = winningNumber[static_cast<std::size_t>(position)];
-    switch (std::ranges::count(winningNumber.substr(0, kPositionCount), digit)) {
+    const auto places = static_cast<std::size_t>(StatisticsPositionCount(db.m_game));
+    // A ナンバーズ3 number holds a digit three times at most, so its classes
+    // are トリプル, ダブル and シングル and its オール counts stay 0.
+    switch (std::ranges::count(winningNumber.substr(0, places), digit)) {
     case 4:
         return db.m_allCount;
     case 3:
@@ -87,7 +91,7 @@ FrequentGapRecord RankFrequentGaps(const GapHistogram& histogram)
 void RankTransitions(CNumbersDataBase& db, std::int64_t drawCount)
 {
     const auto bound = static_cast<std::int32_t>(drawCount / 5);
-    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
+    for (std::size_t cell = 0; cell < StatisticsCellCount(db.m_game); ++cell) {
         db.m_transitionBest3[cell] =
             RankBest3(db.m_transitionCount[cell], bound, db.m_appearanceCount[cell] != 0);
     }
@@ -95,7 +99,7 @@ void RankTransitions(CNumbersDataBase& db, std::int64_t drawCount)
 
 void ComputeRates(CNumbersDataBase& db, std::int64_t drawCount)
 {
-    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
+    for (std::size_t cell = 0; cell < StatisticsCellCount(db.m_game); ++cell) {
         const std::int32_t appearances = db.m_appearanceCount[cell];
         db.m_appearanceRate[cell] = Percentage(appearances, drawCount);
         db.m_consecutiveRate[cell] = Percentage(db.m_consecutiveCount[cell], appearances);

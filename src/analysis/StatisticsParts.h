@@ -20,8 +20,8 @@ inline constexpr std::int64_t kGapBuckets = 100;
 using GapHistogram = std::array<std::int32_t, kGapBuckets>;
 
 // The count member a digit's appearance adds to: all, triple, double or
-// single, by how many of the number's four places hold the digit at
-// `position`, itself included.
+// single, by how many of the number's places (four, or three in
+// ナンバーズ3) hold the digit at `position`, itself included.
 std::vector<std::int32_t>& MultiplicityCounts(CNumbersDataBase& db, std::string_view winningNumber,
                                               int position);
 

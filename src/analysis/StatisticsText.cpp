@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "analysis/DigitStatistics.h"
 #include "core/DecimalText.h"
 #include "core/DigitGrid.h"
 #include "core/text/Format.h"
@@ -29,7 +30,38 @@ std::size_t SkipDigits(std::string_view text, std::size_t from)
     return from;
 }
 
+constexpr MultiplicityColumns kAll{NumberClass::All, kAllCountColumn, kAllRateColumn};
+constexpr MultiplicityColumns kTriple{NumberClass::Triple, kTripleCountColumn, kTripleRateColumn};
+constexpr MultiplicityColumns kDouble{NumberClass::Double, kDoubleCountColumn, kDoubleRateColumn};
+constexpr MultiplicityColumns kSingle{NumberClass::Single, kSingleCountColumn, kSingleRateColumn};
+constexpr std::array kNumbers4Multiplicities{kAll, kTriple, kDouble, kSingle};
+constexpr std::array kNumbers3Multiplicities{kTriple, kDouble, kSingle};
+
+bool ShowsColumn(Game game, std::size_t column)
+{
+    return game != Game::Numbers3 || (column != kAllCountColumn && column != kAllRateColumn);
+}
+
 } // namespace
+
+std::span<const MultiplicityColumns> MultiplicityColumnsOf(Game game)
+{
+    if (game == Game::Numbers3) {
+        return kNumbers3Multiplicities;
+    }
+    return kNumbers4Multiplicities;
+}
+
+std::vector<StatisticsColumn> StatisticsColumnsOf(Game game)
+{
+    std::vector<StatisticsColumn> columns;
+    for (std::size_t column = kDigitColumn; column < kStatisticsColumnCount; ++column) {
+        if (ShowsColumn(game, column)) {
+            columns.push_back(static_cast<StatisticsColumn>(column));
+        }
+    }
+    return columns;
+}
 
 SjisText TransitionBest3Text(const TransitionBest3Record& best3, std::int32_t appearanceCount)
 {
@@ -45,7 +77,7 @@ StatisticsRow StatisticsRowOf(const CNumbersDataBase& db, int position, int digi
 {
     const auto c = static_cast<std::size_t>(CellIndex(position, digit));
     const SjisText digitText{Format("%d", digit)};
-    return {
+    StatisticsRow row{
         digitText,
         CountText(db.m_appearanceCount[c]),
         RateText(db.m_appearanceRate[c]),
@@ -64,12 +96,18 @@ StatisticsRow StatisticsRowOf(const CNumbersDataBase& db, int position, int digi
         TransitionBest3Text(db.m_transitionBest3[c], db.m_appearanceCount[c]),
         digitText,
     };
+    for (std::size_t column = kDigitColumn; column < kStatisticsColumnCount; ++column) {
+        if (!ShowsColumn(db.m_game, column)) {
+            row[column] = {};
+        }
+    }
+    return row;
 }
 
 PositionListRows StatisticsListsOf(const CNumbersDataBase& db)
 {
     PositionListRows lists;
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = 0; position < StatisticsPositionCount(db.m_game); ++position) {
         auto& rows = lists[static_cast<std::size_t>(position)];
         for (int digit = 0; digit < kDigitCount; ++digit) {
             rows.push_back(StatisticsRowOf(db, position, digit));

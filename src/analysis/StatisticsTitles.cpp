@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "analysis/DigitStatistics.h"
 #include "core/NumberPattern.h"
 #include "core/text/Sjis.h"
 
@@ -26,10 +27,16 @@ constexpr std::array<std::string_view, kPositionCount> kDigitTitles = {"数字�
 
 } // namespace
 
-StatisticsTitles StatisticsTitlesOf(int position)
+int PositionNameIndex(Game game, int position)
+{
+    return kPositionCount - StatisticsPositionCount(game) + position;
+}
+
+StatisticsTitles StatisticsTitlesOf(int position, Game game)
 {
     StatisticsTitles titles;
-    titles[kDigitColumn] = SjisText{Sjis(kDigitTitles[static_cast<std::size_t>(position)])};
+    titles[kDigitColumn] =
+        SjisText{Sjis(kDigitTitles[static_cast<std::size_t>(PositionNameIndex(game, position))])};
     for (std::size_t i = 0; i < kStatisticTitles.size(); ++i) {
         titles[kAppearanceCountColumn + i] = SjisText{Sjis(kStatisticTitles[i])};
     }

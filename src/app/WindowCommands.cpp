@@ -190,7 +190,7 @@ void BindWindowCommands(const WindowContext& context)
         whyNoPrediction);
     frame.BindExplainedCommand(
         id::LineFilter,
-        [context] { RunLineFilter(context.view, context.prompter, context.settings, History(context)); },
+        [context] { RunLineFilter(context.view, context.prompter, context.settings, context.session); },
         [&view = context.view] { return view.WhyNoIdleLines(); });
     // One analysis window at a time: the command brings an open one forward.
     frame.BindCommand(id::DataAnalysis,

@@ -4,9 +4,11 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "analysis/AnalysisExport.h"
 #include "analysis/DatabaseAnalysis.h"
+#include "analysis/StatisticsText.h"
 #include "analysis/StatisticsTitles.h"
 #include "cli/AnalysisSource.h"
 #include "cli/CommandFiles.h"
@@ -15,29 +17,30 @@ namespace kestrun {
 
 namespace {
 
-// The columns the window shows before it repeats the digit.
-constexpr std::size_t kShownColumns = kTrailingDigitColumn;
-
-std::string TabSeparated(std::span<const SjisText> cells)
+// The cells of the columns the window shows before it repeats the digit.
+std::string TabSeparated(std::span<const SjisText> cells, const std::vector<StatisticsColumn>& columns)
 {
     std::string line;
-    for (const SjisText& cell : cells) {
-        line.append(ToUtf8(cell)).append("\t");
+    for (const StatisticsColumn column : columns) {
+        if (column != kTrailingDigitColumn) {
+            line.append(ToUtf8(cells[column])).append("\t");
+        }
     }
     line.back() = '\n';
     return line;
 }
 
-// The four position lists as the analysis window first shows them: a title
-// line and the rows of digits 0 to 9, the cells separated by tabs.
-std::string PositionListsText(const PositionListRows& lists)
+// The game's position lists as the analysis window first shows them: a
+// title line and the rows of digits 0 to 9, the cells separated by tabs.
+std::string PositionListsText(const PositionListRows& lists, Game game)
 {
+    const std::vector<StatisticsColumn> columns = StatisticsColumnsOf(game);
     std::string text;
-    for (int position = 0; position < kPositionCount; ++position) {
-        const StatisticsTitles titles = StatisticsTitlesOf(position);
-        text += (position == 0 ? "" : "\n") + TabSeparated(std::span(titles).first(kShownColumns));
+    for (int position = 0; position < StatisticsPositionCount(game); ++position) {
+        const StatisticsTitles titles = StatisticsTitlesOf(position, game);
+        text += (position == 0 ? "" : "\n") + TabSeparated(titles, columns);
         for (const StatisticsRow& row : lists[static_cast<std::size_t>(position)]) {
-            text += TabSeparated(std::span(row).first(kShownColumns));
+            text += TabSeparated(row, columns);
         }
     }
     return text;
@@ -60,9 +63,10 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
         return Failure(analysed.error().message.bytes);
     }
     const PositionListRows lists = StatisticsListsOf(*database);
+    const Game game = database->m_game;
     const std::pair<const std::optional<std::string>&, SjisText> exports[] = {
-        {arguments.textReportPath, BuildAnalysisTextReport(startDrawNumber, lists)},
-        {arguments.csvPath, BuildAnalysisCsv(lists)},
+        {arguments.textReportPath, BuildAnalysisTextReport(startDrawNumber, lists, game)},
+        {arguments.csvPath, BuildAnalysisCsv(lists, game)},
     };
     for (const auto& [path, content] : exports) {
         if (path) {
@@ -71,7 +75,7 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
             }
         }
     }
-    return PositionListsText(lists);
+    return PositionListsText(lists, game);
 }
 
 } // namespace
@@ -80,7 +84,7 @@ void AddAnalysisSubcommand(CLI::App& app, CommandRun& run)
 {
     auto arguments = std::make_shared<AnalyzeArguments>();
     CLI::App& command =
-        *app.add_subcommand("analyze", "データベースを開始回から分析し、4つの位の一覧を表示します")
+        *app.add_subcommand("analyze", "データベースを開始回から分析し、位ごとの一覧を表示します")
              ->group(kAnalysisCommands);
     AddAnalysisSource(command, arguments->source);
     command

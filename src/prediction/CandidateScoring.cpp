@@ -13,19 +13,19 @@ int CellScore(const CellScores& scores, int position, int digit)
     return scores[static_cast<std::size_t>(CellIndex(position, digit))];
 }
 
-int BestScoreAtAnyPosition(const CellScores& scores, int digit)
+int BestScoreAtAnyPosition(const CellScores& scores, int digit, DigitSpan span)
 {
     int best = 0;
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = span.first; position < span.End(); ++position) {
         best = std::max(best, CellScore(scores, position, digit));
     }
     return best;
 }
 
-DigitOccurrences OccurrencesOf(std::string_view winningNumber)
+DigitOccurrences OccurrencesOf(std::string_view winningNumber, DigitSpan span)
 {
     DigitOccurrences occurrences{};
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = span.first; position < span.End(); ++position) {
         if (const int digit = WinningDigit(winningNumber, position); digit >= 0) {
             ++occurrences[static_cast<std::size_t>(digit)];
         }
@@ -35,15 +35,15 @@ DigitOccurrences OccurrencesOf(std::string_view winningNumber)
 
 } // namespace
 
-void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType)
+void DropAllEqualForBoxAndSet(PatternList& candidates, LineKind kind)
 {
-    if (playType == PlayType::Straight) {
+    if (kind.playType != PlayType::Box && kind.playType != PlayType::Set) {
         return;
     }
     PatternList kept;
     kept.Reserve(candidates.Size());
     for (const NumberPattern& candidate : candidates) {
-        if (ClassifyNumber(candidate) != NumberClass::All) {
+        if (ClassifyNumber(candidate, kind.Digits()) != UnboxableClass(kind.game)) {
             kept.Append(candidate);
         }
     }
@@ -51,14 +51,14 @@ void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType)
 }
 
 CandidateScorer::CandidateScorer(const CellScores& scores, DigitOrder order,
-                                 std::string_view previousWinningNumber)
-    : m_previous(OccurrencesOf(previousWinningNumber))
+                                 std::string_view previousWinningNumber, DigitSpan span)
+    : m_span(span), m_previous(OccurrencesOf(previousWinningNumber, span))
 {
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = span.first; position < span.End(); ++position) {
         for (int digit = 0; digit < kDigitCount; ++digit) {
             m_digitScores[static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)] =
                 order == DigitOrder::Positional ? CellScore(scores, position, digit)
-                                                : BestScoreAtAnyPosition(scores, digit);
+                                                : BestScoreAtAnyPosition(scores, digit, span);
         }
     }
 }

@@ -5,14 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Game.h"
 #include "core/PatternList.h"
-#include "core/PlayType.h"
 #include "prediction/CellScoring.h"
 
 namespace kestrun {
 
-// Box and set tickets cannot be bought for a number of four equal digits.
-void DropAllEqualForBoxAndSet(PatternList& candidates, PlayType playType);
+// Box and set tickets cannot be bought for a number whose digits are all
+// equal: オール in ナンバーズ4, トリプル in ナンバーズ3.
+void DropAllEqualForBoxAndSet(PatternList& candidates, LineKind kind = {});
 
 // How often each digit occurs in a winning number.
 using DigitOccurrences = std::array<int, kDigitCount>;
@@ -21,14 +22,16 @@ using DigitOccurrences = std::array<int, kDigitCount>;
 // best position it has: the score of a number whose order does not matter.
 enum class DigitOrder { Positional, Any };
 
-// Scores candidates from the cell scores: the sum of their digits' scores,
-// plus 8 when exactly one of the 4 × 4 pairs of the candidate's digits and
-// the previous winning number's digits is equal. The per-digit scores are
-// worked out once, for all the candidates of a prediction.
+// Scores candidates of the span's positions from the cell scores: the sum of
+// their digits' scores, plus 8 when exactly one of the pairs of the
+// candidate's digits and the previous winning number's digits (at the same
+// positions) is equal. The per-digit scores are worked out once, for all the
+// candidates of a prediction.
 class CandidateScorer
 {
 public:
-    CandidateScorer(const CellScores& scores, DigitOrder order, std::string_view previousWinningNumber);
+    CandidateScorer(const CellScores& scores, DigitOrder order, std::string_view previousWinningNumber,
+                    DigitSpan span = {});
 
     // Digits read from a damaged plan may be out of range; they score nothing.
     // Inline: called for every candidate of every prediction.
@@ -36,10 +39,10 @@ public:
     {
         int score = 0;
         int equalPairs = 0;
-        for (std::size_t position = 0; position < candidate.digits.size(); ++position) {
-            const int digit = candidate.digits[position];
+        for (int position = m_span.first; position < m_span.End(); ++position) {
+            const int digit = candidate.digits[static_cast<std::size_t>(position)];
             if (digit >= 0 && digit < kDigitCount) {
-                score += m_digitScores[position][static_cast<std::size_t>(digit)];
+                score += m_digitScores[static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)];
                 equalPairs += m_previous[static_cast<std::size_t>(digit)];
             }
         }
@@ -47,6 +50,7 @@ public:
     }
 
 private:
+    DigitSpan m_span;
     std::array<std::array<int, kDigitCount>, kPositionCount> m_digitScores{};
     DigitOccurrences m_previous{};
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <ranges>
+#include <span>
 
 #include "core/DecimalText.h"
 
@@ -61,11 +62,39 @@ int RarityBonus(double appearanceRate)
     return appearanceRate < 10.0 ? 1 : 0;
 }
 
+// A digit earns a class bonus when it comes repeated within its number more
+// often than chance. ナンバーズ4's thresholds sit about 1.5 times above chance
+// for オール (0.1 % of a digit's appearances) and トリプル (2.7 %), and just
+// above it for ダブル (24.3 %); ナンバーズ3's classes give the same points
+// with thresholds as far above their own chances: トリプル (1 %) and ダブル
+// (18 %).
+struct ClassBonusStep {
+    std::vector<double> CNumbersDataBase::*rates;
+    double above;
+    int points;
+};
+
+constexpr std::array kNumbers4ClassBonus{ClassBonusStep{&CNumbersDataBase::m_allRate, 0.15, 3},
+                                         ClassBonusStep{&CNumbersDataBase::m_tripleRate, 4.0, 2},
+                                         ClassBonusStep{&CNumbersDataBase::m_doubleRate, 25.0, 1}};
+constexpr std::array kNumbers3ClassBonus{ClassBonusStep{&CNumbersDataBase::m_tripleRate, 1.5, 2},
+                                         ClassBonusStep{&CNumbersDataBase::m_doubleRate, 18.5, 1}};
+
+std::span<const ClassBonusStep> ClassBonusSteps(Game game)
+{
+    if (game == Game::Numbers3) {
+        return kNumbers3ClassBonus;
+    }
+    return kNumbers4ClassBonus;
+}
+
 int ClassBonus(const CNumbersDataBase& database, int cell)
 {
-    return (StatisticAt(database.m_allRate, cell) > 0.15 ? 3 : 0) +
-           (StatisticAt(database.m_tripleRate, cell) > 4.0 ? 2 : 0) +
-           (StatisticAt(database.m_doubleRate, cell) > 25.0 ? 1 : 0);
+    int bonus = 0;
+    for (const ClassBonusStep& step : ClassBonusSteps(database.m_game)) {
+        bonus += StatisticAt(database.*step.rates, cell) > step.above ? step.points : 0;
+    }
+    return bonus;
 }
 
 int ConsecutiveBonus(double consecutiveRate)
@@ -131,7 +160,8 @@ CellScores ScoreCells(const CNumbersDataBase& database, std::string_view previou
                       std::int64_t targetDrawNumber)
 {
     CellScores scores{};
-    for (int position = 0; position < kPositionCount; ++position) {
+    const DigitSpan positions = GameDigits(database.m_game);
+    for (int position = positions.first; position < positions.End(); ++position) {
         for (int digit = 0; digit < kDigitCount; ++digit) {
             const int cell = CellIndex(position, digit);
             auto& score = scores[static_cast<std::size_t>(cell)];
@@ -140,7 +170,7 @@ CellScores ScoreCells(const CNumbersDataBase& database, std::string_view previou
             score += GapBonus(StatisticAt(database.m_frequentGaps, cell), gap);
             score += RarityBonus(StatisticAt(database.m_appearanceRate, cell));
             const int classBonus = ClassBonus(database, cell);
-            for (int samePosition = 0; samePosition < kPositionCount; ++samePosition) {
+            for (int samePosition = positions.first; samePosition < positions.End(); ++samePosition) {
                 scores[static_cast<std::size_t>(CellIndex(samePosition, digit))] += classBonus;
             }
             if (WinningDigit(previousWinningNumber, position) == digit) {
@@ -151,17 +181,19 @@ CellScores ScoreCells(const CNumbersDataBase& database, std::string_view previou
     return scores;
 }
 
-CellRanking RankCells(const CellScores& scores, RandomGenerator& random)
+CellRanking RankCells(const CellScores& scores, RandomGenerator& random, DigitSpan positions)
 {
+    const auto cells = std::views::iota(CellIndex(positions.first, 0), CellIndex(positions.End(), 0));
+    const auto scoreOf = [&scores](int cell) { return scores[static_cast<std::size_t>(cell)]; };
     // Scores lie in 0..60; walking from the highest to the lowest one present
     // ranks every cell whatever the statistics held.
-    const auto [lowest, highest] = std::ranges::minmax(scores);
+    const auto [lowest, highest] = std::ranges::minmax(cells | std::views::transform(scoreOf));
     CellRanking ranking;
-    ranking.reserve(scores.size());
+    ranking.reserve(cells.size());
     for (int value = highest; value >= lowest; --value) {
         std::vector<int> collected;
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            if (scores[static_cast<std::size_t>(cell)] == value) {
+        for (const int cell : cells) {
+            if (scoreOf(cell) == value) {
                 collected.push_back(cell);
             }
         }
@@ -178,8 +210,9 @@ CellRanking RankCells(const CellScores& scores, RandomGenerator& random)
 void ExcludeCells(CellRanking& ranking, const PredictionOptions& options,
                   std::string_view previousWinningNumber, const CNumbersDataBase& database)
 {
+    const DigitSpan positions = GameDigits(database.m_game);
     if (options.excludePrevious) {
-        for (int position = 0; position < kPositionCount; ++position) {
+        for (int position = positions.first; position < positions.End(); ++position) {
             const int digit = WinningDigit(previousWinningNumber, position);
             if (digit >= 0) {
                 std::erase(ranking, CellIndex(position, digit));
@@ -194,7 +227,7 @@ void ExcludeCells(CellRanking& ranking, const PredictionOptions& options,
     std::ranges::stable_sort(byRate, [&database](int a, int b) {
         return StatisticAt(database.m_appearanceRate, a) < StatisticAt(database.m_appearanceRate, b);
     });
-    for (int position = 0; position < kPositionCount; ++position) {
+    for (int position = positions.first; position < positions.End(); ++position) {
         const auto p = static_cast<std::size_t>(position);
         if (options.excludeFrequent) {
             RemoveFromRanking(ranking, byRate | std::views::reverse, position, options.frequentCounts[p]);

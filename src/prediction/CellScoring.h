@@ -28,17 +28,20 @@ struct PredictionOptions {
     PositionCounts rareCounts{};
 };
 
-// Scores every cell for the target draw from the last analysis (the
-// statistics members) and the stored draws: cycle, gap, rarity and class
-// bonuses, and the bonuses that follow the previous winning number.
+// Scores every cell of the database's game for the target draw from the last
+// analysis (the statistics members) and the stored draws: cycle, gap, rarity
+// and class bonuses, and the bonuses that follow the previous winning number.
+// The cells of positions the game does not have stay 0.
 CellScores ScoreCells(const CNumbersDataBase& database, std::string_view previousWinningNumber,
                       std::int64_t targetDrawNumber);
 
-// Orders the cells by falling score; cells of equal score in random order.
-CellRanking RankCells(const CellScores& scores, RandomGenerator& random);
+// Orders the cells of the game's positions by falling score; cells of equal
+// score in random order.
+CellRanking RankCells(const CellScores& scores, RandomGenerator& random, DigitSpan positions = {});
 
 // Removes from the ranking the previous winning number's digits and the most
-// and least frequent digits per position, as the options ask.
+// and least frequent digits per position of the database's game, as the
+// options ask.
 void ExcludeCells(CellRanking& ranking, const PredictionOptions& options,
                   std::string_view previousWinningNumber, const CNumbersDataBase& database);
 

@@ -26,7 +26,7 @@ CellPicks PredictNumbers(const CNumbersDataBase& database, const NumberPredictio
     const CellScores scores =
         ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
     progress(60);
-    CellRanking ranking = RankCells(scores, random);
+    CellRanking ranking = RankCells(scores, random, GameDigits(database.m_game));
     progress(70);
     ExcludeCells(ranking, input.options, input.start.previousWinningNumber, database);
     return PickCells(ranking, input.pickCounts);

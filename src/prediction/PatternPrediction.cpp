@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "prediction/CandidateScoring.h"
@@ -21,41 +22,59 @@ DigitLists DigitsInRankingOrder(const CellRanking& ranking)
     return digits;
 }
 
-// Calls visit for every candidate, ones varying fastest; false when stopped.
+// Calls visit for every number of the span's positions, each position's
+// digits in list order, the last position varying fastest.
 template <typename Visit>
-bool ForEachCandidate(const DigitLists& digits, const RunningFlag& running, Visit&& visit)
+void ForEachNumberFrom(const DigitLists& digits, DigitSpan span, int position, NumberPattern& number,
+                       Visit& visit)
 {
-    for (const int thousands : digits[0]) {
+    if (position == span.End()) {
+        visit(std::as_const(number));
+        return;
+    }
+    for (const int digit : digits[static_cast<std::size_t>(position)]) {
+        number.digits[static_cast<std::size_t>(position)] = digit;
+        ForEachNumberFrom(digits, span, position + 1, number, visit);
+    }
+}
+
+// Every candidate, the first position's digits outermost; the running flag
+// is tested before each of them. False when stopped.
+template <typename Visit>
+bool ForEachCandidate(const DigitLists& digits, DigitSpan span, const RunningFlag& running, Visit&& visit)
+{
+    NumberPattern number;
+    for (const int first : digits[static_cast<std::size_t>(span.first)]) {
         if (running == 0) {
             return false;
         }
-        for (const int hundreds : digits[1]) {
-            for (const int tens : digits[2]) {
-                for (const int ones : digits[3]) {
-                    visit(NumberPattern{{thousands, hundreds, tens, ones}});
-                }
-            }
-        }
+        number.digits[static_cast<std::size_t>(span.first)] = first;
+        ForEachNumberFrom(digits, span, span.first + 1, number, visit);
     }
     return true;
 }
 
-int PatternValue(const NumberPattern& pattern)
+// The number the span's digits make, the first position the highest.
+int PatternValue(const NumberPattern& pattern, DigitSpan span)
 {
-    const auto& d = pattern.digits;
-    return ((d[0] * 10 + d[1]) * 10 + d[2]) * 10 + d[3];
+    int value = 0;
+    for (int position = span.first; position < span.End(); ++position) {
+        value = value * 10 + pattern.digits[static_cast<std::size_t>(position)];
+    }
+    return value;
 }
 
-// The value of a winning-number text of four digits, or -1. Read for every
-// stored draw at every prediction, so it reads the bytes itself.
-int WinningValue(std::string_view winningNumber)
+// The value of a winning number's digits at the span's positions, or -1.
+// Read for every stored draw at every prediction, so it reads the bytes
+// itself.
+int WinningValue(std::string_view winningNumber, DigitSpan span)
 {
-    if (winningNumber.size() < static_cast<std::size_t>(kPositionCount)) {
+    if (winningNumber.size() < static_cast<std::size_t>(span.End())) {
         return -1;
     }
     int value = 0;
-    for (std::size_t position = 0; position < static_cast<std::size_t>(kPositionCount); ++position) {
-        const char c = winningNumber[position];
+    for (int position = span.first; position < span.End(); ++position) {
+        const char c = winningNumber[static_cast<std::size_t>(position)];
         if (c < '0' || c > '9') {
             return -1;
         }
@@ -64,25 +83,37 @@ int WinningValue(std::string_view winningNumber)
     return value;
 }
 
+int NumbersOfSpan(DigitSpan span)
+{
+    int numbers = 1;
+    for (int i = 0; i < span.count; ++i) {
+        numbers *= kDigitCount;
+    }
+    return numbers;
+}
+
 // The candidates still in play, one byte per number (bytes: a bit vector
 // costs a shift and mask per look-up). Candidates are unique numbers, so
 // they are marked by value and never listed.
 struct CandidateMarks {
-    std::vector<unsigned char> inPlay = std::vector<unsigned char>(10000, 0);
+    DigitSpan span;
+    std::vector<unsigned char> inPlay =
+        std::vector<unsigned char>(static_cast<std::size_t>(NumbersOfSpan(span)), 0);
     std::size_t count = 0;
 
+    unsigned char& Mark(int value) { return inPlay[static_cast<std::size_t>(value)]; }
     bool InPlay(const NumberPattern& candidate) const
     {
-        return inPlay[static_cast<std::size_t>(PatternValue(candidate))] != 0;
+        return inPlay[static_cast<std::size_t>(PatternValue(candidate, span))] != 0;
     }
 };
 
-CandidateMarks MarkCandidates(const DigitLists& digits)
+CandidateMarks MarkCandidates(const DigitLists& digits, DigitSpan span)
 {
-    CandidateMarks marks;
+    CandidateMarks marks{span};
     const RunningFlag running{1};
-    ForEachCandidate(digits, running, [&marks](const NumberPattern& candidate) {
-        marks.inPlay[static_cast<std::size_t>(PatternValue(candidate))] = 1;
+    ForEachCandidate(digits, span, running, [&marks](const NumberPattern& candidate) {
+        marks.Mark(PatternValue(candidate, marks.span)) = 1;
         ++marks.count;
     });
     return marks;
@@ -98,23 +129,26 @@ bool ThinByPastWinningNumbers(CandidateMarks& marks, const CNumbersDataBase& dat
         if (running == 0) {
             return false;
         }
-        const int value = WinningValue(database.m_winningNumbers[i]);
-        if (value >= 0 && marks.inPlay[static_cast<std::size_t>(value)] != 0) {
-            marks.inPlay[static_cast<std::size_t>(value)] = 0;
+        const int value = WinningValue(database.m_winningNumbers[i], marks.span);
+        if (value >= 0 && marks.Mark(value) != 0) {
+            marks.Mark(value) = 0;
             --marks.count;
         }
     }
     return true;
 }
 
-// Box and set tickets cannot be bought for a number of four equal digits.
+// Box and set tickets cannot be bought for a number whose digits are all
+// equal.
 void UnmarkAllEqualForBoxAndSet(CandidateMarks& marks, PlayType playType)
 {
-    if (playType == PlayType::Straight) {
+    if (playType != PlayType::Box && playType != PlayType::Set) {
         return;
     }
     for (int digit = 0; digit < kDigitCount; ++digit) {
-        marks.inPlay[static_cast<std::size_t>(PatternValue(NumberPattern{{digit, digit, digit, digit}}))] = 0;
+        NumberPattern allEqual;
+        std::ranges::fill(allEqual.digits, digit);
+        marks.Mark(PatternValue(allEqual, marks.span)) = 0;
     }
 }
 
@@ -127,11 +161,12 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     const CellScores scores =
         ScoreCells(database, input.start.previousWinningNumber, input.start.targetDrawNumber);
     progress(40);
-    CellRanking ranking = RankCells(scores, random);
+    CellRanking ranking = RankCells(scores, random, GameDigits(database.m_game));
     ExcludeCells(ranking, input.options, input.start.previousWinningNumber, database);
     progress(50);
+    const DigitSpan span = LineDigits(database.m_game, input.playType);
     const DigitLists digits = DigitsInRankingOrder(ranking);
-    CandidateMarks marks = MarkCandidates(digits);
+    CandidateMarks marks = MarkCandidates(digits, span);
     progress(70);
     if (!ThinByPastWinningNumbers(marks, database, running)) {
         return {};
@@ -139,9 +174,9 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     UnmarkAllEqualForBoxAndSet(marks, input.playType);
     const CandidateScorer scorer(scores,
                                  input.playType == PlayType::Box ? DigitOrder::Any : DigitOrder::Positional,
-                                 input.start.previousWinningNumber);
+                                 input.start.previousWinningNumber, span);
     BestCandidates best(static_cast<std::size_t>(input.patternCount));
-    const bool finished = ForEachCandidate(digits, running, [&](const NumberPattern& candidate) {
+    const bool finished = ForEachCandidate(digits, span, running, [&](const NumberPattern& candidate) {
         // Scored whether in play or not: one test of both that rarely
         // passes costs less than a test of the marks that often fails.
         const int score = scorer.Score(candidate);

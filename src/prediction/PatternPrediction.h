@@ -18,7 +18,8 @@ struct PatternPredictionInput {
 // More candidates than this are thinned by removing past winning numbers.
 inline constexpr std::size_t kCandidateThinningLimit = 1000;
 
-// The pattern prediction job: every number the remaining cells allow, in
+// The pattern prediction job: every number of the database's game and the
+// play type (ミニ: its last two digits) the remaining cells allow, in
 // ranking order, thinned by past winning numbers, scored from the cell scores
 // and the previous winning number, best first. The caller sets the running
 // flag to 1 before the job starts, so a stop that comes before the worker's

@@ -13,8 +13,9 @@ PatternList ExtractByPrediction(const CNumbersDataBase& database, const PatternL
     progress(50);
     PatternList candidates = lines;
     progress(70);
-    DropAllEqualForBoxAndSet(candidates, playType);
-    const CandidateScorer scorer(scores, DigitOrder::Positional, start.previousWinningNumber);
+    const LineKind kind{database.m_game, playType};
+    DropAllEqualForBoxAndSet(candidates, kind);
+    const CandidateScorer scorer(scores, DigitOrder::Positional, start.previousWinningNumber, kind.Digits());
     BestCandidates best(count);
     for (const NumberPattern& candidate : candidates) {
         best.Offer(candidate, scorer.Score(candidate));

@@ -7,6 +7,7 @@ namespace kestrun {
 CNumbersDataBase PredictionDatabaseOf(const CNumbersDataBase& analysed)
 {
     CNumbersDataBase copy;
+    copy.m_game = analysed.m_game;
     copy.m_drawNumbers = analysed.m_drawNumbers;
     copy.m_winningNumbers = analysed.m_winningNumbers;
     copy.m_appearanceCount = analysed.m_appearanceCount;

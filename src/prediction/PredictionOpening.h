@@ -9,8 +9,9 @@ namespace kestrun {
 
 // What the three prediction windows start from when they open.
 
-// The copy of the analysed database a prediction window owns: the draws and
-// the statistics the scoring reads; the other statistics stay empty.
+// The copy of the analysed database a prediction window owns: its game, the
+// draws and the statistics the scoring reads; the other statistics stay
+// empty.
 CNumbersDataBase PredictionDatabaseOf(const CNumbersDataBase& analysed);
 
 // The draw to predict: the draw number typed in the main view if there is

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <span>
 
+#include "core/Game.h"
+
 namespace kestrun {
 
 // What kind of control a template entry makes, as the resource script names
@@ -101,6 +103,10 @@ const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& LineFilterDialogTemplate();
 const DialogTemplate& NumberPredictionDialogTemplate();
 const DialogTemplate& PatternPredictionDialogTemplate();
+// The game's form of the two: ナンバーズ3's has a count per position of
+// 百 十 一, in the first columns and with the controls of the first positions.
+const DialogTemplate& NumberPredictionDialogTemplateOf(Game game);
+const DialogTemplate& PatternPredictionDialogTemplateOf(Game game);
 const DialogTemplate& PredictionExtractDialogTemplate();
 const DialogTemplate& PrintSettingDialogTemplate();
 const DialogTemplate& LedgerDialogTemplate();

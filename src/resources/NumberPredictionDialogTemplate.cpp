@@ -6,12 +6,16 @@ namespace {
 using namespace prediction_rows;
 using enum ControlKind;
 
-constexpr auto kPickCounts =
-    Concatenate(std::to_array<ControlTemplate>({{id::Static, Text, "予想数字数：", 8, 112, 80, 8}}),
-                CountRow(124, {{{CountEdit, CountUpDown},
-                                {PickHundredsEdit, PickHundredsUpDown},
-                                {PickTensEdit, PickTensUpDown},
-                                {PickOnesEdit, PickOnesUpDown}}}));
+constexpr std::array<CountControls, kPositions> kPickControls{{{CountEdit, CountUpDown},
+                                                               {PickHundredsEdit, PickHundredsUpDown},
+                                                               {PickTensEdit, PickTensUpDown},
+                                                               {PickOnesEdit, PickOnesUpDown}}};
+
+template <std::size_t Positions> constexpr auto PickCounts(const std::array<const char*, Positions>& columns)
+{
+    return Concatenate(std::to_array<ControlTemplate>({{id::Static, Text, "予想数字数：", 8, 112, 80, 8}}),
+                       CountRow(124, kPickControls, columns));
+}
 
 constexpr auto kStartAndResult = std::to_array<ControlTemplate>({
     {id::Static, Text, "第", 16, 158, 10, 8},
@@ -26,7 +30,9 @@ constexpr auto kStartAndResult = std::to_array<ControlTemplate>({
     {id::Cancel, PushButton, "キャンセル", 352, 200, 60, 14},
 });
 
-constexpr auto kControls = Concatenate(kExclusionOptions, kPickCounts, kStartAndResult);
+constexpr auto kControls = Concatenate(kExclusionOptions, PickCounts(kNumbers4Columns), kStartAndResult);
+constexpr auto kNumbers3Controls =
+    Concatenate(ExclusionOptions(kNumbers3Columns), PickCounts(kNumbers3Columns), kStartAndResult);
 
 } // namespace
 
@@ -36,6 +42,14 @@ const DialogTemplate& NumberPredictionDialogTemplate()
         id::NumberPredictionDialog, "数字予想", 420, 222, "MS UI Gothic", 9, kControls,
     };
     return dialog;
+}
+
+const DialogTemplate& NumberPredictionDialogTemplateOf(Game game)
+{
+    static const DialogTemplate numbers3{
+        id::NumberPredictionDialog, "数字予想", 420, 222, "MS UI Gothic", 9, kNumbers3Controls,
+    };
+    return game == Game::Numbers3 ? numbers3 : NumberPredictionDialogTemplate();
 }
 
 } // namespace kestrun

@@ -26,6 +26,7 @@ constexpr auto kCountStartAndResult = std::to_array<ControlTemplate>({
 });
 
 constexpr auto kControls = Concatenate(kExclusionOptions, kCountStartAndResult);
+constexpr auto kNumbers3Controls = Concatenate(ExclusionOptions(kNumbers3Columns), kCountStartAndResult);
 
 } // namespace
 
@@ -35,6 +36,14 @@ const DialogTemplate& PatternPredictionDialogTemplate()
         id::PatternPredictionDialog, "パターン予想", 320, 212, "MS UI Gothic", 9, kControls,
     };
     return dialog;
+}
+
+const DialogTemplate& PatternPredictionDialogTemplateOf(Game game)
+{
+    static const DialogTemplate numbers3{
+        id::PatternPredictionDialog, "パターン予想", 320, 212, "MS UI Gothic", 9, kNumbers3Controls,
+    };
+    return game == Game::Numbers3 ? numbers3 : PatternPredictionDialogTemplate();
 }
 
 } // namespace kestrun

@@ -91,6 +91,49 @@ TEST(AnalysisExportTest, CsvWritesColumns0To15AsShown)
     EXPECT_EQ(BuildAnalysisCsv(lists).bytes, expected);
 }
 
+// A ナンバーズ3 list leaves the オール columns empty; its report and CSV
+// have no room for them and name the positions 百 十 一.
+PositionListRows HandMadeNumbers3Lists()
+{
+    StatisticsRow worked{"3", "123",  "10.25", "9.8",   "12", "9.76",  "",     "",
+                         "2", "1.63", "40",    "32.52", "81", "65.85", "1880", Sjis("1:[1]　2:[4]　3:[7]"),
+                         "3"};
+    StatisticsRow never = NeverAppearedRow("0");
+    never[kAllCountColumn] = never[kAllRateColumn] = {};
+    return {{{worked}, {never}, {}, {}}};
+}
+
+TEST(AnalysisExportTest, Numbers3TextReportHasThreePositionsAndThreeClasses)
+{
+    const std::string tripleDoubleHeader =
+        Sjis("数字　トリプル（回）　トリプル率（%）　ダブル（回）　ダブル率（%）\n");
+    const std::string singleHeader = Sjis("数字　シングル（回）　シングル率（%）\n");
+    const std::string expected =
+        Sjis("第5回から現在までのデータの分析結果\n\n＜百の位＞\n") + kFirstHeader +
+        Sjis("3　      123　   10.25　     9.80　     12　   9.76　　　　　　　　　　  "
+             "1880　　1:[1]　2:[4]　3:[7]\n") +
+        tripleDoubleHeader + Sjis("3　        2　　　　    1.63　　　　     40　　　　　   32.52\n") +
+        singleHeader + Sjis("3　       81　　　　   65.85\n") + Sjis("\n＜十の位＞\n") + kFirstHeader +
+        NeverAppearedFirstLine("0") + tripleDoubleHeader + NeverAppearedClassLine("0") + singleHeader +
+        Sjis("0　        0　　　　    0.00\n") + Sjis("\n＜一の位＞\n") + kFirstHeader + tripleDoubleHeader +
+        singleHeader;
+    EXPECT_EQ(BuildAnalysisTextReport(5, HandMadeNumbers3Lists(), Game::Numbers3).bytes, expected);
+}
+
+TEST(AnalysisExportTest, Numbers3CsvLeavesOutTheAllColumns)
+{
+    const std::string header = Sjis(
+        "数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,トリプル（回）,トリプル率（%）,ダブル（回）,"
+        "ダブル率（%）,シングル（回）,シングル率（%）,最後に出現した開催回,移行数字ベスト3\n");
+    const std::string expected =
+        Sjis("＜百の位＞\n") + header +
+        Sjis("3,123,10.25,9.8,12,9.76,2,1.63,40,32.52,81,65.85,1880,1:[1]　2:[4]　3:[7]\n") +
+        Sjis("\n＜十の位＞\n") + header +
+        Sjis("0,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n") + Sjis("\n＜一の位＞\n") +
+        header;
+    EXPECT_EQ(BuildAnalysisCsv(HandMadeNumbers3Lists(), Game::Numbers3).bytes, expected);
+}
+
 // Thousands digits 1, 1, 7 in draws 101, 102 and 105, analysed from the first.
 class SortedExportTest : public testing::Test
 {

@@ -177,5 +177,46 @@ TEST(ChartSeriesTest, DamagedDrawsHaveNoSumAndNoGap)
     EXPECT_THAT(AppearanceGaps(db, 0, CellIndex(1, 1)), ElementsAre(AppearanceGap{3, 2}));
 }
 
+// ナンバーズ3: thirty cells span the heat map's scale, the bars have three
+// positions and the sums run from 0 to 27.
+TEST(ChartSeriesTest, Numbers3ChartsHoldThreePositions)
+{
+    CNumbersDataBase history = Database({{1, "999"}, {2, "000"}, {3, "919"}});
+    history.m_game = Game::Numbers3;
+    const CNumbersDataBase db = Analysed(history, 0);
+
+    const auto map = HeatMapOf(db);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->game, Game::Numbers3);
+    EXPECT_DOUBLE_EQ(map->rates[CellIndex(2, 9)], 2.0 / 3.0 * 100.0);
+    EXPECT_DOUBLE_EQ(map->highest, 2.0 / 3.0 * 100.0);
+    EXPECT_EQ(map->lowest, 0.0);
+    const auto bars = AppearanceBarsOf(db);
+    ASSERT_TRUE(bars);
+    EXPECT_THAT((*bars)[1], ElementsAre(1, 1, 0, 0, 0, 0, 0, 0, 0, 1));
+    EXPECT_THAT((*bars)[3], testing::Each(0));
+    EXPECT_EQ(DigitSums(db, 0, 100), (std::vector<DigitSum>{{1, 27}, {2, 0}, {3, 19}}));
+}
+
+TEST(ChartSeriesTest, Numbers3HeatMapSpansOnlyItsThirtyCells)
+{
+    // Every digit of every position once: all thirty rates are equal.
+    CNumbersDataBase history;
+    history.m_game = Game::Numbers3;
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        history.m_drawNumbers.push_back(std::to_string(digit + 1));
+        history.m_winningNumbers.push_back(std::string(3, static_cast<char>('0' + digit)));
+    }
+    const auto map = HeatMapOf(Analysed(history, 0));
+
+    ASSERT_TRUE(map);
+    EXPECT_DOUBLE_EQ(map->lowest, 10.0);
+    EXPECT_DOUBLE_EQ(map->highest, 10.0);
+    // Fewer than thirty cells are no analysis.
+    CNumbersDataBase unanalysed = history;
+    unanalysed.m_appearanceRate.assign(29, 0.0);
+    EXPECT_FALSE(HeatMapOf(unanalysed));
+}
+
 } // namespace
 } // namespace kestrun

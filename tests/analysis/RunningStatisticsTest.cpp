@@ -12,16 +12,17 @@ namespace {
 // Runs of equal digits and repeated digits within a number are common here,
 // so the consecutive, class and transition counts all move; draw numbers skip
 // now and then, and once by more than the 100 gaps that are ranked.
-CNumbersDataBase VariedHistory(std::size_t draws, std::uint32_t seed)
+CNumbersDataBase VariedHistory(std::size_t draws, std::uint32_t seed, Game game = Game::Numbers4)
 {
     RandomGenerator random(seed);
     CNumbersDataBase db;
+    db.m_game = game;
     int drawNumber = 0;
     for (std::size_t k = 0; k < draws; ++k) {
         drawNumber += 1 + static_cast<int>(random.Index(3)) + (k == draws / 2 ? 150 : 0);
         const std::size_t digits = random.Index(2) == 0 ? 3 : kDigitCount;
         std::string number;
-        for (int position = 0; position < kPositionCount; ++position) {
+        for (int position = 0; position < StatisticsPositionCount(game); ++position) {
             number.push_back(static_cast<char>('0' + random.Index(digits)));
         }
         db.m_drawNumbers.push_back(std::to_string(drawNumber));
@@ -57,12 +58,11 @@ class RunningStatisticsTest : public testing::TestWithParam<std::size_t>
 
 // At every prefix of the history, the statistics kept draw by draw equal
 // those of a full analysis of that prefix from the same start.
-TEST_P(RunningStatisticsTest, EqualsTheFullAnalysisOfEveryPrefix)
+void ExpectFullAnalysisOfEveryPrefix(const CNumbersDataBase& history, std::size_t startIndex)
 {
-    const std::size_t startIndex = GetParam();
-    const CNumbersDataBase history = VariedHistory(160, 7);
-    RunningDigitStatistics running(startIndex);
+    RunningDigitStatistics running(startIndex, history.m_game);
     CNumbersDataBase prefix;
+    prefix.m_game = history.m_game;
     for (std::size_t k = 0; k < history.DrawCount(); ++k) {
         running.AddDraw(history.m_drawNumbers[k], history.m_winningNumbers[k]);
         prefix.m_drawNumbers.push_back(history.m_drawNumbers[k]);
@@ -78,6 +78,17 @@ TEST_P(RunningStatisticsTest, EqualsTheFullAnalysisOfEveryPrefix)
             return;
         }
     }
+}
+
+TEST_P(RunningStatisticsTest, EqualsTheFullAnalysisOfEveryPrefix)
+{
+    ExpectFullAnalysisOfEveryPrefix(VariedHistory(160, 7), GetParam());
+}
+
+// ナンバーズ3's thirty cells and three classes, kept the same way.
+TEST_P(RunningStatisticsTest, EqualsTheFullAnalysisOfEveryNumbers3Prefix)
+{
+    ExpectFullAnalysisOfEveryPrefix(VariedHistory(160, 11, Game::Numbers3), GetParam());
 }
 
 // From the oldest draw, from a later one, and from one beyond the history.

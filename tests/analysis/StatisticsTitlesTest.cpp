@@ -39,5 +39,15 @@ TEST(StatisticsTitlesTest, DigitColumnsNameTheListsPosition)
     }
 }
 
+TEST(StatisticsTitlesTest, Numbers3ListsStartAtTheHundreds)
+{
+    const std::string_view digitTitles[] = {"数字（百）", "数字（十）", "数字（一）"};
+    for (int position = 0; position < 3; ++position) {
+        const StatisticsTitles titles = StatisticsTitlesOf(position, Game::Numbers3);
+        EXPECT_EQ(Utf8(titles[kDigitColumn]), digitTitles[position]);
+        EXPECT_EQ(Utf8(titles[kTrailingDigitColumn]), digitTitles[position]);
+    }
+}
+
 } // namespace
 } // namespace kestrun

@@ -1143,6 +1143,42 @@ Session AnalysisSession()
     };
 }
 
+// ナンバーズ3 with --game 3: 百 十 一 and the classes トリプル, ダブル and
+// シングル. The 百 digits of draws 1, 2, 4 and 5 are 0 5 5 9, in 019, 555,
+// 505 and 919: 5 once as triple and once as double, 9 as double.
+Session Numbers3AnalysisSession()
+{
+    const std::string titles = Tabbed("数字（百）,出現回数,出現率(%),周期,連続回数,連続率(%),トリプル（回）,"
+                                      "トリプル率(%),ダブル（回）,ダブル率(%),シングル（回）,シングル率(%),"
+                                      "最後に出現した開催回,移行数字ベスト3");
+    const std::string never = ",0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n";
+    const std::string hundredsCsv =
+        "＜百の位＞\n"
+        "数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,トリプル（回）,トリプル率（%）,ダブル（回）,"
+        "ダブル率（%）,シングル（回）,シングル率（%）,最後に出現した開催回,移行数字ベスト3\n"
+        "0,1,25.00,0.00,0,0.00,0,0.00,0,0.00,1,100.00,1,1:[0]　2:[1]　3:[2]\n" +
+        ("1" + never + "2" + never + "3" + never + "4" + never) +
+        "5,2,50.00,2.00,1,50.00,1,50.00,1,50.00,0,0.00,4,1:[0]　2:[1]　3:[2]\n" +
+        ("6" + never + "7" + never + "8" + never) +
+        "9,1,25.00,0.00,0,0.00,0,0.00,1,100.00,0,0.00,5,1:[0]　2:[1]　3:[2]\n\n＜十の位＞\n";
+    return {
+        "Numbers3Analysis",
+        {{"work/Numbers3DB.dat", DatabaseBytes({{"1", "019"}, {"2", "555"}, {"4", "505"}, {"5", "919"}})}},
+        {
+            RunsPrinting({"analyze", "--game", "3"},
+                         titles +
+                             Tabbed("0,1,25.00,0.00,0,0.00,0,0.00,0,0.00,1,100.00,1,1:[0]　2:[1]　3:[2]")),
+            WritesStarting(RunsPrinting({"analyze", "--game", "3", "--csv", "stats.csv"}, titles),
+                           "stats.csv", ReportBytes(hundredsCsv)),
+            WritesStarting(
+                RunsPrinting({"analyze", "--game", "3", "--from", "4", "--text", "report.txt"}, titles),
+                "report.txt", ReportBytes("第4回から現在までのデータの分析結果\n\n＜百の位＞\n")),
+            // The ナンバーズ4 database beside it is another history.
+            Refuses({"analyze", "--from", "1"}, kNoHistory),
+        },
+    };
+}
+
 // A prediction from the analysis of every draw, of the database "draws.dat".
 std::vector<std::string> Predict(std::string kind, std::initializer_list<std::string> more)
 {
@@ -1383,6 +1419,7 @@ std::vector<Session> Sessions()
             FilesSession(),
             ConfiguredFilesSession(),
             AnalysisSession(),
+            Numbers3AnalysisSession(),
             NumberPredictionSession(),
             PatternPredictionSession(),
             MarkSheetSession(),

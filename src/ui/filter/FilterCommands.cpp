@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 #include "ui/filter/LineFilterDialog.h"
 
 namespace kestrun {
@@ -28,9 +29,11 @@ std::optional<std::vector<std::string>> WinningNumbersOf(CKestrunView& view, Pro
 
 } // namespace
 
-void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings, HistoryStore& history)
+void RunLineFilter(CKestrunView& view, Prompter& prompter, SettingsStore& settings, PlayerSession& session)
 {
     view.TakeControlValues();
+    // The recent winners are of the plan's game.
+    HistoryStore& history = session.History(view.Plan().Game());
     history.Refresh();
     auto winningNumbers = WinningNumbersOf(view, prompter, *history.Snapshot());
     const std::vector<std::string> drawn = winningNumbers.value_or(std::vector<std::string>{});

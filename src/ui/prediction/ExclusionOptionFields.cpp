@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/DataExchange.h"
-#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -17,25 +16,27 @@ constexpr std::array kFrequentEdits{FrequentThousandsEdit, FrequentHundredsEdit,
 constexpr std::array kRareEdits{RareThousandsEdit, RareHundredsEdit, RareTensEdit, RareOnesEdit};
 constexpr int kMostExcluded = 2;
 
-FieldRange ExcludedCountField(std::size_t position, const char* which)
+FieldRange ExcludedCountField(Game game, std::size_t position, const char* which)
 {
-    return {std::string(kPositionNames[position]) + "の" + which + "数字の除外数", 0, kMostExcluded};
+    return {PositionName(game, static_cast<int>(position)).bytes + "の" + which + "数字の除外数", 0,
+            kMostExcluded};
 }
 
 } // namespace
 
-void ExclusionOptionFields::Bind(DataExchange& exchange)
+void ExclusionOptionFields::Bind(DataExchange& exchange, Game game)
 {
+    const auto positions = static_cast<std::size_t>(GameDigits(game).count);
     exchange.BindCheck(ExcludePreviousCheck, excludePrevious);
     exchange.BindCheck(ExcludeFrequentCheck, excludeFrequent);
-    for (std::size_t position = 0; position < kFrequentEdits.size(); ++position) {
+    for (std::size_t position = 0; position < positions; ++position) {
         exchange.BindIntCheckedByWindow(kFrequentEdits[position], frequentCounts[position],
-                                        ExcludedCountField(position, "多い"));
+                                        ExcludedCountField(game, position, "多い"));
     }
     exchange.BindCheck(ExcludeRareCheck, excludeRare);
-    for (std::size_t position = 0; position < kRareEdits.size(); ++position) {
+    for (std::size_t position = 0; position < positions; ++position) {
         exchange.BindIntCheckedByWindow(kRareEdits[position], rareCounts[position],
-                                        ExcludedCountField(position, "少ない"));
+                                        ExcludedCountField(game, position, "少ない"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Game.h"
 #include "prediction/CellScoring.h"
 
 namespace kestrun {
@@ -17,9 +18,10 @@ struct ExclusionOptionFields {
     std::int32_t excludeRare = 0;
     PositionCounts rareCounts{};
 
-    // The counts are only read as integers here: their ranges are among the
-    // dialogs' own start checks. Their up-downs and typing stop at 0..2.
-    void Bind(DataExchange& exchange);
+    // The counts of the game's positions are only read as integers here:
+    // their ranges are among the dialogs' own start checks. Their up-downs
+    // and typing stop at 0..2.
+    void Bind(DataExchange& exchange, Game game = Game::Numbers4);
     PredictionOptions Options() const;
 };
 

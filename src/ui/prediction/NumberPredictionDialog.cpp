@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,6 @@
 #include "platform/DialogBuilder.h"
 #include "platform/SjisText.h"
 #include "prediction/PredictionChecks.h"
-#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
@@ -23,6 +23,7 @@ namespace {
 using namespace id::prediction;
 
 constexpr std::array kPickEdits{CountEdit, PickHundredsEdit, PickTensEdit, PickOnesEdit};
+constexpr std::array kPickUpDowns{CountUpDown, PickHundredsUpDown, PickTensUpDown, PickOnesUpDown};
 constexpr int kMostPicks = 5;
 constexpr int kJobStartProgress = 20;
 // The list's column widths in pixels, as the list view was set up.
@@ -32,12 +33,14 @@ constexpr int kPositionColumnWidth = 75;
 } // namespace
 
 CNumbersDBYosouDialog::CNumbersDBYosouDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
-                                             std::string targetDrawNumber, std::optional<CellPicks> applied)
-    : PredictionDialog(parent, prompter, NumberPredictionDialogTemplate()), m_database(std::move(database)),
-      m_targetDrawNumber(std::move(targetDrawNumber))
+                                             std::string targetDrawNumber, std::optional<CellPicks> applied,
+                                             PlayType playType)
+    : PredictionDialog(parent, prompter, NumberPredictionDialogTemplateOf(database.m_game), database.m_game),
+      m_database(std::move(database)), m_targetDrawNumber(std::move(targetDrawNumber))
 {
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     BindFields();
+    LockPositionsWithoutLines(LineDigits(m_database.m_game, playType));
     SetUpResultList();
     if (applied) {
         m_picks = std::move(*applied);
@@ -52,27 +55,47 @@ CNumbersDBYosouDialog::~CNumbersDBYosouDialog() = default;
 
 void CNumbersDBYosouDialog::BindFields()
 {
-    m_options.Bind(m_exchange);
-    for (std::size_t position = 0; position < kPickEdits.size(); ++position) {
+    const Game game = m_database.m_game;
+    m_options.Bind(m_exchange, game);
+    for (std::size_t position = 0; position < Positions(); ++position) {
         m_exchange.BindIntCheckedByWindow(
             kPickEdits[position], m_pickCounts[position],
-            {std::string(kPositionNames[position]) + "の予想数字数", 0, kMostPicks});
+            {PositionName(game, static_cast<int>(position)).bytes + "の予想数字数", 0, kMostPicks});
     }
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
 }
 
+// A ミニ plan buys no 百: nothing is predicted there, its counts stay 0.
+void CNumbersDBYosouDialog::LockPositionsWithoutLines(DigitSpan lines)
+{
+    for (std::size_t position = 0; position < Positions(); ++position) {
+        if (!lines.Holds(static_cast<int>(position))) {
+            Control<QWidget>(*this, kPickEdits[position])->setEnabled(false);
+            Control<QWidget>(*this, kPickUpDowns[position])->setEnabled(false);
+        }
+    }
+}
+
+std::size_t CNumbersDBYosouDialog::Positions() const
+{
+    return static_cast<std::size_t>(GameDigits(m_database.m_game).count);
+}
+
 void CNumbersDBYosouDialog::SetUpResultList()
 {
-    m_resultTable.setColumnCount(1 + kPositionCount);
-    m_resultTable.setHorizontalHeaderLabels({QStringLiteral("数字"), QStringLiteral("千の位"),
-                                             QStringLiteral("百の位"), QStringLiteral("十の位"),
-                                             QStringLiteral("一の位")});
+    const auto positions = static_cast<int>(Positions());
+    QStringList titles{QStringLiteral("数字")};
+    for (int position = 0; position < positions; ++position) {
+        titles.append(FromUtf8(PositionName(m_database.m_game, position)));
+    }
+    m_resultTable.setColumnCount(1 + positions);
+    m_resultTable.setHorizontalHeaderLabels(titles);
     m_resultTable.setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
                                 Qt::TextAlignmentRole);
     auto* list = Control<QTableView>(*this, ResultList);
     list->setModel(&m_resultTable);
     list->setColumnWidth(0, kDigitColumnWidth);
-    for (int column = 1; column <= kPositionCount; ++column) {
+    for (int column = 1; column <= positions; ++column) {
         list->setColumnWidth(column, kPositionColumnWidth);
     }
 }
@@ -88,7 +111,8 @@ void CNumbersDBYosouDialog::ShowPicks()
         auto* digitItem = new QStandardItem(QString::number(digit));
         digitItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.append(digitItem);
-        for (const SjisText& mark : table[static_cast<std::size_t>(digit)]) {
+        const auto& marks = table[static_cast<std::size_t>(digit)];
+        for (const SjisText& mark : std::span(marks).first(Positions())) {
             auto* markItem = new QStandardItem(FromSjis(mark));
             markItem->setTextAlignment(Qt::AlignCenter);
             row.append(markItem);

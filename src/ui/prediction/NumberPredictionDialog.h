@@ -22,10 +22,13 @@ class CNumbersDBYosouDialog final : public PredictionDialog
     Q_OBJECT
 
 public:
-    // `database` is the dialog's own copy of the analysis; `applied` the picks
-    // of the last applied prediction, shown at once, if there is one.
+    // `database` is the dialog's own copy of the analysis, of the plan's
+    // game; `applied` the picks of the last applied prediction, shown at
+    // once, if there is one; `playType` the plan's, whose lines' positions
+    // are predicted.
     CNumbersDBYosouDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
-                          std::string targetDrawNumber, std::optional<CellPicks> applied);
+                          std::string targetDrawNumber, std::optional<CellPicks> applied,
+                          PlayType playType = PlayType::Straight);
     ~CNumbersDBYosouDialog() override;
     CNumbersDBYosouDialog(const CNumbersDBYosouDialog&) = delete;
     CNumbersDBYosouDialog& operator=(const CNumbersDBYosouDialog&) = delete;
@@ -37,6 +40,9 @@ public:
 
 private:
     void BindFields();
+    void LockPositionsWithoutLines(DigitSpan lines);
+    // The game's positions, the first columns of the counts and the table.
+    std::size_t Positions() const;
     void SetUpResultList();
     void ShowPicks();
     void OnStart();

@@ -46,14 +46,15 @@ std::string BoxCountNote(const PatternList& lines, PlayType playType)
 CNumbersDBPatternYosouDialog::CNumbersDBPatternYosouDialog(QWidget* parent, Prompter& prompter,
                                                            CNumbersDataBase database,
                                                            std::string targetDrawNumber, PlayType playType)
-    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplate(), id::StopButton),
+    : PredictionDialog(parent, prompter, PatternPredictionDialogTemplateOf(database.m_game), database.m_game,
+                       id::StopButton),
       m_database(std::move(database)), m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType)
 {
     m_resultBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     m_busyPicture = std::make_unique<BusyPicture>(*Control<QLabel>(*this, id::BusyPicture));
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
     Jobs().AttachBusyPicture(*m_busyPicture);
-    m_options.Bind(m_exchange);
+    m_options.Bind(m_exchange, m_database.m_game);
     m_exchange.BindIntCheckedByWindow(CountEdit, m_patternCount, {"予想パターン数", 1, kMostPatterns});
     m_exchange.BindText(id::DrawNumberEdit, m_targetDrawNumber);
     m_exchange.UpdateData(false);
@@ -94,7 +95,7 @@ void CNumbersDBPatternYosouDialog::OnPredicted(PatternList lines)
 
 void CNumbersDBPatternYosouDialog::ShowResult()
 {
-    m_resultBox->setPlainText(FromSjis(ListText(m_result)));
+    m_resultBox->setPlainText(FromSjis(ListText(m_result, LineDigits(m_database.m_game, m_playType))));
     Control<QLabel>(*this, BoxCountText)->setText(FromSjis(BoxCountNote(m_result, m_playType)));
 }
 

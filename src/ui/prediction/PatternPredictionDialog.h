@@ -25,8 +25,9 @@ class CNumbersDBPatternYosouDialog final : public PredictionDialog
     Q_OBJECT
 
 public:
-    // `database` is the dialog's own copy of the analysis; `playType` the
-    // main view's, which the prediction and its lines follow.
+    // `database` is the dialog's own copy of the analysis, of the plan's
+    // game; `playType` the main view's, which the prediction and its lines
+    // follow.
     CNumbersDBPatternYosouDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
                                  std::string targetDrawNumber, PlayType playType);
     ~CNumbersDBPatternYosouDialog() override;

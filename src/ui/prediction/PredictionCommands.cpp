@@ -20,16 +20,20 @@ namespace kestrun {
 namespace {
 
 // What every prediction dialog opens with: the form's values taken, the
-// dialog's own copy of the analysis and the draw to predict.
+// dialog's own copy of the analysis of the plan's game and the draw to
+// predict.
 struct PredictionOpening {
     CNumbersDataBase database;
     std::string targetDrawNumber;
 };
 
-PredictionOpening OpenPrediction(CKestrunView& view, const PlayerSession& session)
+PredictionOpening OpenPrediction(CKestrunView& view, PlayerSession& session)
 {
     view.TakeControlValues();
-    CNumbersDataBase database = PredictionDatabaseOf(session.Analysis().database);
+    const Game game = view.Plan().Game();
+    CNumbersDataBase database = PredictionDatabaseOf(session.Analysis(game).database);
+    // Each game's analysis is of that game's history.
+    database.m_game = game;
     std::string target = TargetDrawNumberAtOpening(view.DrawNumberText(), database);
     return {std::move(database), std::move(target)};
 }
@@ -55,7 +59,8 @@ void RunNumberPrediction(CKestrunView& view, PlayerSession& session, Prompter& p
         applied = session.PredictedCells();
     }
     CNumbersDBYosouDialog dialog(&view, prompter, std::move(opening.database),
-                                 std::move(opening.targetDrawNumber), std::move(applied));
+                                 std::move(opening.targetDrawNumber), std::move(applied),
+                                 view.Plan().PlayType());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -66,7 +71,7 @@ void RunNumberPrediction(CKestrunView& view, PlayerSession& session, Prompter& p
         Sjis("数字を選択してください"));
 }
 
-void RunPatternPrediction(CKestrunView& view, const PlayerSession& session, Prompter& prompter)
+void RunPatternPrediction(CKestrunView& view, PlayerSession& session, Prompter& prompter)
 {
     PredictionOpening opening = OpenPrediction(view, session);
     CNumbersDBPatternYosouDialog dialog(&view, prompter, std::move(opening.database),
@@ -82,7 +87,7 @@ void RunPatternPrediction(CKestrunView& view, const PlayerSession& session, Prom
         Sjis("パターン作成終了"));
 }
 
-void RunPredictionExtraction(CKestrunView& view, const PlayerSession& session, Prompter& prompter)
+void RunPredictionExtraction(CKestrunView& view, PlayerSession& session, Prompter& prompter)
 {
     PredictionOpening opening = OpenPrediction(view, session);
     CYosouSelNumDialog dialog(&view, prompter, std::move(opening.database),

@@ -4,16 +4,21 @@
 
 #include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
+#include "platform/SjisText.h"
 #include "resources/Palette.h"
 #include "resources/ResourceIds.h"
 
 namespace kestrun {
 
 PredictionDialog::PredictionDialog(QWidget* parent, Prompter& prompter, const DialogTemplate& dialogTemplate,
-                                   int stop)
+                                   Game game, int stop)
     : JobDialog(parent, prompter), m_exchange(*this, prompter)
 {
     BuildDialog(dialogTemplate, *this);
+    // As the main window's title: ナンバーズ4's stays as it always was.
+    if (game != Game::Numbers4) {
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(game)));
+    }
     // The texts draw transparently on the dialog's own background.
     FillBackground(*this, kTextBackground);
     SetJobControls({id::prediction::StartButton, id::Ok, id::Cancel}, stop);

@@ -1,6 +1,7 @@
 // PredictionDialog: what the three prediction dialogs share.
 #pragma once
 
+#include "core/Game.h"
 #include "platform/DataExchange.h"
 #include "platform/JobDialog.h"
 #include "resources/DialogTemplate.h"
@@ -19,8 +20,10 @@ class PredictionDialog : public JobDialog
 
 protected:
     // `stop` is the id of the control that stops the job, 0 when the job
-    // cannot be stopped.
-    PredictionDialog(QWidget* parent, Prompter& prompter, const DialogTemplate& dialogTemplate, int stop = 0);
+    // cannot be stopped. The title names the game the window predicts for
+    // when it is ナンバーズ3.
+    PredictionDialog(QWidget* parent, Prompter& prompter, const DialogTemplate& dialogTemplate, Game game,
+                     int stop = 0);
 
     QPushButton& Button(int id) const;
 

@@ -26,8 +26,9 @@ constexpr int kJobStartProgress = 20;
 
 CYosouSelNumDialog::CYosouSelNumDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
                                        std::string targetDrawNumber, PlayType playType, PatternList lines)
-    : PredictionDialog(parent, prompter, PredictionExtractDialogTemplate()), m_database(std::move(database)),
-      m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType), m_lines(std::move(lines))
+    : PredictionDialog(parent, prompter, PredictionExtractDialogTemplate(), database.m_game),
+      m_database(std::move(database)), m_targetDrawNumber(std::move(targetDrawNumber)), m_playType(playType),
+      m_lines(std::move(lines))
 {
     m_linesBox = Control<QPlainTextEdit>(*this, id::LinesTextBox);
     Jobs().AttachProgressBar(*Control<QProgressBar>(*this, id::ProgressBar));
@@ -45,7 +46,7 @@ CYosouSelNumDialog::~CYosouSelNumDialog() = default;
 // lines that range would be inverted, so it stays 1–1 and "抽出" refuses.
 void CYosouSelNumDialog::ShowLines()
 {
-    m_linesBox->setPlainText(FromSjis(ListText(m_lines)));
+    m_linesBox->setPlainText(FromSjis(ListText(m_lines, LineDigits(m_database.m_game, m_playType))));
     const int mostKept = std::max(1, static_cast<int>(m_lines.Size()) - 1);
     m_exchange.SetRange(CountEdit, 1, mostKept);
 }

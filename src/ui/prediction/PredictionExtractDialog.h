@@ -20,8 +20,8 @@ class CYosouSelNumDialog final : public PredictionDialog
     Q_OBJECT
 
 public:
-    // `database` is the dialog's own copy of the analysis; `lines` and
-    // `playType` the plan's.
+    // `database` is the dialog's own copy of the analysis, of the plan's
+    // game; `lines` and `playType` the plan's.
     CYosouSelNumDialog(QWidget* parent, Prompter& prompter, CNumbersDataBase database,
                        std::string targetDrawNumber, PlayType playType, PatternList lines);
     ~CYosouSelNumDialog() override;
