@@ -58,7 +58,9 @@ bool CKestrunApp::InitInstance(const QStringList& arguments)
     analysis.workedStartDrawNumber = analysis.startDrawNumber;
     m_view = new CKestrunView(m_documents, *m_frame, m_settings, m_prompter, *m_session);
     m_frame->setCentralWidget(m_view);
-    m_resultsCheck = std::make_unique<StartupResultsCheck>(m_settings, m_session->History());
+    m_resultsCheck = std::make_unique<StartupResultsCheck>(
+        m_settings,
+        [session = m_session.get()](Game game) -> HistoryStore& { return session->History(game); });
     QObject::connect(m_resultsCheck.get(), &StartupResultsCheck::Reported, m_frame.get(),
                      [frame = m_frame.get()](const QString& text) { frame->statusBar()->showMessage(text); });
     QObject::connect(m_session.get(), &PlayerSession::HistoryChanged, m_frame.get(), [this] {

@@ -163,7 +163,7 @@ void BindWindowCommands(const WindowContext& context)
     // the session forgets the statistics of the old history.
     frame.BindCommand(id::DataBaseManagement, [context] {
         CKestrunView& view = context.view;
-        const auto bundled = FindBundledHistory(ExecutableFolder());
+        const auto bundled = FindBundledHistory(ExecutableFolder(), context.session.Game());
         CNumbersDataBaseDlg dialog(&view, context.prompter, context.settings, context.session,
                                    view.DrawNumberText(), view.WinningNumberText(),
                                    bundled ? bundled->string() : std::string());

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "cli/CommandFiles.h"
+#include "cli/GameOption.h"
+#include "cli/HistorySource.h"
 #include "core/DecimalText.h"
 #include "core/DrawNumber.h"
 #include "core/Judging.h"
@@ -107,7 +109,7 @@ std::string DrawListText(const CNumbersDataBase& database, const DrawDetailsStor
 enum class DrawEdit { Add, Change };
 
 struct DatabaseArguments {
-    std::string databasePath = DefaultDatabasePath();
+    HistorySource history;
     SourceArguments source;    // update only
     std::string drawNumber;    // add and change only
     std::string winningNumber; // add and change only
@@ -139,9 +141,9 @@ std::expected<void, SjisMessage> EditHistory(HistoryState& state, DrawEdit edit,
 
 // The history as the store reads it; a history that cannot be read whole
 // fails with the reason.
-std::expected<std::shared_ptr<const HistorySnapshot>, std::string> ReadHistory(const std::string& path)
+std::expected<std::shared_ptr<const HistorySnapshot>, std::string> ReadHistory(const HistorySource& source)
 {
-    HistoryStore store(path);
+    HistoryStore store(source.Path(), source.GameOf());
     auto history = store.Snapshot();
     if (const auto& failure = history->LoadError()) {
         return Failure(failure->bytes);
@@ -151,7 +153,7 @@ std::expected<std::shared_ptr<const HistorySnapshot>, std::string> ReadHistory(c
 
 CommandResult ListDraws(const DatabaseArguments& arguments)
 {
-    const auto history = ReadHistory(arguments.databasePath);
+    const auto history = ReadHistory(arguments.history);
     if (!history) {
         return std::unexpected(history.error());
     }
@@ -160,13 +162,36 @@ CommandResult ListDraws(const DatabaseArguments& arguments)
 
 CommandResult EditDraw(DrawEdit edit, const DatabaseArguments& arguments)
 {
-    HistoryStore store(arguments.databasePath);
+    HistoryStore store(arguments.history.Path(), arguments.history.GameOf());
     const auto written =
         store.Write([&](HistoryState& state) { return EditHistory(state, edit, arguments); });
     if (!written) {
         return Failure(written.error().bytes);
     }
     return std::string();
+}
+
+// The games `db update` brings up to date: the one --game names; without it,
+// each game the source carries, or only ナンバーズ4 in the file --file names.
+std::vector<Game> UpdatedGames(const HistorySource& history, ResultSourceKind source)
+{
+    if (history.requested || !history.path.empty()) {
+        return {history.GameOf()};
+    }
+    return GamesToUpdate(source, Game::Numbers4);
+}
+
+// Each draw added, "7123 9822", a line each.
+std::string AddedDrawsText(HistoryStore& store, const UpdateReport& report)
+{
+    std::string text;
+    const auto history = store.Snapshot();
+    for (const std::int32_t draw : report.added) {
+        const auto index = history->IndexOf(draw);
+        text += std::to_string(draw) + " " +
+                (index ? ToUtf8(history->Draws().m_winningNumbers[*index]) : std::string()) + "\n";
+    }
+    return text;
 }
 
 // "自動更新" of the management dialog: what it did, then the draws added. An
@@ -181,18 +206,26 @@ CommandResult UpdateDatabase(const DatabaseArguments& arguments, const SettingsS
     if (const auto usable = CheckSourceAddress(request.options); !usable) {
         return DownloadFailure(usable.error());
     }
-    HistoryStore store(arguments.databasePath);
-    const UpdateReport report = UpdateHistory(store, request);
-    const UpdateMessage message = UpdateMessageFor(report, ExecutableFolder());
+    std::vector<std::unique_ptr<HistoryStore>> stores;
+    for (const Game game : UpdatedGames(arguments.history, request.options.source)) {
+        stores.push_back(
+            std::make_unique<HistoryStore>(HistorySource{game, arguments.history.path}.Path(), game));
+    }
+    std::vector<HistoryStore*> updated;
+    for (const auto& store : stores) {
+        updated.push_back(store.get());
+    }
+    const std::vector<UpdateReport> reports = UpdateHistories(updated, request);
+    const UpdateMessage message = UpdateMessageFor(reports, ExecutableFolder());
     if (message.warning) {
         return std::unexpected(message.text.bytes);
     }
     std::string text = message.text.bytes + "\n";
-    const auto history = store.Snapshot();
-    for (const std::int32_t draw : report.added) {
-        const auto index = history->IndexOf(draw);
-        text += std::to_string(draw) + " " +
-                (index ? ToUtf8(history->Draws().m_winningNumbers[*index]) : std::string()) + "\n";
+    for (std::size_t k = 0; k < reports.size(); ++k) {
+        if (reports.size() > 1 && !reports[k].added.empty()) {
+            text += "【" + GameName(reports[k].game).bytes + "】\n";
+        }
+        text += AddedDrawsText(*stores[k], reports[k]);
     }
     return text;
 }
@@ -203,7 +236,7 @@ std::expected<std::string, std::string> ImportSource(const DatabaseArguments& ar
     if (!arguments.bundled) {
         return arguments.historyFile;
     }
-    const auto bundled = FindBundledHistory(ExecutableFolder());
+    const auto bundled = FindBundledHistory(ExecutableFolder(), arguments.history.GameOf());
     if (!bundled) {
         return Failure(Sjis("同梱の履歴が見つかりません。"));
     }
@@ -222,7 +255,7 @@ CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
     if (!bytes) {
         return FailureWithDetail(bytes.error().message, bytes.error().detail);
     }
-    HistoryStore store(arguments.databasePath);
+    HistoryStore store(arguments.history.Path(), arguments.history.GameOf());
     auto report = ImportHistory(store, *bytes);
     if (!report) {
         return Failure(report.error().bytes);
@@ -232,7 +265,7 @@ CommandResult ImportHistoryFile(const DatabaseArguments& arguments)
 
 CommandResult ExportHistoryFile(const DatabaseArguments& arguments)
 {
-    const auto history = ReadHistory(arguments.databasePath);
+    const auto history = ReadHistory(arguments.history);
     if (!history) {
         return std::unexpected(history.error());
     }
@@ -295,9 +328,7 @@ void AddDatabase(CLI::App& app, CommandRun& run)
     CLI::App& db = *app.add_subcommand("db", "結果データベースの回を表示・追加・変更・更新します")
                         ->group(kDatabaseCommands);
     db.require_subcommand(1);
-    db.add_option("--file", arguments->databasePath, "データベースのファイル")
-        ->capture_default_str()
-        ->type_name("PATH");
+    AddHistorySource(db, arguments->history, "--file", "データベースのファイル");
     const std::vector<CLI::Option*> sources = AddSourceOptions(db, arguments->source, "（update だけ）");
 
     CLI::App& list = *db.add_subcommand("list", "すべての回と当選数字を古い順に表示します")->group(kActions);
@@ -325,8 +356,9 @@ void AddDatabase(CLI::App& app, CommandRun& run)
 
 struct DownloadArguments {
     std::string drawNumber;
-    bool full = false; // the four prizes too
+    bool full = false; // the game's prizes too
     SourceArguments source;
+    std::optional<Game> game;
 };
 
 // The main view's download, with its checks of the draw number.
@@ -340,14 +372,14 @@ CommandResult Download(const DownloadArguments& arguments, const SettingsStore& 
     }
     DrawResult result;
     const ResultVariant variant = arguments.full ? ResultVariant::Full : ResultVariant::WinningNumber;
-    if (const auto downloaded =
-            DownloadResult(arguments.drawNumber, variant, OptionsFor(arguments.source, settings), result);
-        !downloaded) {
+    DownloadOptions options = OptionsFor(arguments.source, settings);
+    options.game = arguments.game.value_or(Game::Numbers4);
+    if (const auto downloaded = DownloadResult(arguments.drawNumber, variant, options, result); !downloaded) {
         return DownloadFailure(downloaded.error());
     }
     std::string text = ToUtf8(result.winningNumber) + "\n";
     if (arguments.full) {
-        for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+        for (std::size_t k = 0; k < CategoryCount(options.game); ++k) {
             text += CategoryName(kPrizeCategories[k]).bytes + " " + ToUtf8(result.prizes[k]) + "\n";
         }
     }
@@ -362,7 +394,10 @@ void AddDownload(CLI::App& app, CommandRun& run)
              ->group(kDatabaseCommands);
     command.add_option("DRAW", arguments->drawNumber, "開催回")->required()->transform(SjisArgument());
     AddSourceOptions(command, arguments->source, "");
-    AddFlag(command, "--full", arguments->full, "1口あたりの4つの賞金も");
+    AddFlag(command, "--full", arguments->full,
+            "1口あたりの賞金も（ナンバーズ4は4つ、ナンバーズ3はミニを入れて5つ）");
+    AddGameOption(command, arguments->game,
+                  "ゲーム: 4 はナンバーズ4、3 はナンバーズ3（結果ファイルだけ）。指定しないときは4");
     RunsWhenChosen(command, run,
                    [arguments](const SettingsStore& settings) { return Download(*arguments, settings); });
 }

@@ -8,19 +8,20 @@
 
 namespace kestrun {
 
-std::optional<std::filesystem::path> FindBundledHistory(const std::filesystem::path& executableFolder)
+std::optional<std::filesystem::path> FindBundledHistory(const std::filesystem::path& executableFolder,
+                                                        Game game)
 {
     return FindProgramFile(executableFolder,
-                           std::filesystem::path("share") / "kestrun" / kBundledHistoryName);
+                           std::filesystem::path("share") / "kestrun" / BundledHistoryName(game));
 }
 
-std::optional<DrawRange> BundledHistoryRange(const std::filesystem::path& file)
+std::optional<DrawRange> BundledHistoryRange(const std::filesystem::path& file, Game game)
 {
     const auto bytes = ReadWholeFile(file.string());
     if (!bytes) {
         return std::nullopt;
     }
-    const auto table = ReadHistoryTable(*bytes);
+    const auto table = ReadHistoryTable(*bytes, game);
     if (!table || table->rows.empty()) {
         return std::nullopt;
     }

@@ -16,6 +16,7 @@ enum class DownloadErrorCode {
     BadStatus,        // the server answered a file with a status other than 200, 403 or 404
     NotResultsFile,   // what the server gave for a results file is none
     Stopped,          // the window stopped the transfer: it is closing
+    GameNotCarried,   // the chosen source does not carry the game's results
 };
 
 // Why a download failed. The job shows nothing itself: the message is the

@@ -27,9 +27,9 @@ std::string_view SignificantDigits(std::string_view text)
 
 } // namespace
 
-bool IsWinningNumberText(std::string_view text)
+bool IsWinningNumberText(std::string_view text, Game game)
 {
-    return text.size() == 4 && AllAsciiDigits(text);
+    return text.size() == static_cast<std::size_t>(GameDigits(game).count) && AllAsciiDigits(text);
 }
 
 bool IsDrawNumberText(std::string_view text)

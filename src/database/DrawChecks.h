@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Game.h"
+
 namespace kestrun {
 
-// A winning number as the database keeps it: exactly four ASCII digits, so a
-// double-byte "１２" or "12ab" never reaches the file.
-bool IsWinningNumberText(std::string_view text);
+// A winning number as the game's database keeps it: exactly its count of
+// ASCII digits, so a double-byte "１２" or "12ab" never reaches the file.
+bool IsWinningNumberText(std::string_view text, Game game = Game::Numbers4);
 
 // A draw number as the database keeps it: one or more ASCII digits.
 bool IsDrawNumberText(std::string_view text);

@@ -20,13 +20,13 @@ std::unexpected<SjisMessage> Refused(std::string_view utf8Message)
     return std::unexpected(SjisMessage{Sjis(utf8Message)});
 }
 
-// Four ASCII digits for the winning number, ASCII digits of a draw in the
-// program's range for the draw number, checked in the window's order.
-std::optional<DrawTextRefusal> DrawTextRefusalOf(const std::string& drawNumber,
+// The game's ASCII digits for the winning number, ASCII digits of a draw in
+// the program's range for the draw number, checked in the window's order.
+std::optional<DrawTextRefusal> DrawTextRefusalOf(Game game, const std::string& drawNumber,
                                                  const std::string& winningNumber)
 {
-    if (!IsWinningNumberText(winningNumber)) {
-        return DrawTextRefusal{"数字が正しく入力されていません。", WinningNumberField(Game::Numbers4)};
+    if (!IsWinningNumberText(winningNumber, game)) {
+        return DrawTextRefusal{"数字が正しく入力されていません。", WinningNumberField(game)};
     }
     if (drawNumber.empty()) {
         return DrawTextRefusal{"開催回を入力してください。"};
@@ -40,10 +40,10 @@ std::optional<DrawTextRefusal> DrawTextRefusalOf(const std::string& drawNumber,
     return std::nullopt;
 }
 
-std::expected<void, SjisMessage> CheckDrawTexts(const std::string& drawNumber,
+std::expected<void, SjisMessage> CheckDrawTexts(Game game, const std::string& drawNumber,
                                                 const std::string& winningNumber)
 {
-    if (const auto refusal = DrawTextRefusalOf(drawNumber, winningNumber)) {
+    if (const auto refusal = DrawTextRefusalOf(game, drawNumber, winningNumber)) {
         return Refused(refusal->message);
     }
     return {};
@@ -51,10 +51,10 @@ std::expected<void, SjisMessage> CheckDrawTexts(const std::string& drawNumber,
 
 } // namespace
 
-std::optional<Utf8Text> NamingRefusedText(const SjisMessage& refusal, const std::string& drawNumber,
-                                          const std::string& winningNumber)
+std::optional<Utf8Text> NamingRefusedText(const SjisMessage& refusal, Game game,
+                                          const std::string& drawNumber, const std::string& winningNumber)
 {
-    const auto text = DrawTextRefusalOf(drawNumber, winningNumber);
+    const auto text = DrawTextRefusalOf(game, drawNumber, winningNumber);
     if (!text || !text->field || Sjis(text->message) != refusal.bytes) {
         return std::nullopt;
     }
@@ -64,7 +64,7 @@ std::optional<Utf8Text> NamingRefusedText(const SjisMessage& refusal, const std:
 std::expected<std::size_t, SjisMessage>
 AddCheckedDraw(CNumbersDataBase& database, const std::string& drawNumber, const std::string& winningNumber)
 {
-    if (auto checked = CheckDrawTexts(drawNumber, winningNumber); !checked) {
+    if (auto checked = CheckDrawTexts(database.m_game, drawNumber, winningNumber); !checked) {
         return std::unexpected(std::move(checked.error()));
     }
     if (FindSameDraw(database.m_drawNumbers, drawNumber)) {
@@ -81,7 +81,7 @@ std::expected<void, SjisMessage> CheckChangedDraw(const CNumbersDataBase& databa
     if (!selected || *selected >= database.DrawCount()) {
         return Refused("更新するデータを選択してください。");
     }
-    if (auto checked = CheckDrawTexts(drawNumber, winningNumber); !checked) {
+    if (auto checked = CheckDrawTexts(database.m_game, drawNumber, winningNumber); !checked) {
         return checked;
     }
     if (FindSameDraw(database.m_drawNumbers, drawNumber, selected)) {

@@ -13,10 +13,10 @@ namespace kestrun {
 // The refusal of 追加 or 変更 with the line naming the field whose typed
 // value it refused ("当選番号: 0000〜9999", "開催回: 1〜999,999,999"), when
 // it is the refusal of that value; nullopt for any other refusal.
-std::optional<Utf8Text> NamingRefusedText(const SjisMessage& refusal, const std::string& drawNumber,
-                                          const std::string& winningNumber);
+std::optional<Utf8Text> NamingRefusedText(const SjisMessage& refusal, Game game,
+                                          const std::string& drawNumber, const std::string& winningNumber);
 
-// "追加": the texts checked as the file must hold them, a draw already stored
+// "追加": the texts checked as the database's game's file must hold them, a draw already stored
 // (by value: "01030" is 1030) refused, then the draw inserted in order.
 // Returns the index it took, or the message that refuses it.
 std::expected<std::size_t, SjisMessage>

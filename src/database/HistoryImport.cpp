@@ -131,7 +131,7 @@ std::string DrawDetailsPath(const std::string& databasePath)
     return std::filesystem::path(databasePath).replace_extension(".details.csv").string();
 }
 
-std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath)
+std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath, Game game)
 {
     DrawDetailsStore store;
     const std::string path = DrawDetailsPath(databasePath);
@@ -144,7 +144,7 @@ std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& 
     if (!bytes) {
         return FileFailed(bytes.error());
     }
-    auto table = ReadHistoryTable(*bytes);
+    auto table = ReadHistoryTable(*bytes, game);
     if (!table) {
         return std::unexpected(SjisMessage{Utf8ToSjisReplacing(path) + ": " + table.error().bytes});
     }
@@ -158,7 +158,7 @@ std::expected<void, SjisMessage> SaveDrawDetails(const CNumbersDataBase& databas
                                                  const DrawDetailsStore& details,
                                                  const std::string& databasePath)
 {
-    const Utf8Text companion = HistoryFileText(RowsOf(database, details, true));
+    const Utf8Text companion = HistoryFileText(RowsOf(database, details, true), database.m_game);
     if (const auto saved = WriteFileAtomically(DrawDetailsPath(databasePath), companion.bytes); !saved) {
         return FileFailed(saved.error());
     }
@@ -179,12 +179,12 @@ DrawDetails DetailsOfResult(const DrawResult& result)
 
 Utf8Text ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details)
 {
-    return HistoryFileText(RowsOf(database, details, false));
+    return HistoryFileText(RowsOf(database, details, false), database.m_game);
 }
 
 std::expected<ImportReport, SjisMessage> ImportHistory(HistoryStore& store, std::string_view bytes)
 {
-    auto table = ReadHistoryTable(bytes);
+    auto table = ReadHistoryTable(bytes, store.Game());
     if (!table) {
         return std::unexpected(std::move(table.error()));
     }

@@ -43,8 +43,10 @@ ImportReport MergeHistory(CNumbersDataBase& database, DrawDetailsStore& details,
 // are kept: "Numbers4DB.dat" has "Numbers4DB.details.csv" beside it.
 std::string DrawDetailsPath(const std::string& databasePath);
 
-// Reads the companion file; a missing one is a store without details.
-std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath);
+// Reads the companion file, which holds `game`'s categories; a missing one
+// is a store without details.
+std::expected<DrawDetailsStore, SjisMessage> LoadDrawDetails(const std::string& databasePath,
+                                                             Game game = Game::Numbers4);
 
 // Writes the companion file of the database at databasePath: the details
 // of the draws `database` holds.
@@ -60,7 +62,7 @@ DrawDetails DetailsOfResult(const DrawResult& result);
 // database's order.
 Utf8Text ExportHistoryText(const CNumbersDataBase& database, const DrawDetailsStore& details);
 
-// Imports a history file's bytes into the history: read, merged and, when
+// Imports a history file's bytes of the store's game into the history: read, merged and, when
 // something was added, saved. Nothing is written when the bytes cannot be
 // read as a history or hold no readable row.
 std::expected<ImportReport, SjisMessage> ImportHistory(HistoryStore& store, std::string_view bytes);

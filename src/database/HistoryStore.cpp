@@ -47,7 +47,7 @@ std::shared_ptr<const HistorySnapshot> HistoryStore::ReadFiles(Files& signatures
     if (const auto loaded = LoadHistory(state.database, m_path); !loaded) {
         failure = loaded.error().message;
     }
-    if (auto details = LoadDrawDetails(m_path)) {
+    if (auto details = LoadDrawDetails(m_path, m_game)) {
         state.details = std::move(*details);
     } else if (!failure) {
         failure = std::move(details.error());

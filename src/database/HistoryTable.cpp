@@ -20,22 +20,43 @@ enum Column {
     kWinningColumn,
     kDigit1Column,
     kPrize1Column = kDigit1Column + 4,
-    kWinners1Column = kPrize1Column + 4,
-    kSalesColumn = kWinners1Column + 4,
+    kWinners1Column = kPrize1Column + static_cast<int>(kPrizeCategories.size()),
+    kSalesColumn = kWinners1Column + static_cast<int>(kPrizeCategories.size()),
     kColumnCount,
 };
 
+// Each category's prize and winners columns follow the order of PerCategory.
 constexpr std::array<std::string_view, kColumnCount> kEnglishNames = {
     "draw_no", "draw_date", "winning_number", "digit1", "digit2", "digit3", "digit4", "straight_payout",
-    "box_payout", "set_straight_payout", "set_box_payout",
+    "box_payout", "set_straight_payout", "set_box_payout", "mini_payout",
     // The older layout ends with the prizes.
-    "straight_winners", "box_winners", "set_straight_winners", "set_box_winners", "sales"};
+    "straight_winners", "box_winners", "set_straight_winners", "set_box_winners", "mini_winners", "sales"};
 
 // The prize columns of Japanese files: the play type, then one of these.
-constexpr std::array<std::string_view, 4> kJapanesePrizeLabels = {"ストレート", "ボックス",
-                                                                  "セットストレート", "セットボックス"};
+constexpr std::array<std::string_view, kPrizeCategories.size()> kJapanesePrizeLabels = {
+    "ストレート", "ボックス", "セットストレート", "セットボックス", "ミニ"};
 constexpr std::array<std::string_view, 7> kJapanesePrizeSuffixes = {
     "", "当せん金", "当せん金額", "当選金", "当選金額", "賞金", "金額"};
+
+std::size_t DigitsOf(Game game)
+{
+    return static_cast<std::size_t>(GameDigits(game).count);
+}
+
+Column DigitColumn(std::size_t position)
+{
+    return static_cast<Column>(kDigit1Column + static_cast<int>(position));
+}
+
+Column PrizeColumn(std::size_t category)
+{
+    return static_cast<Column>(kPrize1Column + static_cast<int>(category));
+}
+
+Column WinnersColumn(std::size_t category)
+{
+    return static_cast<Column>(kWinners1Column + static_cast<int>(category));
+}
 
 using ColumnIndexes = std::array<std::optional<std::size_t>, kColumnCount>;
 
@@ -66,7 +87,7 @@ std::optional<Column> JapanesePrizeColumn(std::string_view name)
         for (std::string_view suffix : kJapanesePrizeSuffixes) {
             if (name.size() == kJapanesePrizeLabels[k].size() + suffix.size() &&
                 name.starts_with(kJapanesePrizeLabels[k]) && name.ends_with(suffix)) {
-                return static_cast<Column>(kPrize1Column + static_cast<int>(k));
+                return PrizeColumn(k);
             }
         }
     }
@@ -107,10 +128,31 @@ ColumnIndexes ColumnsOf(const std::vector<std::string>& header)
     return columns;
 }
 
-bool HasDigitColumns(const ColumnIndexes& columns)
+bool HasDigitColumns(const ColumnIndexes& columns, std::size_t digits)
 {
-    return std::all_of(columns.begin() + kDigit1Column, columns.begin() + kPrize1Column,
-                       [](const auto& index) { return index.has_value(); });
+    for (std::size_t position = 0; position < digits; ++position) {
+        if (!columns[DigitColumn(position)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file of the other game: ナンバーズ3's has a ミニ prize and no fourth
+// digit, ナンバーズ4's a fourth digit. Its rows would each be refused, or
+// worse, read as this game's draws.
+std::optional<Game> OtherGameOf(const ColumnIndexes& columns, Game game)
+{
+    const bool numbers4 = columns[DigitColumn(3)].has_value();
+    const bool numbers3 = columns[PrizeColumn(CategoryIndex(HitKind::Mini))].has_value() ||
+                          columns[WinnersColumn(CategoryIndex(HitKind::Mini))].has_value();
+    if (game == Game::Numbers4 && numbers3 && !numbers4) {
+        return Game::Numbers3;
+    }
+    if (game == Game::Numbers3 && numbers4) {
+        return Game::Numbers4;
+    }
+    return std::nullopt;
 }
 
 using Amount = std::optional<std::int64_t>;
@@ -156,8 +198,8 @@ std::optional<Amount> ReadWinnersText(std::string_view text)
 class RowReader
 {
 public:
-    RowReader(const ColumnIndexes& columns, const DelimitedRecord& record)
-        : m_columns(columns), m_record(record)
+    RowReader(const ColumnIndexes& columns, const DelimitedRecord& record, Game game)
+        : m_columns(columns), m_record(record), m_game(game), m_digits(DigitsOf(game))
     {
     }
 
@@ -210,10 +252,10 @@ private:
         return details;
     }
 
-    // The four columns of the categories from `first` on.
+    // The columns of the game's categories from `first` on.
     bool ReadPerCategory(Column first, AmountReader read, PerCategory<Amount>& amounts) const
     {
-        for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+        for (std::size_t k = 0; k < CategoryCount(m_game); ++k) {
             const auto amount = read(Field(static_cast<Column>(first + static_cast<int>(k))));
             if (!amount) {
                 return false;
@@ -247,28 +289,29 @@ private:
         return std::to_string(*draw);
     }
 
-    // Four digits as written; with the four digit columns, the number they
+    // The game's digits as written; with its digit columns, the number they
     // give, which the winning-number column must agree with in value (a
     // spreadsheet may have dropped its leading zeros).
     std::expected<std::string, SjisMessage> WinningNumber() const
     {
         const std::string_view written = Field(kWinningColumn);
-        if (!HasDigitColumns(m_columns)) {
-            if (written.size() != 4 || !AllDigits(written)) {
+        if (!HasDigitColumns(m_columns, m_digits)) {
+            if (written.size() != m_digits || !AllDigits(written)) {
                 return Refused("当選番号が正しくありません。");
             }
             return std::string(written);
         }
         std::string digits;
-        for (int k = 0; k < 4; ++k) {
-            const std::string_view digit = Field(static_cast<Column>(kDigit1Column + k));
+        for (std::size_t k = 0; k < m_digits; ++k) {
+            const std::string_view digit = Field(DigitColumn(k));
             if (digit.size() != 1 || !IsAsciiDigit(digit.front())) {
                 return Refused("当選番号が正しくありません。");
             }
             digits += digit;
         }
-        if (m_columns[kWinningColumn] && (written.empty() || written.size() > 4 || !AllDigits(written) ||
-                                          ReadLeadingInteger(written) != ReadLeadingInteger(digits))) {
+        if (m_columns[kWinningColumn] &&
+            (written.empty() || written.size() > m_digits || !AllDigits(written) ||
+             ReadLeadingInteger(written) != ReadLeadingInteger(digits))) {
             return Refused("当選番号と各桁の数字が一致しません。");
         }
         return digits;
@@ -313,6 +356,8 @@ private:
 
     const ColumnIndexes& m_columns;
     const DelimitedRecord& m_record;
+    const Game m_game;
+    const std::size_t m_digits;
 };
 
 std::string_view FirstLine(std::string_view text)
@@ -325,18 +370,18 @@ std::string AmountText(const Amount& amount)
     return amount ? std::to_string(*amount) : std::string();
 }
 
-std::string RowText(const HistoryRow& row, bool withWinnersAndSales)
+std::string RowText(const HistoryRow& row, Game game, bool withWinnersAndSales)
 {
     std::string text = row.drawNumber + ',' + row.details.date + ',' + row.winningNumber;
     for (char digit : row.winningNumber) {
         text += ',';
         text += digit;
     }
-    for (const Amount& prize : EntriesOf(row.details.prizes, Game::Numbers4)) {
+    for (const Amount& prize : EntriesOf(row.details.prizes, game)) {
         text += ',' + AmountText(prize);
     }
     if (withWinnersAndSales) {
-        for (const Amount& winners : EntriesOf(row.details.winners, Game::Numbers4)) {
+        for (const Amount& winners : EntriesOf(row.details.winners, game)) {
             text += ',' + AmountText(winners);
         }
         text += ',' + AmountText(row.details.sales);
@@ -351,7 +396,7 @@ std::optional<std::optional<std::int64_t>> ReadPrizeText(std::string_view text)
     return ReadCategoryAmountText(text, "円");
 }
 
-std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes)
+std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes, Game game)
 {
     auto text = DecodeHistoryText(bytes);
     if (!text) {
@@ -362,13 +407,16 @@ std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes
         return std::unexpected(SjisMessage{Sjis("ファイルが空です。")});
     }
     const ColumnIndexes columns = ColumnsOf(records.front().fields);
-    if (!columns[kDrawColumn] || (!columns[kWinningColumn] && !HasDigitColumns(columns))) {
+    if (const auto other = OtherGameOf(columns, game)) {
+        return std::unexpected(SjisMessage{Sjis("このファイルは" + GameName(*other).bytes + "の履歴です。")});
+    }
+    if (!columns[kDrawColumn] || (!columns[kWinningColumn] && !HasDigitColumns(columns, DigitsOf(game)))) {
         return std::unexpected(SjisMessage{Sjis("見出しの行に開催回と当選番号の列がありません。")});
     }
     HistoryTable table;
     table.rows.reserve(records.size() - 1);
     for (auto record = records.begin() + 1; record != records.end(); ++record) {
-        auto row = RowReader(columns, *record).Read();
+        auto row = RowReader(columns, *record, game).Read();
         if (row) {
             table.rows.push_back(std::move(*row));
         } else {
@@ -378,20 +426,44 @@ std::expected<HistoryTable, SjisMessage> ReadHistoryTable(std::string_view bytes
     return table;
 }
 
-Utf8Text HistoryFileText(const std::vector<HistoryRow>& rows)
+namespace {
+
+// The columns the game's rows have, in the order written.
+std::vector<Column> ColumnsWritten(Game game, bool withWinnersAndSales)
+{
+    std::vector<Column> columns{kDrawColumn, kDateColumn, kWinningColumn};
+    for (std::size_t position = 0; position < DigitsOf(game); ++position) {
+        columns.push_back(DigitColumn(position));
+    }
+    for (std::size_t k = 0; k < CategoryCount(game); ++k) {
+        columns.push_back(PrizeColumn(k));
+    }
+    if (withWinnersAndSales) {
+        for (std::size_t k = 0; k < CategoryCount(game); ++k) {
+            columns.push_back(WinnersColumn(k));
+        }
+        columns.push_back(kSalesColumn);
+    }
+    return columns;
+}
+
+} // namespace
+
+Utf8Text HistoryFileText(const std::vector<HistoryRow>& rows, Game game)
 {
     // Files of the older layout, and the readers that expect it, stay as
     // they were: the winners and sales columns come only with some value.
     const bool withWinnersAndSales =
         std::ranges::any_of(rows, [](const HistoryRow& row) { return row.details.HasWinnersOrSales(); });
-    const std::size_t columnCount = withWinnersAndSales ? kColumnCount : kWinners1Column;
     std::string text = "\xEF\xBB\xBF";
-    for (std::size_t k = 0; k < columnCount; ++k) {
-        text += (k == 0 ? "" : ",") + std::string(kEnglishNames[k]);
+    const char* separator = "";
+    for (const Column column : ColumnsWritten(game, withWinnersAndSales)) {
+        text += separator + std::string(kEnglishNames[column]);
+        separator = ",";
     }
     text += '\n';
     for (const HistoryRow& row : rows) {
-        text += RowText(row, withWinnersAndSales);
+        text += RowText(row, game, withWinnersAndSales);
     }
     return {text};
 }

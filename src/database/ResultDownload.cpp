@@ -109,9 +109,24 @@ std::expected<void, DownloadError> DownloadFromMonthPages(std::string_view drawN
 } // namespace
 
 // A file holds the whole draw: both variants read it.
+bool SourceCarries(ResultSourceKind source, Game game)
+{
+    return source == ResultSourceKind::Files || game == Game::Numbers4;
+}
+
+DownloadError GameNotCarried(Game game)
+{
+    return {DownloadErrorCode::GameNotCarried,
+            SjisMessage{Sjis(GameName(game).bytes + "の結果は結果ファイルにだけあります。「結果サーバー設定」"
+                                                    "で「結果ファイル（現行）」を選んでください。")}};
+}
+
 std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
                                                   const DownloadOptions& options, DrawResult& result)
 {
+    if (!SourceCarries(options.source, options.game)) {
+        return std::unexpected(GameNotCarried(options.game));
+    }
     if (options.source == ResultSourceKind::Files) {
         return DownloadResultFile(drawNumber, options, result);
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Game.h"
 #include "database/DownloadError.h"
 #include "database/HttpPageFetch.h"
 #include "database/ResultPage.h"
@@ -34,6 +35,8 @@ enum class ResultSourceKind { Files, MonthPages };
 // Where and how the results are fetched.
 struct DownloadOptions {
     ResultSourceKind source = ResultSourceKind::MonthPages;
+    // Whose result a download reads; the month pages carry ナンバーズ4 only.
+    Game game = Game::Numbers4;
     // The month pages' server, "http://host[:port]" or "https://host[:port]";
     // empty when none is set.
     std::string server;
@@ -60,6 +63,13 @@ std::expected<std::string, DownloadError> ServerBaseAddress(std::string_view ser
 // job that could fetch nothing.
 std::expected<void, DownloadError> CheckSourceAddress(const DownloadOptions& options);
 
+// Whether the source carries the game's results: the files carry both
+// games, the month pages ナンバーズ4 only.
+bool SourceCarries(ResultSourceKind source, Game game);
+
+// The refusal of a download of a game the source does not carry.
+DownloadError GameNotCarried(Game game);
+
 // The month pages to search from `today`, newest first: the current month
 // back to January of its year, then December to January of the previous
 // year, month + 12 paths of the form "/numbers/num4-h1603.html", where 16
@@ -72,7 +82,7 @@ std::vector<std::string> MonthPagePaths(LocalMonth today);
 // ScanResultPage); a status 301, 302, 303 or 401 ends the search, any other
 // status is scanned like a page. From the files: reads the draw's file (see
 // DownloadResultFile). Fails at once, with nothing requested, when the
-// source's address is not set.
+// source's address is not set or the source does not carry options.game.
 std::expected<void, DownloadError> DownloadResult(std::string_view drawNumber, ResultVariant variant,
                                                   const DownloadOptions& options, DrawResult& result);
 

@@ -32,10 +32,11 @@ struct CategoryLabel {
     std::string_view label;
     HitKind category;
 };
-constexpr std::array<CategoryLabel, 4> kCategoryLabels{{{kStraightLabel, HitKind::Straight},
+constexpr std::array<CategoryLabel, 5> kCategoryLabels{{{kStraightLabel, HitKind::Straight},
                                                         {"ボックス", HitKind::Box},
                                                         {"セット(ストレート)", HitKind::SetStraight},
-                                                        {"セット(ボックス)", HitKind::SetBox}}};
+                                                        {"セット(ボックス)", HitKind::SetBox},
+                                                        {kMiniLabel, HitKind::Mini}}};
 
 struct Era {
     std::string_view name;
@@ -174,11 +175,10 @@ RecordsOf(std::string_view bytes, std::size_t largest, std::string_view tooLarge
     return SplitDelimited(text->bytes, ',');
 }
 
-// The lines of both games' sections, in file order. ナンバーズ３ is read
-// only as far as it shows whether the file is whole: a section out of
-// place or holding the other game's lines means a damaged file, whose
-// amounts cannot be trusted. A section ends at its sales line, so the
-// descriptions of the categories after it are passed over.
+// The lines of both games' sections, in file order. A section out of place
+// or holding the other game's lines means a damaged file, whose amounts
+// cannot be trusted. A section ends at its sales line, so the descriptions
+// of the categories after it are passed over.
 class SectionReader
 {
 public:
@@ -193,29 +193,23 @@ public:
         if (label == kNumbers4Header) {
             return StartNumbers4(Field(record, 1));
         }
-        if (m_section == Section::None) {
+        if (m_section == nullptr) {
             return {};
         }
         if (label == kSalesLabel) {
-            if (m_section == Section::Numbers4) {
-                m_draw.sales = ReadAmount(JoinedFrom(record, 1), "円");
-            }
-            m_section = Section::None;
+            m_section->sales = ReadAmount(JoinedFrom(record, 1), "円");
+            m_section = nullptr;
             return {};
         }
-        if ((label == kMiniLabel && m_section == Section::Numbers4) || RepeatsAnotherNumber(label, record)) {
+        if ((label == kMiniLabel && m_section == &m_draw.numbers4) || RepeatsAnotherNumber(label, record)) {
             return NotAResultsFile("欄の内容が混じっています");
         }
-        if (m_section == Section::Numbers4) {
-            ReadCategory(label, record);
-        }
+        ReadCategory(label, record);
         return {};
     }
 
 private:
-    enum class Section { None, Numbers3, Numbers4 };
-
-    bool Numbers4Seen() const { return !m_draw.winningNumber.empty(); }
+    bool Numbers4Seen() const { return !m_draw.numbers4.winningNumber.empty(); }
 
     // A straight line repeating a number other than its section's belongs to
     // the other game. A line that repeats no number at all, such as a
@@ -224,19 +218,18 @@ private:
     {
         const std::string_view repeated = Field(record, 1);
         return label == kStraightLabel && !repeated.empty() && std::ranges::all_of(repeated, IsAsciiDigit) &&
-               repeated != m_sectionNumber;
+               repeated != m_section->winningNumber;
     }
 
     std::expected<void, SjisMessage> StartNumbers3(std::string_view number)
     {
-        if (m_numbers3Seen || Numbers4Seen()) {
+        if (!m_draw.numbers3.winningNumber.empty() || Numbers4Seen()) {
             return NotAResultsFile("欄の順序が正しくありません");
         }
         if (!IsDigits(number, 3)) {
             return NotAResultsFile("ナンバーズ３の当せん番号が正しくありません");
         }
-        m_numbers3Seen = true;
-        Start(Section::Numbers3, number);
+        Start(m_draw.numbers3, number);
         return {};
     }
 
@@ -248,37 +241,36 @@ private:
         if (!IsDigits(number, 4)) {
             return NotAResultsFile("当せん番号が正しくありません");
         }
-        m_draw.winningNumber = number;
-        Start(Section::Numbers4, number);
+        Start(m_draw.numbers4, number);
         return {};
     }
 
-    void Start(Section section, std::string_view number)
+    void Start(PublishedGame& section, std::string_view number)
     {
-        m_section = section;
-        m_sectionNumber = number;
+        m_section = &section;
+        section.winningNumber = number;
     }
 
     // The first readable line of a category counts; the straight line
-    // repeats the winning number before its amounts.
+    // repeats the winning number and the ミニ line names its digits
+    // ("下２ケタ") before their amounts.
     void ReadCategory(std::string_view label, const DelimitedRecord& record)
     {
         const auto known = std::ranges::find(kCategoryLabels, label, &CategoryLabel::label);
         if (known == kCategoryLabels.end()) {
             return;
         }
-        CategoryResult& result = m_draw.categories[CategoryIndex(known->category)];
+        CategoryResult& result = m_section->categories[CategoryIndex(known->category)];
         if (result.winners) {
             return;
         }
-        const std::size_t amountsAt = known->category == HitKind::Straight ? 2 : 1;
+        const bool namesItsDigits = known->category == HitKind::Straight || known->category == HitKind::Mini;
+        const std::size_t amountsAt = namesItsDigits ? 2 : 1;
         result = ReadCategoryAmounts(JoinedFrom(record, amountsAt)).value_or(CategoryResult{});
     }
 
     PublishedDraw& m_draw;
-    Section m_section = Section::None;
-    std::string m_sectionNumber;
-    bool m_numbers3Seen = false;
+    PublishedGame* m_section = nullptr;
 };
 
 // Digits (at most `longest`) and the marker after them at the start of
@@ -366,7 +358,7 @@ std::expected<PublishedDraw, SjisMessage> ReadResultFile(std::string_view bytes,
             return std::unexpected(std::move(read.error()));
         }
     }
-    if (draw.winningNumber.empty()) {
+    if (draw.numbers4.winningNumber.empty()) {
         return NotAResultsFile("ナンバーズ４の欄がありません");
     }
     return draw;

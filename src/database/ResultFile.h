@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/Game.h"
 #include "core/Judging.h"
 
 namespace kestrun {
@@ -42,23 +43,33 @@ struct CategoryResult {
     friend bool operator==(const CategoryResult&, const CategoryResult&) = default;
 };
 
-// The ナンバーズ４ part of a draw file.
+// One game's section of a draw file.
+struct PublishedGame {
+    std::string winningNumber;                // the game's ASCII digits; empty: no section
+    PerCategory<CategoryResult> categories{}; // the game's categories, straight first
+    std::optional<std::int64_t> sales;        // yen
+
+    friend bool operator==(const PublishedGame&, const PublishedGame&) = default;
+};
+
+// A draw file: both games drawn that evening.
 struct PublishedDraw {
     std::int64_t drawNumber = 0;
-    std::string date;                         // "YYYY-MM-DD"
-    std::string winningNumber;                // four ASCII digits
-    PerCategory<CategoryResult> categories{}; // straight, box, set-straight, set-box
-    std::optional<std::int64_t> sales;        // yen
+    std::string date; // "YYYY-MM-DD"
+    PublishedGame numbers4;
+    PublishedGame numbers3;
+
+    const PublishedGame& Of(Game game) const { return game == Game::Numbers3 ? numbers3 : numbers4; }
 
     friend bool operator==(const PublishedDraw&, const PublishedDraw&) = default;
 };
 
 // Reads the file of draw `drawNumber`. A file larger than
 // kLargestResultFile, one without a readable ナンバーズ４ section, one whose
-// sections are out of order or mixed up, one whose winning number is not
-// four ASCII digits, or one whose title names another draw is not a results
-// file: it fails with the reason (Shift-JIS), and nothing of it is to be
-// stored.
+// sections are out of order or mixed up, one whose winning numbers are not
+// four and three ASCII digits, or one whose title names another draw is not
+// a results file: it fails with the reason (Shift-JIS), and nothing of it,
+// of either game, is to be stored. A file may lack the ナンバーズ３ section.
 std::expected<PublishedDraw, SjisMessage> ReadResultFile(std::string_view bytes, std::int64_t drawNumber);
 
 // "令和8年11月26日" as "2026-11-26": 令和 N is 2018 + N, 平成 N is 1988 + N,

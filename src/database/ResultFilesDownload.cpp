@@ -1,5 +1,7 @@
 #include "database/ResultFilesDownload.h"
 
+#include <array>
+
 #include "core/DecimalText.h"
 #include "core/DrawNumber.h"
 #include "core/text/Format.h"
@@ -118,8 +120,8 @@ std::expected<std::vector<IndexedDraw>, DownloadError> DownloadResultIndex(const
     return std::move(*index);
 }
 
-std::expected<PublishedDraw, DownloadError> DownloadPublishedDraw(std::int64_t drawNumber,
-                                                                  const DownloadOptions& options)
+std::expected<PublishedDraw, DownloadError>
+DownloadPublishedDraw(std::int64_t drawNumber, const DownloadOptions& options, std::span<const Game> games)
 {
     const auto base = FilesBaseAddress(options.filesAddress);
     if (!base) {
@@ -134,19 +136,28 @@ std::expected<PublishedDraw, DownloadError> DownloadPublishedDraw(std::int64_t d
     if (!draw) {
         return Failed(DownloadErrorCode::NotResultsFile, draw.error().bytes, address);
     }
+    for (const Game game : games) {
+        if (draw->Of(game).winningNumber.empty()) {
+            return Failed(
+                DownloadErrorCode::NotResultsFile,
+                Sjis("結果ファイルではありません（" + GameName(game).bytes + "の欄がありません）。"),
+                address);
+        }
+    }
     return std::move(*draw);
 }
 
-DrawResult DrawResultOf(const PublishedDraw& draw)
+DrawResult DrawResultOf(const PublishedDraw& draw, Game game)
 {
+    const PublishedGame& published = draw.Of(game);
     DrawResult result;
-    result.winningNumber = draw.winningNumber;
+    result.winningNumber = published.winningNumber;
     result.details.date = draw.date;
-    result.details.sales = draw.sales;
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
-        result.prizes[k] = PrizeTextOf(draw.categories[k]);
-        result.details.prizes[k] = draw.categories[k].prize;
-        result.details.winners[k] = draw.categories[k].winners;
+    result.details.sales = published.sales;
+    for (std::size_t k = 0; k < CategoryCount(game); ++k) {
+        result.prizes[k] = PrizeTextOf(published.categories[k]);
+        result.details.prizes[k] = published.categories[k].prize;
+        result.details.winners[k] = published.categories[k].winners;
     }
     return result;
 }
@@ -158,11 +169,12 @@ std::expected<void, DownloadError> DownloadResultFile(std::string_view drawNumbe
     if (!IsDrawNumber(number)) {
         return Fail(DownloadErrorCode::DrawNotFound, Sjis("入力された値は正しくありません。"));
     }
-    const auto draw = DownloadPublishedDraw(number, options);
+    const std::array games{options.game};
+    const auto draw = DownloadPublishedDraw(number, options, games);
     if (!draw) {
         return std::unexpected(draw.error());
     }
-    result = DrawResultOf(*draw);
+    result = DrawResultOf(*draw, options.game);
     return {};
 }
 

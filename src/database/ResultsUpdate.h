@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/DrawNumber.h"
@@ -37,6 +38,7 @@ struct UpdateRequest {
 };
 
 struct UpdateReport {
+    Game game = Game::Numbers4;      // whose history
     std::vector<std::int32_t> added; // in the order fetched
     // Missing draws the source has no files of: a history file must fill them.
     std::vector<DrawRange> unfilled;
@@ -65,13 +67,26 @@ struct UpdateReport {
 // that ran to the newest published draw stamps the history.
 UpdateReport UpdateHistory(HistoryStore& store, const UpdateRequest& request);
 
+// The same for several games' histories at once, a report for each store in
+// its order. From the files, each draw's file is read once and gives every
+// game that misses the draw its result; a file that cannot be read, or lacks
+// the section of a game that needs it, adds no game's draw and ends the
+// update. A game the source does not carry (ナンバーズ3 on the month pages)
+// fails with the reason and asks nothing.
+std::vector<UpdateReport> UpdateHistories(std::span<HistoryStore* const> stores,
+                                          const UpdateRequest& request);
+
+// The games an update brings up to date: each game the source carries, and
+// `played` too, whose report then says why the source has none of it.
+std::vector<Game> GamesToUpdate(ResultSourceKind source, Game played);
+
 // A draw as a download read it, as an edit of the history: added in order
 // with its details when not stored; stored with the same winning number, it
 // takes what was read over what was kept; stored with another, it is left
 // as it is.
 HistoryStore::Edit AddFetchedDraw(std::int32_t draw, DrawResult result);
 
-// One draw's whole result from the chosen source (its prizes, and from the
+// One draw's whole result of the store's game from the chosen source (its prizes, and from the
 // files its date, winners and sales), for DL and judging. A draw the files
 // do not hold that lies after the newest the index lists reads
 // "第N回の結果はまだ公開されていません。".

@@ -19,7 +19,7 @@ std::optional<DrawResult> StoredResult(const HistorySnapshot& history, std::int3
     }
     DrawResult result;
     result.winningNumber = history.Draws().m_winningNumbers[*index];
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(history.Draws().m_game); ++k) {
         if (!known->prizes[k]) {
             return std::nullopt;
         }

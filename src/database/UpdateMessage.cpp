@@ -57,7 +57,7 @@ UpdateMessage UpdateMessageOf(const UpdateReport& report, std::optional<DrawRang
         if (report.failedDraw) {
             AddLine(message.text.bytes,
                     DrawText(*report.failedDraw) + "の結果を取得できないため、更新を終えました。");
-        } else {
+        } else if (report.failure->code != DownloadErrorCode::GameNotCarried) {
             AddLine(message.text.bytes, "結果の一覧を取得できませんでした。");
         }
         if (!reason.empty()) {
@@ -99,11 +99,26 @@ UpdateMessage UpdateMessageFor(const UpdateReport& report, const std::filesystem
 {
     std::optional<DrawRange> bundled;
     if (!report.unfilled.empty()) {
-        if (const auto file = FindBundledHistory(executableFolder)) {
-            bundled = BundledHistoryRange(*file);
+        if (const auto file = FindBundledHistory(executableFolder, report.game)) {
+            bundled = BundledHistoryRange(*file, report.game);
         }
     }
     return UpdateMessageOf(report, bundled);
+}
+
+UpdateMessage UpdateMessageFor(std::span<const UpdateReport> reports,
+                               const std::filesystem::path& executableFolder)
+{
+    if (reports.size() == 1) {
+        return UpdateMessageFor(reports.front(), executableFolder);
+    }
+    UpdateMessage message;
+    for (const UpdateReport& report : reports) {
+        const UpdateMessage part = UpdateMessageFor(report, executableFolder);
+        AddLine(message.text.bytes, "【" + GameName(report.game).bytes + "】\n" + part.text.bytes);
+        message.warning = message.warning || part.warning;
+    }
+    return message;
 }
 
 Utf8Text UpdateProgressText(const UpdateProgress& progress)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ UpdateMessage UpdateMessageOf(const UpdateReport& report, std::optional<DrawRang
 // The same, looking up the bundled history of the program in
 // executableFolder when a gap needs it.
 UpdateMessage UpdateMessageFor(const UpdateReport& report, const std::filesystem::path& executableFolder);
+
+// Several games' reports: each game's message under its name in brackets
+// ("【ナンバーズ3】"); one report's message alone as above.
+UpdateMessage UpdateMessageFor(std::span<const UpdateReport> reports,
+                               const std::filesystem::path& executableFolder);
 
 // "第7060回の結果を取得中（残り 63回）", the count left out when not known.
 Utf8Text UpdateProgressText(const UpdateProgress& progress);

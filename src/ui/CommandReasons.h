@@ -31,10 +31,4 @@ inline QString Downloading()
     return QStringLiteral("ダウンロードが終わるまでお待ちください。");
 }
 
-// The results are read and kept for ナンバーズ4 only, for now.
-inline QString NoResultsOfThisGame()
-{
-    return QStringLiteral("ナンバーズ3の結果はまだ取り込めません。当選数字と賞金を入力してください。");
-}
-
 } // namespace kestrun::command_reason

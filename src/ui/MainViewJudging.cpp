@@ -29,12 +29,7 @@ void CKestrunView::BindDownloadCommand()
 {
     m_frame.BindExplainedCommand(
         id::ResultDownload, [this] { OnResultDownload(); },
-        [this] {
-            if (m_downloads.IsPending()) {
-                return command_reason::Downloading();
-            }
-            return m_doc.Game() != Game::Numbers4 ? command_reason::NoResultsOfThisGame() : QString();
-        });
+        [this] { return m_downloads.IsPending() ? command_reason::Downloading() : QString(); });
 }
 
 void CKestrunView::OnJudge()
@@ -83,13 +78,6 @@ void CKestrunView::OnResultDownload()
         m_judgeAfterDownload = false;
         return;
     }
-    // The history and the results read are ナンバーズ4's: they must not
-    // reach a plan of the other game.
-    if (m_doc.Game() != Game::Numbers4) {
-        m_judgeAfterDownload = false;
-        m_prompter.ShowMessage(this, command_reason::NoResultsOfThisGame(), MessageIcon::Warning);
-        return;
-    }
     if (drawNumber.empty()) {
         m_judgeAfterDownload = false;
         m_prompter.Warn(this, Sjis("開催回を入力してください。"));
@@ -105,8 +93,9 @@ void CKestrunView::OnResultDownload()
     ChangePlan([](CKestrunDoc& doc) { doc.SetWinningNumber({}); });
     DownloadOptions options = m_settings.ReadDownloadOptions();
     const auto draw = static_cast<std::int32_t>(ReadLeadingInteger(drawNumber));
+    // The plan's own game's history and results: never the other game's.
     m_downloads.Start(
-        [&history = m_session.History(), draw, options = std::move(options)](const JobContext&) {
+        [&history = m_session.History(m_doc.Game()), draw, options = std::move(options)](const JobContext&) {
             ResultForJudging judged = ResultThroughHistory(history, draw, options);
             return DownloadedResult{std::move(judged.result), std::move(judged.outcome), judged.fromHistory};
         },

@@ -942,11 +942,12 @@ Session DownloadSession()
 }
 
 // The stand-in of the operator's folder publishes draws 7120 to 7123.
-std::string PublishedLines()
+std::string PublishedLines(Game game = Game::Numbers4)
 {
     std::string text;
     for (std::int64_t draw = 7120; draw <= 7123; ++draw) {
-        text += std::to_string(draw) + " " + WinningNumberOf(draw) + "\n";
+        text += std::to_string(draw) + " " +
+                (game == Game::Numbers3 ? Numbers3WinningNumberOf(draw) : WinningNumberOf(draw)) + "\n";
     }
     return text;
 }
@@ -986,13 +987,31 @@ Session FilesSession()
                     "--server と --files は一緒に指定できません。"),
             Misuses({"db", "--file", "n4.dat", "import"}, "FILE か --bundled を指定してください。"),
             Runs({"db", "--file", "n4.dat", "import", "--bundled"},
-                 "追加: 7054件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+                 "追加: 7105件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
             // The draws the files hold are added all the same; the gap before
             // them is named with where to get it, and the update fails.
             KeepsWhatItDid(
                 Refuses({"db", "--file", "n4.dat", "update", "--files", files},
-                        "第7120〜7123回の結果を追加しました。\n第7055〜7119回の結果ファイルはありません。\n"
+                        "第7120〜7123回の結果を追加しました。\n第7106〜7119回の結果ファイルはありません。\n"
                         "「インポート...」で履歴ファイルから取り込んでください。")),
+            Runs({"download", "--full", "--game", "3", "7123", "--files", files},
+                 Numbers3WinningNumberOf(7123) +
+                     "\nストレート 84,700\nボックス 14,100\nセットストレート 49,400\nセットボックス 7,000\n"
+                     "ミニ 8,400\n"),
+            Refuses({"download", "--game", "3", "7123", "--server", kServer},
+                    "ナンバーズ3の結果は結果ファイルにだけあります。「結果サーバー設定」で「結果ファイル（現"
+                    "行）」を選んでください。"),
+            // Without --game and --file, one reading of the files brings both
+            // games' databases up to date.
+            Runs({"db", "update", "--files", files}, "【ナンバーズ4】\n第7120〜7123回の結果を追加しました。\n"
+                                                     "【ナンバーズ3】\n第7120〜7123回の結果を追加しました。\n"
+                                                     "【ナンバーズ4】\n" +
+                                                         PublishedLines() + "【ナンバーズ3】\n" +
+                                                         PublishedLines(Game::Numbers3)),
+            Runs({"db", "--game", "3", "list"}, PublishedLines(Game::Numbers3)),
+            Refuses({"db", "--game", "3", "update", "--server", kServer},
+                    "ナンバーズ3の結果は結果ファイルにだけあります。「結果サーバー設定」で「結果ファイル（現"
+                    "行）」を選んでください。"),
             Runs({"db", "--file", "new.dat", "update", "--files", files},
                  "第7120〜7123回の結果を追加しました。\n" + PublishedLines()),
             Runs({"db", "--file", "new.dat", "update", "--files", files}, "新しい結果はありません。\n"),

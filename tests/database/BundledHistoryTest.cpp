@@ -17,26 +17,36 @@ void Put(const fs::path& file)
     std::ofstream(file) << "draw_no,winning_number\n1,0001\n";
 }
 
-TEST(BundledHistoryTest, IsFoundInstalledAndInTheBuildTree)
+class BundledHistoryTest : public ::testing::TestWithParam<Game>
+{
+};
+
+TEST_P(BundledHistoryTest, IsFoundInstalledAndInTheBuildTree)
 {
     const TemporaryFolder folder;
-    const fs::path installed = folder.Path() / "usr/share/kestrun" / kBundledHistoryName;
-    const fs::path built = folder.Path() / "build/share/kestrun" / kBundledHistoryName;
+    const fs::path installed = folder.Path() / "usr/share/kestrun" / BundledHistoryName(GetParam());
+    const fs::path built = folder.Path() / "build/share/kestrun" / BundledHistoryName(GetParam());
     Put(installed);
     Put(built);
 
-    EXPECT_EQ(FindBundledHistory(folder.Path() / "usr/bin"), installed);
-    EXPECT_EQ(FindBundledHistory(folder.Path() / "build/src/cli"), built);
-    EXPECT_EQ(FindBundledHistory(folder.Path() / "elsewhere/bin"), std::nullopt);
+    EXPECT_EQ(FindBundledHistory(folder.Path() / "usr/bin", GetParam()), installed);
+    EXPECT_EQ(FindBundledHistory(folder.Path() / "build/src/cli", GetParam()), built);
+    EXPECT_EQ(FindBundledHistory(folder.Path() / "elsewhere/bin", GetParam()), std::nullopt);
 }
 
-TEST(BundledHistoryTest, TheBuildTreeHoldsTheHistoryTheTestsRunBeside)
+// The test binary lies in tests/database of the build tree, which holds each
+// game's history whole.
+TEST_P(BundledHistoryTest, TheBuildTreeHoldsTheWholeHistoryOfTheGame)
 {
-    // The test binary lies in tests/database of the build tree.
-    const auto found = FindBundledHistory(ExecutableFolder());
+    const auto found = FindBundledHistory(ExecutableFolder(), GetParam());
     ASSERT_TRUE(found);
-    EXPECT_GT(fs::file_size(*found), 300'000U);
+    EXPECT_EQ(BundledHistoryRange(*found, GetParam()), (DrawRange{1, 7105}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, BundledHistoryTest, ::testing::Values(Game::Numbers4, Game::Numbers3),
+                         [](const ::testing::TestParamInfo<Game>& game) {
+                             return game.param == Game::Numbers3 ? "Numbers3" : "Numbers4";
+                         });
 
 } // namespace
 } // namespace kestrun

@@ -88,6 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
                                              "97,1994年10月21日,0097,1516600,126300,821400,63100\n"}),
     [](const auto& param) { return param.param.name; });
 
+// A ナンバーズ3 draw in each layout: three digits and the ミニ prize.
+const DrawDetails kNumbers3Draw97{"1994-10-21", Prizes{89100, 14800, 52000, 7400, 8900}};
+const std::string kNumbers3Japanese =
+    "回号,抽せん日,当せん番号,ストレート,ボックス,セットストレート,セットボックス,ミニ\n"
+    "第97回,1994/10/21,097,\"89,100円\",\"14,800円\",\"52,000円\",7400円,8900円\n";
+
+class Numbers3LayoutTest : public ::testing::TestWithParam<Layout>
+{
+};
+
+TEST_P(Numbers3LayoutTest, ReadsThreeDigitsAndTheMiniPrize)
+{
+    const auto table = ReadHistoryTable(GetParam().bytes, Game::Numbers3);
+    ASSERT_TRUE(table) << table.error().bytes;
+    ASSERT_EQ(table->rows.size(), 1U);
+    EXPECT_TRUE(table->unreadable.empty());
+    EXPECT_EQ(table->rows[0].winningNumber, "097");
+    EXPECT_EQ(table->rows[0].details.prizes, kNumbers3Draw97.prizes);
+    EXPECT_EQ(table->rows[0].details.date, kNumbers3Draw97.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Numbers3LayoutTest,
+    ::testing::Values(Layout{"JapaneseUtf8", kNumbers3Japanese},
+                      Layout{"JapaneseShiftJis", Sjis(kNumbers3Japanese)},
+                      Layout{"EnglishTabsWithWinners",
+                             "draw_no\tdraw_date\twinning_number\tdigit1\tdigit2\tdigit3\tstraight_payout\t"
+                             "box_payout\tset_straight_payout\tset_box_payout\tmini_payout\tmini_winners\n"
+                             "97\t1994-10-21\t97\t0\t9\t7\t89100\t14800\t52000\t7400\t8900\t412\n"}),
+    [](const auto& param) { return param.param.name; });
+
 struct Refusal {
     std::string name;
     std::string bytes;
@@ -341,15 +372,15 @@ TEST_F(HistoryImportTest, TheRealHistoryImportsWholeAndExportsByteForByte)
 {
     const auto report = Import(DatabasePath(), RealHistory());
     ASSERT_TRUE(report) << report.error().bytes;
-    EXPECT_EQ(report->added, 7054U);
+    EXPECT_EQ(report->added, 7105U);
     EXPECT_TRUE(report->unreadable.empty());
 
     CNumbersDataBase database;
     ASSERT_TRUE(database.LoadDatabase(DatabasePath()));
-    ASSERT_EQ(database.DrawCount(), 7054U);
+    ASSERT_EQ(database.DrawCount(), 7105U);
     EXPECT_EQ(database.m_drawNumbers[2], "3");
     EXPECT_EQ(database.m_winningNumbers[2], "0097");
-    EXPECT_EQ(database.m_drawNumbers.back(), "7054");
+    EXPECT_EQ(database.m_drawNumbers.back(), "7105");
     const auto details = LoadDrawDetails(DatabasePath());
     ASSERT_TRUE(details);
     // A draw of four equal digits has no box or set prizes.
@@ -358,6 +389,45 @@ TEST_F(HistoryImportTest, TheRealHistoryImportsWholeAndExportsByteForByte)
     const std::string exported = m_folder.PathOf("export.csv");
     ASSERT_TRUE(Export(DatabasePath(), exported));
     EXPECT_EQ(*ReadWholeFile(exported), RealHistory());
+}
+
+// The same for ナンバーズ3: three digits and the ミニ prize, a triple with
+// only its straight and ミニ prizes, the draws whose prizes are not known.
+TEST_F(HistoryImportTest, TheRealNumbers3HistoryImportsWholeAndExportsByteForByte)
+{
+    const std::string history = *ReadWholeFile(BundledNumbers3HistoryPath());
+    const std::string path = m_folder.PathOf("Numbers3DB.dat");
+    HistoryStore store(path, Game::Numbers3);
+    const auto report = ImportHistory(store, history);
+    ASSERT_TRUE(report) << report.error().bytes;
+    EXPECT_EQ(report->added, 7105U);
+    EXPECT_TRUE(report->unreadable.empty());
+
+    const auto imported = store.Snapshot();
+    EXPECT_EQ(imported->Draws().m_winningNumbers[0], "191");
+    EXPECT_EQ(imported->Draws().m_winningNumbers.back().size(), 3U);
+    EXPECT_EQ(*imported->DetailsOf(1),
+              (DrawDetails{"1994-10-07", Prizes{119800, 39900, 79800, 19900, 11900}}));
+    const DrawDetails* unknown = imported->DetailsOf(1976);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->prizes, Prizes{});
+
+    const std::string exported = m_folder.PathOf("export3.csv");
+    ASSERT_TRUE(ExportHistory(*HistoryStore(path, Game::Numbers3).Snapshot(), exported));
+    EXPECT_EQ(*ReadWholeFile(exported), history);
+}
+
+// A file of the other game is refused whole, before any of its rows could be
+// taken for this game's draws.
+TEST_F(HistoryImportTest, AFileOfTheOtherGameIsRefused)
+{
+    const std::string numbers3 = *ReadWholeFile(BundledNumbers3HistoryPath());
+    const auto intoNumbers4 = ReadHistoryTable(numbers3, Game::Numbers4);
+    ASSERT_FALSE(intoNumbers4);
+    EXPECT_EQ(intoNumbers4.error().bytes, Sjis("このファイルはナンバーズ3の履歴です。"));
+    const auto intoNumbers3 = ReadHistoryTable(RealHistory(), Game::Numbers3);
+    ASSERT_FALSE(intoNumbers3);
+    EXPECT_EQ(intoNumbers3.error().bytes, Sjis("このファイルはナンバーズ4の履歴です。"));
 }
 
 TEST_F(HistoryImportTest, ExportThenImportGivesTheSameDatabaseAndDetails)

@@ -30,11 +30,13 @@ std::string RealResultFileText()
     return *text;
 }
 
-std::string ResultFileOf(std::int64_t drawNumber, std::string_view winningNumber, int day)
+std::string ResultFileOf(std::int64_t drawNumber, std::string_view winningNumber, int day,
+                         std::string_view numbers3WinningNumber)
 {
     std::string text = RealResultFileText();
     ReplaceAll(text, "第7123回", "第" + std::to_string(drawNumber) + "回");
     ReplaceAll(text, "9822", winningNumber);
+    ReplaceAll(text, ",412", "," + std::string(numbers3WinningNumber));
     ReplaceAll(text, "令和8年11月26日,", "令和8年11月" + std::to_string(day) + "日,");
     return Sjis(text);
 }
@@ -43,6 +45,13 @@ std::string WinningNumberOf(std::int64_t drawNumber)
 {
     char text[8];
     std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(drawNumber * 37 % 10000));
+    return text;
+}
+
+std::string Numbers3WinningNumberOf(std::int64_t drawNumber)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%03lld", static_cast<long long>(drawNumber * 53 % 1000));
     return text;
 }
 
@@ -89,7 +98,8 @@ OperatorSite PublishedDraws(std::int64_t first, std::int64_t last)
     std::vector<std::int64_t> listed;
     for (std::int64_t draw = last; draw >= first; --draw) {
         listed.push_back(draw);
-        site.files[draw] = {200, ResultFileOf(draw, WinningNumberOf(draw), DayOf(draw))};
+        site.files[draw] = {
+            200, ResultFileOf(draw, WinningNumberOf(draw), DayOf(draw), Numbers3WinningNumberOf(draw))};
     }
     site.index = {200, ResultIndexOf(listed)};
     return site;

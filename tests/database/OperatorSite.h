@@ -17,11 +17,13 @@ inline constexpr std::string_view kResultsFolder = "/numbers/csv/";
 std::string RealResultFileText();
 
 // A draw's file: the real file of draw 7123 with another draw number,
-// winning number and day of November 2026 (Shift-JIS, CR LF).
-std::string ResultFileOf(std::int64_t drawNumber, std::string_view winningNumber, int day);
+// winning numbers and day of November 2026 (Shift-JIS, CR LF).
+std::string ResultFileOf(std::int64_t drawNumber, std::string_view winningNumber, int day,
+                         std::string_view numbers3WinningNumber = "412");
 
-// The stand-ins' draws: each has a winning number and a day of its own.
+// The stand-ins' draws: each has winning numbers and a day of its own.
 std::string WinningNumberOf(std::int64_t drawNumber);
+std::string Numbers3WinningNumberOf(std::int64_t drawNumber);
 int DayOf(std::int64_t drawNumber);
 std::string DateOf(std::int64_t drawNumber); // "2026-11-DD"
 

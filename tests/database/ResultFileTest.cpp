@@ -17,11 +17,15 @@ void PrintTo(const PublishedDraw& draw, std::ostream* out)
     const auto amount = [](const std::optional<std::int64_t>& value) {
         return value ? std::to_string(*value) : std::string("?");
     };
-    *out << draw.drawNumber << ' ' << draw.date << ' ' << draw.winningNumber;
-    for (const CategoryResult& category : EntriesOf(draw.categories, Game::Numbers4)) {
-        *out << ' ' << amount(category.winners) << '/' << amount(category.prize);
+    *out << draw.drawNumber << ' ' << draw.date;
+    for (const Game game : {Game::Numbers4, Game::Numbers3}) {
+        const PublishedGame& published = draw.Of(game);
+        *out << " [" << published.winningNumber;
+        for (const CategoryResult& category : EntriesOf(published.categories, game)) {
+            *out << ' ' << amount(category.winners) << '/' << amount(category.prize);
+        }
+        *out << " sales " << amount(published.sales) << ']';
     }
-    *out << " sales " << amount(draw.sales);
 }
 
 namespace {
@@ -47,10 +51,14 @@ PublishedDraw RealDraw()
 {
     return {kRealDraw,
             "2026-11-26",
-            "9822",
-            {CategoryResult{9, 1008000}, CategoryResult{203, 84000}, CategoryResult{52, 546000},
-             CategoryResult{745, 42000}},
-            190686200};
+            {"9822",
+             {CategoryResult{9, 1008000}, CategoryResult{203, 84000}, CategoryResult{52, 546000},
+              CategoryResult{745, 42000}, CategoryResult{}},
+             190686200},
+            {"412",
+             {CategoryResult{68, 84700}, CategoryResult{381, 14100}, CategoryResult{212, 49400},
+              CategoryResult{916, 7000}, CategoryResult{360, 8400}},
+             69198600}};
 }
 
 std::size_t Index(HitKind category)
@@ -132,23 +140,37 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, ResultFileVariantTest,
     ::testing::Values(
         ReadCase{"NoWinners", [] { return Replaced("9822,9口,", "9822,該当なし,"); },
-                 [](PublishedDraw& d) { d.categories[Index(HitKind::Straight)].winners = 0; }},
+                 [](PublishedDraw& d) { d.numbers4.categories[Index(HitKind::Straight)].winners = 0; }},
         ReadCase{"NoPrize", [] { return Replaced("203口,84000円", "203口,該当なし"); },
-                 [](PublishedDraw& d) { d.categories[Index(HitKind::Box)].prize = 0; }},
+                 [](PublishedDraw& d) { d.numbers4.categories[Index(HitKind::Box)].prize = 0; }},
         ReadCase{"NeitherWinnersNorPrize", [] { return Replaced("52口,546000円", "該当なし,該当なし"); },
                  [](PublishedDraw& d) {
-                     d.categories[Index(HitKind::SetStraight)] = {0, 0};
+                     d.numbers4.categories[Index(HitKind::SetStraight)] = {0, 0};
                  }},
+        ReadCase{"NoMiniWinners", [] { return Replaced("360口,8400円", "該当なし,該当なし"); },
+                 [](PublishedDraw& d) {
+                     d.numbers3.categories[Index(HitKind::Mini)] = {0, 0};
+                 }},
+        ReadCase{"UnreadableNumbers3Line", [] { return Replaced("381口,14100円", "381人,14100円"); },
+                 [](PublishedDraw& d) { d.numbers3.categories[Index(HitKind::Box)] = {}; }},
+        ReadCase{"WithoutNumbers3",
+                 [] {
+                     const std::string text = RealDrawText();
+                     const std::size_t from = text.find("ナンバーズ３");
+                     const std::size_t to = text.find("ナンバーズ４");
+                     return Sjis(text.substr(0, from) + text.substr(to));
+                 },
+                 [](PublishedDraw& d) { d.numbers3 = {}; }},
         ReadCase{"UnquotedSeparators", [] { return Replaced("1008000円", "1,008,000円"); }, kUnchanged},
         ReadCase{"QuotedSeparators", [] { return Replaced("745口,42000円", "\"1,745口\",\"42,000円\""); },
-                 [](PublishedDraw& d) { d.categories[Index(HitKind::SetBox)].winners = 1745; }},
+                 [](PublishedDraw& d) { d.numbers4.categories[Index(HitKind::SetBox)].winners = 1745; }},
         ReadCase{"SalesWithSeparators", [] { return Replaced("190686200円", "190,686,200円"); }, kUnchanged},
         ReadCase{"MissingCategoryLine", [] { return Replaced("ボックス,203口,84000円\r\n", ""); },
-                 [](PublishedDraw& d) { d.categories[Index(HitKind::Box)] = {}; }},
+                 [](PublishedDraw& d) { d.numbers4.categories[Index(HitKind::Box)] = {}; }},
         ReadCase{"UnreadableCategoryLine", [] { return Replaced("203口,84000円", "203人,84000円"); },
-                 [](PublishedDraw& d) { d.categories[Index(HitKind::Box)] = {}; }},
+                 [](PublishedDraw& d) { d.numbers4.categories[Index(HitKind::Box)] = {}; }},
         ReadCase{"UnreadableSales", [] { return Replaced("190686200円", "不明"); },
-                 [](PublishedDraw& d) { d.sales.reset(); }},
+                 [](PublishedDraw& d) { d.numbers4.sales.reset(); }},
         // Only the first readable line of a category counts.
         ReadCase{"DuplicateLines",
                  [] {
@@ -170,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Cut in the middle of the set-straight line: what came before stays.
         ReadCase{"Truncated", [] { return CutAfter("セット（ストレート）,52口,546"); },
                  [](PublishedDraw& d) {
-                     d.categories[Index(HitKind::SetStraight)] = {};
-                     d.categories[Index(HitKind::SetBox)] = {};
-                     d.sales.reset();
+                     d.numbers4.categories[Index(HitKind::SetStraight)] = {};
+                     d.numbers4.categories[Index(HitKind::SetBox)] = {};
+                     d.numbers4.sales.reset();
                  }}),
     [](const ::testing::TestParamInfo<ReadCase>& paramInfo) { return paramInfo.param.name; });
 

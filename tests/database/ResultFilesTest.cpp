@@ -80,11 +80,17 @@ TEST(ResultFilesDownloadTest, TheFolderAddressMayLackItsSlash)
 TEST(ResultFilesDownloadTest, NoWinnersReadsAsNoneAndAnUnknownCategoryStaysEmpty)
 {
     PublishedDraw draw;
-    draw.winningNumber = "1111";
-    draw.categories = {CategoryResult{0, 0}, CategoryResult{0, 84000}, CategoryResult{52, 546000},
-                       CategoryResult{}};
-    const DrawResult result = DrawResultOf(draw);
-    EXPECT_EQ(result.prizes, (PerCategory<std::string>{Sjis("該当なし"), Sjis("該当なし"), "546,000", ""}));
+    draw.numbers4.winningNumber = "1111";
+    draw.numbers4.categories = {CategoryResult{0, 0}, CategoryResult{0, 84000}, CategoryResult{52, 546000},
+                                CategoryResult{}};
+    draw.numbers3.winningNumber = "111";
+    draw.numbers3.categories = {CategoryResult{1, 90000}, CategoryResult{}, CategoryResult{},
+                                CategoryResult{}, CategoryResult{0, 0}};
+    EXPECT_EQ(DrawResultOf(draw, Game::Numbers4).prizes,
+              (PerCategory<std::string>{Sjis("該当なし"), Sjis("該当なし"), "546,000", ""}));
+    const DrawResult numbers3 = DrawResultOf(draw, Game::Numbers3);
+    EXPECT_EQ(numbers3.winningNumber, "111");
+    EXPECT_EQ(numbers3.prizes, (PerCategory<std::string>{"90,000", "", "", "", Sjis("該当なし")}));
 }
 
 struct FailureCase {

@@ -12,4 +12,9 @@ std::string BundledHistoryPath()
     return std::string(KESTRUN_BUNDLED_HISTORY);
 }
 
+std::string BundledNumbers3HistoryPath()
+{
+    return std::string(KESTRUN_BUNDLED_NUMBERS3_HISTORY);
+}
+
 } // namespace kestrun

@@ -9,7 +9,9 @@ namespace kestrun {
 std::string TestDataPath(std::string_view name);
 
 // The public history of every draw that comes with the program (draw 1 to
-// 7054, with dates and prizes): real data for imports and benchmarks.
+// 7105, with dates and prizes): real data for imports and benchmarks.
 std::string BundledHistoryPath();
+// The same of ナンバーズ3 (draw 1 to 7105, with the ミニ prize).
+std::string BundledNumbers3HistoryPath();
 
 } // namespace kestrun

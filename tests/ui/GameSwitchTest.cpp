@@ -26,6 +26,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/MainFrame.h"
 #include "ui/MainView.h"
+#include "ui/PlayerSession.h"
 
 namespace kestrun {
 namespace {
@@ -428,23 +429,42 @@ private slots:
         QCOMPARE(SettingsStore(application.folder.SettingsPath()).ReadGame(), Game::Numbers3);
     }
 
-    // The results the program reads are ナンバーズ4's: a ナンバーズ3 plan with a
-    // draw number but no winning number is told to type it, and nothing of
-    // the other game reaches it.
-    void aNumbers3PlanTakesNoResultOfTheOtherGame()
+    // A ナンバーズ3 plan is judged from its own game's history: both games
+    // hold draw 7000, with other numbers and prizes, and the plan takes
+    // ナンバーズ3's number and its ミニ prize.
+    void aNumbers3PlanIsJudgedFromItsOwnGamesHistory()
     {
         GameApplication application;
+        StoreDraw(application.app.Session().History(Game::Numbers4), "0412", {900000, 37500, 468700, 18700});
+        StoreDraw(application.app.Session().History(Game::Numbers3), "412",
+                  {84700, 14100, 49400, 7000, 8400});
         application.CreateFullMiniPlan();
         QVERIFY(application.WaitForStatus(Utf8("パターン作成終了")));
         CKestrunDoc& doc = application.app.Document();
         doc.SetDrawNumber("7000");
         Click(application.View(), id::JudgeButton);
-        QCOMPARE(application.Messages(),
-                 Utf8List({"ナンバーズ3の結果はまだ取り込めません。当選数字と賞金を入力してください。"}));
-        QVERIFY(doc.WinningNumber().empty());
-        QVERIFY(doc.HitKinds().empty());
+        QVERIFY(application.WaitForStatus(Utf8("結果判定終了")));
+        QCOMPARE(doc.WinningNumber(), std::string("412"));
+        QCOMPARE(doc.MiniPrize(), std::string("8,400"));
+        QCOMPARE(doc.MiniWins(), 1);
+        QVERIFY(application.Messages().isEmpty());
         application.Frame().UpdateCommandStates();
-        QVERIFY(!application.Frame().Action(id::ResultDownload)->isEnabled());
+        QVERIFY(application.Frame().Action(id::ResultDownload)->isEnabled());
+    }
+
+private:
+    static void StoreDraw(HistoryStore& store, const std::string& winningNumber,
+                          std::vector<std::int64_t> prizes)
+    {
+        const auto written = store.Write([&](HistoryState& state) -> std::expected<void, SjisMessage> {
+            state.database.InsertDraw("7000", winningNumber);
+            DrawDetails& details = state.details.At("7000");
+            for (std::size_t k = 0; k < prizes.size(); ++k) {
+                details.prizes[k] = prizes[k];
+            }
+            return {};
+        });
+        QVERIFY(written.has_value());
     }
 };
 

@@ -42,7 +42,7 @@ constexpr int kWinningNumberWidth = 70;
 CNumbersDataBaseDlg::CNumbersDataBaseDlg(QWidget* parent, Prompter& prompter, SettingsStore& settings,
                                          PlayerSession& session, std::string drawNumber,
                                          std::string winningNumber, std::string bundledHistory)
-    : JobDialog(parent, prompter), m_settings(settings), m_history(session.History()),
+    : JobDialog(parent, prompter), m_settings(settings), m_session(session), m_history(session.History()),
       m_bundledHistory(std::move(bundledHistory)), m_model(m_database, DrawListModel::WithDetails{m_details}),
       m_drawNumber(std::move(drawNumber)), m_winningNumber(std::move(winningNumber)),
       m_exchange(*this, prompter)
@@ -234,7 +234,8 @@ void CNumbersDataBaseDlg::WriteHandEdit(
         return {};
     });
     if (!written) {
-        const auto named = NamingRefusedText(written.error(), m_drawNumber, m_winningNumber);
+        const auto named =
+            NamingRefusedText(written.error(), m_history.Game(), m_drawNumber, m_winningNumber);
         if (named) {
             m_prompter.Warn(this, *named);
         } else {

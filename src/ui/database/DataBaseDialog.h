@@ -87,10 +87,11 @@ private:
     void OnDownloadDone(const std::string& drawNumber,
                         const std::expected<DrawResult, DownloadError>& downloaded);
     void OnUpdateProgress(const UpdateProgress& progress);
-    void OnUpdateDone(const UpdateReport& report);
+    void OnUpdateDone(const std::vector<UpdateReport>& reports);
 
     SettingsStore& m_settings;
-    HistoryStore& m_history;
+    PlayerSession& m_session;
+    HistoryStore& m_history; // the history of the game played
     const std::string m_bundledHistory;
     CNumbersDataBase m_database; // the list's copy of the history
     DrawDetailsStore m_details;

@@ -15,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/DownloadDetail.h"
+#include "ui/PlayerSession.h"
 #include "ui/database/DataBaseDialog.h"
 
 namespace kestrun {
@@ -105,13 +106,18 @@ void CNumbersDataBaseDlg::OnAutoUpdate()
     request.progress = [this](const UpdateProgress& progress) {
         m_windowThread.Post([this, progress] { OnUpdateProgress(progress); });
     };
+    // One reading of each results file brings every game's history up to date.
+    std::vector<HistoryStore*> stores;
+    for (const Game game : GamesToUpdate(request.options.source, m_history.Game())) {
+        stores.push_back(&m_session.History(game));
+    }
     StartJob(
-        [&history = m_history, request = std::move(request),
+        [stores = std::move(stores), request = std::move(request),
          goingOn = m_updateGoingOn](const JobContext& job) mutable {
             request.options = StoppableBy(request.options, job);
-            return UpdateHistory(history, request);
+            return UpdateHistories(stores, request);
         },
-        [this](const UpdateReport& report) { OnUpdateDone(report); });
+        [this](const std::vector<UpdateReport>& reports) { OnUpdateDone(reports); });
     auto& stopButton = Button(id::database::AutoUpdateButton);
     stopButton.setText(QStringLiteral("中止"));
     stopButton.setEnabled(true);
@@ -154,23 +160,23 @@ void CNumbersDataBaseDlg::OnDownloadDone(const std::string& drawNumber,
 // What the update did, as it is: the draws added, nothing new, or the
 // failure with what came before it. What it added is stored already,
 // whether it ended so, by "中止" or by closing the dialog.
-void CNumbersDataBaseDlg::OnUpdateDone(const UpdateReport& report)
+void CNumbersDataBaseDlg::OnUpdateDone(const std::vector<UpdateReport>& reports)
 {
-    if (!report.added.empty()) {
-        m_changed = true;
+    for (const UpdateReport& report : reports) {
+        m_changed = m_changed || (report.game == m_history.Game() && !report.added.empty());
+        if (report.failure) {
+            LogDownloadDetail(report.failure->detail);
+        }
     }
     Button(id::database::AutoUpdateButton).setText(QStringLiteral("自動更新"));
     ShowHistory();
     m_drawNumber.clear();
     m_winningNumber.clear();
     m_exchange.UpdateData(false);
-    if (report.failure) {
-        LogDownloadDetail(report.failure->detail);
-    }
     if (IsClosing()) {
         return;
     }
-    const UpdateMessage message = UpdateMessageFor(report, ExecutableFolder());
+    const UpdateMessage message = UpdateMessageFor(reports, ExecutableFolder());
     m_prompter.ShowMessage(this, FromUtf8(message.text),
                            message.warning ? MessageIcon::Warning : MessageIcon::Information);
 }

@@ -23,9 +23,29 @@ QString OneLine(const Utf8Text& text)
 
 } // namespace
 
-StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, HistoryStore& history)
-    : m_settings(settings), m_history(history)
+StartupResultsCheck::StartupResultsCheck(SettingsStore& settings, Histories history)
+    : m_settings(settings), m_history(std::move(history))
 {
+}
+
+// An unreadable history is the management window's to report; the check
+// only reads it to decide.
+std::vector<HistoryStore*> StartupResultsCheck::DueHistories(ResultSourceKind source) const
+{
+    std::vector<HistoryStore*> due;
+    const auto now = std::chrono::system_clock::now();
+    for (const Game game : GamesToUpdate(source, Game::Numbers4)) {
+        HistoryStore& store = m_history(game);
+        const auto history = store.Snapshot();
+        if (history->LoadError()) {
+            continue;
+        }
+        const auto newest = FindNewestDraw(history->Draws(), history->Details());
+        if (NewerResultsDue(newest ? newest->date : std::string(), now)) {
+            due.push_back(&store);
+        }
+    }
+    return due;
 }
 
 StartupResultsCheck::~StartupResultsCheck() = default;
@@ -40,18 +60,11 @@ void StartupResultsCheck::Start()
         return;
     }
     m_jobs.Start(
-        [this, options = std::move(options), now = std::chrono::system_clock::now()](
-            const JobContext& job) mutable -> std::optional<UpdateReport> {
+        [this, options = std::move(options)](const JobContext& job) mutable -> std::vector<UpdateReport> {
             options.running = &job.Running();
-            // An unreadable history is the management window's to report;
-            // the check only reads it to decide.
-            const auto history = m_history.Snapshot();
-            if (history->LoadError()) {
-                return std::nullopt;
-            }
-            const auto newest = FindNewestDraw(history->Draws(), history->Details());
-            if (!NewerResultsDue(newest ? newest->date : std::string(), now)) {
-                return std::nullopt;
+            const std::vector<HistoryStore*> due = DueHistories(options.source);
+            if (due.empty()) {
+                return {};
             }
             UpdateRequest request;
             request.options = std::move(options);
@@ -60,9 +73,9 @@ void StartupResultsCheck::Start()
                     QStringLiteral("新しい結果を確認中: ") + FromUtf8(UpdateProgressText(progress));
                 m_windowThread.Post([this, text] { emit Reported(text); });
             };
-            return UpdateHistory(m_history, request);
+            return UpdateHistories(due, request);
         },
-        [this](const std::optional<UpdateReport>& report) { OnChecked(report); });
+        [this](const std::vector<UpdateReport>& reports) { OnChecked(reports); });
 }
 
 void StartupResultsCheck::StopAndWait()
@@ -70,18 +83,21 @@ void StartupResultsCheck::StopAndWait()
     m_jobs.StopAndWait(JobRunner::StoppedResult::Deliver);
 }
 
-void StartupResultsCheck::OnChecked(const std::optional<UpdateReport>& report)
+void StartupResultsCheck::OnChecked(const std::vector<UpdateReport>& reports)
 {
-    if (!report) {
+    if (reports.empty()) {
         return;
     }
-    if (report->failure) {
-        LogDownloadDetail(report->failure->detail);
+    bool failed = false;
+    for (const UpdateReport& report : reports) {
+        if (report.failure) {
+            LogDownloadDetail(report.failure->detail);
+        }
+        failed = failed || report.Failed();
     }
-    const UpdateMessage message = UpdateMessageFor(*report, ExecutableFolder());
-    emit Reported(report->Failed()
-                      ? QStringLiteral("新しい結果を確認できませんでした: ") + OneLine(message.text)
-                      : OneLine(message.text));
+    const UpdateMessage message = UpdateMessageFor(reports, ExecutableFolder());
+    emit Reported(failed ? QStringLiteral("新しい結果を確認できませんでした: ") + OneLine(message.text)
+                         : OneLine(message.text));
 }
 
 } // namespace kestrun

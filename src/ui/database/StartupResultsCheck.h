@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "database/ResultsUpdate.h"
 #include "platform/JobRunner.h"
@@ -16,8 +18,9 @@ class HistoryStore;
 class SettingsStore;
 
 // When the player asked for it ("起動時に新しい結果を確認する"), one update of
-// the history runs in the background after the main window shows, if the
-// newest stored draw is older than the latest draw that has taken place.
+// the histories runs in the background after the main window shows: of each
+// game the source carries whose newest stored draw is older than the latest
+// draw that has taken place.
 // The status line shows the draw being fetched and how many remain, then
 // what the update did; an unset address keeps it silent.
 class StartupResultsCheck final : public QObject
@@ -25,7 +28,9 @@ class StartupResultsCheck final : public QObject
     Q_OBJECT
 
 public:
-    StartupResultsCheck(SettingsStore& settings, HistoryStore& history);
+    // `history` gives each game's store.
+    using Histories = std::function<HistoryStore&(Game)>;
+    StartupResultsCheck(SettingsStore& settings, Histories history);
     ~StartupResultsCheck() override;
     StartupResultsCheck(const StartupResultsCheck&) = delete;
     StartupResultsCheck& operator=(const StartupResultsCheck&) = delete;
@@ -41,11 +46,13 @@ signals:
     void Reported(const QString& text);
 
 private:
-    // `report` is empty when the history was current and no update ran.
-    void OnChecked(const std::optional<UpdateReport>& report);
+    // The stores of the games due for an update.
+    std::vector<HistoryStore*> DueHistories(ResultSourceKind source) const;
+    // `reports` is empty when every history was current and no update ran.
+    void OnChecked(const std::vector<UpdateReport>& reports);
 
     SettingsStore& m_settings;
-    HistoryStore& m_history;
+    Histories m_history;
     WindowThreadCalls m_windowThread;
     JobRunner m_jobs;
 };
