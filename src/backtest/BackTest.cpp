@@ -85,7 +85,7 @@ class GrowingHistory
 {
 public:
     GrowingHistory(const CNumbersDataBase& database, std::size_t startIndex)
-        : m_database(database), m_statistics(startIndex)
+        : m_database(database), m_statistics(startIndex, database.m_game)
     {
         m_history.m_game = database.m_game;
     }

@@ -95,9 +95,9 @@ const DialogTemplate& ResultsServerDialogTemplate();
 const DialogTemplate& DataBaseDialogTemplate();
 const DialogTemplate& AnalysisDialogTemplate();
 const DialogTemplate& BackTestDialogTemplate();
-// The back-test window is laid out for ナンバーズ4; in ナンバーズ3 it moves
-// the controls these places name, for the ミニ radio and prize.
-std::span<const ControlPlace> BackTestNumbers3Places();
+// The game's form: ナンバーズ3's has counts for 百 十 一, the ミニ radio and
+// a ミニ stand-in prize.
+const DialogTemplate& BackTestDialogTemplateOf(Game game);
 const DialogTemplate& DrawTableDialogTemplate();
 const DialogTemplate& HistoryImportDialogTemplate();
 const DialogTemplate& LineFilterDialogTemplate();

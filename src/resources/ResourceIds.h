@@ -221,7 +221,6 @@ inline constexpr int LastDrawEdit = 2131;
 inline constexpr int StartDrawEdit = 2132;
 inline constexpr int SeedEdit = 2133;
 inline constexpr int FirstStandInPrizeEdit = 2134; // one per prize category: 2134..2138 (ミニ)
-inline constexpr int MiniStandInPrizeLabel = 2139;
 inline constexpr int StartButton = 2140;
 inline constexpr int StopButton = 2141;
 inline constexpr int Progress = 2142;
@@ -238,7 +237,6 @@ inline constexpr int ComparisonTable = 2157;
 inline constexpr int ComparisonLabel = 2158;
 inline constexpr int MethodGroup = 2159;
 inline constexpr int BestMethodLabel = 2160; // the best way once the p-values are adjusted
-inline constexpr int StandInPrizeGroup = 2161;
 } // namespace backTest
 
 // The analysis dialog (id::AnalysisDialog).

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "BackTestFixtures.h"
+#include "analysis/DatabaseAnalysis.h"
 #include "backtest/BackTest.h"
 #include "backtest/BackTestReport.h"
 #include "backtest/MethodLabel.h"
 #include "backtest/RandomLines.h"
 #include "core/text/Sjis.h"
+#include "prediction/PatternPrediction.h"
+#include "prediction/PredictionChecks.h"
 
 namespace kestrun {
 namespace {
@@ -23,6 +26,19 @@ CNumbersDataBase Numbers3History(const std::vector<std::pair<int, std::string>>&
     CNumbersDataBase db = History(draws);
     db.m_game = Game::Numbers3;
     return db;
+}
+
+CNumbersDataBase RandomNumbers3History(std::size_t draws, std::uint32_t seed)
+{
+    RandomGenerator random(seed);
+    std::vector<std::pair<int, std::string>> list;
+    for (std::size_t k = 0; k < draws; ++k) {
+        list.emplace_back(
+            static_cast<int>(k + 1),
+            NumberText(PatternFromValue(static_cast<int>(UniformIndex(random, 1000)), kNumbers3Digits),
+                       kNumbers3Digits));
+    }
+    return Numbers3History(list);
 }
 
 PatternList Lines(std::initializer_list<int> values, DigitSpan digits)
@@ -208,6 +224,76 @@ INSTANTIATE_TEST_SUITE_P(
                               "数字予想 3,2 全部 ミニ"},
                     LabelCase{RandomMethod{20, PlayType::Mini}, Game::Numbers3, "ランダム 20口 ミニ"}));
 
+class Numbers3PatternsTest : public testing::TestWithParam<PlayType>
+{
+};
+
+// Every target is predicted as the pattern prediction window would predict
+// it for a ナンバーズ3 plan of the play type, with the ナンバーズ3 history before
+// it analysed from scratch.
+TEST_P(Numbers3PatternsTest, PredictsEachTargetFromAFullAnalysisOfTheDrawsBeforeIt)
+{
+    const CNumbersDataBase database = RandomNumbers3History(60, 5);
+    BackTestRequest request;
+    request.firstDraw = 45;
+    request.lastDraw = 60;
+    request.startDrawNumber = 3;
+    PatternMethod method;
+    method.count = 12;
+    method.playType = GetParam();
+    method.options.excludeFrequent = true;
+    method.options.frequentCounts = {1, 0, 1, 0};
+    request.method = method;
+    request.seed = 8;
+    const BackTestResult result = Completed(database, {}, request);
+
+    RandomGenerator random(request.seed);
+    ASSERT_EQ(result.method.size(), 16u);
+    for (std::size_t k = 44; k < 60; ++k) {
+        CNumbersDataBase prefix = database;
+        prefix.m_drawNumbers.resize(k);
+        prefix.m_winningNumbers.resize(k);
+        ASSERT_TRUE(AnalyseDatabase(prefix, 3, [](int) {}));
+        const auto start =
+            CheckPatternPredictionStart(prefix, database.m_drawNumbers[k], method.count, method.options);
+        ASSERT_TRUE(start);
+        RunningFlag running{1};
+        const PatternList expected = PredictPatterns(
+            prefix, {method.options, method.count, *start, method.playType}, random, running, [](int) {});
+        ASSERT_EQ(expected.Size(), 12u);
+        EXPECT_EQ(result.method[k - 44].played, expected) << "target " << database.m_drawNumbers[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTypes, Numbers3PatternsTest, testing::Values(PlayType::Box, PlayType::Mini));
+
+// Number prediction then creation of the ナンバーズ3 lines of the picked
+// grid: every line holds only the play type's digits, each one picked.
+TEST(Numbers3Numbers, PlaysLinesOfThePickedDigitsOfTheGame)
+{
+    const CNumbersDataBase database = RandomNumbers3History(40, 2);
+    BackTestRequest request;
+    request.firstDraw = 30;
+    request.lastDraw = 40;
+    for (const PlayType playType : {PlayType::Straight, PlayType::Mini}) {
+        request.method = NumbersMethod{{}, {2, 2, 2, 2}, playType, {}, 0};
+        const BackTestResult result = Completed(database, {}, request);
+        ASSERT_EQ(result.method.size(), 11u);
+        const DigitSpan digits = LineDigits(Game::Numbers3, playType);
+        for (const DrawOutcome& outcome : result.method) {
+            // Two digits picked per position the lines hold: 2^3 or 2^2 lines.
+            EXPECT_EQ(outcome.lines, playType == PlayType::Mini ? 4u : 8u);
+            for (const NumberPattern& line : outcome.played) {
+                for (int position = 0; position < kPositionCount; ++position) {
+                    if (position < digits.first || position >= digits.End()) {
+                        EXPECT_EQ(line.digits[static_cast<std::size_t>(position)], 0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A fixed plan against random players: how many winners a player holds at
 // a draw is hypergeometric (winners of the purchasable numbers, as many lines
 // as the plan), and the prize per win is the same at every draw, so the
@@ -220,19 +306,6 @@ struct ExactCase {
 class Numbers3ExactChanceTest : public testing::TestWithParam<ExactCase>
 {
 };
-
-CNumbersDataBase RandomNumbers3History(std::size_t draws, std::uint32_t seed)
-{
-    RandomGenerator random(seed);
-    std::vector<std::pair<int, std::string>> list;
-    for (std::size_t k = 0; k < draws; ++k) {
-        list.emplace_back(
-            static_cast<int>(k + 1),
-            NumberText(PatternFromValue(static_cast<int>(UniformIndex(random, 1000)), kNumbers3Digits),
-                       kNumbers3Digits));
-    }
-    return Numbers3History(list);
-}
 
 double LogChoose(double n, double k)
 {

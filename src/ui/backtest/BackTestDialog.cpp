@@ -25,7 +25,6 @@
 #include "platform/SjisText.h"
 #include "platform/TextOutput.h"
 #include "resources/DialogTemplate.h"
-#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/BalanceChart.h"
@@ -121,8 +120,8 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
       m_plan(std::move(plan)), m_exchange(*this, prompter),
       m_playType(static_cast<std::int32_t>(m_plan.playType))
 {
-    BuildDialog(BackTestDialogTemplate(), *this);
-    ShowGame();
+    BuildDialog(BackTestDialogTemplateOf(m_game), *this);
+    NameGame();
     auto& bar = *Control<QProgressBar>(*this, Progress);
     bar.setRange(0, 100);
     bar.setValue(0);
@@ -170,22 +169,11 @@ BackTestDialog::~BackTestDialog()
     hide();
 }
 
-// The title names ナンバーズ3 as the main window's does; its form shows the
-// ミニ radio and prize at the places it keeps for them.
-void BackTestDialog::ShowGame()
+// The title names ナンバーズ3 as the main window's does.
+void BackTestDialog::NameGame()
 {
-    const bool mini = SellsPlayType(m_game, PlayType::Mini);
-    for (const int control : {MiniRadio, MiniStandInPrizeLabel, FirstStandInPrizeEdit + 4}) {
-        FindControl(*this, control)->setVisible(mini);
-    }
-    if (m_game == Game::Numbers4) {
-        return;
-    }
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(m_game)));
-    const DialogUnits units(font());
-    for (const ControlPlace& place : BackTestNumbers3Places()) {
-        FindControl(*this, place.id)
-            ->setGeometry(units.ToPixels(place.x, place.y, place.width, place.height));
+    if (m_game != Game::Numbers4) {
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(m_game)));
     }
 }
 
@@ -285,13 +273,13 @@ std::vector<ComparedMethod> BackTestDialog::MethodsToPlay() const
 
 void BackTestDialog::BindFields()
 {
-    m_exclusions.Bind(m_exchange);
+    m_exclusions.Bind(m_exchange, m_game);
     m_exchange.BindRadio(PatternsRadio, m_method);
     m_exchange.BindRadio(StraightRadio, m_playType);
     m_exchange.BindInt(CountEdit, m_count, {"口数", 0, kMostLines});
-    for (std::size_t position = 0; position < m_picks.size(); ++position) {
-        m_exchange.BindInt(FirstPickEdit + 2 * static_cast<int>(position), m_picks[position],
-                           {std::string(kPositionNames[position]) + "の予想数字数", 1, kMostPicks});
+    for (int position = 0; position < GameDigits(m_game).count; ++position) {
+        m_exchange.BindInt(FirstPickEdit + 2 * position, m_picks[static_cast<std::size_t>(position)],
+                           {PositionName(m_game, position).bytes + "の予想数字数", 1, kMostPicks});
     }
     // Which draws the history holds is the back-test's own check.
     m_exchange.BindIntCheckedByWindow(FirstDrawEdit, m_firstDraw, DrawNumberField("対象の最初の回"));

@@ -62,7 +62,7 @@ public:
     const ComparisonResult& Comparison() const { return m_comparison; }
 
 private:
-    void ShowGame();
+    void NameGame();
     void BindFields();
     void SetDefaultRange();
     void SetUpLists();
