@@ -133,7 +133,7 @@ CLI::Option* AddMethodOptions(CLI::App& command, MethodArguments& arguments)
     AddPositionCounts(
         command, "--picks",
         [&pickCounts = arguments.pickCounts](const PositionCounts& counts) { pickCounts = counts; },
-        "numbers: 位ごとに選ぶ数字の数、千の位から（1,1,1,1）");
+        "numbers: 位ごとに選ぶ数字の数、千の位から（1,1,1,1。ナンバーズ3は百の位からの3つを使います）");
     AddFlag(command, "--k-reduce", arguments.kReduction, "numbers: ボックスかセットのK削減");
     AddClassExclusions(command, arguments.reductions.exclusions)
         ->description("numbers: 除外する数字の種類、','で区切って");
@@ -422,9 +422,11 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
     });
     AddSeed(command, arguments->seed);
     AddPrizeOptions(command, arguments->standInPrizes,
-                    "賞金が保存されていない回の1口あたりの賞金、900,000 のように（指定しないときは0。"
-                    "--prize-mini はナンバーズ3だけ）",
-                    kPrizeCategories);
+                    "賞金が保存されていない回の1口あたりの賞金、900,000 のように（指定しないときは0）",
+                    PrizeCategories(Game::Numbers4));
+    AddPrizeOptions(command, arguments->standInPrizes,
+                    "ナンバーズ3のミニの、賞金が保存されていない回の1口あたりの賞金（指定しないときは0）",
+                    std::span(kPrizeCategories).subspan(CategoryIndex(HitKind::Mini)));
     command
         .add_option("--csv", arguments->csvPath,
                     "検証した回ごとに1行をこのCSVファイルに書き出します。--compare では買い方ごとに1行")
