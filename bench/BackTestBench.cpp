@@ -14,15 +14,25 @@ struct RealHistory {
     DrawDetailsStore details;
 };
 
+RealHistory LoadHistoryFile(const std::string& path, Game game)
+{
+    RealHistory loaded;
+    loaded.database.m_game = game;
+    const auto bytes = ReadWholeFile(path);
+    const auto table = ReadHistoryTable(*bytes, game);
+    MergeHistory(loaded.database, loaded.details, *table);
+    return loaded;
+}
+
 const RealHistory& LoadRealHistory()
 {
-    static const RealHistory history = [] {
-        RealHistory loaded;
-        const auto bytes = ReadWholeFile(BundledHistoryPath());
-        const auto table = ReadHistoryTable(*bytes);
-        MergeHistory(loaded.database, loaded.details, *table);
-        return loaded;
-    }();
+    static const RealHistory history = LoadHistoryFile(BundledHistoryPath(), Game::Numbers4);
+    return history;
+}
+
+const RealHistory& LoadRealNumbers3History()
+{
+    static const RealHistory history = LoadHistoryFile(BundledNumbers3HistoryPath(), Game::Numbers3);
     return history;
 }
 
@@ -79,10 +89,9 @@ void BM_BackTestPatternsWholeHistory(benchmark::State& state)
 BENCHMARK(BM_BackTestPatternsWholeHistory)->Unit(benchmark::kMillisecond);
 
 // The same, then 1,000 random players over the draws it played: the whole
-// of what the window does for one method.
-void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
+// of what the window does for one method, in the game of the history.
+void BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state, const RealHistory& history)
 {
-    const RealHistory& history = LoadRealHistory();
     const BackTestRequest request = WholeHistoryOfPatterns(history);
     for (auto _ : state) {
         RunningFlag running{1};
@@ -95,7 +104,19 @@ void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
     }
 }
 
+void BM_BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
+{
+    BackTestPatternsWholeHistoryWithBaselines(state, LoadRealHistory());
+}
+
 BENCHMARK(BM_BackTestPatternsWholeHistoryWithBaselines)->Unit(benchmark::kMillisecond);
+
+void BM_Numbers3BackTestPatternsWholeHistoryWithBaselines(benchmark::State& state)
+{
+    BackTestPatternsWholeHistoryWithBaselines(state, LoadRealNumbers3History());
+}
+
+BENCHMARK(BM_Numbers3BackTestPatternsWholeHistoryWithBaselines)->Unit(benchmark::kMillisecond);
 
 // The window's comparison of four ways over the last 1,000 real draws, each
 // set against 1,000 random players.

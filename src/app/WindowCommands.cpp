@@ -221,7 +221,7 @@ void BindWindowCommands(const WindowContext& context)
         [context] {
             const CKestrunDoc& doc = context.document;
             BackTestDialog dialog(&context.view, context.prompter, context.settings, History(context),
-                                  {doc.Lines(), doc.PlayType(), StoredReductionOptions(doc)});
+                                  {doc.Lines(), doc.PlayType(), StoredReductionOptions(doc), doc.Game()});
             dialog.exec();
         },
         [&view = context.view] { return view.WhyLinesBusy(); });

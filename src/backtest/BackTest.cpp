@@ -49,15 +49,15 @@ std::expected<std::size_t, BackTestError> StartIndex(const CNumbersDataBase& dat
 
 // Judges the lines against the draw and books cost and payout onto the
 // balance so far.
-DrawOutcome Played(const PatternList& lines, PlayType playType, std::string_view winningNumber,
+DrawOutcome Played(const PatternList& lines, LineKind kind, std::string_view winningNumber,
                    const PerCategory<std::int64_t>& prizes, DrawOutcome outcome)
 {
-    const Judgement judgement = JudgeLines(lines, Game::Numbers4, playType, winningNumber);
+    const Judgement judgement = JudgeLines(lines, kind.game, kind.playType, winningNumber);
     outcome.played = lines;
     outcome.lines = lines.Size();
     outcome.hits = judgement.hitCounts;
     outcome.cost = static_cast<std::int64_t>(lines.Size()) * kLinePrice;
-    for (std::size_t k = 0; k < prizes.size(); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(kind.game); ++k) {
         outcome.payout += judgement.hitCounts[k] * prizes[k];
     }
     outcome.balance += outcome.payout - outcome.cost;
@@ -85,8 +85,9 @@ class GrowingHistory
 {
 public:
     GrowingHistory(const CNumbersDataBase& database, std::size_t startIndex)
-        : m_database(database), m_statistics(startIndex)
+        : m_database(database), m_statistics(startIndex, database.m_game)
     {
+        m_history.m_game = database.m_game;
     }
 
     // The draws before index `end`, analysed.
@@ -144,7 +145,7 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
                                                          const BackTestRequest& request, RunningFlag& running,
                                                          const ProgressSink& progress)
 {
-    if (auto checked = CheckMethod(request.method); !checked) {
+    if (auto checked = CheckMethod(request.method, database.m_game); !checked) {
         return std::unexpected(std::move(checked.error()));
     }
     const auto startIndex = StartIndex(database, request);
@@ -156,11 +157,12 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
         return Fail(BackTestErrorCode::NoTarget,
                     Sjis(database.m_drawNumbers.empty() ? kNoHistoryText : "検証する開催回がありません。"));
     }
-    const PlayType playType = PlayTypeOf(request.method);
+    const LineKind kind{database.m_game, PlayTypeOf(request.method)};
     RandomGenerator methodRandom(request.seed);
     RandomGenerator baselineRandom(request.seed + kBaselineSeedOffset);
     GrowingHistory history(database, *startIndex);
     BackTestResult result;
+    result.game = kind.game;
     for (std::size_t done = 0; done < targets.size(); ++done) {
         if (running == 0) {
             result.stopped = true;
@@ -188,13 +190,16 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
             DrawOutcome start;
             start.drawNumber = drawNumber;
             start.balance = BalanceOf(result.method);
-            result.method.push_back(Played(*lines, playType, winningNumber, prizes, start));
-            const PatternList randomLines = RandomLines(lines->Size(), playType, baselineRandom);
+            result.method.push_back(Played(*lines, kind, winningNumber, prizes, start));
+            const PatternList randomLines =
+                RandomLines(lines->Size(), kind.playType, baselineRandom, kind.game);
             start.balance = BalanceOf(result.baseline);
-            result.baseline.push_back(Played(randomLines, playType, winningNumber, prizes, start));
+            result.baseline.push_back(Played(randomLines, kind, winningNumber, prizes, start));
             result.baselineExpectedPayout +=
-                static_cast<double>(lines->Size()) * ExpectedPayoutPerLine(winningNumber, playType, prizes);
-            result.chanceTargets.push_back({winningNumber, playType, lines->Size(), prizes, drawNumber});
+                static_cast<double>(lines->Size()) *
+                ExpectedPayoutPerLine(winningNumber, kind.playType, prizes, kind.game);
+            result.chanceTargets.push_back(
+                {winningNumber, kind.playType, lines->Size(), prizes, drawNumber, kind.game});
         }
         progress(static_cast<int>((done + 1) * 100 / targets.size()));
     }

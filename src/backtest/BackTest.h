@@ -59,7 +59,8 @@ struct BackTestResult {
     // The draws the method played, with their lines and prizes, for setting
     // its payout against many random players (JudgeAgainstChance).
     std::vector<ChanceTarget> chanceTargets;
-    bool stopped = false; // the running flag was cleared; the draws done so far are kept
+    Game game = Game::Numbers4; // the history's, whose categories the hits count
+    bool stopped = false;       // the running flag was cleared; the draws done so far are kept
 };
 
 // The prizes per line of a draw: those the history store knows ("該当なし"
@@ -67,7 +68,8 @@ struct BackTestResult {
 PerCategory<std::int64_t> PrizesOfDraw(const DrawDetailsStore& details, std::string_view drawNumber,
                                        const PerCategory<std::int64_t>& standInPrizes);
 
-// Replays the method at every stored draw in the range, in database order.
+// Replays the method at every stored draw in the range, in database order,
+// as a player of the history's game buys and is paid.
 // Each target sees only the draws stored before it, analysed from the start
 // draw; a target whose history lacks the start draw, that the prediction's
 // start checks refuse, or whose lines the filters all remove, is skipped.

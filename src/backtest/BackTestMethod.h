@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/Error.h"
+#include "core/Game.h"
 #include "core/JobControl.h"
 #include "core/PatternCreation.h"
 #include "core/PatternList.h"
@@ -36,10 +37,11 @@ struct NumbersMethod {
     int extractCount = 0;
 };
 
-// The same lines at every draw.
+// The same lines at every draw: a plan's, of its game.
 struct PlanMethod {
     PatternList lines;
     PlayType playType = PlayType::Straight;
+    Game game = Game::Numbers4;
 };
 
 // `count` different numbers at random, each as likely as any other.
@@ -60,13 +62,15 @@ enum class BackTestErrorCode {
 
 using BackTestError = Error<BackTestErrorCode>;
 
-// Options no target draw could ever play are refused before the test runs,
-// with the message the method's own window shows for them.
-std::expected<void, BackTestError> CheckMethod(const BackTestMethod& method);
+// Options no target draw of the game's history could ever play are refused
+// before the test runs, with the message the method's own window shows for
+// them; so are a play type the game does not sell and a plan of the other
+// game.
+std::expected<void, BackTestError> CheckMethod(const BackTestMethod& method, Game game);
 
 // The lines the method plays at one target draw, from `history`: the draws
-// before the target, analysed. Nothing when the prediction's own start checks
-// refuse the target (it is skipped) or the running flag was cleared.
+// before the target, analysed, of the game whose lines are made. Nothing when the prediction's own start
+// checks refuse the target (it is skipped) or the running flag was cleared.
 std::optional<PatternList> PlayedLines(const BackTestMethod& method, const CNumbersDataBase& history,
                                        std::string_view targetDrawNumber, RandomGenerator& random,
                                        RunningFlag& running);

@@ -25,18 +25,36 @@ std::string YenLine(const std::string& label, std::int64_t yen)
 
 // The two sets on a line each: side by side they are wider than the
 // window's totals, which would break inside a name.
-std::string HitsLine(const PerCategory<int>& hits)
+// ナンバーズ3 adds ミニ on a line of its own.
+std::string HitsLine(const PerCategory<int>& hits, Game game)
 {
-    return Format("ストレート: %d回　ボックス: %d回\nセット（ストレート）: %d回\nセット（ボックス）: %d回\n",
-                  hits[0], hits[1], hits[2], hits[3]);
+    std::string text =
+        Format("ストレート: %d回　ボックス: %d回\nセット（ストレート）: %d回\nセット（ボックス）: %d回\n",
+               hits[0], hits[1], hits[2], hits[3]);
+    if (SellsPlayType(game, PlayType::Mini)) {
+        text += Format("ミニ: %d回\n", hits[CategoryIndex(HitKind::Mini)]);
+    }
+    return text;
 }
 
 // The figures of one way of playing.
-std::string FiguresText(const BackTestTotals& totals)
+std::string FiguresText(const BackTestTotals& totals, Game game)
 {
     return YenLine("購入金額: ", totals.cost) + YenLine("当選金額: ", totals.payout) +
            YenLine("収支: ", totals.Balance()) +
-           Line("回収率: ", ReturnRateText(totals.payout, totals.cost) + "%") + HitsLine(totals.hits);
+           Line("回収率: ", ReturnRateText(totals.payout, totals.cost) + "%") + HitsLine(totals.hits, game);
+}
+
+// The per-draw columns of the hits: ナンバーズ3 adds ミニ.
+std::string HitColumns(Game game)
+{
+    return SellsPlayType(game, PlayType::Mini) ? ",mini_hits" : "";
+}
+
+std::string HitCells(const DrawOutcome& outcome, Game game)
+{
+    return SellsPlayType(game, PlayType::Mini) ? Format(",%d", outcome.hits[CategoryIndex(HitKind::Mini)])
+                                               : std::string();
 }
 
 } // namespace
@@ -69,22 +87,24 @@ SjisText TotalsText(const BackTestResult& result)
     const BackTestTotals baseline = TotalsOf(result.baseline);
     const auto expected = static_cast<std::int64_t>(std::llround(result.baselineExpectedPayout));
     return {Sjis(Line("検証した回数: ", Format("%zu回（対象外 %zu回）", method.played, method.skipped)) +
-                 FiguresText(method) +
+                 FiguresText(method, result.game) +
                  Line("最長連続はずれ: ", Format("%zu回", method.longestRunWithoutWin)) +
-                 Line("＜ランダム選択（同じ口数）＞", "") + FiguresText(baseline) +
+                 Line("＜ランダム選択（同じ口数）＞", "") + FiguresText(baseline, result.game) +
                  YenLine("当選金額の期待値: ", expected) +
                  Line("期待回収率: ", ReturnRateText(expected, baseline.cost) + "%") +
                  YenLine("ランダム選択との差: ", method.Balance() - baseline.Balance()))};
 }
 
-SjisText OutcomesCsv(const std::vector<DrawOutcome>& outcomes)
+SjisText OutcomesCsv(const std::vector<DrawOutcome>& outcomes, Game game)
 {
-    std::string csv =
-        "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,cost,payout,balance\n";
+    std::string csv = "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits" + HitColumns(game) +
+                      ",cost,payout,balance\n";
     for (const DrawOutcome& o : outcomes) {
-        csv += Format("%s,%zu,%d,%d,%d,%d,%lld,%lld,%lld\n", o.drawNumber.c_str(), o.lines, o.hits[0],
-                      o.hits[1], o.hits[2], o.hits[3], static_cast<long long>(o.cost),
-                      static_cast<long long>(o.payout), static_cast<long long>(o.balance));
+        csv += Format("%s,%zu,%d,%d,%d,%d", o.drawNumber.c_str(), o.lines, o.hits[0], o.hits[1], o.hits[2],
+                      o.hits[3]) +
+               HitCells(o, game) +
+               Format(",%lld,%lld,%lld\n", static_cast<long long>(o.cost), static_cast<long long>(o.payout),
+                      static_cast<long long>(o.balance));
     }
     return {csv};
 }

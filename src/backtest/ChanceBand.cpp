@@ -66,7 +66,7 @@ public:
             draw.prize = prize(HitKind::Straight);
             break;
         case PlayType::Box:
-            // Four equal digits cannot be bought as box or set: nothing wins.
+            // One digit repeated cannot be bought as box or set: nothing wins.
             draw.winners = arrangements > 1 ? static_cast<std::size_t>(arrangements) : 0;
             draw.prize = prize(HitKind::Box);
             break;
@@ -77,10 +77,12 @@ public:
             draw.hasStraightOrder = true;
             break;
         case PlayType::Mini:
-            // The back-test plays ナンバーズ4, which sells no ミニ: nothing wins.
+            // The last two digits in their order; ナンバーズ4 sells no ミニ.
+            draw.winners = target.game == Game::Numbers3 ? 1 : 0;
+            draw.prize = prize(HitKind::Mini);
             break;
         }
-        const std::size_t numbers = PurchasableCount(target.playType);
+        const std::size_t numbers = PurchasableCount(target.playType, target.game);
         const std::size_t lines = std::min(target.lines, numbers);
         auto [law, added] = m_laws.try_emplace({numbers, draw.winners, lines});
         if (added) {
@@ -184,10 +186,10 @@ ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::
         draws.Add(target);
         verdict.cost += static_cast<std::int64_t>(target.lines) * kLinePrice;
         verdict.expectedPayout +=
-            ExpectedPayoutPerLine(target.winningNumber, target.playType, target.prizes) *
+            ExpectedPayoutPerLine(target.winningNumber, target.playType, target.prizes, target.game) *
             static_cast<double>(target.lines);
-        expectedRareHits +=
-            static_cast<double>(target.lines) / static_cast<double>(PurchasableCount(target.playType));
+        expectedRareHits += static_cast<double>(target.lines) /
+                            static_cast<double>(PurchasableCount(target.playType, target.game));
         if (baselines > 0 && k + 1 == ends[verdict.path.size()]) {
             verdict.path.push_back(
                 {k + 1, target.drawNumber, verdict.cost, verdict.expectedPayout, 0.0, 0.0});

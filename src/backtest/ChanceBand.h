@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.h"
 #include "core/Judging.h"
 #include "core/PlayType.h"
 #include "core/text/TypedText.h"
@@ -19,6 +20,7 @@ struct ChanceTarget {
     std::size_t lines = 0;
     PerCategory<std::int64_t> prizes{}; // per line
     std::string drawNumber;
+    Game game = Game::Numbers4; // whose draw it is
 };
 
 // Where chance stands after the first `targets` draws: what the way of

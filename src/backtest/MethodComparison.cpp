@@ -7,10 +7,10 @@ namespace kestrun {
 
 namespace {
 
-std::expected<void, BackTestError> CheckMethods(const std::vector<ComparedMethod>& methods)
+std::expected<void, BackTestError> CheckMethods(const std::vector<ComparedMethod>& methods, Game game)
 {
     for (const ComparedMethod& compared : methods) {
-        if (auto checked = CheckMethod(compared.method); !checked) {
+        if (auto checked = CheckMethod(compared.method, game); !checked) {
             // The name may come from a file, with characters Shift-JIS lacks.
             return Fail(checked.error().code,
                         SjisOf(compared.name).bytes + Sjis(": ") + checked.error().message.bytes);
@@ -38,7 +38,7 @@ RunComparison(const CNumbersDataBase& database, const DrawDetailsStore& details,
               const BackTestRequest& request, const std::vector<ComparedMethod>& methods,
               std::size_t baselines, RunningFlag& running, const ProgressSink& progress)
 {
-    if (auto checked = CheckMethods(methods); !checked) {
+    if (auto checked = CheckMethods(methods, database.m_game); !checked) {
         return std::unexpected(std::move(checked.error()));
     }
     ComparisonResult comparison;

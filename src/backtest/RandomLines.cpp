@@ -10,30 +10,40 @@ namespace kestrun {
 
 namespace {
 
-constexpr std::size_t kNumberCount = 10000;
 constexpr std::size_t kGeneratorValues = 32768;
 
-NumberPattern PatternOfValue(std::size_t value)
+// How many values the digits of a line of the play type take: 10 to the
+// power of their count.
+std::size_t ValueCount(DigitSpan span)
 {
-    NumberPattern pattern{};
-    for (std::size_t position = kPositionCount; position-- > 0;) {
-        pattern.digits[position] = static_cast<std::int32_t>(value % 10);
-        value /= 10;
+    std::size_t values = 1;
+    for (int k = 0; k < span.count; ++k) {
+        values *= kDigitCount;
     }
-    return pattern;
+    return values;
 }
 
-bool AllDigitsEqual(std::size_t value)
+// Box and set are not sold for one digit repeated on every position; ミニ and
+// straight are sold for every number.
+bool SellsRepeatedDigit(PlayType playType)
 {
-    return value % 1111 == 0;
+    return playType == PlayType::Straight || playType == PlayType::Mini;
 }
 
-std::vector<std::size_t> PurchasableValues(PlayType playType)
+// A value below `values` (10,000 or 1,000) repeats one digit on every
+// position when it is a multiple of 1111 (111).
+bool AllDigitsEqual(std::size_t value, std::size_t values)
 {
+    return value % ((values - 1) / (kDigitCount - 1)) == 0;
+}
+
+std::vector<std::size_t> PurchasableValues(PlayType playType, DigitSpan span)
+{
+    const std::size_t count = ValueCount(span);
     std::vector<std::size_t> values;
-    values.reserve(kNumberCount);
-    for (std::size_t value = 0; value < kNumberCount; ++value) {
-        if (playType == PlayType::Straight || !AllDigitsEqual(value)) {
+    values.reserve(count);
+    for (std::size_t value = 0; value < count; ++value) {
+        if (SellsRepeatedDigit(playType) || !AllDigitsEqual(value, count)) {
             values.push_back(value);
         }
     }
@@ -53,9 +63,10 @@ int Arrangements(std::string_view winningNumber)
     return count;
 }
 
-std::size_t PurchasableCount(PlayType playType)
+std::size_t PurchasableCount(PlayType playType, Game game)
 {
-    return playType == PlayType::Straight ? kNumberCount : kNumberCount - kDigitCount;
+    const std::size_t values = ValueCount(LineDigits(game, playType));
+    return SellsRepeatedDigit(playType) ? values : values - kDigitCount;
 }
 
 std::size_t UniformIndex(RandomGenerator& random, std::size_t count)
@@ -69,35 +80,37 @@ std::size_t UniformIndex(RandomGenerator& random, std::size_t count)
     }
 }
 
-PatternList RandomLines(std::size_t count, PlayType playType, RandomGenerator& random)
+PatternList RandomLines(std::size_t count, PlayType playType, RandomGenerator& random, Game game)
 {
     // The first `count` places of a shuffle drawn one place at a time.
-    std::vector<std::size_t> values = PurchasableValues(playType);
+    const DigitSpan span = LineDigits(game, playType);
+    std::vector<std::size_t> values = PurchasableValues(playType, span);
     count = std::min(count, values.size());
     PatternList lines;
     lines.Reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         std::swap(values[i], values[i + UniformIndex(random, values.size() - i)]);
-        lines.Append(PatternOfValue(values[i]));
+        lines.Append(PatternFromValue(static_cast<int>(values[i]), span));
     }
     return lines;
 }
 
 double ExpectedPayoutPerLine(std::string_view winningNumber, PlayType playType,
-                             const PerCategory<std::int64_t>& prizes)
+                             const PerCategory<std::int64_t>& prizes, Game game)
 {
-    if (winningNumber.size() != kPositionCount || !std::ranges::all_of(winningNumber, IsAsciiDigit)) {
+    if (winningNumber.size() != static_cast<std::size_t>(GameDigits(game).count) ||
+        !std::ranges::all_of(winningNumber, IsAsciiDigit)) {
         return 0.0;
     }
     const auto prize = [&prizes](HitKind category) {
         return static_cast<double>(prizes[CategoryIndex(category)]);
     };
     const int arrangements = Arrangements(winningNumber);
-    // A box or set ticket for four equal digits cannot be bought, so it wins nothing.
-    if (playType != PlayType::Straight && arrangements == 1) {
+    // A box or set ticket for one digit repeated cannot be bought, so it wins nothing.
+    if (!SellsRepeatedDigit(playType) && arrangements == 1) {
         return 0.0;
     }
-    const auto numbers = static_cast<double>(PurchasableCount(playType));
+    const auto numbers = static_cast<double>(PurchasableCount(playType, game));
     switch (playType) {
     case PlayType::Straight:
         return prize(HitKind::Straight) / numbers;
@@ -106,8 +119,8 @@ double ExpectedPayoutPerLine(std::string_view winningNumber, PlayType playType,
     case PlayType::Set:
         return (prize(HitKind::SetStraight) + prize(HitKind::SetBox) * (arrangements - 1)) / numbers;
     case PlayType::Mini:
-        // The back-test plays ナンバーズ4, which sells no ミニ.
-        break;
+        // One order of the last two digits wins; ナンバーズ4 sells no ミニ.
+        return game == Game::Numbers3 ? prize(HitKind::Mini) / numbers : 0.0;
     }
     return 0.0;
 }

@@ -17,6 +17,7 @@
 #include "cli/AnalysisSource.h"
 #include "cli/CommandFiles.h"
 #include "cli/FilterOptionArguments.h"
+#include "cli/GameOption.h"
 #include "cli/PlanOptionArguments.h"
 #include "cli/PredictionOptionArguments.h"
 #include "cli/UsageError.h"
@@ -124,13 +125,15 @@ CLI::Option* AddMethodOptions(CLI::App& command, MethodArguments& arguments)
                     "（指定しないときはすべて）")
         ->transform(DecimalInteger())
         ->type_name("N");
-    AddPlayType(command, arguments.playType,
-                "申込タイプ。--method plan ではプランの申込タイプ、ほかはストレート");
+    AddPlayType(
+        command, arguments.playType,
+        "申込タイプ。--method plan ではプランの申込タイプ、ほかはストレート（mini はナンバーズ3だけ）",
+        Game::Numbers3);
     AddPredictionOptions(command, arguments.options);
     AddPositionCounts(
         command, "--picks",
         [&pickCounts = arguments.pickCounts](const PositionCounts& counts) { pickCounts = counts; },
-        "numbers: 位ごとに選ぶ数字の数、千の位から（1,1,1,1）");
+        "numbers: 位ごとに選ぶ数字の数、千の位から（1,1,1,1。ナンバーズ3は百の位からの3つを使います）");
     AddFlag(command, "--k-reduce", arguments.kReduction, "numbers: ボックスかセットのK削減");
     AddClassExclusions(command, arguments.reductions.exclusions)
         ->description("numbers: 除外する数字の種類、','で区切って");
@@ -186,7 +189,7 @@ std::expected<BackTestMethod, std::string> MethodOf(const MethodArguments& argum
         if (!doc) {
             return std::unexpected(doc.error());
         }
-        return PlanMethod{doc->Lines(), arguments.playType.value_or(doc->PlayType())};
+        return PlanMethod{doc->Lines(), arguments.playType.value_or(doc->PlayType()), doc->Game()};
     }
     case MethodName::Random:
         return RandomMethod{arguments.count.value_or(20), playType};
@@ -196,14 +199,16 @@ std::expected<BackTestMethod, std::string> MethodOf(const MethodArguments& argum
 
 std::expected<PerCategory<std::int64_t>, std::string> StandInPrizes(const BackTestArguments& arguments)
 {
+    // --prize-mini is refused where the game is known to be ナンバーズ4.
     PerCategory<std::int64_t> prizes{};
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (const HitKind category : kPrizeCategories) {
+        const std::size_t k = CategoryIndex(category);
         const std::optional<std::string>& text = arguments.standInPrizes[k];
         if (!text) {
             continue;
         }
         // Checked as the judging window checks a typed prize.
-        if (!IsValidPrizeText(*text, kPrizeCategories[k])) {
+        if (!IsValidPrizeText(*text, category)) {
             return Failure(Sjis("入力された数値は正しくありません。"));
         }
         prizes[k] = PrizeTextValue(*text);
@@ -214,8 +219,8 @@ std::expected<PerCategory<std::int64_t>, std::string> StandInPrizes(const BackTe
 // One way of playing per line of the file, in the command's own options; a
 // blank line or one starting with '#' is skipped. Each way is named by its
 // line.
-std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const std::string& path,
-                                                                        const PrintSettingsSource& settings)
+std::expected<std::vector<ComparedMethod>, std::string>
+ComparedMethods(const std::string& path, const PrintSettingsSource& settings, Game game)
 {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) {
@@ -246,7 +251,7 @@ std::expected<std::vector<ComparedMethod>, std::string> ComparedMethods(const st
             return std::unexpected(where + method.error());
         }
         // Named as the window names the ways, not by their options.
-        Utf8Text name = MethodLabel(*method);
+        Utf8Text name = MethodLabel(*method, game);
         methods.push_back({std::move(name), std::move(*method)});
     }
     if (methods.empty()) {
@@ -273,6 +278,25 @@ std::expected<BackTestRequest, std::string> CommonRequest(const BackTestArgument
                            .seed = SeedOf(arguments.seed)};
 }
 
+// ミニ is played and paid in ナンバーズ3 only. Without --game a plan's own
+// game decides, known once the plan is read: the back-test then refuses a
+// ミニ play of a ナンバーズ4 plan.
+void CheckGameOptions(const BackTestArguments& arguments)
+{
+    const HistorySource& history = arguments.source.history;
+    const Game game = history.GameOf();
+    if (SellsPlayType(game, PlayType::Mini) ||
+        (!history.requested && arguments.method.method == MethodName::Plan)) {
+        return;
+    }
+    if (arguments.method.playType == PlayType::Mini) {
+        RefuseForGame("--type", game, "ミニはありません。");
+    }
+    if (arguments.standInPrizes[CategoryIndex(HitKind::Mini)]) {
+        RefuseForGame("--prize-mini", game, "ミニの賞金はありません。");
+    }
+}
+
 std::expected<void, std::string> WriteCsv(const std::optional<std::string>& path, const std::string& csv)
 {
     if (path) {
@@ -285,7 +309,7 @@ std::expected<void, std::string> WriteCsv(const std::optional<std::string>& path
 
 CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
 {
-    const auto methods = ComparedMethods(*arguments.comparePath, settings);
+    const auto methods = ComparedMethods(*arguments.comparePath, settings, arguments.source.history.GameOf());
     if (!methods) {
         return std::unexpected(methods.error());
     }
@@ -309,6 +333,16 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
     return ComparisonText(*comparison).bytes;
 }
 
+// A plan is replayed on the draws of its own game unless --game says
+// otherwise (and the back-test then refuses it).
+HistorySource HistoryFor(const BackTestMethod& method, HistorySource source)
+{
+    if (const auto* plan = std::get_if<PlanMethod>(&method); plan != nullptr && !source.requested) {
+        source.requested = plan->game;
+    }
+    return source;
+}
+
 CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSource& settings)
 {
     if (arguments.comparePath) {
@@ -318,7 +352,7 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     if (!method) {
         return std::unexpected(method.error());
     }
-    const auto history = LoadHistoryWithDetails(arguments.source.history);
+    const auto history = LoadHistoryWithDetails(HistoryFor(*method, arguments.source.history));
     if (!history) {
         return std::unexpected(history.error());
     }
@@ -333,7 +367,8 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     if (!result) {
         return Failure(result.error().message.bytes);
     }
-    if (const auto written = WriteCsv(arguments.csvPath, OutcomesCsv(result->method).bytes); !written) {
+    if (const auto written = WriteCsv(arguments.csvPath, OutcomesCsv(result->method, result->game).bytes);
+        !written) {
         return std::unexpected(written.error());
     }
     std::string text = ToUtf8(TotalsText(*result));
@@ -375,6 +410,7 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
     command.parse_complete_callback([arguments, &command] {
         if (arguments->comparePath) {
             CheckNoMethodOptions(command);
+            CheckGameOptions(*arguments);
             return;
         }
         if (!arguments->method.method) {
@@ -382,11 +418,15 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
                                      CLI::ExitCodes::RequiredError);
         }
         CheckMethodOptions(command, *arguments->method.method);
+        CheckGameOptions(*arguments);
     });
     AddSeed(command, arguments->seed);
     AddPrizeOptions(command, arguments->standInPrizes,
                     "賞金が保存されていない回の1口あたりの賞金、900,000 のように（指定しないときは0）",
                     PrizeCategories(Game::Numbers4));
+    AddPrizeOptions(command, arguments->standInPrizes,
+                    "ナンバーズ3のミニの、賞金が保存されていない回の1口あたりの賞金（指定しないときは0）",
+                    std::span(kPrizeCategories).subspan(CategoryIndex(HitKind::Mini)));
     command
         .add_option("--csv", arguments->csvPath,
                     "検証した回ごとに1行をこのCSVファイルに書き出します。--compare では買い方ごとに1行")

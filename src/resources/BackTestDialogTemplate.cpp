@@ -14,21 +14,36 @@ constexpr auto kMethod = std::to_array<ControlTemplate>({
     {bt::NumbersRadio, RadioButton, "数字予想からパターン作成", 16, 132, 160, 10},
     {bt::PlanRadio, RadioButton, "現在の買い目（毎回同じ）", 16, 143, 160, 10},
     {bt::RandomRadio, RadioButton, "ランダム", 16, 154, 160, 10},
+});
+
+// The play types of the game in one row: ナンバーズ3 fits ミニ beside the three.
+constexpr auto kNumbers4PlayTypes = std::to_array<ControlTemplate>({
     {bt::StraightRadio, RadioButton, "ストレート", 16, 174, 50, 10, GroupStart},
     {bt::BoxRadio, RadioButton, "ボックス", 70, 174, 50, 10},
     {bt::SetRadio, RadioButton, "セット", 124, 174, 50, 10},
+});
+constexpr auto kNumbers3PlayTypes = std::to_array<ControlTemplate>({
+    {bt::StraightRadio, RadioButton, "ストレート", 16, 174, 50, 10, GroupStart},
+    {bt::BoxRadio, RadioButton, "ボックス", 66, 174, 46, 10},
+    {bt::SetRadio, RadioButton, "セット", 114, 174, 38, 10},
+    {bt::MiniRadio, RadioButton, "ミニ", 154, 174, 28, 10},
+});
+
+constexpr auto kCount = std::to_array<ControlTemplate>({
     {id::Static, Text, "口数（数字予想では抽出数、0 で全部）：", 8, 190, 140, 8},
     {bt::CountEdit, Edit, "", 148, 188, 26, 12, DigitsOnly | RightAligned},
     {bt::CountUpDown, UpDown, "", 174, 188, 8, 12},
     {id::Static, Text, "数字予想の予想数字数：", 8, 206, 120, 8},
 });
 
-constexpr auto kPicks = CountRow(216, {{{bt::FirstPickEdit, bt::FirstPickEdit + 1},
-                                        {bt::FirstPickEdit + 2, bt::FirstPickEdit + 3},
-                                        {bt::FirstPickEdit + 4, bt::FirstPickEdit + 5},
-                                        {bt::FirstPickEdit + 6, bt::FirstPickEdit + 7}}});
+// A count per position of the game, the first position at the left.
+constexpr std::array<CountControls, kPositions> kPickControls{
+    {{bt::FirstPickEdit, bt::FirstPickEdit + 1},
+     {bt::FirstPickEdit + 2, bt::FirstPickEdit + 3},
+     {bt::FirstPickEdit + 4, bt::FirstPickEdit + 5},
+     {bt::FirstPickEdit + 6, bt::FirstPickEdit + 7}}};
 
-constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
+constexpr auto kRange = std::to_array<ControlTemplate>({
     {id::Static, Text, "対象：第", 192, 10, 32, 8},
     {bt::FirstDrawEdit, Edit, "", 224, 8, 34, 12, DigitsOnly | RightAligned},
     {id::Static, Text, "回～第", 260, 10, 26, 8},
@@ -40,21 +55,34 @@ constexpr auto kRangeAndRun = std::to_array<ControlTemplate>({
     {id::Static, Text, "乱数の種：", 192, 42, 46, 8},
     {bt::SeedEdit, Edit, "", 240, 40, 50, 12, DigitsOnly | RightAligned},
     {bt::ApplyFilterCheck, CheckBox, "フィルターを適用", 192, 56, 140, 10},
-    {id::Static, GroupBox, "賞金が分からない回の賞金（1口）", 190, 70, 144, 68},
-    {id::Static, Text, "ストレート", 196, 83, 70, 8},
-    {bt::FirstStandInPrizeEdit, Edit, "", 270, 81, 58, 12, RightAligned},
-    {id::Static, Text, "ボックス", 196, 97, 70, 8},
-    {bt::FirstStandInPrizeEdit + 1, Edit, "", 270, 95, 58, 12, RightAligned},
-    {id::Static, Text, "セット（ストレート）", 196, 111, 70, 8},
-    {bt::FirstStandInPrizeEdit + 2, Edit, "", 270, 109, 58, 12, RightAligned},
-    {id::Static, Text, "セット（ボックス）", 196, 125, 70, 8},
-    {bt::FirstStandInPrizeEdit + 3, Edit, "", 270, 123, 58, 12, RightAligned},
-    {bt::StartButton, DefaultPushButton, "検証開始", 192, 144, 52, 14},
-    {bt::StopButton, PushButton, "停止", 248, 144, 34, 14},
-    {bt::Progress, ProgressBar, "", 286, 146, 48, 10},
-    // The result: tall enough for every line of the totals and the verdict.
-    {bt::Totals, RichEdit, "", 192, 160, 142, 304, ReadOnly},
 });
+
+constexpr std::array<const char*, 5> kPrizeCaptions{"ストレート", "ボックス", "セット（ストレート）",
+                                                    "セット（ボックス）", "ミニ"};
+constexpr int kPrizeRow = 14;
+constexpr int kNumbers4Categories = 4;
+
+// A prize per category of the game, then the start row and the result below
+// them: ナンバーズ3's fifth row, ミニ, pushes them down.
+template <std::size_t Categories> constexpr auto StandInPrizesAndRun()
+{
+    constexpr int below = kPrizeRow * (static_cast<int>(Categories) - kNumbers4Categories);
+    std::array<ControlTemplate, 1 + 2 * Categories + 4> controls{};
+    controls[0] = {id::Static, GroupBox, "賞金が分からない回の賞金（1口）", 190, 70, 144, 68 + below};
+    for (std::size_t k = 0; k < Categories; ++k) {
+        const int y = 81 + kPrizeRow * static_cast<int>(k);
+        controls[1 + 2 * k] = {id::Static, Text, kPrizeCaptions[k], 196, y + 2, 70, 8};
+        controls[2 + 2 * k] = {
+            bt::FirstStandInPrizeEdit + static_cast<int>(k), Edit, "", 270, y, 58, 12, RightAligned};
+    }
+    const std::size_t run = 1 + 2 * Categories;
+    controls[run] = {bt::StartButton, DefaultPushButton, "検証開始", 192, 144 + below, 52, 14};
+    controls[run + 1] = {bt::StopButton, PushButton, "停止", 248, 144 + below, 34, 14};
+    controls[run + 2] = {bt::Progress, ProgressBar, "", 286, 146 + below, 48, 10};
+    // The result: tall enough for every line of the totals and the verdict.
+    controls[run + 3] = {bt::Totals, RichEdit, "", 192, 160 + below, 142, 304 - below, ReadOnly};
+    return controls;
+}
 
 // The window grows to the right and downwards from here: the chart and the
 // tables take the room (see the dialog).
@@ -79,7 +107,12 @@ constexpr auto kComparison = std::to_array<ControlTemplate>({
 });
 
 constexpr auto kControls =
-    Concatenate(kExclusionOptions, kMethod, kPicks, kRangeAndRun, kResults, kComparison);
+    Concatenate(kExclusionOptions, kMethod, kNumbers4PlayTypes, kCount, CountRow(216, kPickControls), kRange,
+                StandInPrizesAndRun<kNumbers4Categories>(), kResults, kComparison);
+constexpr auto kNumbers3Controls =
+    Concatenate(ExclusionOptions(kNumbers3Columns), kMethod, kNumbers3PlayTypes, kCount,
+                CountRow(216, kPickControls, kNumbers3Columns), kRange,
+                StandInPrizesAndRun<kPrizeCaptions.size()>(), kResults, kComparison);
 
 } // namespace
 
@@ -89,6 +122,14 @@ const DialogTemplate& BackTestDialogTemplate()
         id::BackTestDialog, "予想の検証", 572, 472, "MS UI Gothic", 9, kControls,
     };
     return dialog;
+}
+
+const DialogTemplate& BackTestDialogTemplateOf(Game game)
+{
+    static const DialogTemplate numbers3{
+        id::BackTestDialog, "予想の検証", 572, 472, "MS UI Gothic", 9, kNumbers3Controls,
+    };
+    return game == Game::Numbers3 ? numbers3 : BackTestDialogTemplate();
 }
 
 } // namespace kestrun

@@ -98,6 +98,9 @@ const DialogTemplate& AnalysisDialogTemplate();
 // three lists over the room of four.
 std::span<const ControlPlace> AnalysisNumbers3Places();
 const DialogTemplate& BackTestDialogTemplate();
+// The game's form: ナンバーズ3's has counts for 百 十 一, the ミニ radio and
+// a ミニ stand-in prize.
+const DialogTemplate& BackTestDialogTemplateOf(Game game);
 const DialogTemplate& DrawTableDialogTemplate();
 // The draw table of ナンバーズ3 hides the thousands list and its label and
 // stands its three lists side by side; the window widens to hold them.

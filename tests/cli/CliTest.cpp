@@ -846,6 +846,61 @@ Session BackTestSession()
     };
 }
 
+// A ナンバーズ3 history: draw 4 paid nothing, draw 5 has no prizes stored.
+// The ミニ line 19 wins draws 2 and 4; without --game the plan's game
+// chooses the history.
+Session BackTestNumbers3Session()
+{
+    const std::string history = "draw_no,draw_date,winning_number,digit1,digit2,digit3,straight_payout,"
+                                "box_payout,set_straight_payout,set_box_payout,mini_payout\n"
+                                "1,2001-01-01,555,5,5,5,90000,,,,9000\n"
+                                "2,2001-01-02,019,0,1,9,90000,15000,52000,7500,9000\n"
+                                "3,2001-01-03,910,9,1,0,100000,16000,58000,8000,10000\n"
+                                "4,2001-01-04,019,0,1,9,0,0,0,0,0\n"
+                                "5,2001-01-05,109,1,0,9,,,,,\n";
+    const std::vector<std::string> random3{"backtest", "--db", "n3.dat", "--game", "3", "--method", "random"};
+    const auto With = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    return {
+        "BackTestNumbers3",
+        {{"work/history.csv", history}},
+        {
+            Runs({"db", "--game", "3", "--file", "n3.dat", "import", "history.csv"},
+                 "追加: 5件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"create", "mini.krn", "--game", "3", "--grid", "/1/9", "--type", "mini"},
+                 "パターン作成終了\n"),
+            // Random ミニ lines return 9,000 / 100 + 10,000 / 100 + 0 + 8,000 / 100.
+            Writes(RunsPrinting(
+                       {"backtest", "--db", "n3.dat", "--method", "plan", "--plan", "mini.krn", "--seed", "1",
+                        "--prize-mini", "8,000", "--csv", "bt.csv"},
+                       "検証した回数: 4回（対象外 0回）\n"
+                       "購入金額: 800円\n当選金額: 9,000円\n収支: 8,200円\n回収率: 1125.0%\n"
+                       "ストレート: 0回　ボックス: 0回\nセット（ストレート）: 0回\nセット（ボックス）: 0回\n"
+                       "ミニ: 2回\n最長連続はずれ: 3回\n"
+                       "＜ランダム選択（同じ口数）＞\n"),
+                   "bt.csv",
+                   "draw,lines,straight_hits,box_hits,set_straight_hits,set_box_hits,mini_hits,cost,payout,"
+                   "balance\n"
+                   "2,1,0,0,0,0,1,200,9000,8800\n3,1,0,0,0,0,0,200,0,8600\n"
+                   "4,1,0,0,0,0,1,200,0,8400\n5,1,0,0,0,0,0,200,0,8200\n"),
+            RunsPrinting(
+                With(random3, {"--type", "mini", "--count", "100", "--seed", "1", "--baselines", "0"}),
+                "検証した回数: 4回（対象外 0回）\n購入金額: 80,000円\n当選金額: 19,000円\n"),
+            Refuses(With(random3, {"--type", "mini", "--count", "101"}),
+                    "入力された数値は正しくありません。"),
+            Runs({"create", "n4.krn", "--grid", "1/2/3/4"}, "パターン作成終了\n"),
+            Refuses({"backtest", "--db", "n3.dat", "--game", "3", "--method", "plan", "--plan", "n4.krn"},
+                    "買い目はナンバーズ4のものです。ナンバーズ3の履歴では検証できません。"),
+            Misuses({"backtest", "--db", "n3.dat", "--method", "random", "--type", "mini"},
+                    "--type: ナンバーズ4ではミニはありません。"),
+            Misuses({"backtest", "--db", "n3.dat", "--method", "random", "--prize-mini", "9,000"},
+                    "--prize-mini: ナンバーズ4ではミニの賞金はありません。"),
+        },
+    };
+}
+
 // What a way of playing leaves out is refused, not dropped: every option
 // of a way beside the methods that do not use it, and beside --compare,
 // whose file names the ways.
@@ -1578,6 +1633,7 @@ std::vector<Session> Sessions()
             PatternPredictionSession(),
             MarkSheetSession(),
             BackTestSession(),
+            BackTestNumbers3Session(),
             BackTestMethodOptionsSession(),
             LedgerSession(),
             Numbers3LedgerSession(),

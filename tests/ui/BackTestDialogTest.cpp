@@ -38,6 +38,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/backtest/BackTestDialog.h"
+#include "ui/backtest/BackTestTableModel.h"
 
 namespace kestrun {
 namespace {
@@ -87,11 +88,83 @@ struct BackTestWindow : JobDialogHarness<BackTestDialog> {
     QChart& Chart() const { return *dialog->findChild<QChartView*>()->chart(); }
 };
 
+// A ナンバーズ3 history: draw 4 paid nothing, draw 5 has no prizes stored.
+const char* const kTinyNumbers3History =
+    "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,set_box_payout,"
+    "mini_payout\n"
+    "1,2001-01-01,555,90000,,,,9000\n"
+    "2,2001-01-02,019,90000,15000,52000,7500,9000\n"
+    "3,2001-01-03,910,100000,16000,58000,8000,10000\n"
+    "4,2001-01-04,019,0,0,0,0,0\n"
+    "5,2001-01-05,109,,,,,\n";
+
+// The window on the ナンバーズ3 history of the session, the plan's one ミニ
+// line 19.
+struct Numbers3BackTestWindow : JobDialogHarness<BackTestDialog> {
+    Numbers3BackTestWindow()
+    {
+        HistoryStore& numbers3 = session.History(Game::Numbers3);
+        [&] { QVERIFY(ImportHistory(numbers3, kTinyNumbers3History)); }();
+        dialog = std::make_unique<BackTestDialog>(
+            nullptr, prompter, settings, numbers3,
+            PlanSnapshot{PatternList{NumberPattern{{0, 1, 9, 0}}}, PlayType::Mini, {}, Game::Numbers3});
+        dialog->show();
+    }
+};
+
 class BackTestDialogTest final : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The title names the game; the form counts 百 十 一, and offers ミニ
+    // with its stand-in prize. The ミニ line 19 wins draws 2 and 4 (which
+    // paid nothing); draw 5 would pay the stand-in.
+    void aNumbers3PlanIsTestedOnTheNumbers3History()
+    {
+        Numbers3BackTestWindow window;
+        QCOMPARE(window.dialog->windowTitle(), QStringLiteral("予想の検証 ナンバーズ3"));
+        QVERIFY(window.Button(MiniRadio).isChecked());
+        QVERIFY(Control<QLineEdit>(*window.dialog, FirstStandInPrizeEdit + 4)->isVisible());
+        QVERIFY(FindControl(*window.dialog, FirstPickEdit + 4)->isVisible());
+        QVERIFY(FindControl(*window.dialog, FirstPickEdit + 6) == nullptr);
+        window.Click(PlanRadio);
+        Control<QLineEdit>(*window.dialog, FirstStandInPrizeEdit + 4)->setText(QStringLiteral("8,000"));
+        Control<QLineEdit>(*window.dialog, FirstDrawEdit)->setText(QStringLiteral("2"));
+        window.Click(StartButton);
+        QVERIFY(window.WaitForTheJob());
+        QVERIFY(window.prompter.messages.empty());
+
+        const BackTestResult& result = window.dialog->Result();
+        QCOMPARE(result.method.size(), std::size_t{4});
+        QAbstractItemModel& table = *Control<QTableView>(*window.dialog, DrawTable)->model();
+        QCOMPARE(table.columnCount(), BackTestTableModel::ColumnCount);
+        QCOMPARE(table.headerData(BackTestTableModel::MiniColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("ミニ"));
+        QStringList miniHits;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            miniHits.append(table.index(row, BackTestTableModel::MiniColumn).data().toString());
+        }
+        QCOMPARE(miniHits, Utf8List({"1", "0", "1", "0"}));
+        QCOMPARE(table.index(0, BackTestTableModel::PayoutColumn).data().toString(), QStringLiteral("9,000"));
+        const QString totals = Control<QPlainTextEdit>(*window.dialog, Totals)->toPlainText();
+        QVERIFY(totals.contains(QStringLiteral("\nミニ: 2回\n")));
+        QCOMPARE(Control<QTableView>(*window.dialog, ComparisonTable)->model()->index(0, 0).data().toString(),
+                 QStringLiteral("現在の買い目 1口 ミニ"));
+    }
+
+    // ナンバーズ4's window keeps its four prizes and three play types.
+    void aNumbers4WindowHasNoMini()
+    {
+        BackTestWindow window(kTinyHistory);
+        QCOMPARE(window.dialog->windowTitle(), QStringLiteral("予想の検証"));
+        QVERIFY(FindControl(*window.dialog, MiniRadio) == nullptr);
+        QVERIFY(FindControl(*window.dialog, FirstStandInPrizeEdit + 4) == nullptr);
+        QCOMPARE(window.Table().columnCount(), BackTestTableModel::ColumnCount - 1);
+        QCOMPARE(window.Table().headerData(BackTestTableModel::MiniColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("購入金額"));
+    }
+
     // The newest thousand draws, or all but the first of a shorter history,
     // analysed from the oldest; the plan's play type.
     void opensOnTheNewestDrawsWithThePlansPlayType()

@@ -25,7 +25,6 @@
 #include "platform/SjisText.h"
 #include "platform/TextOutput.h"
 #include "resources/DialogTemplate.h"
-#include "resources/PositionNames.h"
 #include "resources/ResourceIds.h"
 #include "settings/SettingsStore.h"
 #include "ui/BalanceChart.h"
@@ -41,7 +40,7 @@ constexpr int kMostLines = 10000;
 constexpr int kMostPicks = 5;
 // The stand-in prizes as their captions name them, in category order.
 constexpr PerCategory<const char*> kStandInPrizeLabels{"ストレート", "ボックス", "セット（ストレート）",
-                                                       "セット（ボックス）"};
+                                                       "セット（ボックス）", "ミニ"};
 
 // The most ways one comparison plays.
 constexpr std::size_t kMostMethods = 8;
@@ -117,10 +116,12 @@ QList<QStandardItem*> RowItems(const ComparisonRow& row)
 
 BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const SettingsStore& settings,
                                HistoryStore& history, PlanSnapshot plan)
-    : JobDialog(parent, prompter), m_settings(settings), m_history(history), m_plan(std::move(plan)),
-      m_exchange(*this, prompter), m_playType(static_cast<std::int32_t>(m_plan.playType))
+    : JobDialog(parent, prompter), m_settings(settings), m_history(history), m_game(history.Game()),
+      m_plan(std::move(plan)), m_exchange(*this, prompter),
+      m_playType(static_cast<std::int32_t>(m_plan.playType))
 {
-    BuildDialog(BackTestDialogTemplate(), *this);
+    BuildDialog(BackTestDialogTemplateOf(m_game), *this);
+    NameGame();
     auto& bar = *Control<QProgressBar>(*this, Progress);
     bar.setRange(0, 100);
     bar.setValue(0);
@@ -133,7 +134,7 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     m_chart = new BalanceChart(this);
     TakeTemplatePlace(*FindControl(*this, Chart), *m_chart);
 
-    m_table = new BackTestTableModel(this);
+    m_table = new BackTestTableModel(m_game, this);
     auto& table = *Control<QTableView>(*this, DrawTable);
     table.setModel(m_table);
     // Neither has a caption on screen: a reader names them by what they hold.
@@ -166,6 +167,14 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
 BackTestDialog::~BackTestDialog()
 {
     hide();
+}
+
+// The title names ナンバーズ3 as the main window's does.
+void BackTestDialog::NameGame()
+{
+    if (m_game != Game::Numbers4) {
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + FromUtf8(GameName(m_game)));
+    }
 }
 
 // The template's size is the least the window takes, and fits a screen of
@@ -231,11 +240,11 @@ void BackTestDialog::OnAddMethod()
         return;
     }
     const BackTestMethod method = Method();
-    if (const auto checked = CheckMethod(method); !checked) {
+    if (const auto checked = CheckMethod(method, m_game); !checked) {
         m_prompter.Warn(this, ShownText(checked.error()));
         return;
     }
-    const Utf8Text label = MethodLabel(method);
+    const Utf8Text label = MethodLabel(method, m_game);
     m_methods.push_back({label, method});
     auto* item = new QStandardItem(FromUtf8(label));
     item->setEditable(false);
@@ -259,18 +268,18 @@ std::vector<ComparedMethod> BackTestDialog::MethodsToPlay() const
         return m_methods;
     }
     const BackTestMethod method = Method();
-    return {{MethodLabel(method), method}};
+    return {{MethodLabel(method, m_game), method}};
 }
 
 void BackTestDialog::BindFields()
 {
-    m_exclusions.Bind(m_exchange);
+    m_exclusions.Bind(m_exchange, m_game);
     m_exchange.BindRadio(PatternsRadio, m_method);
     m_exchange.BindRadio(StraightRadio, m_playType);
     m_exchange.BindInt(CountEdit, m_count, {"口数", 0, kMostLines});
-    for (std::size_t position = 0; position < m_picks.size(); ++position) {
-        m_exchange.BindInt(FirstPickEdit + 2 * static_cast<int>(position), m_picks[position],
-                           {std::string(kPositionNames[position]) + "の予想数字数", 1, kMostPicks});
+    for (int position = 0; position < GameDigits(m_game).count; ++position) {
+        m_exchange.BindInt(FirstPickEdit + 2 * position, m_picks[static_cast<std::size_t>(position)],
+                           {PositionName(m_game, position).bytes + "の予想数字数", 1, kMostPicks});
     }
     // Which draws the history holds is the back-test's own check.
     m_exchange.BindIntCheckedByWindow(FirstDrawEdit, m_firstDraw, DrawNumberField("対象の最初の回"));
@@ -278,7 +287,7 @@ void BackTestDialog::BindFields()
     m_exchange.BindIntCheckedByWindow(StartDrawEdit, m_startDraw, DrawNumberField("分析開始の回"));
     m_exchange.BindInt(SeedEdit, m_seed, {"乱数の種", 0, std::numeric_limits<std::int32_t>::max()});
     m_exchange.BindCheck(ApplyFilterCheck, m_applyFilter);
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(m_game); ++k) {
         m_exchange.BindText(FirstStandInPrizeEdit + static_cast<int>(k), m_standInPrizes[k]);
     }
 }
@@ -303,7 +312,7 @@ BackTestMethod BackTestDialog::Method() const
     case 1:
         return NumbersMethod{m_exclusions.Options(), m_picks, playType, m_plan.reductions, m_count};
     case 2:
-        return PlanMethod{m_plan.lines, playType};
+        return PlanMethod{m_plan.lines, playType, m_plan.game};
     case 3:
         return RandomMethod{m_count, playType};
     default:
@@ -322,7 +331,7 @@ std::expected<BackTestRequest, Utf8Text> BackTestDialog::Request() const
         request.filters = m_settings.ReadLineFilters();
     }
     request.seed = static_cast<std::uint32_t>(m_seed);
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(m_game); ++k) {
         // Checked as the judging fields check a typed prize; empty is 0.
         if (!IsValidPrizeText(m_standInPrizes[k], kPrizeCategories[k])) {
             return std::unexpected(InvalidNumberFor(
@@ -409,7 +418,7 @@ void BackTestDialog::ShowMethod(std::size_t index)
 // there, as every CSV file the windows write.
 void BackTestDialog::OnSaveCsv()
 {
-    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method)}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method, Result().game)}, CsvFileType());
 }
 
 void BackTestDialog::OnSaveChartImage()

@@ -30,9 +30,10 @@ struct PlanSnapshot {
     PatternList lines;
     PlayType playType = PlayType::Straight;
     ReductionOptions reductions;
+    Game game = Game::Numbers4;
 };
 
-// "予想の検証": the user picks a way of playing (pattern prediction, number
+// "予想の検証": the user picks a way of playing of the history's game (pattern prediction, number
 // prediction with pattern creation, the current lines, or random lines), its
 // options, the target draws and the stand-in prizes, and whether the lines
 // pass the filter set the filter window remembers ("フィルターを適用") before
@@ -61,6 +62,7 @@ public:
     const ComparisonResult& Comparison() const { return m_comparison; }
 
 private:
+    void NameGame();
     void BindFields();
     void SetDefaultRange();
     void SetUpLists();
@@ -77,6 +79,7 @@ private:
     BackTestMethod Method() const;
     const SettingsStore& m_settings;
     HistoryStore& m_history;
+    const Game m_game; // the history's, for the whole life of the window
     const PlanSnapshot m_plan;
     DataExchange m_exchange;
 

@@ -16,9 +16,24 @@ QString Yen(std::int64_t yen)
 
 const BackTestResult kNoResult;
 
+// Every column but ミニ's where the game pays no ミニ.
+std::vector<BackTestTableModel::Column> ColumnsOf(Game game)
+{
+    std::vector<BackTestTableModel::Column> columns;
+    for (int column = 0; column < BackTestTableModel::ColumnCount; ++column) {
+        if (column != BackTestTableModel::MiniColumn || SellsPlayType(game, PlayType::Mini)) {
+            columns.push_back(static_cast<BackTestTableModel::Column>(column));
+        }
+    }
+    return columns;
+}
+
 } // namespace
 
-BackTestTableModel::BackTestTableModel(QObject* parent) : QAbstractTableModel(parent), m_result(&kNoResult) {}
+BackTestTableModel::BackTestTableModel(Game game, QObject* parent)
+    : QAbstractTableModel(parent), m_result(&kNoResult), m_columns(ColumnsOf(game))
+{
+}
 
 void BackTestTableModel::Show(const BackTestResult& result)
 {
@@ -34,7 +49,7 @@ int BackTestTableModel::rowCount(const QModelIndex& parent) const
 
 int BackTestTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant BackTestTableModel::data(const QModelIndex& index, int role) const
@@ -48,10 +63,11 @@ QVariant BackTestTableModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return CellText(static_cast<std::size_t>(index.row()), index.column());
+    return CellText(static_cast<std::size_t>(index.row()),
+                    m_columns[static_cast<std::size_t>(index.column())]);
 }
 
-QString BackTestTableModel::CellText(std::size_t row, int column) const
+QString BackTestTableModel::CellText(std::size_t row, Column column) const
 {
     const DrawOutcome& outcome = m_result->method[row];
     switch (column) {
@@ -63,6 +79,7 @@ QString BackTestTableModel::CellText(std::size_t row, int column) const
     case BoxColumn:
     case SetStraightColumn:
     case SetBoxColumn:
+    case MiniColumn:
         return QString::number(outcome.hits[static_cast<std::size_t>(column - StraightColumn)]);
     case CostColumn:
         return Yen(outcome.cost);
@@ -80,15 +97,16 @@ QString BackTestTableModel::CellText(std::size_t row, int column) const
 QVariant BackTestTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const std::array<QString, ColumnCount> titles{
-        QStringLiteral("開催回"),         QStringLiteral("口数"),     QStringLiteral("ストレート"),
-        QStringLiteral("ボックス"),       QStringLiteral("セットS"),  QStringLiteral("セットB"),
-        QStringLiteral("購入金額"),       QStringLiteral("当選金額"), QStringLiteral("収支"),
-        QStringLiteral("ランダムの収支"),
+        QStringLiteral("開催回"),   QStringLiteral("口数"),           QStringLiteral("ストレート"),
+        QStringLiteral("ボックス"), QStringLiteral("セットS"),        QStringLiteral("セットB"),
+        QStringLiteral("ミニ"),     QStringLiteral("購入金額"),       QStringLiteral("当選金額"),
+        QStringLiteral("収支"),     QStringLiteral("ランダムの収支"),
     };
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(m_columns.size())) {
         return {};
     }
-    return titles[static_cast<std::size_t>(section)];
+    return titles[m_columns[static_cast<std::size_t>(section)]];
 }
 
 } // namespace kestrun

@@ -3,13 +3,15 @@
 
 #include <QAbstractTableModel>
 
+#include <vector>
+
 #include "backtest/BackTest.h"
 
 namespace kestrun {
 
 // One row per target draw: the draw, the lines bought ("対象外" for a draw
-// not played), the hits per category, cost, payout and balance, and the
-// random baseline's balance beside it. It reads the result it is shown,
+// not played), the hits per category of the game, cost, payout and balance,
+// and the random baseline's balance beside it. It reads the result it is shown,
 // converting only the rows on screen; the result must outlive the showing.
 class BackTestTableModel final : public QAbstractTableModel
 {
@@ -23,6 +25,7 @@ public:
         BoxColumn,
         SetStraightColumn,
         SetBoxColumn,
+        MiniColumn, // ナンバーズ3 only
         CostColumn,
         PayoutColumn,
         BalanceColumn,
@@ -30,7 +33,7 @@ public:
         ColumnCount
     };
 
-    explicit BackTestTableModel(QObject* parent = nullptr);
+    explicit BackTestTableModel(Game game, QObject* parent = nullptr);
 
     void Show(const BackTestResult& result);
 
@@ -40,9 +43,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QString CellText(std::size_t row, int column) const;
+    QString CellText(std::size_t row, Column column) const;
 
     const BackTestResult* m_result;
+    const std::vector<Column> m_columns; // those of the game, in order
 };
 
 } // namespace kestrun
