@@ -80,11 +80,11 @@ std::unexpected<std::string> DownloadFailure(const DownloadError& error)
 
 // " DATE STRAIGHT BOX SET-STRAIGHT SET-BOX" after a draw: "-" for what is
 // not known, "該当なし" where nobody won.
-std::string DetailsText(const DrawDetails* details)
+std::string DetailsText(const DrawDetails* details, Game game)
 {
     const auto known = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
     std::string text = " " + known(details != nullptr ? details->date : std::string());
-    for (std::size_t k = 0; k < CategoryCount(Game::Numbers4); ++k) {
+    for (std::size_t k = 0; k < CategoryCount(game); ++k) {
         const std::optional<std::int64_t> prize = details != nullptr ? details->prizes[k] : std::nullopt;
         text += " " + (prize ? ToUtf8(PrizeText(*prize)) : std::string("-"));
     }
@@ -99,7 +99,7 @@ std::string DrawListText(const CNumbersDataBase& database, const DrawDetailsStor
     for (std::size_t i = 0; i < count; ++i) {
         text += ToUtf8(database.m_drawNumbers[i]) + " " + ToUtf8(database.m_winningNumbers[i]);
         if (details != nullptr) {
-            text += DetailsText(details->Find(database.m_drawNumbers[i]));
+            text += DetailsText(details->Find(database.m_drawNumbers[i]), database.m_game);
         }
         text += "\n";
     }

@@ -8,7 +8,8 @@ namespace kestrun {
 
 bool SameDraws(const CNumbersDataBase& first, const CNumbersDataBase& second)
 {
-    return first.m_game == second.m_game && first.m_drawNumbers == second.m_drawNumbers && first.m_winningNumbers == second.m_winningNumbers;
+    return first.m_game == second.m_game && first.m_drawNumbers == second.m_drawNumbers &&
+           first.m_winningNumbers == second.m_winningNumbers;
 }
 
 HistorySnapshot::HistorySnapshot(HistoryState state, std::optional<SjisMessage> loadError)

@@ -1067,6 +1067,18 @@ std::string PublishedLines(Game game = Game::Numbers4)
     return text;
 }
 
+// ナンバーズ3's draw added by hand, then draws 7120 to 7123 with their date
+// and five prizes as the files gave them.
+std::string Numbers3DetailLines()
+{
+    std::string text = "7119 " + Numbers3WinningNumberOf(7119) + " - - - - - -\n";
+    for (std::int64_t draw = 7120; draw <= 7123; ++draw) {
+        text += std::to_string(draw) + " " + Numbers3WinningNumberOf(draw) + " " + DateOf(draw) +
+                " 84,700 14,100 49,400 7,000 8,400\n";
+    }
+    return text;
+}
+
 // The export of draws 7120 to 7123 as the files gave them.
 std::string ExportedFromTheFiles()
 {
@@ -1126,6 +1138,7 @@ Session FilesSession()
                                                          PublishedLines(Game::Numbers3)),
             Runs({"db", "--game", "3", "list"},
                  "7119 " + Numbers3WinningNumberOf(7119) + "\n" + PublishedLines(Game::Numbers3)),
+            Runs({"db", "--game", "3", "list", "--details"}, Numbers3DetailLines()),
             Refuses({"db", "--game", "3", "update", "--server", kServer},
                     "ナンバーズ3の結果は結果ファイルにだけあります。「結果サーバー設定」で「結果ファイル（現"
                     "行）」を選んでください。"),
