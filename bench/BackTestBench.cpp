@@ -140,6 +140,51 @@ void BM_FourWaysComparedOverLast1000RealDraws(benchmark::State& state)
 
 BENCHMARK(BM_FourWaysComparedOverLast1000RealDraws)->Unit(benchmark::kMillisecond);
 
+// The eight ways a player compares, 20 lines each.
+std::vector<ComparedMethod> EightWays()
+{
+    // ナンバーズ3 reads the first three counts.
+    const PositionCounts picks{2, 2, 2, 2};
+    std::vector<ComparedMethod> methods;
+    for (const PlayType playType : {PlayType::Straight, PlayType::Box, PlayType::Set}) {
+        methods.push_back({"patterns", PatternMethod{{}, 20, playType}});
+        methods.push_back({"numbers", NumbersMethod{{}, picks, playType, {}, 20}});
+    }
+    methods.push_back({"random", RandomMethod{20, PlayType::Straight}});
+    methods.push_back({"random box", RandomMethod{20, PlayType::Box}});
+    return methods;
+}
+
+// The eight ways over the whole history (draw 100 on), chosen on its first
+// half and confirmed on the second, each part and the whole set against
+// 1,000 random players; the argument is the number of threads.
+void EightWaysConfirmedOverWholeHistory(benchmark::State& state, const RealHistory& history)
+{
+    const BackTestRequest request = WholeHistoryOfPatterns(history);
+    const std::vector<ComparedMethod> methods = EightWays();
+    for (auto _ : state) {
+        RunningFlag running{1};
+        const auto comparison =
+            RunComparison(history.database, history.details, request, methods, 1000, running, [](int) {},
+                          ConfirmationSplit{}, static_cast<std::size_t>(state.range(0)));
+        benchmark::DoNotOptimize(comparison);
+    }
+}
+
+void BM_EightWaysConfirmedOverWholeHistory(benchmark::State& state)
+{
+    EightWaysConfirmedOverWholeHistory(state, LoadRealHistory());
+}
+
+BENCHMARK(BM_EightWaysConfirmedOverWholeHistory)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Numbers3EightWaysConfirmedOverWholeHistory(benchmark::State& state)
+{
+    EightWaysConfirmedOverWholeHistory(state, LoadRealNumbers3History());
+}
+
+BENCHMARK(BM_Numbers3EightWaysConfirmedOverWholeHistory)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // 1,000 random players over the last 1,000 real draws, 20 box lines each,
 // at the draws' own prizes.
 void BM_ThousandBaselinesOverThousandDraws(benchmark::State& state)

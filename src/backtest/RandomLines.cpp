@@ -1,6 +1,8 @@
 #include "backtest/RandomLines.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,50 @@ std::vector<std::size_t> PurchasableValues(PlayType playType, DigitSpan span)
     return values;
 }
 
+// The purchasable values of every play type of every game, made once: a
+// back-test draws random lines at each of thousands of draws.
+const std::vector<std::size_t>& PurchasableValuesOf(PlayType playType, Game game)
+{
+    constexpr std::size_t kPlayTypes = static_cast<std::size_t>(PlayType::Mini) + 1;
+    const auto gameIndex = [](Game each) { return each == Game::Numbers3 ? 1u : 0u; };
+    static const auto tables = [&gameIndex] {
+        std::array<std::array<std::vector<std::size_t>, kPlayTypes>, 2> made;
+        for (const Game each : {Game::Numbers4, Game::Numbers3}) {
+            for (std::size_t type = 0; type < kPlayTypes; ++type) {
+                const auto kind = static_cast<PlayType>(type);
+                made[gameIndex(each)][type] = PurchasableValues(kind, LineDigits(each, kind));
+            }
+        }
+        return made;
+    }();
+    return tables[gameIndex(game)][static_cast<std::size_t>(playType)];
+}
+
+// The places of a shuffle that a swap changed, over a table that stays as
+// it is: drawing 20 lines touches 40 places of 10,000.
+class ShuffledPlaces
+{
+public:
+    explicit ShuffledPlaces(const std::vector<std::size_t>& values) : m_values(values) {}
+
+    std::size_t At(std::size_t place) const
+    {
+        const auto moved = m_moved.find(place);
+        return moved == m_moved.end() ? m_values[place] : moved->second;
+    }
+
+    void Swap(std::size_t a, std::size_t b)
+    {
+        const std::size_t atA = At(a);
+        m_moved[a] = At(b);
+        m_moved[b] = atA;
+    }
+
+private:
+    const std::vector<std::size_t>& m_values;
+    std::unordered_map<std::size_t, std::size_t> m_moved;
+};
+
 } // namespace
 
 int Arrangements(std::string_view winningNumber)
@@ -84,13 +130,14 @@ PatternList RandomLines(std::size_t count, PlayType playType, RandomGenerator& r
 {
     // The first `count` places of a shuffle drawn one place at a time.
     const DigitSpan span = LineDigits(game, playType);
-    std::vector<std::size_t> values = PurchasableValues(playType, span);
+    const std::vector<std::size_t>& values = PurchasableValuesOf(playType, game);
+    ShuffledPlaces places(values);
     count = std::min(count, values.size());
     PatternList lines;
     lines.Reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::swap(values[i], values[i + UniformIndex(random, values.size() - i)]);
-        lines.Append(PatternFromValue(static_cast<int>(values[i]), span));
+        places.Swap(i, i + UniformIndex(random, values.size() - i));
+        lines.Append(PatternFromValue(static_cast<int>(places.At(i)), span));
     }
     return lines;
 }

@@ -100,6 +100,8 @@ struct BackTestArguments {
     std::optional<std::int64_t> lastDraw;
     MethodArguments method;
     std::optional<std::string> comparePath;
+    // --confirm: the last draw of the choosing part, 0 for the middle.
+    std::optional<std::int64_t> confirmAfter;
     std::optional<std::uint32_t> seed;
     PerCategory<std::optional<std::string>> standInPrizes;
     std::optional<std::string> csvPath;
@@ -321,9 +323,16 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
     if (!request) {
         return std::unexpected(request.error());
     }
+    std::optional<ConfirmationSplit> split;
+    if (arguments.confirmAfter) {
+        split = ConfirmationSplit{};
+        if (*arguments.confirmAfter > 0) {
+            split->lastChoosingDraw = *arguments.confirmAfter;
+        }
+    }
     RunningFlag running{1}; // there is no stop button here
     const auto comparison = RunComparison(history->database, history->details, *request, *methods,
-                                          arguments.baselines, running, [](int) {});
+                                          arguments.baselines, running, [](int) {}, split);
     if (!comparison) {
         return Failure(comparison.error().message.bytes);
     }
@@ -407,6 +416,15 @@ void AddBackTestSubcommand(CLI::App& app, CommandRun& run)
                         "このファイルの買い方（1行に1つ、--method のオプションで）を同じ回で比べます")
             ->type_name("FILE");
     compare->excludes(method);
+    command
+        .add_option("--confirm", arguments->confirmAfter,
+                    "--compare の回を2つに分け、前の回（選ぶ範囲）でいちばん良い買い方を選び、後の回"
+                    "（確かめる範囲）で確かめます。DRAW の回までが選ぶ範囲（指定しないときは半分ずつ）")
+        ->expected(0, 1)
+        ->default_str("0")
+        ->transform(DecimalInteger())
+        ->type_name("[DRAW]")
+        ->needs(compare);
     command.parse_complete_callback([arguments, &command] {
         if (arguments->comparePath) {
             CheckNoMethodOptions(command);

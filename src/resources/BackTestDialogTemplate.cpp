@@ -88,7 +88,8 @@ template <std::size_t Categories> constexpr auto StandInPrizesAndRun()
 // tables take the room (see the dialog).
 constexpr auto kResults = std::to_array<ControlTemplate>({
     {bt::Chart, Picture, "", 342, 8, 222, 142},
-    {bt::ComparisonLabel, Text, "比較の結果（行を選ぶとその買い方を表示）：", 342, 154, 222, 8},
+    {bt::ComparisonLabel, Text, "比較の結果（行を選ぶとその買い方を表示）：", 342, 154, 146, 8},
+    {bt::ComparisonCsvButton, PushButton, "比較表をCSVで保存...", 490, 151, 74, 12},
     {bt::ComparisonTable, ListView, "", 342, 164, 222, 84},
     // Three lines, for the longest name at the least width.
     {bt::BestMethodLabel, Text, "", 342, 250, 222, 34, WordWrap},
@@ -101,7 +102,11 @@ constexpr auto kResults = std::to_array<ControlTemplate>({
 // The ways compared over the same draws.
 constexpr auto kComparison = std::to_array<ControlTemplate>({
     {bt::MethodGroup, GroupBox, "比較する買い方（空なら上の買い方）", 8, 244, 174, 220},
-    {bt::MethodList, ListView, "", 14, 256, 120, 202},
+    {bt::MethodList, ListView, "", 14, 256, 120, 168},
+    {bt::ConfirmCheck, CheckBox, "前の回で選び、後の回で確かめる", 14, 430, 164, 10},
+    {id::Static, Text, "選ぶ範囲：第", 14, 446, 48, 8},
+    {bt::ConfirmDrawEdit, Edit, "", 62, 444, 34, 12, DigitsOnly | RightAligned},
+    {id::Static, Text, "回まで（空なら半分）", 98, 446, 80, 8},
     {bt::AddMethodButton, PushButton, "追加(&A)", 138, 256, 40, 14},
     {bt::RemoveMethodButton, PushButton, "削除(&D)", 138, 274, 40, 14},
 });

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -98,17 +100,183 @@ TEST(MethodComparison, AStopEndsTheComparisonAtTheWayRunning)
 {
     const CNumbersDataBase database = RandomHistory(40, 4);
     RunningFlag running{1};
-    // Cleared while the second way plays.
-    const auto result =
-        RunComparison(database, {}, Range(20, 40), FourMethods(), 50, running, [&running](int percent) {
+    // Cleared while the second way plays, on one thread.
+    const auto result = RunComparison(
+        database, {}, Range(20, 40), FourMethods(), 50, running,
+        [&running](int percent) {
             if (percent > 30) {
                 running = 0;
             }
-        });
+        },
+        std::nullopt, 1);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->stopped);
     EXPECT_EQ(result->methods.size(), 2u);
     EXPECT_LT(result->methods.back().result.method.size(), 21u);
+}
+
+// On several threads the ways run side by side: a stop leaves each way
+// started where it was, and none after them.
+TEST(MethodComparison, AStopOnSeveralThreadsKeepsTheWaysStarted)
+{
+    const CNumbersDataBase database = RandomHistory(60, 4);
+    RunningFlag running{1};
+    const auto result = RunComparison(
+        database, {}, Range(20, 60), FourMethods(), 0, running,
+        [&running](int percent) {
+            if (percent > 30) {
+                running = 0;
+            }
+        },
+        std::nullopt, 2);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->stopped);
+    ASSERT_GE(result->methods.size(), 1u);
+    EXPECT_LT(result->methods.front().result.method.size(), 41u);
+    for (std::size_t k = 0; k < result->methods.size(); ++k) {
+        EXPECT_EQ(result->methods[k].name, FourMethods()[k].name);
+    }
+}
+
+// The ways run side by side give what they give one after the other, with
+// the parts and their random players too.
+TEST(MethodComparison, ThreadsChangeNothingForAGivenSeed)
+{
+    const CNumbersDataBase database = RandomHistory(90, 5);
+    const BackTestRequest request = Range(30, 90);
+    RunningFlag running{1};
+    const auto compared = [&](std::size_t threads) {
+        return RunComparison(database, {}, request, FourMethods(), 100, running, [](int) {},
+                             ConfirmationSplit{}, threads);
+    };
+    const auto alone = compared(1);
+    ASSERT_TRUE(alone.has_value());
+    for (const std::size_t threads : {2u, 4u}) {
+        const auto side = compared(threads);
+        ASSERT_TRUE(side.has_value());
+        ASSERT_EQ(side->methods.size(), alone->methods.size());
+        for (std::size_t k = 0; k < alone->methods.size(); ++k) {
+            const MethodStanding& a = alone->methods[k];
+            const MethodStanding& b = side->methods[k];
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.result.method, b.result.method) << a.name.bytes;
+            EXPECT_EQ(a.verdict.pValue, b.verdict.pValue) << a.name.bytes;
+            ASSERT_EQ(b.parts.size(), kComparisonParts);
+            for (std::size_t part = 0; part < kComparisonParts; ++part) {
+                EXPECT_EQ(a.parts[part].verdict.pValue, b.parts[part].verdict.pValue) << a.name.bytes;
+                EXPECT_EQ(a.parts[part].verdict.bandHigh, b.parts[part].verdict.bandHigh) << a.name.bytes;
+                EXPECT_EQ(a.parts[part].adjustedPValue, b.parts[part].adjustedPValue) << a.name.bytes;
+            }
+        }
+    }
+}
+
+// Draws 11 to 30 are the targets; the 2,000 straight lines 0000 to 1999 win
+// seven times among draws 11 to 20, five times among 21 to 30. The lines
+// 5000 to 6999 win twice, at draws 25 and 26.
+CNumbersDataBase TwoPartHistory()
+{
+    std::vector<std::pair<int, std::string>> draws;
+    const std::vector<std::string> numbers{"0123", "0456", "0789", "0012", "0345", "0678", "1234", "2345",
+                                           "3456", "4567", "0111", "0222", "0333", "1111", "5678",
+                                           "6789", "7890", "8901", "9012", "1357"};
+    for (int draw = 1; draw <= 10; ++draw) {
+        draws.emplace_back(draw, "9999");
+    }
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        draws.emplace_back(static_cast<int>(k) + 11, numbers[k]);
+    }
+    return History(draws);
+}
+
+PatternList TwoThousand(int from)
+{
+    PatternList lines;
+    for (int value = from; value < from + 2000; ++value) {
+        lines.Append(Pattern(value));
+    }
+    return lines;
+}
+
+// The probability that a binomial count of n trials of chance p reaches k.
+double BinomialTail(int n, double p, int k)
+{
+    double below = 0.0;
+    double term = std::pow(1.0 - p, n); // the chance of 0
+    for (int hits = 0; hits < k; ++hits) {
+        below += term;
+        term *= static_cast<double>(n - hits) / (hits + 1) * p / (1.0 - p);
+    }
+    return 1.0 - below;
+}
+
+// The best way of the choosing part is named and confirmed by its own
+// p-value in the confirming part: a random player's 2,000 lines hold the
+// winning number with chance 1/5, so at least five wins of ten draws have
+// the chance of a binomial tail.
+TEST(MethodComparison, TheBestOfTheChoosingPartIsConfirmedOnTheLaterDraws)
+{
+    const std::vector<ComparedMethod> methods{
+        {"fives", PlanMethod{TwoThousand(5000), PlayType::Straight}},
+        {"zeros", PlanMethod{TwoThousand(0), PlayType::Straight}},
+    };
+    RunningFlag running{1};
+    const auto comparison = RunComparison(TwoPartHistory(), {}, Range(11, 30), methods, 4000, running,
+                                          [](int) {}, ConfirmationSplit{});
+    ASSERT_TRUE(comparison.has_value());
+    ASSERT_EQ(comparison->parts.size(), kComparisonParts);
+    EXPECT_EQ(comparison->parts[0].firstDraw, 11);
+    EXPECT_EQ(comparison->parts[0].lastDraw, 20);
+    EXPECT_EQ(comparison->parts[1].firstDraw, 21);
+    EXPECT_EQ(comparison->parts[1].lastDraw, 30);
+    const MethodStanding* chosen = ChosenMethod(*comparison);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->name.bytes, "zeros");
+    EXPECT_EQ(comparison->methods.front().name.bytes, "zeros"); // ranked first
+    const PartStanding& choosing = chosen->parts[PartIndex(ComparisonPart::Choosing)];
+    const PartStanding& confirming = chosen->parts[PartIndex(ComparisonPart::Confirming)];
+    EXPECT_EQ(choosing.payout, 7 * 900000);
+    EXPECT_EQ(confirming.payout, 5 * 900000);
+    EXPECT_EQ(confirming.cost, 10 * 2000 * kLinePrice);
+    EXPECT_NEAR(choosing.verdict.pValue, BinomialTail(10, 0.2, 7), 0.002);
+    EXPECT_NEAR(confirming.verdict.pValue, BinomialTail(10, 0.2, 5), 0.01);
+    // Two ways in the choosing part: Holm doubles the lower p-value.
+    EXPECT_EQ(choosing.adjustedPValue, std::min(1.0, 2 * choosing.verdict.pValue));
+    EXPECT_EQ(comparison->methods.back().parts[1].payout, 2 * 900000);
+    EXPECT_EQ(BestMethodText(*comparison).bytes,
+              "選ぶ範囲でいちばん良いのは「zeros」です（補正p値 = " + PValueText(choosing.adjustedPValue) +
+                  "）。確かめる範囲でもランダムな買い方より良い結果です（p = " +
+                  PValueText(confirming.verdict.pValue) + "）。");
+}
+
+struct SplitCase {
+    std::optional<std::int64_t> lastChoosingDraw;
+    std::int64_t choosingEnd; // 0: refused
+};
+
+// The split draw ends the choosing part; one that leaves a part without
+// targets is refused before anything is played.
+TEST(MethodComparison, TheSplitDrawEndsTheChoosingPart)
+{
+    const std::vector<SplitCase> cases{{std::nullopt, 20}, {15, 15}, {11, 11}, {29, 29}, {10, 0}, {30, 0}};
+    const std::vector<ComparedMethod> methods{{"zeros", PlanMethod{TwoThousand(0), PlayType::Straight}}};
+    for (const SplitCase& test : cases) {
+        RunningFlag running{1};
+        const auto comparison = RunComparison(TwoPartHistory(), {}, Range(11, 30), methods, 0, running,
+                                              [](int) {}, ConfirmationSplit{test.lastChoosingDraw});
+        const std::string what = std::to_string(test.lastChoosingDraw.value_or(0));
+        if (test.choosingEnd == 0) {
+            ASSERT_FALSE(comparison.has_value()) << what;
+            EXPECT_EQ(comparison.error().code, BackTestErrorCode::NoTarget);
+            continue;
+        }
+        ASSERT_TRUE(comparison.has_value()) << what;
+        EXPECT_EQ(comparison->parts[0].lastDraw, test.choosingEnd) << what;
+        EXPECT_EQ(comparison->parts[1].firstDraw, test.choosingEnd + 1) << what;
+        const MethodStanding& standing = comparison->methods.front();
+        EXPECT_EQ(standing.parts[0].cost + standing.parts[1].cost, TotalsOf(standing.result.method).cost);
+        EXPECT_EQ(standing.parts[0].payout + standing.parts[1].payout, TotalsOf(standing.result.method).payout);
+    }
 }
 
 // The rows a player reads: figures per way, "-" without baselines, and the
@@ -139,13 +307,13 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
 
     const std::vector<ComparisonRow> rows = ComparisonRows(comparison);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (ComparisonRow{"patterns", "4,000円", "37,500円", "937.5%", "44.0%", "0.0%〜937.5%",
-                                      "0.04", "0.08"}));
+    EXPECT_EQ(rows[0], (ComparisonRow{{"patterns"}, {"4,000円"}, {"37,500円"}, {"937.5%"}, {"44.0%"},
+                                      {"0.0%〜937.5%"}, {"0.04"}, {"0.08"}}));
     const Utf8Text notKnown{"-"};
     EXPECT_EQ(rows[1][5], notKnown);
     EXPECT_EQ(rows[1][6], notKnown);
     EXPECT_EQ(rows[1][7], notKnown);
-    EXPECT_EQ(rows[2], (ComparisonRow{std::string(kExpectationRowName), "", "", "47.0%", "", "", "", ""}));
+    EXPECT_EQ(rows[2], (ComparisonRow{{std::string(kExpectationRowName)}, {}, {}, {"47.0%"}, {}, {}, {}, {}}));
     EXPECT_EQ(ComparisonCsv(comparison),
               Utf8Text{"method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
                        "adjusted_p_value\n"

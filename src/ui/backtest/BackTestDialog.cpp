@@ -126,8 +126,8 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     bar.setRange(0, 100);
     bar.setValue(0);
     Jobs().AttachProgressBar(bar);
-    SetJobControls(
-        {StartButton, CsvButton, ChartImageButton, AddMethodButton, RemoveMethodButton, id::Cancel},
+    SetJobControls({StartButton, CsvButton, ChartImageButton, ComparisonCsvButton, AddMethodButton,
+                    RemoveMethodButton, id::Cancel},
         StopButton, JobControls::StopWhenIdle::Disabled);
 
     // The chart takes the place the template keeps for it.
@@ -150,6 +150,8 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     connect(Control<QPushButton>(*this, CsvButton), &QPushButton::clicked, this, [this] { OnSaveCsv(); });
     connect(Control<QPushButton>(*this, ChartImageButton), &QPushButton::clicked, this,
             [this] { OnSaveChartImage(); });
+    connect(Control<QPushButton>(*this, ComparisonCsvButton), &QPushButton::clicked, this,
+            [this] { OnSaveComparisonCsv(); });
     connect(Control<QPushButton>(*this, id::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(Control<QPushButton>(*this, AddMethodButton), &QPushButton::clicked, this,
             [this] { OnAddMethod(); });
@@ -180,7 +182,8 @@ void BackTestDialog::NameGame()
 // The template's size is the least the window takes, and fits a screen of
 // 1,024 × 768; where the screen has more, it opens wide enough for every
 // column of the comparison. The chart and the tables take what the window
-// grows by, the totals and the list of ways the height.
+// grows by, the totals the height; the list of ways keeps its size, with the
+// split of the comparison below it.
 void BackTestDialog::MakeResizable()
 {
     const DialogUnits units(font());
@@ -190,6 +193,7 @@ void BackTestDialog::MakeResizable()
     new DialogResizing(*this,
                        {{m_chart, {0.0, 0.0, 1.0, 0.4}},
                         {control(ComparisonLabel), {0.0, 0.4, 1.0, 0.4}},
+                        {control(ComparisonCsvButton), {1.0, 0.4, 1.0, 0.4}},
                         {control(ComparisonTable), {0.0, 0.4, 1.0, 0.6}},
                         {control(BestMethodLabel), {0.0, 0.6, 1.0, 0.6}},
                         {control(DrawTable), {0.0, 0.6, 1.0, 1.0}},
@@ -197,8 +201,7 @@ void BackTestDialog::MakeResizable()
                         {control(ChartImageButton), kBelowAll},
                         {control(id::Cancel), {1.0, 1.0, 1.0, 1.0}},
                         {control(Totals), kTaller},
-                        {control(MethodGroup), kTaller},
-                        {control(MethodList), kTaller}},
+                        {control(MethodGroup), kTaller}},
                        size(),
                        size() + QSize(units.ToPixelsX(kRoomForComparison), units.ToPixelsY(kRoomForRows)));
 }
@@ -213,13 +216,12 @@ void BackTestDialog::SetUpLists()
     m_methodList = ListModel(this, {QStringLiteral("買い方")});
     auto& methods = *Control<QTableView>(*this, MethodList);
     methods.setModel(m_methodList);
+    // The group's caption no longer names it alone: the split lies below it.
+    methods.setAccessibleName(QStringLiteral("比較する買い方"));
     methods.horizontalHeader()->setStretchLastSection(true);
 
-    QStringList columns;
-    for (const std::string_view column : kComparisonColumns) {
-        columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
-    }
-    m_comparisonRows = ListModel(this, columns);
+    m_comparisonRows = ListModel(this, {});
+    ShowComparisonRows();
     auto& comparison = *Control<QTableView>(*this, ComparisonTable);
     comparison.setModel(m_comparisonRows);
     connect(comparison.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -287,6 +289,8 @@ void BackTestDialog::BindFields()
     m_exchange.BindIntCheckedByWindow(StartDrawEdit, m_startDraw, DrawNumberField("分析開始の回"));
     m_exchange.BindInt(SeedEdit, m_seed, {"乱数の種", 0, std::numeric_limits<std::int32_t>::max()});
     m_exchange.BindCheck(ApplyFilterCheck, m_applyFilter);
+    m_exchange.BindCheck(ConfirmCheck, m_confirm);
+    m_exchange.BindText(ConfirmDrawEdit, m_confirmDraw);
     for (std::size_t k = 0; k < CategoryCount(m_game); ++k) {
         m_exchange.BindText(FirstStandInPrizeEdit + static_cast<int>(k), m_standInPrizes[k]);
     }
@@ -342,6 +346,23 @@ std::expected<BackTestRequest, Utf8Text> BackTestDialog::Request() const
     return request;
 }
 
+// Off, or split after the draw typed (at the middle when none is).
+std::expected<std::optional<ConfirmationSplit>, Utf8Text> BackTestDialog::Split() const
+{
+    if (m_confirm == 0) {
+        return std::nullopt;
+    }
+    ConfirmationSplit split;
+    if (!m_confirmDraw.empty()) {
+        const auto draw = ParseDrawNumber(m_confirmDraw);
+        if (!draw) {
+            return std::unexpected(InvalidNumberFor(DrawNumberField("選ぶ範囲の最後の回")));
+        }
+        split.lastChoosingDraw = *draw;
+    }
+    return split;
+}
+
 void BackTestDialog::OnStart()
 {
     if (!m_exchange.UpdateData(true)) {
@@ -352,6 +373,11 @@ void BackTestDialog::OnStart()
         m_prompter.Warn(this, request.error());
         return;
     }
+    const auto split = Split();
+    if (!split) {
+        m_prompter.Warn(this, split.error());
+        return;
+    }
     m_history.Refresh();
     const auto history = m_history.Snapshot();
     if (const auto& failure = history->LoadError()) {
@@ -359,9 +385,9 @@ void BackTestDialog::OnStart()
         return;
     }
     StartJob(
-        [history, request = std::move(*request), methods = MethodsToPlay()](const JobContext& job) {
+        [history, request = std::move(*request), methods = MethodsToPlay(), split = *split](const JobContext& job) {
             return RunComparison(history->Draws(), history->Details(), request, methods, kDefaultBaselines,
-                                 job.Running(), job.Progress());
+                                 job.Running(), job.Progress(), split);
         },
         [this](std::expected<ComparisonResult, BackTestError> outcome) { OnTested(std::move(outcome)); });
 }
@@ -376,16 +402,31 @@ void BackTestDialog::OnTested(std::expected<ComparisonResult, BackTestError> out
     // anything can repaint it.
     m_comparison = std::move(*outcome);
     ShowMethod(0);
-    m_comparisonRows->removeRows(0, m_comparisonRows->rowCount());
-    for (const ComparisonRow& row : ComparisonRows(m_comparison)) {
-        m_comparisonRows->appendRow(RowItems(row));
-    }
+    ShowComparisonRows();
     auto& comparison = *Control<QTableView>(*this, ComparisonTable);
     const QSignalBlocker quiet(comparison.selectionModel());
     comparison.selectRow(0);
     Control<QLabel>(*this, BestMethodLabel)->setText(FromUtf8(BestMethodText(m_comparison)));
     // Sized once here: a few rows, filled at once, that then stay as they are.
     comparison.resizeColumnsToContents();
+}
+
+// The columns follow the comparison: a confirmed one shows both parts.
+void BackTestDialog::ShowComparisonRows()
+{
+    QStringList columns;
+    for (const std::string_view column : ComparisonColumns(m_comparison)) {
+        columns.append(QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())));
+    }
+    m_comparisonRows->clear();
+    m_comparisonRows->setColumnCount(static_cast<int>(columns.size()));
+    m_comparisonRows->setHorizontalHeaderLabels(columns);
+    if (m_comparison.methods.empty()) {
+        return;
+    }
+    for (const ComparisonRow& row : ComparisonRows(m_comparison)) {
+        m_comparisonRows->appendRow(RowItems(row));
+    }
 }
 
 void BackTestDialog::ShowMethod(std::size_t index)
@@ -419,6 +460,12 @@ void BackTestDialog::ShowMethod(std::size_t index)
 void BackTestDialog::OnSaveCsv()
 {
     SaveTextReport(*this, m_prompter, {OutcomesCsv(Result().method, Result().game)}, CsvFileType());
+}
+
+// The table as the command line writes it with --compare and --csv.
+void BackTestDialog::OnSaveComparisonCsv()
+{
+    SaveFileBytes(*this, m_prompter, ComparisonCsv(m_comparison).bytes, CsvFileType());
 }
 
 void BackTestDialog::OnSaveChartImage()

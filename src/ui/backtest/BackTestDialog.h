@@ -75,6 +75,9 @@ private:
     void ShowMethod(std::size_t index);
     void OnSaveCsv();
     void OnSaveChartImage();
+    void OnSaveComparisonCsv();
+    std::expected<std::optional<ConfirmationSplit>, Utf8Text> Split() const;
+    void ShowComparisonRows();
     std::expected<BackTestRequest, Utf8Text> Request() const;
     BackTestMethod Method() const;
     const SettingsStore& m_settings;
@@ -93,6 +96,8 @@ private:
     std::int32_t m_startDraw = 0;
     std::int32_t m_seed = 1;
     std::int32_t m_applyFilter = 0;
+    std::int32_t m_confirm = 0;
+    std::string m_confirmDraw; // empty: the middle of the targets
     PerCategory<std::string> m_standInPrizes;
 
     std::vector<ComparedMethod> m_methods;
