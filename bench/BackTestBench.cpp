@@ -164,9 +164,9 @@ void EightWaysConfirmedOverWholeHistory(benchmark::State& state, const RealHisto
     const std::vector<ComparedMethod> methods = EightWays();
     for (auto _ : state) {
         RunningFlag running{1};
-        const auto comparison =
-            RunComparison(history.database, history.details, request, methods, 1000, running, [](int) {},
-                          ConfirmationSplit{}, static_cast<std::size_t>(state.range(0)));
+        const auto comparison = RunComparison(
+            history.database, history.details, request, methods, 1000, running, [](int) {},
+            ConfirmationSplit{}, static_cast<std::size_t>(state.range(0)));
         benchmark::DoNotOptimize(comparison);
     }
 }

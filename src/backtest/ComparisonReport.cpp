@@ -245,13 +245,12 @@ std::string CsvFigures(const Figures& figures)
 {
     const ChanceVerdict& verdict = *figures.verdict;
     const bool judged = HasBaselines(verdict);
-    std::string fields = Format(",%lld,%lld,", static_cast<long long>(figures.cost),
-                                static_cast<long long>(figures.payout)) +
-                         RateField(static_cast<double>(figures.payout), figures.cost) + "," +
-                         RateField(verdict.expectedPayout, verdict.cost) + "," +
-                         (judged ? RateField(verdict.bandLow, verdict.cost) : "") + "," +
-                         (judged ? RateField(verdict.bandHigh, verdict.cost) : "") + "," +
-                         PValueField(judged, verdict.pValue);
+    std::string fields =
+        Format(",%lld,%lld,", static_cast<long long>(figures.cost), static_cast<long long>(figures.payout)) +
+        RateField(static_cast<double>(figures.payout), figures.cost) + "," +
+        RateField(verdict.expectedPayout, verdict.cost) + "," +
+        (judged ? RateField(verdict.bandLow, verdict.cost) : "") + "," +
+        (judged ? RateField(verdict.bandHigh, verdict.cost) : "") + "," + PValueField(judged, verdict.pValue);
     if (figures.adjustedPValue) {
         fields += "," + PValueField(judged, *figures.adjustedPValue);
     }
@@ -260,7 +259,8 @@ std::string CsvFigures(const Figures& figures)
 
 std::string CsvPartColumns(std::string_view prefix, bool adjusted)
 {
-    std::string columns = std::string(",") + std::string(prefix) + "first_draw," + std::string(prefix) + "last_draw";
+    std::string columns =
+        std::string(",") + std::string(prefix) + "first_draw," + std::string(prefix) + "last_draw";
     std::string_view figures = kCsvFigures;
     for (std::size_t start = 0; start <= figures.size();) {
         const std::size_t end = std::min(figures.find(',', start), figures.size());
@@ -272,7 +272,8 @@ std::string CsvPartColumns(std::string_view prefix, bool adjusted)
 
 std::string CsvPart(const MethodStanding& standing, const PartRange& range, ComparisonPart part)
 {
-    return Format(",%lld,%lld", static_cast<long long>(range.firstDraw), static_cast<long long>(range.lastDraw)) +
+    return Format(",%lld,%lld", static_cast<long long>(range.firstDraw),
+                  static_cast<long long>(range.lastDraw)) +
            CsvFigures(PartFigures(standing, part));
 }
 
@@ -300,8 +301,8 @@ std::string ConfirmationText(const MethodStanding& chosen)
 {
     const PartStanding& choosing = PartOf(chosen, ComparisonPart::Choosing);
     const ChanceVerdict& confirming = PartOf(chosen, ComparisonPart::Confirming).verdict;
-    std::string text = "選ぶ範囲でいちばん良いのは「" + chosen.name.bytes + "」です（補正p値 = " +
-                       PValueText(choosing.adjustedPValue) + "）。";
+    std::string text = "選ぶ範囲でいちばん良いのは「" + chosen.name.bytes +
+                       "」です（補正p値 = " + PValueText(choosing.adjustedPValue) + "）。";
     const std::string p = "（p = " + PValueText(confirming.pValue) + "）。";
     if (!confirming.decidable) {
         return text + "確かめる範囲は回数が少なすぎて、偶然の差かどうか判断できません。";
@@ -324,7 +325,8 @@ std::vector<std::string_view> ComparisonColumns(const ComparisonResult& comparis
 
 Utf8Text BestMethodText(const ComparisonResult& comparison)
 {
-    if (std::ranges::none_of(comparison.methods, [](const MethodStanding& standing) { return HasBaselines(standing); })) {
+    if (std::ranges::none_of(comparison.methods,
+                             [](const MethodStanding& standing) { return HasBaselines(standing); })) {
         return {};
     }
     if (Confirms(comparison)) {
@@ -390,7 +392,8 @@ Utf8Text ComparisonCsv(const ComparisonResult& comparison)
     for (const MethodStanding& standing : comparison.methods) {
         csv += CsvField(standing.name) + CsvFigures(WholeFigures(standing));
         if (confirms) {
-            csv += CsvPart(standing, comparison.parts[PartIndex(ComparisonPart::Choosing)], ComparisonPart::Choosing) +
+            csv += CsvPart(standing, comparison.parts[PartIndex(ComparisonPart::Choosing)],
+                           ComparisonPart::Choosing) +
                    CsvPart(standing, comparison.parts[PartIndex(ComparisonPart::Confirming)],
                            ComparisonPart::Confirming);
         }

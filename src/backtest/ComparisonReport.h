@@ -17,9 +17,14 @@ inline constexpr std::array<std::string_view, 8> kComparisonColumns{
 
 // The window's columns of a confirmed comparison: the name, then the return
 // rates and p-values of each part.
-inline constexpr std::array<std::string_view, 8> kConfirmedComparisonColumns{
-    "方法",   "回収率（選ぶ範囲）",     "期待回収率（選ぶ範囲）",     "p値（選ぶ範囲）",
-    "補正p値（選ぶ範囲）", "回収率（確かめる範囲）", "期待回収率（確かめる範囲）", "p値（確かめる範囲）"};
+inline constexpr std::array<std::string_view, 8> kConfirmedComparisonColumns{"方法",
+                                                                             "回収率（選ぶ範囲）",
+                                                                             "期待回収率（選ぶ範囲）",
+                                                                             "p値（選ぶ範囲）",
+                                                                             "補正p値（選ぶ範囲）",
+                                                                             "回収率（確かめる範囲）",
+                                                                             "期待回収率（確かめる範囲）",
+                                                                             "p値（確かめる範囲）"};
 
 // The cells of one row of the comparison table, one per column.
 using ComparisonRow = std::vector<Utf8Text>;

@@ -53,13 +53,14 @@ std::vector<std::int64_t> TargetDraws(const CNumbersDataBase& database, const Ba
 std::expected<std::vector<PartRange>, BackTestError> PartRanges(const std::vector<std::int64_t>& draws,
                                                                 const ConfirmationSplit& split)
 {
-    const auto choosing =
-        split.lastChoosingDraw
-            ? static_cast<std::size_t>(std::ranges::upper_bound(draws, *split.lastChoosingDraw) - draws.begin())
-            : (draws.size() + 1) / 2;
+    const auto choosing = split.lastChoosingDraw
+                              ? static_cast<std::size_t>(
+                                    std::ranges::upper_bound(draws, *split.lastChoosingDraw) - draws.begin())
+                              : (draws.size() + 1) / 2;
     if (choosing == 0 || choosing >= draws.size()) {
-        return Fail(BackTestErrorCode::NoTarget,
-                    Sjis("選ぶ範囲と確かめる範囲の両方に検証する開催回が必要です。分ける回を変えてください。"));
+        return Fail(
+            BackTestErrorCode::NoTarget,
+            Sjis("選ぶ範囲と確かめる範囲の両方に検証する開催回が必要です。分ける回を変えてください。"));
     }
     return std::vector<PartRange>{{draws.front(), draws[choosing - 1]}, {draws[choosing], draws.back()}};
 }
@@ -88,7 +89,8 @@ std::vector<PartStanding> JudgedParts(const BackTestResult& result, const std::v
     for (std::size_t part = 0; part < parts.size(); ++part) {
         const std::uint64_t partSeed =
             part == PartIndex(ComparisonPart::Confirming) ? seed + kConfirmingSeedOffset : seed;
-        standings[part].verdict = JudgeAgainstChance(targets[part], standings[part].payout, baselines, partSeed);
+        standings[part].verdict =
+            JudgeAgainstChance(targets[part], standings[part].payout, baselines, partSeed);
     }
     return standings;
 }
@@ -130,8 +132,8 @@ bool RanksBefore(const PartStanding& a, const PartStanding& b)
     if (CanBeTold(a) != CanBeTold(b)) {
         return CanBeTold(a);
     }
-    return CanBeTold(a) && std::pair(a.adjustedPValue, a.verdict.pValue) <
-                               std::pair(b.adjustedPValue, b.verdict.pValue);
+    return CanBeTold(a) &&
+           std::pair(a.adjustedPValue, a.verdict.pValue) < std::pair(b.adjustedPValue, b.verdict.pValue);
 }
 
 const PartStanding& Choosing(const MethodStanding& standing)
@@ -221,7 +223,8 @@ RunComparison(const CNumbersDataBase& database, const DrawDetailsStore& details,
         if (split) {
             parts = JudgedParts(*result, comparison.parts, baselines, request.seed);
         }
-        outcomes[k] = MethodStanding{methods[k].name, std::move(*result), std::move(verdict), 1.0, std::move(parts)};
+        outcomes[k] =
+            MethodStanding{methods[k].name, std::move(*result), std::move(verdict), 1.0, std::move(parts)};
     });
     comparison.stopped = started < methods.size();
     for (std::size_t k = 0; k < started; ++k) {

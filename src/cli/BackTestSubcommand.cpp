@@ -331,8 +331,9 @@ CommandResult CompareFor(const BackTestArguments& arguments, const PrintSettings
         }
     }
     RunningFlag running{1}; // there is no stop button here
-    const auto comparison = RunComparison(history->database, history->details, *request, *methods,
-                                          arguments.baselines, running, [](int) {}, split);
+    const auto comparison = RunComparison(
+        history->database, history->details, *request, *methods, arguments.baselines, running, [](int) {},
+        split);
     if (!comparison) {
         return Failure(comparison.error().message.bytes);
     }

@@ -238,8 +238,8 @@ inline constexpr int ComparisonLabel = 2158;
 inline constexpr int MethodGroup = 2159;
 inline constexpr int BestMethodLabel = 2160; // the best way once the p-values are adjusted
 inline constexpr int ComparisonCsvButton = 2161;
-inline constexpr int ConfirmCheck = 2162;     // choose on the earlier draws, confirm on the later
-inline constexpr int ConfirmDrawEdit = 2163;  // the last draw of the choosing part; empty: the middle
+inline constexpr int ConfirmCheck = 2162;    // choose on the earlier draws, confirm on the later
+inline constexpr int ConfirmDrawEdit = 2163; // the last draw of the choosing part; empty: the middle
 } // namespace backTest
 
 // The analysis dialog (id::AnalysisDialog).

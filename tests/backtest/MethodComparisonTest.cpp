@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,8 +146,8 @@ TEST(MethodComparison, ThreadsChangeNothingForAGivenSeed)
     const BackTestRequest request = Range(30, 90);
     RunningFlag running{1};
     const auto compared = [&](std::size_t threads) {
-        return RunComparison(database, {}, request, FourMethods(), 100, running, [](int) {},
-                             ConfirmationSplit{}, threads);
+        return RunComparison(
+            database, {}, request, FourMethods(), 100, running, [](int) {}, ConfirmationSplit{}, threads);
     };
     const auto alone = compared(1);
     ASSERT_TRUE(alone.has_value());
@@ -177,9 +177,9 @@ TEST(MethodComparison, ThreadsChangeNothingForAGivenSeed)
 CNumbersDataBase TwoPartHistory()
 {
     std::vector<std::pair<int, std::string>> draws;
-    const std::vector<std::string> numbers{"0123", "0456", "0789", "0012", "0345", "0678", "1234", "2345",
-                                           "3456", "4567", "0111", "0222", "0333", "1111", "5678",
-                                           "6789", "7890", "8901", "9012", "1357"};
+    const std::vector<std::string> numbers{"0123", "0456", "0789", "0012", "0345", "0678", "1234",
+                                           "2345", "3456", "4567", "0111", "0222", "0333", "1111",
+                                           "5678", "6789", "7890", "8901", "9012", "1357"};
     for (int draw = 1; draw <= 10; ++draw) {
         draws.emplace_back(draw, "9999");
     }
@@ -221,8 +221,8 @@ TEST(MethodComparison, TheBestOfTheChoosingPartIsConfirmedOnTheLaterDraws)
         {"zeros", PlanMethod{TwoThousand(0), PlayType::Straight}},
     };
     RunningFlag running{1};
-    const auto comparison = RunComparison(TwoPartHistory(), {}, Range(11, 30), methods, 4000, running,
-                                          [](int) {}, ConfirmationSplit{});
+    const auto comparison = RunComparison(
+        TwoPartHistory(), {}, Range(11, 30), methods, 4000, running, [](int) {}, ConfirmationSplit{});
     ASSERT_TRUE(comparison.has_value());
     ASSERT_EQ(comparison->parts.size(), kComparisonParts);
     EXPECT_EQ(comparison->parts[0].firstDraw, 11);
@@ -262,8 +262,9 @@ TEST(MethodComparison, TheSplitDrawEndsTheChoosingPart)
     const std::vector<ComparedMethod> methods{{"zeros", PlanMethod{TwoThousand(0), PlayType::Straight}}};
     for (const SplitCase& test : cases) {
         RunningFlag running{1};
-        const auto comparison = RunComparison(TwoPartHistory(), {}, Range(11, 30), methods, 0, running,
-                                              [](int) {}, ConfirmationSplit{test.lastChoosingDraw});
+        const auto comparison = RunComparison(
+            TwoPartHistory(), {}, Range(11, 30), methods, 0, running, [](int) {},
+            ConfirmationSplit{test.lastChoosingDraw});
         const std::string what = std::to_string(test.lastChoosingDraw.value_or(0));
         if (test.choosingEnd == 0) {
             ASSERT_FALSE(comparison.has_value()) << what;
@@ -275,7 +276,8 @@ TEST(MethodComparison, TheSplitDrawEndsTheChoosingPart)
         EXPECT_EQ(comparison->parts[1].firstDraw, test.choosingEnd + 1) << what;
         const MethodStanding& standing = comparison->methods.front();
         EXPECT_EQ(standing.parts[0].cost + standing.parts[1].cost, TotalsOf(standing.result.method).cost);
-        EXPECT_EQ(standing.parts[0].payout + standing.parts[1].payout, TotalsOf(standing.result.method).payout);
+        EXPECT_EQ(standing.parts[0].payout + standing.parts[1].payout,
+                  TotalsOf(standing.result.method).payout);
     }
 }
 
@@ -307,13 +309,20 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
 
     const std::vector<ComparisonRow> rows = ComparisonRows(comparison);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (ComparisonRow{{"patterns"}, {"4,000円"}, {"37,500円"}, {"937.5%"}, {"44.0%"},
-                                      {"0.0%〜937.5%"}, {"0.04"}, {"0.08"}}));
+    EXPECT_EQ(rows[0], (ComparisonRow{{"patterns"},
+                                      {"4,000円"},
+                                      {"37,500円"},
+                                      {"937.5%"},
+                                      {"44.0%"},
+                                      {"0.0%〜937.5%"},
+                                      {"0.04"},
+                                      {"0.08"}}));
     const Utf8Text notKnown{"-"};
     EXPECT_EQ(rows[1][5], notKnown);
     EXPECT_EQ(rows[1][6], notKnown);
     EXPECT_EQ(rows[1][7], notKnown);
-    EXPECT_EQ(rows[2], (ComparisonRow{{std::string(kExpectationRowName)}, {}, {}, {"47.0%"}, {}, {}, {}, {}}));
+    EXPECT_EQ(rows[2],
+              (ComparisonRow{{std::string(kExpectationRowName)}, {}, {}, {"47.0%"}, {}, {}, {}, {}}));
     EXPECT_EQ(ComparisonCsv(comparison),
               Utf8Text{"method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
                        "adjusted_p_value\n"

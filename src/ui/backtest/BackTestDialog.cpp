@@ -128,7 +128,7 @@ BackTestDialog::BackTestDialog(QWidget* parent, Prompter& prompter, const Settin
     Jobs().AttachProgressBar(bar);
     SetJobControls({StartButton, CsvButton, ChartImageButton, ComparisonCsvButton, AddMethodButton,
                     RemoveMethodButton, id::Cancel},
-        StopButton, JobControls::StopWhenIdle::Disabled);
+                   StopButton, JobControls::StopWhenIdle::Disabled);
 
     // The chart takes the place the template keeps for it.
     m_chart = new BalanceChart(this);
@@ -385,7 +385,8 @@ void BackTestDialog::OnStart()
         return;
     }
     StartJob(
-        [history, request = std::move(*request), methods = MethodsToPlay(), split = *split](const JobContext& job) {
+        [history, request = std::move(*request), methods = MethodsToPlay(),
+         split = *split](const JobContext& job) {
             return RunComparison(history->Draws(), history->Details(), request, methods, kDefaultBaselines,
                                  job.Running(), job.Progress(), split);
         },
