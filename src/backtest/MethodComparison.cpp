@@ -55,9 +55,12 @@ RunComparison(const CNumbersDataBase& database, const DrawDetailsStore& details,
         comparison.stopped = result->stopped;
         // Every way meets the same random players where it bought as many
         // lines: the differences between ways are not the baselines' noise.
-        ChanceVerdict verdict = JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
-                                                   baselines, request.seed);
-        comparison.methods.push_back({methods[k].name, std::move(*result), std::move(verdict), 1.0});
+        const std::int64_t payout = TotalsOf(result->method).payout;
+        ChanceVerdict verdict = JudgeAgainstChance(result->chanceTargets, payout, baselines, request.seed);
+        ClassMixVerdict classMix =
+            JudgeAgainstClassMatched(result->chanceTargets, payout, baselines, request.seed);
+        comparison.methods.push_back(
+            {methods[k].name, std::move(*result), std::move(verdict), 1.0, std::move(classMix)});
     }
     AdjustForTheNumberCompared(comparison.methods);
     return comparison;

@@ -7,6 +7,7 @@
 
 #include "backtest/BackTest.h"
 #include "backtest/ChanceBand.h"
+#include "backtest/ClassMatchedPlayers.h"
 #include "core/text/TypedText.h"
 
 namespace kestrun {
@@ -25,6 +26,8 @@ struct MethodStanding {
     // The p-value adjusted for the number of ways compared (Holm): the one
     // to read when the best of several is picked.
     double adjustedPValue = 1.0;
+    // Against random players of the way's mix of classes.
+    ClassMixVerdict classMix;
 };
 
 struct ComparisonResult {
@@ -35,7 +38,8 @@ struct ComparisonResult {
 // Plays every way of playing over the same target draws, with the request's
 // range, start draw, filters, stand-in prizes and seed (its method is not
 // used), one after the other in one job, then sets each against `baselines`
-// random players of its own line counts. Every way is checked before any is
+// random players of its own line counts, uniform and of its mix of
+// classes. Every way is checked before any is
 // played; a refusal names the way refused. Progress goes out in percent of
 // all the ways' targets.
 std::expected<ComparisonResult, BackTestError>
