@@ -36,7 +36,8 @@ ComparisonRow RowOf(const MethodStanding& standing)
             known(PercentText(verdict.bandLow, verdict.cost) + "〜" +
                   PercentText(verdict.bandHigh, verdict.cost)),
             known(PValueText(verdict.pValue)),
-            known(PValueText(standing.adjustedPValue))};
+            known(PValueText(standing.adjustedPValue)),
+            known(PValueText(standing.classMix.verdict.pValue))};
 }
 
 ComparisonRow ExpectationRow(const ComparisonResult& comparison)
@@ -161,7 +162,7 @@ Utf8Text ComparisonText(const ComparisonResult& comparison)
 Utf8Text ComparisonCsv(const ComparisonResult& comparison)
 {
     std::string csv = "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
-                      "adjusted_p_value\n";
+                      "adjusted_p_value,class_matched_p_value\n";
     for (const MethodStanding& standing : comparison.methods) {
         const BackTestTotals totals = TotalsOf(standing.result.method);
         const ChanceVerdict& verdict = standing.verdict;
@@ -174,7 +175,7 @@ Utf8Text ComparisonCsv(const ComparisonResult& comparison)
                (judged ? RateField(verdict.bandLow, verdict.cost) : "") + "," +
                (judged ? RateField(verdict.bandHigh, verdict.cost) : "") + "," +
                PValueField(judged, verdict.pValue) + "," + PValueField(judged, standing.adjustedPValue) +
-               "\n";
+               "," + PValueField(judged, standing.classMix.verdict.pValue) + "\n";
     }
     return {csv};
 }

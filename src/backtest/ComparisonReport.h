@@ -10,9 +10,12 @@
 
 namespace kestrun {
 
-// UTF-8, as the rows.
-inline constexpr std::array<std::string_view, 8> kComparisonColumns{
-    "方法", "購入金額", "当選金額", "回収率", "期待回収率", "偶然の範囲", "p値", "補正p値"};
+// UTF-8, as the rows. The last p-value is against random lines of the way's
+// mix of number classes.
+inline constexpr std::array<std::string_view, 9> kComparisonColumns{
+    "方法",   "購入金額",   "当選金額",
+    "回収率", "期待回収率", "偶然の範囲",
+    "p値",    "補正p値",    "p値（同じ種類の数字）"};
 
 // The cells of one row of the comparison table.
 using ComparisonRow = std::array<Utf8Text, kComparisonColumns.size()>;
@@ -36,7 +39,8 @@ Utf8Text BestMethodText(const ComparisonResult& comparison);
 // adjusted p-value is and the best way's sentence; "\n" after each line.
 Utf8Text ComparisonText(const ComparisonResult& comparison);
 
-// "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value"
+// "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value,
+// class_matched_p_value"
 // then one row per way of playing, rates in percent with one decimal and
 // empty when not known; names with a comma or quote are quoted.
 Utf8Text ComparisonCsv(const ComparisonResult& comparison);
