@@ -2,6 +2,7 @@
 
 #include "TestData.h"
 #include "backtest/BackTest.h"
+#include "backtest/ClassMatchedPlayers.h"
 #include "backtest/MethodComparison.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
@@ -203,6 +204,39 @@ void BM_ThousandBaselinesOverThousandDraws(benchmark::State& state)
 }
 
 BENCHMARK(BM_ThousandBaselinesOverThousandDraws)->Unit(benchmark::kMillisecond);
+
+// 1,000 random players over the box lines pattern prediction bought in the
+// whole history, uniform and of its mix of classes: what the class-matched
+// players add to the window's time for one way.
+template <class Judge> void JudgePatternBoxLinesOfTheWholeHistory(benchmark::State& state, Judge judge)
+{
+    const RealHistory& history = LoadRealHistory();
+    BackTestRequest request = WholeHistoryOfPatterns(history);
+    request.method = PatternMethod{{}, 20, PlayType::Box};
+    RunningFlag running{1};
+    const auto result = RunBackTest(history.database, history.details, request, running, [](int) {});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(judge(result->chanceTargets));
+    }
+}
+
+void BM_UniformPlayersOverPatternBoxLines(benchmark::State& state)
+{
+    JudgePatternBoxLinesOfTheWholeHistory(state, [](const std::vector<ChanceTarget>& targets) {
+        return JudgeAgainstChance(targets, 0, 1000, 1).pValue;
+    });
+}
+
+BENCHMARK(BM_UniformPlayersOverPatternBoxLines)->Unit(benchmark::kMillisecond);
+
+void BM_ClassMatchedPlayersOverPatternBoxLines(benchmark::State& state)
+{
+    JudgePatternBoxLinesOfTheWholeHistory(state, [](const std::vector<ChanceTarget>& targets) {
+        return JudgeAgainstClassMatched(targets, 0, 1000, 1).verdict.pValue;
+    });
+}
+
+BENCHMARK(BM_ClassMatchedPlayersOverPatternBoxLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrun

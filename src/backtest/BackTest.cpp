@@ -4,6 +4,7 @@
 
 #include "analysis/DigitStatistics.h"
 #include "analysis/RunningStatistics.h"
+#include "backtest/ClassMatchedPlayers.h"
 #include "backtest/RandomLines.h"
 #include "core/DecimalText.h"
 #include "core/text/Sjis.h"
@@ -198,8 +199,8 @@ std::expected<BackTestResult, BackTestError> RunBackTest(const CNumbersDataBase&
             result.baselineExpectedPayout +=
                 static_cast<double>(lines->Size()) *
                 ExpectedPayoutPerLine(winningNumber, kind.playType, prizes, kind.game);
-            result.chanceTargets.push_back(
-                {winningNumber, kind.playType, lines->Size(), prizes, drawNumber, kind.game});
+            result.chanceTargets.push_back({winningNumber, kind.playType, lines->Size(), prizes, drawNumber,
+                                            kind.game, LinesPerClass(*lines, kind)});
         }
         progress(static_cast<int>((done + 1) * 100 / targets.size()));
     }

@@ -55,7 +55,7 @@ std::vector<double> HeldCountLaw(std::size_t numbers, std::size_t winners, std::
 class DrawChances
 {
 public:
-    const DrawChance& Add(const ChanceTarget& target)
+    const DrawChance& Add(const ChanceTarget& target, WinningPool pool)
     {
         DrawChance draw;
         const int arrangements = Arrangements(target.winningNumber);
@@ -82,11 +82,10 @@ public:
             draw.prize = prize(HitKind::Mini);
             break;
         }
-        const std::size_t numbers = PurchasableCount(target.playType, target.game);
-        const std::size_t lines = std::min(target.lines, numbers);
-        auto [law, added] = m_laws.try_emplace({numbers, draw.winners, lines});
+        const std::size_t lines = std::min(pool.lines, pool.numbers);
+        auto [law, added] = m_laws.try_emplace({pool.numbers, draw.winners, lines});
         if (added) {
-            law->second = HeldCountLaw(numbers, draw.winners, lines);
+            law->second = HeldCountLaw(pool.numbers, draw.winners, lines);
         }
         draw.heldLaw = &law->second;
         return m_draws.emplace_back(draw);
@@ -99,6 +98,18 @@ private:
     std::map<std::tuple<std::size_t, std::size_t, std::size_t>, std::vector<double>> m_laws;
     std::vector<DrawChance> m_draws;
 };
+
+// What one line drawn from the pool pays on average: the winners all lie in
+// the pool, so their prizes spread over its numbers instead of over every
+// purchasable number.
+double PoolPayoutPerLine(const ChanceTarget& target, double purchasable, std::size_t poolNumbers)
+{
+    if (poolNumbers == 0) {
+        return 0.0;
+    }
+    return ExpectedPayoutPerLine(target.winningNumber, target.playType, target.prizes, target.game) *
+           (purchasable / static_cast<double>(poolNumbers));
+}
 
 // A uniform value in [0, 1) from 53 bits, the same on every platform.
 double UnitValue(std::mt19937_64& random)
@@ -177,19 +188,30 @@ std::vector<std::vector<std::int64_t>> BaselinePayouts(const std::vector<DrawCha
 ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                  std::size_t baselines, std::uint64_t seed)
 {
+    std::vector<WinningPool> pools;
+    pools.reserve(targets.size());
+    for (const ChanceTarget& target : targets) {
+        pools.push_back({PurchasableCount(target.playType, target.game), target.lines});
+    }
+    return JudgeAgainstPools(targets, pools, payout, baselines, seed);
+}
+
+ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
+                                const std::vector<WinningPool>& pools, std::int64_t payout,
+                                std::size_t baselines, std::uint64_t seed)
+{
     ChanceVerdict verdict;
     DrawChances draws;
     const std::vector<std::size_t> ends = PathEnds(targets.size());
     double expectedRareHits = 0.0;
     for (std::size_t k = 0; k < targets.size(); ++k) {
         const ChanceTarget& target = targets[k];
-        draws.Add(target);
+        draws.Add(target, pools[k]);
         verdict.cost += static_cast<std::int64_t>(target.lines) * kLinePrice;
-        verdict.expectedPayout +=
-            ExpectedPayoutPerLine(target.winningNumber, target.playType, target.prizes, target.game) *
-            static_cast<double>(target.lines);
-        expectedRareHits += static_cast<double>(target.lines) /
-                            static_cast<double>(PurchasableCount(target.playType, target.game));
+        const auto purchasable = static_cast<double>(PurchasableCount(target.playType, target.game));
+        verdict.expectedPayout += PoolPayoutPerLine(target, purchasable, pools[k].numbers) *
+                                  static_cast<double>(std::min(pools[k].lines, pools[k].numbers));
+        expectedRareHits += static_cast<double>(target.lines) / purchasable;
         if (baselines > 0 && k + 1 == ends[verdict.path.size()]) {
             verdict.path.push_back(
                 {k + 1, target.drawNumber, verdict.cost, verdict.expectedPayout, 0.0, 0.0});
@@ -253,13 +275,6 @@ Utf8Text VerdictText(const ChanceVerdict& verdict)
                 "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"};
     }
     return {"この差は偶然の範囲です" + p};
-}
-
-Utf8Text BandText(const ChanceVerdict& verdict)
-{
-    return {"偶然の範囲: " + PercentText(verdict.bandLow, verdict.cost) + "〜" +
-            PercentText(verdict.bandHigh, verdict.cost) + "\np値: " + PValueText(verdict.pValue) + "\n" +
-            VerdictText(verdict).bytes + "\n"};
 }
 
 } // namespace kestrun

@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "core/Judging.h"
+#include "core/NumberClass.h"
 #include "core/PlayType.h"
 #include "core/text/TypedText.h"
 
@@ -21,6 +22,19 @@ struct ChanceTarget {
     PerCategory<std::int64_t> prizes{}; // per line
     std::string drawNumber;
     Game game = Game::Numbers4; // whose draw it is
+    // The lines bought per class of number, for the random players that buy
+    // the same mix of classes; ミニ's lines have no class and leave it empty.
+    PerClass<std::size_t> classLines{};
+};
+
+// Where a random player's lines that can win are drawn at one draw: how many
+// numbers the pool holds and how many lines it takes from them. A uniform
+// player draws all its lines from every purchasable number; one that buys the
+// way's mix of classes can win only with the lines of the winning number's
+// class, drawn among that class.
+struct WinningPool {
+    std::size_t numbers = 0;
+    std::size_t lines = 0;
 };
 
 // Where chance stands after the first `targets` draws: what the way of
@@ -72,6 +86,14 @@ inline constexpr std::size_t kMostChancePoints = 200;
 ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                  std::size_t baselines, std::uint64_t seed);
 
+// JudgeAgainstChance with the random players' winning pool given per target
+// (one pool per target): the held winners follow the hypergeometric law of the
+// pool, and the expected payout is that of the pool's lines. The cost and
+// whether the draws can tell stay those of all the lines bought.
+ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
+                                const std::vector<WinningPool>& pools, std::int64_t payout,
+                                std::size_t baselines, std::uint64_t seed);
+
 // Holm's step-down adjustment of p-values for comparing several ways of
 // playing at once, in the order given.
 std::vector<double> HolmAdjusted(const std::vector<double>& pValues);
@@ -87,9 +109,5 @@ std::string PValueText(double pValue);
 // "ランダムな買い方より良い結果です（p = 0.004）。ただし、…", or that the draws
 // are too few to tell. UTF-8, as both front ends show it.
 Utf8Text VerdictText(const ChanceVerdict& verdict);
-
-// "偶然の範囲: A.A%〜B.B%", "p値: 0.xxx" and the verdict, a line each, in
-// UTF-8: the wave dash has no Shift-JIS form that comes back as itself.
-Utf8Text BandText(const ChanceVerdict& verdict);
 
 } // namespace kestrun

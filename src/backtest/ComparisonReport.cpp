@@ -42,12 +42,14 @@ struct Figures {
     std::int64_t payout = 0;
     const ChanceVerdict* verdict = nullptr;
     std::optional<double> adjustedPValue; // none where nothing is adjusted
+    double classMatchedPValue = 1.0;
 };
 
 Figures WholeFigures(const MethodStanding& standing)
 {
     const BackTestTotals totals = TotalsOf(standing.result.method);
-    return {totals.cost, totals.payout, &standing.verdict, standing.adjustedPValue};
+    return {totals.cost, totals.payout, &standing.verdict, standing.adjustedPValue,
+            standing.classMix.verdict.pValue};
 }
 
 Figures PartFigures(const MethodStanding& standing, ComparisonPart part)
@@ -57,7 +59,7 @@ Figures PartFigures(const MethodStanding& standing, ComparisonPart part)
     if (part == ComparisonPart::Choosing) {
         adjusted = figures.adjustedPValue;
     }
-    return {figures.cost, figures.payout, &figures.verdict, adjusted};
+    return {figures.cost, figures.payout, &figures.verdict, adjusted, figures.classMix.verdict.pValue};
 }
 
 Utf8Text Known(bool judged, std::string text)
@@ -80,6 +82,7 @@ ComparisonRow FullCells(const Figures& figures)
     if (figures.adjustedPValue) {
         cells.push_back(Known(judged, PValueText(*figures.adjustedPValue)));
     }
+    cells.push_back(Known(judged, PValueText(figures.classMatchedPValue)));
     return cells;
 }
 
@@ -94,6 +97,7 @@ ComparisonRow PartCells(const Figures& figures)
     if (figures.adjustedPValue) {
         cells.push_back(Known(judged, PValueText(*figures.adjustedPValue)));
     }
+    cells.push_back(Known(judged, PValueText(figures.classMatchedPValue)));
     return cells;
 }
 
@@ -201,7 +205,7 @@ std::string PartTableText(const ComparisonResult& comparison, ComparisonPart par
     const VerdictOf verdictOf = part == ComparisonPart::Choosing ? ChoosingVerdict : ConfirmingVerdict;
     std::vector<std::string_view> columns(kComparisonColumns.begin(), kComparisonColumns.end());
     if (part == ComparisonPart::Confirming) {
-        columns.pop_back();
+        columns.erase(std::ranges::find(columns, std::string_view("補正p値")));
     }
     rows.push_back(ExpectationRow(comparison, columns.size(), {{3, verdictOf}}));
     return TableText(std::move(rows), columns);
@@ -254,7 +258,7 @@ std::string CsvFigures(const Figures& figures)
     if (figures.adjustedPValue) {
         fields += "," + PValueField(judged, *figures.adjustedPValue);
     }
-    return fields;
+    return fields + "," + PValueField(judged, figures.classMatchedPValue);
 }
 
 std::string CsvPartColumns(std::string_view prefix, bool adjusted)
@@ -267,7 +271,8 @@ std::string CsvPartColumns(std::string_view prefix, bool adjusted)
         columns += "," + std::string(prefix) + std::string(figures.substr(start, end - start));
         start = end + 1;
     }
-    return columns + (adjusted ? "," + std::string(prefix) + "adjusted_p_value" : "");
+    return columns + (adjusted ? "," + std::string(prefix) + "adjusted_p_value" : "") + "," +
+           std::string(prefix) + "class_matched_p_value";
 }
 
 std::string CsvPart(const MethodStanding& standing, const PartRange& range, ComparisonPart part)
@@ -352,7 +357,7 @@ std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison)
     }
     if (confirms) {
         rows.push_back(ExpectationRow(comparison, kConfirmedComparisonColumns.size(),
-                                      {{1, ChoosingVerdict}, {5, ConfirmingVerdict}}));
+                                      {{1, ChoosingVerdict}, {6, ConfirmingVerdict}}));
     } else {
         rows.push_back(ExpectationRow(comparison, kComparisonColumns.size(), {{3, WholeVerdict}}));
     }
@@ -384,7 +389,7 @@ Utf8Text ComparisonText(const ComparisonResult& comparison)
 Utf8Text ComparisonCsv(const ComparisonResult& comparison)
 {
     const bool confirms = Confirms(comparison);
-    std::string csv = "method," + std::string(kCsvFigures) + ",adjusted_p_value";
+    std::string csv = "method," + std::string(kCsvFigures) + ",adjusted_p_value,class_matched_p_value";
     if (confirms) {
         csv += CsvPartColumns("choice_", true) + CsvPartColumns("confirm_", false);
     }

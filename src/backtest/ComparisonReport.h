@@ -11,20 +11,26 @@
 
 namespace kestrun {
 
-// UTF-8, as the rows.
-inline constexpr std::array<std::string_view, 8> kComparisonColumns{
-    "方法", "購入金額", "当選金額", "回収率", "期待回収率", "偶然の範囲", "p値", "補正p値"};
+// UTF-8, as the rows. The last p-value is against random lines of the way's
+// mix of number classes.
+inline constexpr std::array<std::string_view, 9> kComparisonColumns{
+    "方法",   "購入金額",   "当選金額",
+    "回収率", "期待回収率", "偶然の範囲",
+    "p値",    "補正p値",    "p値（同じ種類の数字）"};
 
 // The window's columns of a confirmed comparison: the name, then the return
 // rates and p-values of each part.
-inline constexpr std::array<std::string_view, 8> kConfirmedComparisonColumns{"方法",
-                                                                             "回収率（選ぶ範囲）",
-                                                                             "期待回収率（選ぶ範囲）",
-                                                                             "p値（選ぶ範囲）",
-                                                                             "補正p値（選ぶ範囲）",
-                                                                             "回収率（確かめる範囲）",
-                                                                             "期待回収率（確かめる範囲）",
-                                                                             "p値（確かめる範囲）"};
+inline constexpr std::array<std::string_view, 10> kConfirmedComparisonColumns{
+    "方法",
+    "回収率（選ぶ範囲）",
+    "期待回収率（選ぶ範囲）",
+    "p値（選ぶ範囲）",
+    "補正p値（選ぶ範囲）",
+    "p値（同じ種類の数字、選ぶ範囲）",
+    "回収率（確かめる範囲）",
+    "期待回収率（確かめる範囲）",
+    "p値（確かめる範囲）",
+    "p値（同じ種類の数字、確かめる範囲）"};
 
 // The cells of one row of the comparison table, one per column.
 using ComparisonRow = std::vector<Utf8Text>;
@@ -59,11 +65,13 @@ Utf8Text BestMethodText(const ComparisonResult& comparison);
 // confirming part).
 Utf8Text ComparisonText(const ComparisonResult& comparison);
 
-// "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value"
+// "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_value,
+// class_matched_p_value"
 // then one row per way of playing, rates in percent with one decimal and
 // empty when not known; names with a comma or quote are quoted. A confirmed
 // comparison adds the same figures per part, prefixed "choice_" (with its
-// adjusted p-value) and "confirm_" (without), after the first and last draw of
+// adjusted p-value) and "confirm_" (without), each with its
+// class-matched p-value, after the first and last draw of
 // each part.
 Utf8Text ComparisonCsv(const ComparisonResult& comparison);
 

@@ -91,6 +91,10 @@ std::vector<PartStanding> JudgedParts(const BackTestResult& result, const std::v
             part == PartIndex(ComparisonPart::Confirming) ? seed + kConfirmingSeedOffset : seed;
         standings[part].verdict =
             JudgeAgainstChance(targets[part], standings[part].payout, baselines, partSeed);
+        if (!targets[part].empty()) {
+            standings[part].classMix =
+                JudgeAgainstClassMatched(targets[part], standings[part].payout, baselines, partSeed);
+        }
     }
     return standings;
 }
@@ -217,14 +221,16 @@ RunComparison(const CNumbersDataBase& database, const DrawDetailsStore& details,
         }
         // Every way meets the same random players where it bought as many
         // lines: the differences between ways are not the baselines' noise.
-        ChanceVerdict verdict = JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
-                                                   baselines, request.seed);
+        const std::int64_t payout = TotalsOf(result->method).payout;
+        ChanceVerdict verdict = JudgeAgainstChance(result->chanceTargets, payout, baselines, request.seed);
+        ClassMixVerdict classMix =
+            JudgeAgainstClassMatched(result->chanceTargets, payout, baselines, request.seed);
         std::vector<PartStanding> parts;
         if (split) {
             parts = JudgedParts(*result, comparison.parts, baselines, request.seed);
         }
-        outcomes[k] =
-            MethodStanding{methods[k].name, std::move(*result), std::move(verdict), 1.0, std::move(parts)};
+        outcomes[k] = MethodStanding{methods[k].name,     std::move(*result), std::move(verdict), 1.0,
+                                     std::move(classMix), std::move(parts)};
     });
     comparison.stopped = started < methods.size();
     for (std::size_t k = 0; k < started; ++k) {

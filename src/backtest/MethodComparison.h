@@ -9,6 +9,7 @@
 
 #include "backtest/BackTest.h"
 #include "backtest/ChanceBand.h"
+#include "backtest/ClassMatchedPlayers.h"
 #include "backtest/ParallelWays.h"
 #include "core/text/TypedText.h"
 
@@ -51,6 +52,8 @@ struct PartStanding {
     // Holm over the ways in the choosing part. The confirming part tests the
     // chosen way alone, so its p-value stands as it is.
     double adjustedPValue = 1.0;
+    // Against random players of the way's mix of classes in the part.
+    ClassMixVerdict classMix;
 };
 
 // How one way of playing did, and how its payout stands against chance.
@@ -61,6 +64,8 @@ struct MethodStanding {
     // The p-value adjusted for the number of ways compared (Holm): the one
     // to read when the best of several is picked.
     double adjustedPValue = 1.0;
+    // Against random players of the way's mix of classes.
+    ClassMixVerdict classMix;
     // Per ComparisonPart when the comparison confirms; empty otherwise.
     std::vector<PartStanding> parts;
 };

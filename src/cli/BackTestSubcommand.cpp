@@ -11,6 +11,7 @@
 #include "backtest/BackTest.h"
 #include "backtest/BackTestRange.h"
 #include "backtest/BackTestReport.h"
+#include "backtest/ClassMixText.h"
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodComparison.h"
 #include "backtest/MethodLabel.h"
@@ -384,8 +385,9 @@ CommandResult RunFor(const BackTestArguments& arguments, const PrintSettingsSour
     std::string text = ToUtf8(TotalsText(*result));
     if (arguments.baselines > 0) {
         // The totals say 期待回収率 already; the band and its verdict follow.
-        text += BandText(JudgeAgainstChance(result->chanceTargets, TotalsOf(result->method).payout,
-                                            arguments.baselines, seed))
+        const std::int64_t payout = TotalsOf(result->method).payout;
+        text += BandText(JudgeAgainstChance(result->chanceTargets, payout, arguments.baselines, seed),
+                         JudgeAgainstClassMatched(result->chanceTargets, payout, arguments.baselines, seed))
                     .bytes;
     }
     return text;

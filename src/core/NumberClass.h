@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "core/DigitTally.h"
 #include "core/NumberPattern.h"
 
@@ -14,6 +17,15 @@ enum class NumberClass {
     Double,       // ダブル: exactly one digit twice
     Single,       // シングル: every digit different
 };
+
+// One entry per class, at ClassIndex; a game without a class leaves its entry
+// unused.
+inline constexpr std::size_t kNumberClassCount = 5;
+template <class T> using PerClass = std::array<T, kNumberClassCount>;
+constexpr std::size_t ClassIndex(NumberClass numberClass)
+{
+    return static_cast<std::size_t>(numberClass);
+}
 
 NumberClass ClassifyTally(const DigitTally& tally);
 // The class of the number the span's digits make.

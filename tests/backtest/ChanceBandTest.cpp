@@ -206,13 +206,6 @@ TEST(ChanceBandTest, TheVerdictSaysWhatThePValueMeans)
     verdict.pValue = 0.004;
     EXPECT_EQ(VerdictText(verdict), Utf8Text{"ランダムな買い方より良い結果です（p = 0.004）。"
                                              "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"});
-    verdict.cost = 200000;
-    verdict.expectedPayout = 88000.4;
-    verdict.bandLow = 0;
-    verdict.bandHigh = 412500;
-    EXPECT_EQ(BandText(verdict), Utf8Text{"偶然の範囲: 0.0%〜206.3%\np値: 0.004\n"
-                                          "ランダムな買い方より良い結果です（p = 0.004）。"
-                                          "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。\n"});
 }
 
 // 0.005, 0.01, 0.03 and 0.04 scaled by 4, 3, 2 and 1, each at least the one

@@ -301,6 +301,7 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
     standing.verdict.pValue = 0.041;
     standing.verdict.path = {ChancePoint{1, "10", 4000, 1760.0, 0.0, 37500.0}};
     standing.adjustedPValue = 0.082;
+    standing.classMix.verdict.pValue = 0.3;
     comparison.methods.push_back(standing);
     standing.name = {"random, 20"};
     standing.verdict.path.clear(); // no baselines
@@ -316,18 +317,20 @@ TEST(ComparisonReport, RowsShowEachWayThenTheExpectation)
                                       {"44.0%"},
                                       {"0.0%〜937.5%"},
                                       {"0.04"},
-                                      {"0.08"}}));
+                                      {"0.08"},
+                                      {"0.30"}}));
     const Utf8Text notKnown{"-"};
     EXPECT_EQ(rows[1][5], notKnown);
     EXPECT_EQ(rows[1][6], notKnown);
     EXPECT_EQ(rows[1][7], notKnown);
+    EXPECT_EQ(rows[1][8], notKnown);
     EXPECT_EQ(rows[2],
-              (ComparisonRow{{std::string(kExpectationRowName)}, {}, {}, {"47.0%"}, {}, {}, {}, {}}));
+              (ComparisonRow{{std::string(kExpectationRowName)}, {}, {}, {"47.0%"}, {}, {}, {}, {}, {}}));
     EXPECT_EQ(ComparisonCsv(comparison),
               Utf8Text{"method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
-                       "adjusted_p_value\n"
-                       "patterns,4000,37500,937.5,44.0,0.0,937.5,0.0410,0.0820\n"
-                       "\"random, 20\",4000,37500,937.5,50.0,,,,\n"});
+                       "adjusted_p_value,class_matched_p_value\n"
+                       "patterns,4000,37500,937.5,44.0,0.0,937.5,0.0410,0.0820,0.3000\n"
+                       "\"random, 20\",4000,37500,937.5,50.0,,,,,\n"});
 }
 
 // A way the draws can tell, with its p-value and the adjusted one.

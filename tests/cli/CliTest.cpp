@@ -740,7 +740,7 @@ Session BackTestSession()
         "購入金額: 800円\n当選金額: 0円\n収支: -800円\n回収率: 0.0%\n"
         "ストレート: 0回　ボックス: 0回\nセット（ストレート）: 0回\nセット（ボックス）: 0回\n"
         "当選金額の期待値: 258円\n期待回収率: 32.3%\nランダム選択との差: 107,500円\n"
-        "偶然の範囲: 0.0%〜0.0%\np値: 0.001\n"
+        "偶然の範囲: 0.0%〜0.0%\np値: 0.001\np値（同じ種類の数字）: 0.001\n"
         "検証した回数が少なすぎて、偶然の差かどうか判断できません。\n";
     const std::vector<std::string> compare{"backtest", "--db",        "n4.dat", "--first",
                                            "2",        "--last",      "5",      "--seed",
@@ -819,20 +819,20 @@ Session BackTestSession()
             Writes(Runs(WithArguments(compare, {"compare.txt", "--baselines", "0", "--csv", "cmp.csv"}),
                         "方法                         購入金額   当選金額     回収率  期待回収率  偶然の範囲 "
                         " p値  "
-                        "補正p値\n"
+                        "補正p値  p値（同じ種類の数字）\n"
                         "現在の買い目 1口 ボックス       800円  107,500円   13437.5%       32.3%           - "
                         "   -        "
-                        "-\n"
+                        "-                      -\n"
                         "現在の買い目 1口 ストレート     800円  900,000円  112500.0%       23.8%           - "
                         "   -        "
-                        "-\n"
+                        "-                      -\n"
                         "期待値（ランダム）                                    28.0%\n" +
                             std::string(kHolmNote)),
                    "cmp.csv",
                    "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,"
-                   "adjusted_p_value\n"
-                   "現在の買い目 1口 ボックス,800,107500,13437.5,32.3,,,,\n"
-                   "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,,,,\n"),
+                   "adjusted_p_value,class_matched_p_value\n"
+                   "現在の買い目 1口 ボックス,800,107500,13437.5,32.3,,,,,\n"
+                   "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,,,,,\n"),
             Misuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5"},
                     "--method か --compare を指定してください。"),
             Misuses(WithArguments(compare, {"compare.txt", "--method", "random"}),

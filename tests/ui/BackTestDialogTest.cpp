@@ -30,6 +30,7 @@
 #include "WindowTestMain.h"
 #include "backtest/BackTestReport.h"
 #include "backtest/ChanceBand.h"
+#include "backtest/ClassMixText.h"
 #include "backtest/ComparisonReport.h"
 #include "core/file/FileAccess.h"
 #include "database/HistoryImport.h"
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(comparison.methods.size(), std::size_t{4});
         QAbstractItemModel& rows = *Control<QTableView>(*window.dialog, ComparisonTable)->model();
         QCOMPARE(rows.rowCount(), 5);
-        QCOMPARE(rows.columnCount(), 8);
+        QCOMPARE(rows.columnCount(), 9);
         QCOMPARE(rows.headerData(7, Qt::Horizontal).toString(), Utf8("補正p値"));
         QCOMPARE(rows.index(3, 0).data().toString(), Utf8("ランダム 30口 ボックス"));
         QCOMPARE(rows.index(4, 0).data().toString(), Utf8("期待値（ランダム）"));
@@ -262,6 +263,8 @@ private slots:
             const MethodStanding& standing = comparison.methods[static_cast<std::size_t>(row)];
             QCOMPARE(rows.index(row, 6).data().toString().toStdString(), PValueText(standing.verdict.pValue));
             QCOMPARE(rows.index(row, 7).data().toString().toStdString(), PValueText(standing.adjustedPValue));
+            QCOMPARE(rows.index(row, 8).data().toString().toStdString(),
+                     PValueText(standing.classMix.verdict.pValue));
             QCOMPARE(standing.result.method.size(), comparison.methods[0].result.method.size());
         }
         QCOMPARE(&window.dialog->Result(), &comparison.methods[0].result);
@@ -277,6 +280,14 @@ private slots:
         QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
         QVERIFY(window.Totals().startsWith(FromSjis(TotalsText(comparison.methods[2].result))));
         QVERIFY(window.Totals().contains(Utf8("p値: ")));
+        // Both p-values, then the sentence that tells class mix from
+        // prediction.
+        const MethodStanding& chosen = comparison.methods[2];
+        QVERIFY(!chosen.classMix.verdict.path.empty());
+        QVERIFY(window.Totals().contains(QStringLiteral("\n") + Utf8("p値（同じ種類の数字）: ") +
+                                         QString::fromStdString(PValueText(chosen.classMix.verdict.pValue)) +
+                                         QStringLiteral("\n") +
+                                         FromUtf8(ClassMixVerdictText(chosen.verdict, chosen.classMix))));
         QCOMPARE(window.Table().index(0, 1).data().toString(), QStringLiteral("1"));
         const auto* shown = qobject_cast<QLineSeries*>(window.Chart().series()[1]);
         QCOMPARE(shown->at(shown->count() - 1).y(),

@@ -12,6 +12,7 @@
 
 #include "backtest/BackTestRange.h"
 #include "backtest/BackTestReport.h"
+#include "backtest/ClassMixText.h"
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodLabel.h"
 #include "core/DecimalText.h"
@@ -446,7 +447,7 @@ void BackTestDialog::ShowMethod(std::size_t index)
     if (index < m_comparison.methods.size()) {
         totals = FromSjis(TotalsText(standing.result));
         if (!standing.verdict.path.empty()) {
-            totals += FromUtf8(BandText(standing.verdict));
+            totals += FromUtf8(BandText(standing.verdict, standing.classMix));
         }
         if (m_comparison.stopped) {
             totals += QStringLiteral("（途中で停止しました）\n");
