@@ -23,6 +23,7 @@ struct PlayerRate {
 struct PlayerRateTable {
     Utf8Text title; // "曜日別"
     std::vector<PlayerRate> rates;
+    Utf8Text note; // what the rates leave out, said under the table; mostly empty
 
     friend bool operator==(const PlayerRateTable&, const PlayerRateTable&) = default;
 };

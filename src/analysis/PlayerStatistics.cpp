@@ -8,19 +8,17 @@
 
 namespace kestrun {
 
-PlayerStatistics CountPlayerStatistics(const CNumbersDataBase& db, std::size_t startIndex,
-                                       const DrawDetailsStore& details)
+std::vector<PlayerRateTable> CountPlayerStatistics(const CNumbersDataBase& db, std::size_t startIndex,
+                                                   const DrawDetailsStore& details)
 {
     const std::vector<RangeDraw> draws = ReadRangeDraws(db, startIndex);
-    WeekdayRates weekdays = CountWeekdayRates(draws, details, db.m_game);
-    PlayerStatistics statistics;
-    statistics.withoutWeekday = weekdays.withoutWeekday;
-    statistics.tables.push_back(std::move(weekdays.table));
-    statistics.tables.push_back(CountRepeatRates(draws, db.m_game));
-    statistics.tables.push_back(CountSlideRates(draws, db.m_game));
-    statistics.tables.push_back(CountSumRates(draws, db.m_game));
-    statistics.tables.push_back(CountPairRates(draws, db.m_game));
-    return statistics;
+    return {
+        CountWeekdayRates(draws, details, db.m_game),
+        CountRepeatRates(draws, db.m_game),
+        CountSlideRates(draws, db.m_game),
+        CountSumRates(draws, db.m_game),
+        CountPairRates(draws, db.m_game),
+    };
 }
 
 } // namespace kestrun

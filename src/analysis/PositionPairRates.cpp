@@ -37,7 +37,7 @@ std::vector<PositionPair> PositionPairsOf(Game game)
 
 PlayerRateTable CountPairRates(const std::vector<RangeDraw>& draws, Game game)
 {
-    PlayerRateTable table{{"位の組"}, {}};
+    PlayerRateTable table{{"位の組"}, {}, {}};
     for (const PositionPair& pair : PositionPairsOf(game)) {
         std::array<std::int64_t, kPairNumbers> hits{};
         for (const RangeDraw& draw : draws) {

@@ -62,7 +62,7 @@ PlayerRateTable CountRepeatRates(const std::vector<RangeDraw>& draws, Game game)
 {
     const std::vector<DrawPair> pairs = SuccessivePairs(draws);
     const auto pairCount = static_cast<std::int64_t>(pairs.size());
-    PlayerRateTable table{{"引っ張り"}, {}};
+    PlayerRateTable table{{"引っ張り"}, {}, {}};
     for (int position = 0; position < StatisticsPositionCount(game); ++position) {
         table.rates.push_back({{PositionText(game, position) + " 前回と同じ数字"},
                                CountSteps(pairs, position, 0),
@@ -87,7 +87,7 @@ PlayerRateTable CountSlideRates(const std::vector<RangeDraw>& draws, Game game)
 {
     const std::vector<DrawPair> pairs = SuccessivePairs(draws);
     const auto pairCount = static_cast<std::int64_t>(pairs.size());
-    PlayerRateTable table{{"スライド"}, {}};
+    PlayerRateTable table{{"スライド"}, {}, {}};
     for (int position = 0; position < StatisticsPositionCount(game); ++position) {
         for (const auto& [step, name] : {std::pair{1, " 前回+1"}, std::pair{-1, " 前回-1"}}) {
             table.rates.push_back({{PositionText(game, position) + name},

@@ -42,7 +42,7 @@ PlayerRateTable CountSumRates(const std::vector<RangeDraw>& draws, Game game)
     for (const RangeDraw& draw : draws) {
         ++hits[static_cast<std::size_t>(DigitSum(draw, game))];
     }
-    PlayerRateTable table{{"合計値の分布"}, {}};
+    PlayerRateTable table{{"合計値の分布"}, {}, {}};
     for (std::size_t sum = 0; sum < ways.size(); ++sum) {
         table.rates.push_back({{"合計 " + std::to_string(sum)},
                                hits[sum],

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "analysis/DigitStatistics.h"
 
@@ -52,17 +54,17 @@ std::optional<int> DrawWeekday(std::string_view date)
     return static_cast<int>(fromMonday);
 }
 
-WeekdayRates CountWeekdayRates(const std::vector<RangeDraw>& draws, const DrawDetailsStore& details,
-                               Game game)
+PlayerRateTable CountWeekdayRates(const std::vector<RangeDraw>& draws, const DrawDetailsStore& details,
+                                  Game game)
 {
     std::array<std::int64_t, kDrawWeekdays> drawsOn{};
     std::array<PositionDigitCounts, kDrawWeekdays> counts{};
-    WeekdayRates result;
+    std::int64_t withoutWeekday = 0;
     for (const RangeDraw& draw : draws) {
         const DrawDetails* found = details.Find(draw.drawNumberText);
         const std::optional<int> weekday = found != nullptr ? DrawWeekday(found->date) : std::nullopt;
         if (!weekday) {
-            ++result.withoutWeekday;
+            ++withoutWeekday;
             continue;
         }
         const auto day = static_cast<std::size_t>(*weekday);
@@ -72,11 +74,11 @@ WeekdayRates CountWeekdayRates(const std::vector<RangeDraw>& draws, const DrawDe
             ++counts[day][p][static_cast<std::size_t>(draw.digits[p])];
         }
     }
-    result.table.title = {"曜日別"};
+    PlayerRateTable table{{"曜日別"}, {}, {}};
     for (std::size_t day = 0; day < kDrawWeekdays; ++day) {
         for (int position = 0; position < StatisticsPositionCount(game); ++position) {
             for (int digit = 0; digit < kDigitCount; ++digit) {
-                result.table.rates.push_back(
+                table.rates.push_back(
                     {{std::string(kWeekdayNames[day]) + " " + PositionName(game, position).bytes + " " +
                       std::to_string(digit)},
                      counts[day][static_cast<std::size_t>(position)][static_cast<std::size_t>(digit)],
@@ -85,7 +87,11 @@ WeekdayRates CountWeekdayRates(const std::vector<RangeDraw>& draws, const DrawDe
             }
         }
     }
-    return result;
+    if (withoutWeekday > 0) {
+        table.note = {"月〜金の日付がない回（" + std::to_string(withoutWeekday) +
+                      "回）は曜日別に数えていません。"};
+    }
+    return table;
 }
 
 } // namespace kestrun

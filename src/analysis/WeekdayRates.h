@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,14 +19,11 @@ inline constexpr int kDrawWeekdays = 5;
 std::optional<int> DrawWeekday(std::string_view date);
 
 // The appearance rates per weekday, position and digit (月曜 千の位 0 first),
-// each over the draws of that weekday, 10 % under fair draws.
-struct WeekdayRates {
-    PlayerRateTable table;
-    // Draws whose details give no 月曜–金曜 date: they are in no weekday.
-    std::int64_t withoutWeekday = 0;
-};
-
-WeekdayRates CountWeekdayRates(const std::vector<RangeDraw>& draws, const DrawDetailsStore& details,
-                               Game game);
+// each over the draws of that weekday, 10 % under fair draws. Draws whose
+// details give no 月曜–金曜 date are in no weekday; the table's note counts
+// them: "月〜金の日付がない回（3回）は曜日別に数えて
+// いません。".
+PlayerRateTable CountWeekdayRates(const std::vector<RangeDraw>& draws, const DrawDetailsStore& details,
+                                  Game game);
 
 } // namespace kestrun

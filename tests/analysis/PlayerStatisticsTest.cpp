@@ -17,11 +17,13 @@
 namespace kestrun {
 namespace {
 
-const PlayerRateTable& TableTitled(const PlayerStatistics& statistics, std::string_view title)
+using Tables = std::vector<PlayerRateTable>;
+
+const PlayerRateTable& TableTitled(const Tables& statistics, std::string_view title)
 {
     const auto found = std::ranges::find_if(
-        statistics.tables, [&](const PlayerRateTable& table) { return table.title.bytes == title; });
-    EXPECT_NE(found, statistics.tables.end()) << title;
+        statistics, [&](const PlayerRateTable& table) { return table.title.bytes == title; });
+    EXPECT_NE(found, statistics.end()) << title;
     return *found;
 }
 
@@ -77,11 +79,11 @@ TEST(PlayerStatisticsTest, WeekdayTableMatchesAHandCount)
     details.At("5").date = "2027-01-09"; // 土曜
     // draw 6 has no details
 
-    const PlayerStatistics statistics = CountPlayerStatistics(db, 1, details);
+    const Tables statistics = CountPlayerStatistics(db, 1, details);
 
     const PlayerRateTable& weekdays = TableTitled(statistics, "曜日別");
     EXPECT_EQ(weekdays.rates.size(), std::size_t{5 * 3 * 10});
-    EXPECT_EQ(statistics.withoutWeekday, 2);
+    EXPECT_EQ(weekdays.note.bytes, "月〜金の日付がない回（2回）は曜日別に数えていません。");
     const struct {
         std::string_view name;
         std::int64_t hits;
@@ -104,7 +106,7 @@ TEST(PlayerStatisticsTest, RepeatsAndSlidesMatchAHandCount)
     const CNumbersDataBase db =
         GameDatabase(Game::Numbers4, {{10, "9012"}, {11, "0912"}, {13, "0912"}, {14, "1902"}});
 
-    const PlayerStatistics statistics = CountPlayerStatistics(db, 0, {});
+    const Tables statistics = CountPlayerStatistics(db, 0, {});
 
     const PlayerRateTable& repeats = TableTitled(statistics, "引っ張り");
     const PlayerRateTable& slides = TableTitled(statistics, "スライド");
@@ -188,8 +190,7 @@ bool Readable(const std::string& number)
 }
 
 // Every count read again from the texts, the way a player would count them.
-void ExpectIndependentCounts(const CNumbersDataBase& db, std::size_t start,
-                             const PlayerStatistics& statistics)
+void ExpectIndependentCounts(const CNumbersDataBase& db, std::size_t start, const Tables& statistics)
 {
     const int positions = db.m_game == Game::Numbers3 ? 3 : 4;
     const std::string names4[] = {"千の位", "百の位", "十の位", "一の位"};
