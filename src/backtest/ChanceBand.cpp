@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <random>
 #include <tuple>
 
 #include "backtest/RandomLines.h"
 #include "core/YenText.h"
-#include "core/text/Format.h"
 
 namespace kestrun {
 
@@ -241,27 +239,6 @@ ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
 std::string PercentText(double payout, std::int64_t cost)
 {
     return ReturnRateText(std::llround(payout), cost) + (cost > 0 ? "%" : "");
-}
-
-std::string PValueText(double pValue)
-{
-    return pValue >= 0.01 ? Format("%.2f", pValue) : Format("%.3f", pValue);
-}
-
-std::vector<double> HolmAdjusted(const std::vector<double>& pValues)
-{
-    std::vector<std::size_t> order(pValues.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order,
-                             [&pValues](std::size_t a, std::size_t b) { return pValues[a] < pValues[b]; });
-    std::vector<double> adjusted(pValues.size());
-    double running = 0.0;
-    for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        const double scaled = pValues[order[rank]] * static_cast<double>(order.size() - rank);
-        running = std::max(running, std::min(1.0, scaled));
-        adjusted[order[rank]] = running;
-    }
-    return adjusted;
 }
 
 Utf8Text VerdictText(const ChanceVerdict& verdict)

@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "core/Judging.h"
+#include "core/MultipleTesting.h"
 #include "core/NumberClass.h"
 #include "core/PlayType.h"
 #include "core/text/TypedText.h"
@@ -67,9 +68,6 @@ struct ChanceVerdict {
     std::vector<ChancePoint> path;
 };
 
-// The p-value below which a payout reads as more than chance.
-inline constexpr double kSignificance = 0.05;
-
 // Enough random players for a p-value to two places.
 inline constexpr std::size_t kDefaultBaselines = 1000;
 
@@ -94,16 +92,9 @@ ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
                                 const std::vector<WinningPool>& pools, std::int64_t payout,
                                 std::size_t baselines, std::uint64_t seed);
 
-// Holm's step-down adjustment of p-values for comparing several ways of
-// playing at once, in the order given.
-std::vector<double> HolmAdjusted(const std::vector<double>& pValues);
-
 // A payout as a return rate on `cost`, "44.0%", or "-" when nothing was bought;
 // ASCII, a piece of the texts below.
 std::string PercentText(double payout, std::int64_t cost);
-
-// Two places, or three below 0.01: "0.41", "0.004"; ASCII.
-std::string PValueText(double pValue);
 
 // The sentence a player reads: "この差は偶然の範囲です（p = 0.41）。",
 // "ランダムな買い方より良い結果です（p = 0.004）。ただし、…", or that the draws

@@ -22,19 +22,29 @@ bool BeyondChance(const ChanceVerdict& verdict)
     return verdict.pValue < kSignificance;
 }
 
-// Uniform lines beaten, class-matched ones not.
-std::string ExplainedByClasses(const ClassMixVerdict& classMix, double uniformPValue)
+bool ExplainedByClasses(const ClassMixVerdict& classMix)
 {
-    const std::string prediction = "予想そのものの効果は偶然の範囲です" + PIn(classMix.verdict.pValue) + "。";
-    if (!classMix.gainingClass) {
-        return "ランダムな買い方より良い結果ですが" + PIn(uniformPValue) + "、" +
-               std::string(kMatchedPlayers) + "と比べると、" + prediction;
-    }
-    return PlayTypeLabel(classMix.playType).bytes + "で" + NumberClassName(*classMix.gainingClass).bytes +
-           "を多く買う分だけ有利でした。" + prediction;
+    return classMix.gainingClass && !BeyondChance(classMix.verdict);
 }
 
 } // namespace
+
+Utf8Text BeyondUniformText(const ClassMixVerdict& classMix)
+{
+    if (!classMix.hasClasses) {
+        return {};
+    }
+    const std::string matchedP = PIn(classMix.verdict.pValue) + "。";
+    if (BeyondChance(classMix.verdict)) {
+        return {std::string(kMatchedPlayers) + "と比べても良い結果です" + matchedP};
+    }
+    const std::string prediction = "予想そのものの効果は偶然の範囲です" + matchedP;
+    if (!ExplainedByClasses(classMix)) {
+        return {std::string(kMatchedPlayers) + "と比べると、" + prediction};
+    }
+    return {PlayTypeLabel(classMix.playType).bytes + "で" + NumberClassName(*classMix.gainingClass).bytes +
+            "を多く買う分だけ有利でした。" + prediction};
+}
 
 Utf8Text ClassMixVerdictText(const ChanceVerdict& uniform, const ClassMixVerdict& classMix)
 {
@@ -48,12 +58,12 @@ Utf8Text ClassMixVerdictText(const ChanceVerdict& uniform, const ClassMixVerdict
     const double p = uniform.pValue;
     const double matchedP = classMix.verdict.pValue;
     const std::string matched(kMatchedPlayers);
-    if (BeyondChance(uniform) && BeyondChance(classMix.verdict)) {
-        return {"ランダムな買い方より良い結果で" + PIn(p) + "、" + matched + "と比べても良い結果です" +
-                PIn(matchedP) + "。" + std::string(kManyWays)};
-    }
     if (BeyondChance(uniform)) {
-        return {ExplainedByClasses(classMix, p)};
+        // The class named says already that the way beat uniform lines.
+        const std::string lead =
+            ExplainedByClasses(classMix) ? "" : "ランダムな買い方より良い結果です" + PIn(p) + "。";
+        const std::string_view caution = BeyondChance(classMix.verdict) ? kManyWays : "";
+        return {lead + BeyondUniformText(classMix).bytes + std::string(caution)};
     }
     if (BeyondChance(classMix.verdict)) {
         return {"ランダムな買い方との差は偶然の範囲ですが" + PIn(p) + "、" + matched + "よりは良い結果です" +

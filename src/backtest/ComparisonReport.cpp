@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "backtest/BackTestReport.h"
+#include "backtest/ClassMixText.h"
 #include "core/YenText.h"
 #include "core/text/DisplayWidth.h"
 #include "core/text/Format.h"
@@ -344,8 +345,13 @@ Utf8Text BestMethodText(const ComparisonResult& comparison)
     }
     const std::string lead = "補正p値でいちばん良いのは「" + best->name.bytes + "」";
     const std::string p = "（補正p値 = " + PValueText(best->adjustedPValue) + "）。";
-    return {best->adjustedPValue < kSignificance ? lead + "で、補正してもランダムな買い方より良い結果です" + p
-                                                 : lead + "ですが、補正するとその差も偶然の範囲です" + p};
+    if (best->adjustedPValue >= kSignificance) {
+        return {lead + "ですが、補正するとその差も偶然の範囲です" + p};
+    }
+    // Beating uniform lines may be no more than the mix of classes bought.
+    const std::string classMix =
+        best->classMix.verdict.path.empty() ? std::string() : BeyondUniformText(best->classMix).bytes;
+    return {lead + "で、補正してもランダムな買い方より良い結果です" + p + classMix};
 }
 
 std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison)

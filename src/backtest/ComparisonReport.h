@@ -51,10 +51,12 @@ std::vector<ComparisonRow> ComparisonRows(const ComparisonResult& comparison);
 
 // The sentence naming the best way once the p-values are adjusted for the
 // ways compared (Holm): the lowest adjusted p-value among the ways the draws
-// can tell, and whether it stands beyond chance; or that the draws are too
-// few to tell. A confirmed comparison names the best of the choosing part and
-// says whether it beat random lines in the confirming part, by its own
-// p-value. Empty without baselines.
+// can tell, and whether it stands beyond chance, then, if it does, what is
+// left of it against the class-matched players (BeyondUniformText); or that
+// the draws are too few to tell. A confirmed comparison names the best of the
+// choosing part and says whether it beat random lines in the confirming part,
+// by its own p-value, and there too what is left of it against the
+// class-matched players. Empty without baselines.
 Utf8Text BestMethodText(const ComparisonResult& comparison);
 
 // The rows under the column names, each column padded to its widest cell as

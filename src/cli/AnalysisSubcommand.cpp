@@ -8,10 +8,12 @@
 
 #include "analysis/AnalysisExport.h"
 #include "analysis/DatabaseAnalysis.h"
+#include "analysis/PlayerStatistics.h"
 #include "analysis/StatisticsText.h"
 #include "analysis/StatisticsTitles.h"
 #include "cli/AnalysisSource.h"
 #include "cli/CommandFiles.h"
+#include "cli/PlayerStatisticsText.h"
 
 namespace kestrun {
 
@@ -50,14 +52,17 @@ struct AnalyzeArguments {
     AnalysisSource source;
     std::optional<std::string> textReportPath;
     std::optional<std::string> csvPath;
+    bool playerStatistics = false;
 };
 
 CommandResult Analyse(const AnalyzeArguments& arguments)
 {
-    auto database = LoadDatabaseFile(arguments.source.history);
-    if (!database) {
-        return std::unexpected(database.error());
+    auto history = LoadHistoryWithDetails(arguments.source.history);
+    if (!history) {
+        return std::unexpected(history.error());
     }
+    // The lists need only the draws; the weekdays need their dates too.
+    CNumbersDataBase* const database = &history->database;
     const int startDrawNumber = StartDrawNumberIn(arguments.source, *database);
     if (const auto analysed = AnalyseDatabase(*database, startDrawNumber, [](int) {}); !analysed) {
         return Failure(analysed.error().message.bytes);
@@ -75,7 +80,12 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
             }
         }
     }
-    return PositionListsText(lists, game);
+    std::string text = PositionListsText(lists, game);
+    if (arguments.playerStatistics) {
+        const auto startIndex = FindStartIndex(*database, startDrawNumber);
+        text += PlayerStatisticsText(CountPlayerStatistics(*database, *startIndex, history->details));
+    }
+    return text;
 }
 
 } // namespace
@@ -92,6 +102,8 @@ void AddAnalysisSubcommand(CLI::App& app, CommandRun& run)
         ->type_name("FILE");
     command.add_option("--csv", arguments->csvPath, "CSVファイルを書き出します（Shift-JIS、CR LF）")
         ->type_name("FILE");
+    command.add_flag("--player-stats", arguments->playerStatistics,
+                     "曜日別・引っ張り・スライド・合計値の分布・位の組を偶然の範囲とともに表示します");
     RunsWhenChosen(command, run, [arguments](const SettingsStore&) { return Analyse(*arguments); });
 }
 

@@ -208,17 +208,5 @@ TEST(ChanceBandTest, TheVerdictSaysWhatThePValueMeans)
                                              "ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"});
 }
 
-// 0.005, 0.01, 0.03 and 0.04 scaled by 4, 3, 2 and 1, each at least the one
-// before it.
-TEST(ChanceBandTest, HolmScalesEachPValueByTheMethodsLeft)
-{
-    const std::vector<double> adjusted = HolmAdjusted({0.01, 0.04, 0.03, 0.005});
-    ASSERT_EQ(adjusted.size(), 4u);
-    EXPECT_DOUBLE_EQ(adjusted[0], 0.03);
-    EXPECT_DOUBLE_EQ(adjusted[1], 0.06);
-    EXPECT_DOUBLE_EQ(adjusted[2], 0.06);
-    EXPECT_DOUBLE_EQ(adjusted[3], 0.02);
-}
-
 } // namespace
 } // namespace kestrun

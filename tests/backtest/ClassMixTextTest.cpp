@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SentenceCase{
             "BothBeyondChance", true, 0.004, 0.02, PlayType::Box, NumberClass::Double,
-            "ランダムな買い方より良い結果で（p = 0.004）、同じ種類の数字を買うランダムな買い方と比べても"
+            "ランダムな買い方より良い結果です（p = 0.004）。同じ種類の数字を買うランダムな買い方と比べても"
             "良い結果です（p = 0.02）。ただし、多くの方法を試すと偶然でもこの程度の差は出ます。"},
         SentenceCase{
             "ClassMixExplainsIt", true, 0.005, 0.31, PlayType::Box, NumberClass::Double,
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
             "0.50）。"},
         SentenceCase{
             "NoClassGained", true, 0.03, 0.08, PlayType::Set, std::nullopt,
-            "ランダムな買い方より良い結果ですが（p = 0.03）、同じ種類の数字を買うランダムな買い方と比べると、"
+            "ランダムな買い方より良い結果です（p = 0.03）。同じ種類の数字を買うランダムな買い方と比べると、"
             "予想そのものの効果は偶然の範囲です（p = 0.08）。"},
         SentenceCase{
             "OnlyAgainstTheSameClasses", true, 0.2, 0.03, PlayType::Box, std::nullopt,

@@ -358,6 +358,12 @@ TEST(ComparisonReport, OneSentenceNamesTheBestWayOnceAdjusted)
 {
     MethodStanding unjudged = Judged("c", 0.001, 0.001);
     unjudged.verdict.path.clear();
+    // Beyond chance against uniform lines, not against its mix of classes.
+    MethodStanding byClasses = Judged("d", 0.001, 0.004);
+    byClasses.classMix.verdict.pValue = 0.11;
+    byClasses.classMix.verdict.path = {ChancePoint{}};
+    byClasses.classMix.playType = PlayType::Box;
+    byClasses.classMix.gainingClass = NumberClass::Triple;
     const std::vector<BestCase> cases{
         {"beyond chance once adjusted",
          {Judged("a", 0.2, 0.4), Judged("b", 0.01, 0.03)},
@@ -371,6 +377,12 @@ TEST(ComparisonReport, OneSentenceNamesTheBestWayOnceAdjusted)
          {Judged("a", 0.001, 0.002, false), Judged("b", 0.3, 0.6)},
          "補正p値でいちばん良いのは「b」ですが、補正するとその差も偶然の範囲です"
          "（補正p値 = 0.60）。"},
+        {"the best explained by its mix of classes",
+         {Judged("a", 0.2, 0.4), byClasses},
+         "補正p値でいちばん良いのは「d」で、補正してもランダムな買い方より良い結果です"
+         "（補正p値 = "
+         "0.004）。ボックスでトリプルを多く買う分だけ有利でした。予想そのものの効果は偶然の範囲です"
+         "（p = 0.11）。"},
         {"no way the draws can tell",
          {Judged("a", 0.5, 0.5, false), unjudged},
          "検証した回数が少なすぎて、いちばん良い方法は判断できません。"},

@@ -1877,6 +1877,32 @@ TEST_F(CliShowTest, PrintsWhatAPlayerReadsUnderTheFormsLabels)
                   "<セットボックス>\nなし\n");
 }
 
+// `analyze --player-stats` over a ナンバーズ3 history of a 月曜, a 火曜 and
+// a draw without a date: the tables follow the lists, each rate with what
+// fair draws give.
+TEST_F(CliFixture, AnalyzePrintsThePlayersStatisticsAfterTheLists)
+{
+    WriteBytes(m_folder / "work/n3.csv", "draw_no,draw_date,winning_number\n"
+                                         "1,2027-01-04,019\n2,2027-01-05,019\n3,,555\n");
+    ASSERT_EQ(Run({"db", "--game", "3", "--file", "n3.dat", "import", "n3.csv"}).exitCode, 0);
+
+    const Outcome analysed = Run({"analyze", "--game", "3", "--db", "n3.dat", "--player-stats"});
+
+    EXPECT_EQ(analysed.exitCode, 0);
+    for (const std::string_view part : {
+             "\n曜日別\n項目\t回数\t対象の回数\t率\t期待値\t補正p値\t判定\n",
+             "\n月曜 百の位 0\t1\t1\t100.00%\t10.00%\t1.00\t\n",
+             "\n曜日別: 150件中0件が偶然の範囲外\n月〜金の日付がない回（1回）は曜日別に数えていません。\n",
+             "\n百の位 前回と同じ数字\t1\t2\t50.00%\t10.00%\t",
+             "\n十の位 前回+1\t0\t2\t0.00%\t10.00%\t",
+             "\n合計 10\t2\t3\t66.67%\t6.30%\t",
+             "\nミニ（十の位・一の位） 19\t2\t3\t66.67%\t1.00%\t",
+         }) {
+        EXPECT_NE(analysed.out.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(analysed.out.find("\n曜日別\n"), Run({"analyze", "--game", "3", "--db", "n3.dat"}).out.size());
+}
+
 // The members a script reads beyond the fields: the lines as numbers and
 // what each won, closing the one object.
 TEST_F(CliShowTest, JsonEndsWithTheLinesAndWhatEachWon)

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -11,6 +13,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -21,11 +24,14 @@
 #include "WindowTestMain.h"
 #include "analysis/ChartSeries.h"
 #include "analysis/DatabaseAnalysis.h"
+#include "analysis/PlayerRateMarks.h"
 #include "database/HistoryImport.h"
 #include "database/NoHistory.h"
 #include "platform/PictureOutput.h"
+#include "platform/SjisText.h"
 #include "ui/analysis/charts/AnalysisChartsDialog.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
+#include "ui/analysis/charts/PlayerStatisticsPage.h"
 
 namespace kestrun {
 namespace {
@@ -257,6 +263,65 @@ private slots:
         QCOMPARE(LinePoints(window->SumChart(), 0).size(), 100);
     }
 
+    // The statistics players look for follow the analysis: its range, every
+    // table of the game, and the draws the weekdays leave out, which here
+    // have no dates at all.
+    void playerStatisticsShowTheAnalysedRange()
+    {
+        ChartsWindow charts;
+        AnalysisChartsDialog* window = charts.Open();
+        QVERIFY(charts.analysis.Analyse(QStringLiteral("1051")));
+        PlayerStatisticsPage& page = window->PlayerStatistics();
+        QCOMPARE(window->Tabs().tabText(window->Tabs().indexOf(&page)), Utf8("よく見る統計"));
+
+        QStringList titles;
+        for (int k = 0; k < page.TableChoice().count(); ++k) {
+            titles.append(page.TableChoice().itemText(k));
+        }
+        QCOMPARE(titles, QStringList({Utf8("曜日別"), Utf8("引っ張り"), Utf8("スライド"),
+                                      Utf8("合計値の分布"), Utf8("位の組")}));
+        QCOMPARE(page.Table().model()->rowCount(), 5 * 4 * 10);
+        QVERIFY(page.Summary().text().contains(Utf8("月〜金の日付がない回（100回）")));
+
+        page.TableChoice().setCurrentIndex(3);
+        const CNumbersDataBase history = NumberedDraws(kDraws, kFirstDraw);
+        int sum18 = 0;
+        for (std::size_t k = 50; k < history.m_winningNumbers.size(); ++k) {
+            int sum = 0;
+            for (const char digit : history.m_winningNumbers[k]) {
+                sum += digit - '0';
+            }
+            sum18 += sum == 18 ? 1 : 0;
+        }
+        const QList<QStringList> rows = RowsOf(page.Table());
+        QCOMPARE(rows.size(), 37);
+        QCOMPARE(rows[18].mid(0, 3),
+                 QStringList({Utf8("合計 18"), QString::number(sum18), QStringLiteral("100")}));
+        QCOMPARE(rows[18][4], QStringLiteral("6.70%"));
+    }
+
+    // A rate outside chance is coloured and a reader hears it; one within
+    // chance is neither.
+    void playerStatisticsMarkRatesOutsideChance()
+    {
+        PlayerStatisticsPage page(nullptr);
+        const PlayerRateTable table{{"試し"}, {{{"多い"}, 12, 50, 0.1}, {{"ふつう"}, 5, 50, 0.1}}, {}};
+        page.ShowStatistics({table});
+        page.resize(600, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QAbstractItemModel& model = *page.Table().model();
+        QVERIFY(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>().isValid());
+        QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(model.index(0, 6).data().toString(), Utf8("範囲外"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&page.Table());
+        QVERIFY(list && list->tableInterface());
+        QCOMPARE(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), Utf8("多い、偶然の範囲外"));
+        QCOMPARE(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), Utf8("ふつう"));
+        QCOMPARE(page.Summary().text(), FromUtf8(PlayerRateSummary(table, MarkPlayerRates(table))));
+    }
+
     // "PNG保存" writes the shown chart at the size it is shown; a file that
     // cannot be written is reported.
     void pngExportWritesTheShownChart_data()
@@ -266,6 +331,7 @@ private slots:
         QTest::newRow("bars") << 1;
         QTest::newRow("gaps") << 2;
         QTest::newRow("sums") << 3;
+        QTest::newRow("player statistics") << 4;
     }
     void pngExportWritesTheShownChart()
     {

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisExport.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "analysis/DigitStatistics.h"
+#include "database/HistoryStore.h"
 #include "platform/Prompter.h"
 #include "platform/SjisText.h"
 #include "platform/TextOutput.h"
@@ -136,7 +137,8 @@ void CNumbersDBAnalysisDlg::ShowChartsAnalysis()
 {
     if (m_charts) {
         m_charts->ShowAnalysis(m_state.database, m_state.analysedStartIndex,
-                               m_predictedCells ? m_predictedCells() : std::vector<int>{});
+                               m_predictedCells ? m_predictedCells() : std::vector<int>{},
+                               m_history.Snapshot()->Details());
     }
 }
 

@@ -12,12 +12,14 @@
 
 #include "analysis/ChartSeries.h"
 #include "analysis/DigitStatistics.h"
+#include "analysis/PlayerStatistics.h"
 #include "database/NoHistory.h"
 #include "platform/PictureOutput.h"
 #include "platform/SjisText.h"
 #include "ui/ChartSummary.h"
 #include "ui/analysis/charts/HeatMapPicture.h"
 #include "ui/analysis/charts/HistoryCharts.h"
+#include "ui/analysis/charts/PlayerStatisticsPage.h"
 
 namespace kestrun {
 
@@ -27,7 +29,7 @@ constexpr int kDefaultSumDraws = 100;
 constexpr int kMostSumDraws = 100000;
 
 enum Page { NoAnalysisPage, ChartsPage };
-enum Tab { HeatMapTab, BarTab, GapTab, SumTab };
+enum Tab { HeatMapTab, BarTab, GapTab, SumTab, PlayerStatisticsTab };
 
 QChartView* NewChartView(QWidget& parent)
 {
@@ -69,6 +71,8 @@ AnalysisChartsDialog::AnalysisChartsDialog(QWidget* owner, Prompter& prompter, G
     m_tabs->insertTab(BarTab, m_barChart, QStringLiteral("出現回数"));
     m_tabs->insertTab(GapTab, MakeGapPage(), QStringLiteral("出現間隔"));
     m_tabs->insertTab(SumTab, MakeSumPage(), QStringLiteral("合計値"));
+    m_playerStatistics = new PlayerStatisticsPage(this);
+    m_tabs->insertTab(PlayerStatisticsTab, m_playerStatistics, QStringLiteral("よく見る統計"));
 
     m_noAnalysis = new QLabel(this);
     m_noAnalysis->setAlignment(Qt::AlignCenter);
@@ -147,7 +151,7 @@ QWidget* AnalysisChartsDialog::MakeButtonRow()
 }
 
 void AnalysisChartsDialog::ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex,
-                                        std::vector<int> markedCells)
+                                        std::vector<int> markedCells, const DrawDetailsStore& details)
 {
     m_analysed = analysed;
     m_startIndex = startIndex;
@@ -162,6 +166,7 @@ void AnalysisChartsDialog::ShowAnalysis(const CNumbersDataBase& analysed, std::s
     ShowAppearanceBars(*m_barChart, *bars, m_game);
     DrawGaps();
     DrawSums();
+    m_playerStatistics->ShowStatistics(CountPlayerStatistics(m_analysed, m_startIndex, details));
     m_pages->setCurrentIndex(ChartsPage);
     EnableOutput();
 }
@@ -216,6 +221,8 @@ QWidget& AnalysisChartsDialog::ShownPicture() const
         return *m_gapChart;
     case SumTab:
         return *m_sumChart;
+    case PlayerStatisticsTab:
+        return *m_playerStatistics;
     default:
         return *m_heatMap;
     }

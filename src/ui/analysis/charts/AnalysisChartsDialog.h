@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "database/DrawDetails.h"
 #include "database/NumbersDataBase.h"
 
 class QChartView;
@@ -19,12 +20,14 @@ class QTabWidget;
 namespace kestrun {
 
 class HeatMapPicture;
+class PlayerStatisticsPage;
 class Prompter;
 
 // The analysis as pictures, one tab each: the heat map of the appearance
 // rates with the last number prediction's cells framed, the appearance
 // counts as bars per position, one digit's gaps between appearances with its
-// cycle, and the digit sums of the newest draws. The shown chart can be saved
+// cycle, the digit sums of the newest draws, and the statistics players look
+// for, each rate marked against chance. The shown chart can be saved
 // as a PNG file or printed. The analysis window owns it and hands it each
 // finished analysis; without one it says so.
 class AnalysisChartsDialog final : public QDialog
@@ -36,8 +39,10 @@ public:
     AnalysisChartsDialog(QWidget* owner, Prompter& prompter, Game game = Game::Numbers4);
 
     // Draws the charts from a copy of the analysed history, whose statistics
-    // hold an analysis of the draws from startIndex on.
-    void ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex, std::vector<int> markedCells);
+    // hold an analysis of the draws from startIndex on; the details give the
+    // draws' weekdays.
+    void ShowAnalysis(const CNumbersDataBase& analysed, std::size_t startIndex, std::vector<int> markedCells,
+                      const DrawDetailsStore& details);
     // Without an analysis the window says what to do: import a history
     // where there is none, else analyse it.
     void ShowNoAnalysis(bool historyEmpty);
@@ -52,6 +57,7 @@ public:
     QComboBox& GapPosition() const { return *m_gapPosition; }
     QSpinBox& GapDigit() const { return *m_gapDigit; }
     QSpinBox& SumCount() const { return *m_sumCount; }
+    PlayerStatisticsPage& PlayerStatistics() const { return *m_playerStatistics; }
     QPushButton& SaveButton() const { return *m_saveButton; }
     QPushButton& PrintButton() const { return *m_printButton; }
     // The picture of the chosen tab, as it is saved and printed.
@@ -80,6 +86,7 @@ private:
     QComboBox* m_gapPosition = nullptr;
     QSpinBox* m_gapDigit = nullptr;
     QSpinBox* m_sumCount = nullptr;
+    PlayerStatisticsPage* m_playerStatistics = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_printButton = nullptr;
 };
