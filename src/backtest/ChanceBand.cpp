@@ -137,14 +137,19 @@ std::int64_t RandomPayout(const DrawChance& draw, std::mt19937_64& random)
     return others * draw.prize;
 }
 
-double Quantile(const std::vector<std::int64_t>& sorted, double share)
+// The value at `share` of the payouts as if sorted, the nearest rank; the
+// payouts are reordered.
+double Quantile(std::vector<std::int64_t>& payouts, double share)
 {
-    if (sorted.empty()) {
+    if (payouts.empty()) {
         return 0.0;
     }
     const auto index =
-        static_cast<std::size_t>(std::floor(share * static_cast<double>(sorted.size() - 1) + 0.5));
-    return static_cast<double>(sorted[std::min(index, sorted.size() - 1)]);
+        std::min(static_cast<std::size_t>(std::floor(share * static_cast<double>(payouts.size() - 1) + 0.5)),
+                 payouts.size() - 1);
+    const auto nth = payouts.begin() + static_cast<std::ptrdiff_t>(index);
+    std::ranges::nth_element(payouts, nth);
+    return static_cast<double>(*nth);
 }
 
 // The counts of targets after which the band is taken: evenly spread, the
@@ -160,25 +165,114 @@ std::vector<std::size_t> PathEnds(std::size_t targets)
     return ends;
 }
 
-// The random players' payouts after each path end: row per end, column per
-// player.
-std::vector<std::vector<std::int64_t>> BaselinePayouts(const std::vector<DrawChance>& draws,
-                                                       const std::vector<std::size_t>& ends,
-                                                       std::size_t baselines, std::uint64_t seed)
+// Where the random players' running payouts are read: after the targets
+// before each span and after each of its path ends.
+class Checkpoints
+{
+public:
+    Checkpoints(const std::vector<TargetSpan>& spans, std::size_t targets) : m_index(targets + 1, kNone)
+    {
+        for (const TargetSpan& span : spans) {
+            Mark(span.first);
+            for (const std::size_t end : PathEnds(span.end - span.first)) {
+                Mark(span.first + end);
+            }
+        }
+        for (std::size_t position = 0; position <= targets; ++position) {
+            if (m_index[position] != kNone) {
+                m_index[position] = m_positions.size();
+                m_positions.push_back(position);
+            }
+        }
+    }
+
+    // The checkpoints' positions, rising.
+    const std::vector<std::size_t>& Positions() const { return m_positions; }
+
+    std::size_t IndexOf(std::size_t position) const { return m_index[position]; }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    void Mark(std::size_t position) { m_index[position] = 0; }
+
+    std::vector<std::size_t> m_index;
+    std::vector<std::size_t> m_positions;
+};
+
+// The random players' payouts from the first target to each checkpoint: row
+// per checkpoint, column per player.
+std::vector<std::vector<std::int64_t>> RunningPayouts(const std::vector<DrawChance>& draws,
+                                                      const std::vector<std::size_t>& positions,
+                                                      std::size_t baselines, std::uint64_t seed)
 {
     std::mt19937_64 random(seed);
-    std::vector<std::vector<std::int64_t>> payouts(ends.size(), std::vector<std::int64_t>(baselines, 0));
+    std::vector<std::vector<std::int64_t>> payouts(positions.size(), std::vector<std::int64_t>(baselines, 0));
+    // A checkpoint before any target reads nothing gained.
+    const std::size_t firstRead = !positions.empty() && positions.front() == 0 ? 1 : 0;
     for (std::size_t player = 0; player < baselines; ++player) {
         std::int64_t payout = 0;
-        std::size_t end = 0;
+        std::size_t read = firstRead;
+        // Every draw, read or not: a span's players do not hang on which
+        // other spans are judged.
         for (std::size_t k = 0; k < draws.size(); ++k) {
             payout += RandomPayout(draws[k], random);
-            if (k + 1 == ends[end]) {
-                payouts[end++][player] = payout;
+            if (read < positions.size() && k + 1 == positions[read]) {
+                payouts[read++][player] = payout;
             }
         }
     }
     return payouts;
+}
+
+// The cost, the expected payout, whether the draws can tell and the path's
+// points of the span's targets, without the random players' band.
+ChanceVerdict SpanFigures(const std::vector<ChanceTarget>& targets, const std::vector<WinningPool>& pools,
+                          const TargetSpan& span, std::size_t baselines)
+{
+    ChanceVerdict verdict;
+    const std::vector<std::size_t> ends = PathEnds(span.end - span.first);
+    double expectedRareHits = 0.0;
+    for (std::size_t k = span.first; k < span.end; ++k) {
+        const ChanceTarget& target = targets[k];
+        verdict.cost += static_cast<std::int64_t>(target.lines) * kLinePrice;
+        const auto purchasable = static_cast<double>(PurchasableCount(target.playType, target.game));
+        verdict.expectedPayout += PoolPayoutPerLine(target, purchasable, pools[k].numbers) *
+                                  static_cast<double>(std::min(pools[k].lines, pools[k].numbers));
+        expectedRareHits += static_cast<double>(target.lines) / purchasable;
+        const std::size_t done = k + 1 - span.first;
+        if (baselines > 0 && done == ends[verdict.path.size()]) {
+            verdict.path.push_back({done, target.drawNumber, verdict.cost, verdict.expectedPayout, 0.0, 0.0});
+        }
+    }
+    verdict.decidable = expectedRareHits >= 1.0;
+    return verdict;
+}
+
+// The band along the span's path and the p-value of its payout, from the
+// players' running payouts.
+void SetBand(ChanceVerdict& verdict, const TargetSpan& span, const Checkpoints& checkpoints,
+             const std::vector<std::vector<std::int64_t>>& running)
+{
+    const std::vector<std::int64_t>& before = running[checkpoints.IndexOf(span.first)];
+    std::vector<std::int64_t> gains(before.size());
+    for (ChancePoint& point : verdict.path) {
+        const std::vector<std::int64_t>& after = running[checkpoints.IndexOf(span.first + point.targets)];
+        for (std::size_t player = 0; player < gains.size(); ++player) {
+            gains[player] = after[player] - before[player];
+        }
+        point.low = Quantile(gains, kBandLow);
+        point.high = Quantile(gains, kBandHigh);
+    }
+    if (verdict.path.empty()) {
+        return;
+    }
+    // The gains are those of the last point, reordered.
+    const auto atLeast =
+        std::ranges::count_if(gains, [&span](std::int64_t gain) { return gain >= span.payout; });
+    verdict.pValue = static_cast<double>(1 + atLeast) / static_cast<double>(gains.size() + 1);
+    verdict.bandLow = verdict.path.back().low;
+    verdict.bandHigh = verdict.path.back().high;
 }
 
 } // namespace
@@ -186,54 +280,51 @@ std::vector<std::vector<std::int64_t>> BaselinePayouts(const std::vector<DrawCha
 ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                  std::size_t baselines, std::uint64_t seed)
 {
-    std::vector<WinningPool> pools;
-    pools.reserve(targets.size());
-    for (const ChanceTarget& target : targets) {
-        pools.push_back({PurchasableCount(target.playType, target.game), target.lines});
-    }
-    return JudgeAgainstPools(targets, pools, payout, baselines, seed);
+    return JudgeSpansAgainstChance(targets, {{0, targets.size(), payout}}, baselines, seed).front();
 }
 
 ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
                                 const std::vector<WinningPool>& pools, std::int64_t payout,
                                 std::size_t baselines, std::uint64_t seed)
 {
-    ChanceVerdict verdict;
-    DrawChances draws;
-    const std::vector<std::size_t> ends = PathEnds(targets.size());
-    double expectedRareHits = 0.0;
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        const ChanceTarget& target = targets[k];
-        draws.Add(target, pools[k]);
-        verdict.cost += static_cast<std::int64_t>(target.lines) * kLinePrice;
-        const auto purchasable = static_cast<double>(PurchasableCount(target.playType, target.game));
-        verdict.expectedPayout += PoolPayoutPerLine(target, purchasable, pools[k].numbers) *
-                                  static_cast<double>(std::min(pools[k].lines, pools[k].numbers));
-        expectedRareHits += static_cast<double>(target.lines) / purchasable;
-        if (baselines > 0 && k + 1 == ends[verdict.path.size()]) {
-            verdict.path.push_back(
-                {k + 1, target.drawNumber, verdict.cost, verdict.expectedPayout, 0.0, 0.0});
-        }
+    return JudgeSpansAgainstPools(targets, pools, {{0, targets.size(), payout}}, baselines, seed).front();
+}
+
+std::vector<ChanceVerdict> JudgeSpansAgainstChance(const std::vector<ChanceTarget>& targets,
+                                                   const std::vector<TargetSpan>& spans,
+                                                   std::size_t baselines, std::uint64_t seed)
+{
+    std::vector<WinningPool> pools;
+    pools.reserve(targets.size());
+    for (const ChanceTarget& target : targets) {
+        pools.push_back({PurchasableCount(target.playType, target.game), target.lines});
     }
-    verdict.decidable = expectedRareHits >= 1.0;
+    return JudgeSpansAgainstPools(targets, pools, spans, baselines, seed);
+}
+
+std::vector<ChanceVerdict> JudgeSpansAgainstPools(const std::vector<ChanceTarget>& targets,
+                                                  const std::vector<WinningPool>& pools,
+                                                  const std::vector<TargetSpan>& spans, std::size_t baselines,
+                                                  std::uint64_t seed)
+{
+    std::vector<ChanceVerdict> verdicts;
+    for (const TargetSpan& span : spans) {
+        verdicts.push_back(SpanFigures(targets, pools, span, baselines));
+    }
     if (baselines == 0) {
-        return verdict;
+        return verdicts;
     }
-    std::vector<std::vector<std::int64_t>> payouts = BaselinePayouts(draws.Draws(), ends, baselines, seed);
-    for (std::size_t end = 0; end < ends.size(); ++end) {
-        std::ranges::sort(payouts[end]);
-        verdict.path[end].low = Quantile(payouts[end], kBandLow);
-        verdict.path[end].high = Quantile(payouts[end], kBandHigh);
+    DrawChances draws;
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        draws.Add(targets[k], pools[k]);
     }
-    if (!verdict.path.empty()) {
-        const std::vector<std::int64_t>& final = payouts.back();
-        const auto below = std::ranges::lower_bound(final, payout) - final.begin();
-        const auto atLeast = static_cast<std::size_t>(std::ssize(final) - below);
-        verdict.pValue = static_cast<double>(1 + atLeast) / static_cast<double>(baselines + 1);
-        verdict.bandLow = verdict.path.back().low;
-        verdict.bandHigh = verdict.path.back().high;
+    const Checkpoints checkpoints(spans, targets.size());
+    const std::vector<std::vector<std::int64_t>> running =
+        RunningPayouts(draws.Draws(), checkpoints.Positions(), baselines, seed);
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        SetBand(verdicts[k], spans[k], checkpoints, running);
     }
-    return verdict;
+    return verdicts;
 }
 
 std::string PercentText(double payout, std::int64_t cost)

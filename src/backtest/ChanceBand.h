@@ -92,6 +92,30 @@ ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
                                 const std::vector<WinningPool>& pools, std::int64_t payout,
                                 std::size_t baselines, std::uint64_t seed);
 
+// A stretch of the targets judged on its own: those from `first` up to, not
+// including, `end`, and what the way of playing was paid there.
+struct TargetSpan {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::int64_t payout = 0;
+};
+
+// JudgeAgainstPools over each span, from one pass of the random players over
+// all the targets: a player's payout in a span is what it gained at the
+// span's draws. Each player draws its own random numbers at every draw, so
+// spans that do not overlap read none of the same numbers and their
+// p-values are independent. The span of all the targets gives
+// JudgeAgainstPools' verdict.
+std::vector<ChanceVerdict> JudgeSpansAgainstPools(const std::vector<ChanceTarget>& targets,
+                                                  const std::vector<WinningPool>& pools,
+                                                  const std::vector<TargetSpan>& spans, std::size_t baselines,
+                                                  std::uint64_t seed);
+
+// JudgeSpansAgainstPools with the uniform players of JudgeAgainstChance.
+std::vector<ChanceVerdict> JudgeSpansAgainstChance(const std::vector<ChanceTarget>& targets,
+                                                   const std::vector<TargetSpan>& spans,
+                                                   std::size_t baselines, std::uint64_t seed);
+
 // A payout as a return rate on `cost`, "44.0%", or "-" when nothing was bought;
 // ASCII, a piece of the texts below.
 std::string PercentText(double payout, std::int64_t cost);

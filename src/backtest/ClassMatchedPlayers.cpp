@@ -1,6 +1,8 @@
 #include "backtest/ClassMatchedPlayers.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "backtest/RandomLines.h"
 #include "core/DigitTally.h"
@@ -50,7 +52,7 @@ WinningPool ClassMatchedPool(const ChanceTarget& target)
 // What buying each class's lines instead of uniform ones adds to the expected
 // payout: at a draw only the winning number's class pays, so the class gains
 // there by its lines beyond the uniform share.
-std::optional<NumberClass> GainingClass(const std::vector<ChanceTarget>& targets)
+std::optional<NumberClass> GainingClass(std::span<const ChanceTarget> targets)
 {
     PerClass<double> gains{};
     for (const ChanceTarget& target : targets) {
@@ -111,19 +113,33 @@ PerClass<std::size_t> LinesPerClass(const PatternList& lines, LineKind kind)
 ClassMixVerdict JudgeAgainstClassMatched(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                          std::size_t baselines, std::uint64_t seed)
 {
+    return JudgeSpansAgainstClassMatched(targets, {{0, targets.size(), payout}}, baselines, seed).front();
+}
+
+std::vector<ClassMixVerdict> JudgeSpansAgainstClassMatched(const std::vector<ChanceTarget>& targets,
+                                                           const std::vector<TargetSpan>& spans,
+                                                           std::size_t baselines, std::uint64_t seed)
+{
     std::vector<WinningPool> pools;
     pools.reserve(targets.size());
     for (const ChanceTarget& target : targets) {
         pools.push_back(ClassMatchedPool(target));
     }
-    ClassMixVerdict classMix;
-    classMix.verdict = JudgeAgainstPools(targets, pools, payout, baselines, seed);
-    classMix.playType = targets.empty() ? PlayType::Straight : targets.front().playType;
-    classMix.hasClasses = HasNumberClasses(classMix.playType);
-    if (classMix.hasClasses && !targets.empty()) {
-        classMix.gainingClass = GainingClass(targets);
+    std::vector<ChanceVerdict> verdicts = JudgeSpansAgainstPools(targets, pools, spans, baselines, seed);
+    std::vector<ClassMixVerdict> classMixes(spans.size());
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        ClassMixVerdict& classMix = classMixes[k];
+        const std::span<const ChanceTarget> spanned(
+            targets.begin() + static_cast<std::ptrdiff_t>(spans[k].first),
+            targets.begin() + static_cast<std::ptrdiff_t>(spans[k].end));
+        classMix.verdict = std::move(verdicts[k]);
+        classMix.playType = spanned.empty() ? PlayType::Straight : spanned.front().playType;
+        classMix.hasClasses = HasNumberClasses(classMix.playType);
+        if (classMix.hasClasses && !spanned.empty()) {
+            classMix.gainingClass = GainingClass(spanned);
+        }
     }
-    return classMix;
+    return classMixes;
 }
 
 } // namespace kestrun

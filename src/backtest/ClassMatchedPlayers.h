@@ -47,4 +47,11 @@ struct ClassMixVerdict {
 ClassMixVerdict JudgeAgainstClassMatched(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                          std::size_t baselines, std::uint64_t seed);
 
+// JudgeAgainstClassMatched over each span, from one pass of the players as
+// JudgeSpansAgainstPools makes it; the gaining class is that of the span's
+// targets.
+std::vector<ClassMixVerdict> JudgeSpansAgainstClassMatched(const std::vector<ChanceTarget>& targets,
+                                                           const std::vector<TargetSpan>& spans,
+                                                           std::size_t baselines, std::uint64_t seed);
+
 } // namespace kestrun

@@ -13,10 +13,6 @@ namespace kestrun {
 
 namespace {
 
-// The confirming part's random players draw from a generator of their own:
-// a way's p-values in the two parts then share no random numbers.
-constexpr std::uint64_t kConfirmingSeedOffset = 0x2545F4914F6CDD1DULL;
-
 std::expected<void, BackTestError> CheckMethods(const std::vector<ComparedMethod>& methods, Game game)
 {
     for (const ComparedMethod& compared : methods) {
@@ -72,31 +68,70 @@ std::size_t PartOf(const std::vector<PartRange>& parts, const std::string& drawN
                : PartIndex(ComparisonPart::Confirming);
 }
 
-// Each part's figures from the draws of the way's run that lie in it.
-std::vector<PartStanding> JudgedParts(const BackTestResult& result, const std::vector<PartRange>& parts,
-                                      std::size_t baselines, std::uint64_t seed)
+// Each part's cost and payout from the draws of the way's run that lie in
+// it; none without parts.
+std::vector<PartStanding> PartTotals(const BackTestResult& result, const std::vector<PartRange>& parts)
 {
     std::vector<PartStanding> standings(parts.size());
-    std::vector<std::vector<ChanceTarget>> targets(parts.size());
+    if (parts.empty()) {
+        return standings;
+    }
     for (const DrawOutcome& outcome : result.method) {
         PartStanding& standing = standings[PartOf(parts, outcome.drawNumber)];
         standing.cost += outcome.cost;
         standing.payout += outcome.payout;
     }
-    for (const ChanceTarget& target : result.chanceTargets) {
-        targets[PartOf(parts, target.drawNumber)].push_back(target);
-    }
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        const std::uint64_t partSeed =
-            part == PartIndex(ComparisonPart::Confirming) ? seed + kConfirmingSeedOffset : seed;
-        standings[part].verdict =
-            JudgeAgainstChance(targets[part], standings[part].payout, baselines, partSeed);
-        if (!targets[part].empty()) {
-            standings[part].classMix =
-                JudgeAgainstClassMatched(targets[part], standings[part].payout, baselines, partSeed);
-        }
-    }
     return standings;
+}
+
+// The spans the random players judge: all the way's targets, then, with
+// parts, each part's.
+std::vector<TargetSpan> JudgedSpans(const BackTestResult& result, std::int64_t payout,
+                                    const std::vector<PartRange>& parts,
+                                    const std::vector<PartStanding>& standings)
+{
+    const std::vector<ChanceTarget>& targets = result.chanceTargets;
+    std::vector<TargetSpan> spans{{0, targets.size(), payout}};
+    if (!parts.empty()) {
+        const auto choosing = static_cast<std::size_t>(
+            std::ranges::partition_point(targets,
+                                         [&parts](const ChanceTarget& target) {
+                                             return PartOf(parts, target.drawNumber) ==
+                                                    PartIndex(ComparisonPart::Choosing);
+                                         }) -
+            targets.begin());
+        spans.push_back({0, choosing, standings[PartIndex(ComparisonPart::Choosing)].payout});
+        spans.push_back({choosing, targets.size(), standings[PartIndex(ComparisonPart::Confirming)].payout});
+    }
+    return spans;
+}
+
+// The way's standing: its whole run, then each part, against both kinds of
+// random players. Every way meets the same random players where it bought as
+// many lines, so the differences between ways are not the baselines' noise;
+// one pass of them judges the whole and the parts, a part reading what a
+// player gained at its own draws, so the two parts' p-values share no random
+// numbers.
+MethodStanding Judged(Utf8Text name, BackTestResult result, const std::vector<PartRange>& parts,
+                      std::size_t baselines, std::uint64_t seed)
+{
+    const std::int64_t payout = TotalsOf(result.method).payout;
+    std::vector<PartStanding> standings = PartTotals(result, parts);
+    const std::vector<TargetSpan> spans = JudgedSpans(result, payout, parts, standings);
+    std::vector<ChanceVerdict> verdicts =
+        JudgeSpansAgainstChance(result.chanceTargets, spans, baselines, seed);
+    std::vector<ClassMixVerdict> classMixes =
+        JudgeSpansAgainstClassMatched(result.chanceTargets, spans, baselines, seed);
+    for (std::size_t part = 0; part < standings.size(); ++part) {
+        standings[part].verdict = std::move(verdicts[part + 1]);
+        standings[part].classMix = std::move(classMixes[part + 1]);
+    }
+    return MethodStanding{std::move(name),
+                          std::move(result),
+                          std::move(verdicts.front()),
+                          1.0,
+                          std::move(classMixes.front()),
+                          std::move(standings)};
 }
 
 template <typename Standing> void AdjustForTheNumberCompared(std::vector<Standing*> standings)
@@ -219,18 +254,7 @@ RunComparison(const CNumbersDataBase& database, const DrawDetailsStore& details,
             outcomes[k] = std::unexpected(std::move(result.error()));
             return;
         }
-        // Every way meets the same random players where it bought as many
-        // lines: the differences between ways are not the baselines' noise.
-        const std::int64_t payout = TotalsOf(result->method).payout;
-        ChanceVerdict verdict = JudgeAgainstChance(result->chanceTargets, payout, baselines, request.seed);
-        ClassMixVerdict classMix =
-            JudgeAgainstClassMatched(result->chanceTargets, payout, baselines, request.seed);
-        std::vector<PartStanding> parts;
-        if (split) {
-            parts = JudgedParts(*result, comparison.parts, baselines, request.seed);
-        }
-        outcomes[k] = MethodStanding{methods[k].name,     std::move(*result), std::move(verdict), 1.0,
-                                     std::move(classMix), std::move(parts)};
+        outcomes[k] = Judged(methods[k].name, std::move(*result), comparison.parts, baselines, request.seed);
     });
     comparison.stopped = started < methods.size();
     for (std::size_t k = 0; k < started; ++k) {
