@@ -20,6 +20,7 @@ constexpr double kBandHigh = 0.975;
 // player holds, and what they pay.
 struct DrawChance {
     const std::vector<double>* heldLaw = nullptr; // chance of holding at most 0, 1, … winners
+    double noneHeld = 1.0;                        // heldLaw's first entry, read at every draw
     std::size_t winners = 0;
     std::int64_t prize = 0; // each winning number's; for set, each non-straight order's
     std::int64_t straightOrderPrize = 0;
@@ -86,6 +87,7 @@ public:
             law->second = HeldCountLaw(pool.numbers, draw.winners, lines);
         }
         draw.heldLaw = &law->second;
+        draw.noneHeld = law->second.front();
         return m_draws.emplace_back(draw);
     }
 
@@ -124,6 +126,10 @@ std::int64_t RandomPayout(const DrawChance& draw, std::mt19937_64& random)
         return 0;
     }
     const double value = UnitValue(random);
+    // Most players hold no winner: the law's search is for the others.
+    if (value < draw.noneHeld) {
+        return 0;
+    }
     const std::vector<double>& law = *draw.heldLaw;
     const auto held = static_cast<std::size_t>(std::ranges::upper_bound(law, value) - law.begin());
     if (held == 0) {

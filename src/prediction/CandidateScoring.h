@@ -33,21 +33,40 @@ public:
     CandidateScorer(const CellScores& scores, DigitOrder order, std::string_view previousWinningNumber,
                     DigitSpan span = {});
 
+    // What one digit adds at a position: to the sum of the digits' scores,
+    // and to the count of its pairs equal to the previous winning number's.
+    struct DigitShare {
+        int score = 0;
+        int equalPairs = 0;
+
+        DigitShare operator+(DigitShare other) const
+        {
+            return {score + other.score, equalPairs + other.equalPairs};
+        }
+    };
+
     // Digits read from a damaged plan may be out of range; they score nothing.
+    DigitShare ShareOf(std::size_t position, int digit) const
+    {
+        if (digit < 0 || digit >= kDigitCount) {
+            return {};
+        }
+        const auto index = static_cast<std::size_t>(digit);
+        return {m_digitScores[position][index], m_previousPairs[position][index]};
+    }
+
+    // The score of a candidate whose digits' shares sum to `shares`.
+    static int ScoreOf(DigitShare shares) { return shares.score + (shares.equalPairs == 1 ? 8 : 0); }
+
     // Inline: called for every candidate of every prediction, so it walks all
     // four positions, which the tables give nothing outside the span.
     int Score(const NumberPattern& candidate) const
     {
-        int score = 0;
-        int equalPairs = 0;
+        DigitShare shares;
         for (std::size_t position = 0; position < candidate.digits.size(); ++position) {
-            const int digit = candidate.digits[position];
-            if (digit >= 0 && digit < kDigitCount) {
-                score += m_digitScores[position][static_cast<std::size_t>(digit)];
-                equalPairs += m_previousPairs[position][static_cast<std::size_t>(digit)];
-            }
+            shares = shares + ShareOf(position, candidate.digits[position]);
         }
-        return score + (equalPairs == 1 ? 8 : 0);
+        return ScoreOf(shares);
     }
 
 private:

@@ -30,19 +30,27 @@ DigitLists DigitsInRankingOrder(const CellRanking& ranking, DigitSpan span)
     return digits;
 }
 
-// Calls visit for every candidate, the last position varying fastest; the
-// running flag is tested before each digit of the first. False when stopped.
+// Calls visit(candidate, score) for every candidate, the last position
+// varying fastest; the running flag is tested before each digit of the
+// first. The digits' shares of the score are summed a position at a time,
+// so the innermost loop adds one. False when stopped.
 template <typename Visit>
-bool ForEachCandidate(const DigitLists& digits, const RunningFlag& running, Visit&& visit)
+bool ForEachCandidate(const DigitLists& digits, const CandidateScorer& scorer, const RunningFlag& running,
+                      Visit&& visit)
 {
+    using Share = CandidateScorer::DigitShare;
     for (const int thousands : digits[0]) {
         if (running == 0) {
             return false;
         }
+        const Share first = scorer.ShareOf(0, thousands);
         for (const int hundreds : digits[1]) {
+            const Share second = first + scorer.ShareOf(1, hundreds);
             for (const int tens : digits[2]) {
+                const Share third = second + scorer.ShareOf(2, tens);
                 for (const int ones : digits[3]) {
-                    visit(NumberPattern{{thousands, hundreds, tens, ones}});
+                    visit(NumberPattern{{thousands, hundreds, tens, ones}},
+                          CandidateScorer::ScoreOf(third + scorer.ShareOf(3, ones)));
                 }
             }
         }
@@ -91,11 +99,11 @@ struct CandidateMarks {
     }
 };
 
-CandidateMarks MarkCandidates(const DigitLists& digits, DigitSpan span)
+CandidateMarks MarkCandidates(const DigitLists& digits, const CandidateScorer& scorer, DigitSpan span)
 {
     CandidateMarks marks{span};
     const RunningFlag running{1};
-    ForEachCandidate(digits, running, [&marks](const NumberPattern& candidate) {
+    ForEachCandidate(digits, scorer, running, [&marks](const NumberPattern& candidate, int) {
         marks.Mark(PatternValue(candidate)) = 1;
         ++marks.count;
     });
@@ -151,24 +159,24 @@ PatternList PredictPatterns(const CNumbersDataBase& database, const PatternPredi
     progress(50);
     const DigitSpan span = LineDigits(database.m_game, input.playType);
     const DigitLists digits = DigitsInRankingOrder(ranking, span);
-    CandidateMarks marks = MarkCandidates(digits, span);
+    const CandidateScorer scorer(scores,
+                                 input.playType == PlayType::Box ? DigitOrder::Any : DigitOrder::Positional,
+                                 input.start.previousWinningNumber, span);
+    CandidateMarks marks = MarkCandidates(digits, scorer, span);
     progress(70);
     if (!ThinByPastWinningNumbers(marks, database, running)) {
         return {};
     }
     UnmarkAllEqualForBoxAndSet(marks, input.playType);
-    const CandidateScorer scorer(scores,
-                                 input.playType == PlayType::Box ? DigitOrder::Any : DigitOrder::Positional,
-                                 input.start.previousWinningNumber, span);
     BestCandidates best(static_cast<std::size_t>(input.patternCount));
-    const bool finished = ForEachCandidate(digits, running, [&](const NumberPattern& candidate) {
-        // Scored whether in play or not: one test of both that rarely
-        // passes costs less than a test of the marks that often fails.
-        const int score = scorer.Score(candidate);
-        if (marks.InPlay(candidate) & best.Wants(score)) {
-            best.Offer(candidate, score);
-        }
-    });
+    const bool finished =
+        ForEachCandidate(digits, scorer, running, [&](const NumberPattern& candidate, int score) {
+            // Scored whether in play or not: one test of both that rarely
+            // passes costs less than a test of the marks that often fails.
+            if (marks.InPlay(candidate) & best.Wants(score)) {
+                best.Offer(candidate, score);
+            }
+        });
     if (!finished) {
         return {};
     }

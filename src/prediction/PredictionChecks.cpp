@@ -50,7 +50,14 @@ bool ExclusionCountsValid(const PredictionOptions& options)
 // The winning number of the draw before the target, if it is stored.
 std::optional<std::string> StoredPreviousWinning(const CNumbersDataBase& database, std::int64_t target)
 {
-    const auto index = database.FindDraw(std::to_string(target - 1));
+    const std::string previous = std::to_string(target - 1);
+    // Usually the newest stored draw: a back-test asks at each of thousands
+    // of draws, and a search from the oldest would grow with each.
+    const std::size_t stored = std::min(database.m_drawNumbers.size(), database.m_winningNumbers.size());
+    if (stored > 0 && database.m_drawNumbers[stored - 1] == previous) {
+        return database.m_winningNumbers[stored - 1];
+    }
+    const auto index = database.FindDraw(previous);
     if (index && *index < database.m_winningNumbers.size()) {
         return database.m_winningNumbers[*index];
     }
