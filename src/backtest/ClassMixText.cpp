@@ -22,12 +22,12 @@ bool BeyondChance(const ChanceVerdict& verdict)
     return verdict.pValue < kSignificance;
 }
 
+} // namespace
+
 bool ExplainedByClasses(const ClassMixVerdict& classMix)
 {
     return classMix.gainingClass && !BeyondChance(classMix.verdict);
 }
-
-} // namespace
 
 Utf8Text BeyondUniformText(const ClassMixVerdict& classMix)
 {

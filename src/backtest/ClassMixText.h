@@ -6,6 +6,11 @@
 
 namespace kestrun {
 
+// Whether the class-matched players explain the way's gain over uniform
+// random lines: a class gained it, and against them the way's difference is
+// chance.
+bool ExplainedByClasses(const ClassMixVerdict& classMix);
+
 // What is left of a way that beat uniform random lines once it meets the
 // class-matched players: better than them too; or the class mix explains it,
 // "ボックスでダブルを多く買う分だけ有利でした。予想そのものの効果は偶然の範囲です（p = 0.31）。"

@@ -314,7 +314,15 @@ std::string ConfirmationText(const MethodStanding& chosen)
         return text + "確かめる範囲は回数が少なすぎて、偶然の差かどうか判断できません。";
     }
     if (confirming.pValue < kSignificance) {
-        return text + "確かめる範囲でもランダムな買い方より良い結果です" + p;
+        // Beating uniform lines there may be no more than the mix of classes
+        // bought there.
+        const ClassMixVerdict& classMix = PartOf(chosen, ComparisonPart::Confirming).classMix;
+        const std::string beyond = HasBaselines(classMix.verdict) ? BeyondUniformText(classMix).bytes : "";
+        const std::string better = "確かめる範囲でもランダムな買い方より良い結果です";
+        if (!beyond.empty() && ExplainedByClasses(classMix)) {
+            return text + better + "が（p = " + PValueText(confirming.pValue) + "）、" + beyond;
+        }
+        return text + better + p + beyond;
     }
     return text + "確かめる範囲ではランダムな買い方との差は偶然の範囲です" + p;
 }

@@ -7,6 +7,7 @@
 
 #include "BackTestFixtures.h"
 #include "backtest/BackTestReport.h"
+#include "backtest/ClassMixText.h"
 #include "backtest/ComparisonReport.h"
 #include "backtest/MethodComparison.h"
 #include "core/text/Sjis.h"
@@ -246,7 +247,8 @@ TEST(MethodComparison, TheBestOfTheChoosingPartIsConfirmedOnTheLaterDraws)
     EXPECT_EQ(BestMethodText(*comparison).bytes,
               "選ぶ範囲でいちばん良いのは「zeros」です（補正p値 = " + PValueText(choosing.adjustedPValue) +
                   "）。確かめる範囲でもランダムな買い方より良い結果です（p = " +
-                  PValueText(confirming.verdict.pValue) + "）。");
+                  PValueText(confirming.verdict.pValue) + "）。" +
+                  BeyondUniformText(confirming.classMix).bytes);
 }
 
 struct SplitCase {
@@ -395,6 +397,76 @@ TEST(ComparisonReport, OneSentenceNamesTheBestWayOnceAdjusted)
         const std::string text = ComparisonText(comparison).bytes;
         EXPECT_TRUE(
             text.ends_with("読みます。\n" + std::string(test.sentence) + (*test.sentence ? "\n" : "")))
+            << test.what;
+    }
+}
+
+// A confirmed way: chosen with adjusted p-value 0.01, then the confirming
+// part's p-value against uniform lines and against its mix of classes.
+ComparisonResult ConfirmedComparison(double confirmingP, const ClassMixVerdict& classMix,
+                                     bool decidable = true)
+{
+    MethodStanding standing = Judged("patterns", 0.005, 0.01);
+    standing.parts.resize(kComparisonParts);
+    PartStanding& choosing = standing.parts[PartIndex(ComparisonPart::Choosing)];
+    choosing.verdict = standing.verdict;
+    choosing.adjustedPValue = 0.01;
+    PartStanding& confirming = standing.parts[PartIndex(ComparisonPart::Confirming)];
+    confirming.verdict = Judged("", confirmingP, confirmingP, decidable).verdict;
+    confirming.classMix = classMix;
+    ComparisonResult comparison;
+    comparison.methods = {standing};
+    comparison.parts = {{100, 3600}, {3601, 7105}};
+    return comparison;
+}
+
+ClassMixVerdict ClassMix(double pValue, std::optional<NumberClass> gaining, PlayType playType = PlayType::Box)
+{
+    ClassMixVerdict classMix;
+    classMix.verdict = Judged("", pValue, pValue).verdict;
+    classMix.playType = playType;
+    classMix.hasClasses = HasNumberClasses(playType);
+    classMix.gainingClass = gaining;
+    return classMix;
+}
+
+struct ConfirmedCase {
+    const char* what;
+    double confirmingP;
+    ClassMixVerdict classMix;
+    bool decidable;
+    const char* after; // what follows the choosing part's sentence
+};
+
+// The chosen way's sentence says how it did on the later draws against
+// uniform lines, then, if it beat them, whether its mix of classes explains
+// it there.
+TEST(ComparisonReport, TheConfirmedSentenceTellsTheClassMixFromPrediction)
+{
+    const std::vector<ConfirmedCase> cases{
+        {"explained by its classes", 0.03, ClassMix(0.13, NumberClass::Triple), true,
+         "確かめる範囲でもランダムな買い方より良い結果ですが（p = 0.03）、ボックスでトリプルを多く買う分だけ"
+         "有利でした。予想そのものの効果は偶然の範囲です（p = 0.13）。"},
+        {"better than class-matched lines too", 0.03, ClassMix(0.01, NumberClass::Triple), true,
+         "確かめる範囲でもランダムな買い方より良い結果です（p = "
+         "0.03）。同じ種類の数字を買うランダムな買い方と"
+         "比べても良い結果です（p = 0.01）。"},
+        {"no class gained", 0.03, ClassMix(0.2, std::nullopt), true,
+         "確かめる範囲でもランダムな買い方より良い結果です（p = "
+         "0.03）。同じ種類の数字を買うランダムな買い方と"
+         "比べると、予想そのものの効果は偶然の範囲です（p = 0.20）。"},
+        {"ミニ has no classes", 0.03, ClassMix(0.03, std::nullopt, PlayType::Mini), true,
+         "確かめる範囲でもランダムな買い方より良い結果です（p = 0.03）。"},
+        {"chance on the later draws", 0.3, ClassMix(0.02, NumberClass::Triple), true,
+         "確かめる範囲ではランダムな買い方との差は偶然の範囲です（p = 0.30）。"},
+        {"too few later draws", 0.03, ClassMix(0.13, NumberClass::Triple), false,
+         "確かめる範囲は回数が少なすぎて、偶然の差かどうか判断できません。"},
+    };
+    for (const ConfirmedCase& test : cases) {
+        const ComparisonResult comparison =
+            ConfirmedComparison(test.confirmingP, test.classMix, test.decidable);
+        EXPECT_EQ(BestMethodText(comparison).bytes,
+                  "選ぶ範囲でいちばん良いのは「patterns」です（補正p値 = 0.01）。" + std::string(test.after))
             << test.what;
     }
 }
