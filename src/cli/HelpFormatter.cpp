@@ -139,6 +139,7 @@ public:
         label("Options", "オプション");
         label("REQUIRED", "必須");
         label("Excludes", "併用不可");
+        label("Needs", "必要");
         column_width(kNameColumnWidth);
     }
 

@@ -35,6 +35,7 @@ std::span<const Translation> Translations()
          "$1: $2 は $3〜$4 の範囲にありません。"},
         {std::regex(R"((.+): (.+) not in \{(.+)\})"), "$1: $2 は使えません（$3 のどれか）。"},
         {std::regex("(.+) excludes (.+)"), "$1 と $2 は一緒に指定できません。"},
+        {std::regex("(.+) requires (.+)"), "$1 には $2 が必要です。"},
     };
     return translations;
 }

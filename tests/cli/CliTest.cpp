@@ -711,6 +711,27 @@ Session Numbers3LedgerSession()
 constexpr std::string_view kHolmNote =
     "補正p値: 比較した方法の数で補正したp値（Holm）。いちばん良い方法を選ぶときはこちらを読みます。\n";
 
+// The CSV of compare.txt's two ways with --baselines 0 and --confirm: each
+// way's whole figures, then per part its first and last draw, cost, payout,
+// return and expected rate, the p-values empty.
+std::string ConfirmedCsv(const std::array<std::string, 2>& boxParts,
+                         const std::array<std::string, 2>& straightParts)
+{
+    return "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_p_"
+           "value,"
+           "class_matched_p_value,choice_first_draw,choice_last_draw,choice_cost,choice_payout,choice_return_"
+           "rate,"
+           "choice_expected_rate,choice_band_low_rate,choice_band_high_rate,choice_p_value,choice_adjusted_p_"
+           "value,choice_class_matched_p_value,confirm_first_draw,confirm_last_draw,confirm_cost,confirm_"
+           "payout,"
+           "confirm_return_rate,confirm_expected_rate,confirm_band_low_rate,confirm_band_high_rate,confirm_p_"
+           "value,confirm_class_matched_p_value\n"
+           "現在の買い目 1口 ボックス,800,107500,13437.5,32.3,,,,,," +
+           boxParts[0] + ",,,,,," + boxParts[1] + ",,,,\n" +
+           "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,,,,,," + straightParts[0] + ",,,,,," +
+           straightParts[1] + ",,,,\n";
+}
+
 // Draw 4 paid nothing in any category; draw 5 has no prizes stored, so the
 // stand-in pays. The one line 1234 as box wins every draw from 2 on.
 Session BackTestSession()
@@ -833,6 +854,46 @@ Session BackTestSession()
                    "adjusted_p_value,class_matched_p_value\n"
                    "現在の買い目 1口 ボックス,800,107500,13437.5,32.3,,,,,\n"
                    "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,,,,,\n"),
+            // Chosen on draws 2 and 3 (the first half), confirmed on 4 and 5:
+            // the box line wins 37,500 + 40,000 yen there, then 30,000 yen
+            // (the stand-in) at draw 5; the straight line only draw 2's.
+            Writes(
+                Runs(WithArguments(
+                         compare, {"compare.txt", "--baselines", "0", "--confirm", "--csv", "confirmed.csv"}),
+                     "選ぶ範囲: 第2回〜第3回\n"
+                     "方法                         購入金額   当選金額     回収率  期待回収率  偶然の範囲  "
+                     "p値  "
+                     "補正p値  p値（同じ種類の数字）\n"
+                     "現在の買い目 1口 ボックス       400円   77,500円   19375.0%       46.5%           -    "
+                     "-  "
+                     "      -                      -\n"
+                     "現在の買い目 1口 ストレート     400円  900,000円  225000.0%       47.5%           -    "
+                     "-  "
+                     "      -                      -\n"
+                     "期待値（ランダム）                                    47.0%\n"
+                     "確かめる範囲: 第4回〜第5回\n"
+                     "方法                         購入金額  当選金額   回収率  期待回収率  偶然の範囲  p値  "
+                     "p値（同じ種類の数字）\n"
+                     "現在の買い目 1口 ボックス       400円  30,000円  7500.0%       18.0%           -    -  "
+                     "                    -\n"
+                     "現在の買い目 1口 ストレート     400円       0円     0.0%        0.0%           -    -  "
+                     "                    -\n"
+                     "期待値（ランダム）                                  9.0%\n" +
+                         std::string(kHolmNote) +
+                         "確かめる範囲のp値: 選ぶ範囲で選んだ1つの方法だけを確かめるので、補正しません。\n"),
+                "confirmed.csv",
+                ConfirmedCsv({"2,3,400,77500,19375.0,46.5", "4,5,400,30000,7500.0,18.0"},
+                             {"2,3,400,900000,225000.0,47.5", "4,5,400,0,0.0,0.0"})),
+            // --confirm 4: the choosing part ends at draw 4.
+            Writes(RunsPrinting(WithArguments(compare, {"compare.txt", "--baselines", "0", "--confirm", "4",
+                                                        "--csv", "confirmed4.csv"}),
+                                "選ぶ範囲: 第2回〜第4回\n"),
+                   "confirmed4.csv",
+                   ConfirmedCsv({"2,4,600,77500,12916.7,31.0", "5,5,200,30000,15000.0,36.0"},
+                                {"2,4,600,900000,150000.0,31.7", "5,5,200,0,0.0,0.0"})),
+            Refuses(WithArguments(compare, {"compare.txt", "--confirm", "5"}),
+                    "選ぶ範囲と確かめる範囲の両方に検証する開催回が必要です。分ける回を変えてください。"),
+            Misuses(WithArguments(planBox, {"--confirm"}), "--confirm には --compare が必要です。"),
             Misuses({"backtest", "--db", "n4.dat", "--first", "2", "--last", "5"},
                     "--method か --compare を指定してください。"),
             Misuses(WithArguments(compare, {"compare.txt", "--method", "random"}),
