@@ -234,6 +234,12 @@ StatisticsMarks ChanceMarksOf(const CNumbersDataBase& db)
     return marks;
 }
 
+Utf8Text MarkNote(const RateMark& mark)
+{
+    return {(mark.outside ? "偶然の範囲外、" : "") + Format("期待値 %.2f%%、補正p = ", mark.expected) +
+            PValueText(mark.adjustedPValue)};
+}
+
 SjisText MarkText(const StatisticsMarks& marks, StatisticsColumn column, int position,
                   const StatisticsRow& row)
 {

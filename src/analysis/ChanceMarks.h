@@ -57,6 +57,10 @@ StatisticsMarks ChanceMarksOf(const CNumbersDataBase& db);
 // "出現率の判定" and so on: the title of the column of a rate's marks.
 Utf8Text MarkTitle(StatisticsColumn rateColumn);
 
+// What a list tells of a rate besides its value, UTF-8: "期待値 10.00%、補正p = 1.00",
+// after "偶然の範囲外、" for a cell outside chance.
+Utf8Text MarkNote(const RateMark& mark);
+
 // "範囲外" for a cell outside chance, otherwise empty; the row's digit
 // finds the cell, so a sorted list keeps its marks.
 SjisText MarkText(const StatisticsMarks& marks, StatisticsColumn column, int position,

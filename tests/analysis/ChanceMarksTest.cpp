@@ -102,6 +102,8 @@ TEST(ChanceMarksTest, MarksFollowTheExactBinomialAndHolmOverTheTable)
     EXPECT_DOUBLE_EQ(never.adjustedPValue, 1.0);
     EXPECT_FALSE(marks.Find(kAppearanceRateColumn, 2, 4)->outside);
     EXPECT_EQ(marks.Find(kCycleColumn, 0, 7), nullptr);
+    EXPECT_EQ(MarkNote(appearance).bytes, "偶然の範囲外、期待値 10.00%、補正p = 0.000");
+    EXPECT_EQ(MarkNote(never).bytes, "期待値 10.00%、補正p = 1.00");
 }
 
 TEST(ChanceMarksTest, MarkTextFindsTheCellByTheRowsDigit)

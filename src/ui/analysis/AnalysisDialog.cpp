@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "analysis/ChanceMarks.h"
 #include "analysis/DigitStatistics.h"
 #include "analysis/StatisticsTitles.h"
 #include "core/DecimalText.h"
@@ -151,6 +153,8 @@ void CNumbersDBAnalysisDlg::SetUpLists()
         // Scrolled sideways, each row still shows its digit.
         m_frozenDigits.push_back(new FrozenFirstColumn(*list));
     }
+    Control<QPlainTextEdit>(*this, id::analysis::ChanceSummary)
+        ->setAccessibleName(QStringLiteral("偶然との比較"));
     m_usualRowHeight = List(0).verticalHeader()->defaultSectionSize();
     FitColumns();
 }
@@ -270,9 +274,11 @@ void CNumbersDBAnalysisDlg::SetStartDrawRange()
 
 void CNumbersDBAnalysisDlg::ShowStatistics()
 {
+    m_marks = ChanceMarksOf(m_state.database);
     for (StatisticsListModel* model : m_positionModels) {
-        model->ShowStatistics();
+        model->ShowStatistics(m_marks);
     }
+    ShowChanceSummary();
     FitColumns();
     Button(id::analysis::TextFileButton).setEnabled(true);
     Button(id::analysis::CsvFileButton).setEnabled(true);
@@ -280,12 +286,24 @@ void CNumbersDBAnalysisDlg::ShowStatistics()
 
 void CNumbersDBAnalysisDlg::ShowNoStatistics()
 {
+    m_marks = {};
     for (StatisticsListModel* model : m_positionModels) {
         model->ShowDigitsOnly();
     }
+    ShowChanceSummary();
     FitColumns();
     Button(id::analysis::TextFileButton).setEnabled(false);
     Button(id::analysis::CsvFileButton).setEnabled(false);
+}
+
+void CNumbersDBAnalysisDlg::ShowChanceSummary()
+{
+    QStringList sentences;
+    for (const SjisText& sentence : ChanceSummaryOf(m_marks)) {
+        sentences.append(FromSjis(sentence));
+    }
+    Control<QPlainTextEdit>(*this, id::analysis::ChanceSummary)
+        ->setPlainText(sentences.join(QLatin1Char('\n')));
 }
 
 void CNumbersDBAnalysisDlg::OnHistoryChanged()
