@@ -34,6 +34,7 @@ struct Step {
     int exitCode = 0;
     std::string out;          // standard output
     bool outIsPrefix = false; // compare only the start of standard output
+    std::string outEnd;       // with outIsPrefix, how standard output ends
     std::string err;          // standard error; for bad arguments its first line
     std::string file;         // a file of the work folder to compare afterwards
     std::string fileBytes;
@@ -55,6 +56,14 @@ Step RunsPrinting(std::vector<std::string> args, std::string outStart)
 {
     Step step = Runs(std::move(args), std::move(outStart));
     step.outIsPrefix = true;
+    return step;
+}
+
+// An output whose end is what the step is about.
+Step RunsEnding(std::vector<std::string> args, std::string outEnd)
+{
+    Step step = RunsPrinting(std::move(args), {});
+    step.outEnd = std::move(outEnd);
     return step;
 }
 
@@ -1331,6 +1340,12 @@ Session Numbers3AnalysisSession()
             WritesStarting(
                 RunsPrinting({"analyze", "--game", "3", "--from", "4", "--text", "report.txt"}, titles),
                 "report.txt", ReportBytes("第4回から現在までのデータの分析結果\n\n＜百の位＞\n")),
+            // After the lists, how the rates stand beside fair draws.
+            RunsEnding(
+                {"analyze", "--game", "3"},
+                "\t1:[0]　2:[1]　3:[2]\n\n出現率: 30件中0件が偶然の範囲外\n連続率: 30件中0件が偶然の範囲外\n"
+                "トリプル率: 30件中0件が偶然の範囲外\nダブル率: 30件中0件が偶然の範囲外\n"
+                "シングル率: 30件中0件が偶然の範囲外\n"),
             // The ナンバーズ4 database beside it is another history.
             Refuses({"analyze", "--from", "1"}, kNoHistory),
         },
@@ -1806,6 +1821,7 @@ TEST_P(CliSessionTest, EveryStepGivesItsOutputAndExitStatus)
         const std::string err = WithServer(step.err, m_server.Address());
         if (step.outIsPrefix) {
             EXPECT_EQ(outcome.out.substr(0, out.size()), out);
+            EXPECT_TRUE(outcome.out.ends_with(step.outEnd)) << outcome.out;
         } else {
             EXPECT_EQ(outcome.out, out);
         }

@@ -517,6 +517,12 @@ private slots:
         QVERIFY(summary.toPlainText().startsWith(
             Utf8("出現率: 40件中1件が偶然の範囲外（千の位 7: 100.00%、補正p = 0.000）\n連続率: 40件中1件")));
         QCOMPARE(summary.accessibleName(), Utf8("偶然との比較"));
+        // The sentences take the width the lists grow by.
+        const int listWidth = list.width();
+        const int summaryWidth = summary.width();
+        analysis.window->resize(analysis.window->width() + 200, analysis.window->height());
+        QCOMPARE(summary.width() - summaryWidth, list.width() - listWidth);
+        QVERIFY(list.width() > listWidth);
 
         analysis.ClickHeader(id::analysis::ThousandsList, rate);
         QCOMPARE(list.model()->index(9, 0).data().toString(), QStringLiteral("7"));

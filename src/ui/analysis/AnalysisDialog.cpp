@@ -193,9 +193,10 @@ void CNumbersDBAnalysisDlg::resizeEvent(QResizeEvent* event)
 }
 
 // The lists take what the window grows by, a quarter of the height each, or
-// a third for ナンバーズ3; the column of the draws, the start draw and the
-// buttons at the right keep to the right, those under the lists to the
-// bottom.
+// a third for ナンバーズ3: on a screen of 1,280 × 1,024 they need all of it.
+// The sentences under them keep to the bottom and take the width; the column
+// of the draws, the start draw and the buttons at the right keep to the
+// right, those under the lists to the bottom.
 void CNumbersDBAnalysisDlg::MakeResizable()
 {
     const QTableView& firstList = List(0);
@@ -214,6 +215,8 @@ void CNumbersDBAnalysisDlg::MakeResizable()
             if (k >= 0) {
                 stretches.push_back({control, {0.0, k * share, 1.0, (k + 1) * share}});
             }
+        } else if (ControlIdOf(*control) == id::analysis::ChanceSummary) {
+            stretches.push_back({control, {0.0, 1.0, 1.0, 1.0}});
         } else if (control == draws) {
             stretches.push_back({control, {1.0, 0.0, 1.0, 1.0}});
         } else if (control->x() >= draws->x()) {
