@@ -253,6 +253,8 @@ inline constexpr int StartDrawUpDown = 1192;
 inline constexpr int CsvFileButton = 1200;
 inline constexpr int TextFileButton = 1201;
 inline constexpr int ChartsButton = 2300; // the program's own addition: "グラフ"
+// The program's own: how the rates stand beside fair draws.
+inline constexpr int ChanceSummary = 2309;
 } // namespace analysis
 
 // The draw table dialog: one list per position.
