@@ -15,14 +15,15 @@ const ControlTemplate kControls[] = {
     {id::Static, Text, "回", 138, 10, 10, 8},
     {pt::ShowButton, DefaultPushButton, "表示", 156, 7, 46, 14},
     {pt::Table, ListView, "", 8, 28, 384, 206},
-    // The range and a line per play type: five for ナンバーズ3.
-    {pt::Summary, Text, "", 8, 238, 384, 42, WordWrap},
-    {pt::Note, Text, "", 8, 282, 384, 26, WordWrap},
-    {id::Cancel, PushButton, "閉じる", 346, 312, 46, 14},
+    // The range and the draws counted: a line for the play types counted
+    // alike, room for four lines.
+    {pt::Summary, Text, "", 8, 238, 384, 44, WordWrap},
+    {pt::Note, Text, "", 8, 284, 384, 26, WordWrap},
+    {id::Cancel, PushButton, "閉じる", 346, 314, 46, 14},
 };
 
 const DialogTemplate kTemplate{
-    id::PayoutTrendsDialog, "当せん金の傾向", 400, 334, "MS UI Gothic", 9, kControls,
+    id::PayoutTrendsDialog, "当せん金の傾向", 400, 336, "MS UI Gothic", 9, kControls,
 };
 
 } // namespace

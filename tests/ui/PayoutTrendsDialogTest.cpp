@@ -28,12 +28,14 @@ const char* const kHistory = "draw_no,draw_date,winning_number,"
                              "2,2001-01-02,1123,432000,40000,520000,20000\n"
                              "3,2001-01-03,5678,,,,\n";
 
-// ミニ: 9,000 and 10,000 yen shared by the 100 numbers of the last two digits.
+// ミニ: 9,000 and 10,000 yen shared by the 100 numbers of the last two
+// digits; draw 3 has every prize but ミニ's.
 const char* const kNumbers3History =
     "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,set_box_payout,"
     "mini_payout\n"
     "1,2001-01-01,019,90000,15000,52000,7500,9000\n"
-    "2,2001-01-02,910,100000,16000,58000,8000,10000\n";
+    "2,2001-01-02,910,100000,16000,58000,8000,10000\n"
+    "3,2001-01-03,123,90000,15000,52000,7500,\n";
 
 struct PayoutTrendsWindow : JobDialogHarness<PayoutTrendsDialog> {
     explicit PayoutTrendsWindow(Game game = Game::Numbers4)
@@ -116,11 +118,11 @@ private slots:
         const QStringList pair = window.Row(Utf8("ストレート"), Utf8("ダブル"));
         QCOMPARE(pair.mid(0, 2), Utf8List({"4,320", "25.0%"}));
         QCOMPARE(pair.last(), QStringLiteral("-11.0"));
-        QCOMPARE(window.Label(Summary).split(QLatin1Char('\n')),
-                 Utf8List({"ナンバーズ4 第1回〜第3回",
-                           "ストレート：賞金の分かる2回で計算（賞金の分からない1回は除きました）",
-                           "ボックス：賞金の分かる2回で計算（賞金の分からない1回は除きました）",
-                           "セット：賞金の分かる2回で計算（賞金の分からない1回は除きました）"}));
+        QCOMPARE(
+            window.Label(Summary).split(QLatin1Char('\n')),
+            Utf8List(
+                {"ナンバーズ4 第1回〜第3回",
+                 "ストレート・ボックス・セット：賞金の分かる2回で計算（賞金の分からない1回は除きました）"}));
     }
 
     // The range typed is the range computed.
@@ -146,8 +148,8 @@ private slots:
         QCOMPARE(window.Table().rowCount(), rows);
     }
 
-    // The title names the game; ミニ has its rows, and ナンバーズ3 has no
-    // ダブルダブル or オール.
+    // The title names the game; ミニ has its rows and its own count of
+    // draws, and ナンバーズ3 has no ダブルダブル or オール.
     void numbers3ShowsItsOwnPlayTypesAndClasses()
     {
         PayoutTrendsWindow window(Game::Numbers3);
@@ -158,7 +160,12 @@ private slots:
         QCOMPARE(window.Row(Utf8("ストレート"), Utf8("すべての数字")).first(), QStringLiteral("1,000"));
         QVERIFY(window.Row(Utf8("ストレート"), Utf8("ダブルダブル")).isEmpty());
         QVERIFY(window.Row(Utf8("ストレート"), Utf8("オール")).isEmpty());
-        QVERIFY(window.Label(Summary).startsWith(Utf8("ナンバーズ3 第1回〜第2回\n")));
+        QCOMPARE(
+            window.Label(Summary).split(QLatin1Char('\n')),
+            Utf8List(
+                {"ナンバーズ3 第1回〜第3回",
+                 "ストレート・ボックス・セット：賞金の分かる3回で計算（賞金の分からない0回は除きました）",
+                 "ミニ：賞金の分かる2回で計算（賞金の分からない1回は除きました）"}));
     }
 };
 

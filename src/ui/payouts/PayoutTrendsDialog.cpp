@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "analysis/DrawReading.h"
 #include "backtest/PayoutTrendsReport.h"
 #include "core/DrawNumber.h"
@@ -27,13 +31,20 @@ namespace pt = id::payoutTrends;
 // room, in dialog units: more rows of the table.
 constexpr int kRoomForRows = 80;
 
-// The range first, then a line per play type.
+// The range first, then the draws counted, one line for the play types
+// counted alike: "ストレート・ボックス・セット：賞金の分かる…".
 QString SummaryText(const PayoutTrends& trends)
 {
-    QString text = FromUtf8(PayoutRangeText(trends));
+    std::vector<std::pair<QString, QStringList>> counts;
     for (const PayoutTrendTable& table : trends.tables) {
-        text += QLatin1Char('\n') + FromUtf8(PlayTypeLabel(table.playType)) + QStringLiteral("：") +
-                FromUtf8(CountedDrawsText(table));
+        const QString counted = FromUtf8(CountedDrawsText(table));
+        const auto same = std::ranges::find(counts, counted, &std::pair<QString, QStringList>::first);
+        (same == counts.end() ? counts.emplace_back(counted, QStringList()) : *same)
+            .second.append(FromUtf8(PlayTypeLabel(table.playType)));
+    }
+    QString text = FromUtf8(PayoutRangeText(trends));
+    for (const auto& [counted, playTypes] : counts) {
+        text += QLatin1Char('\n') + playTypes.join(QStringLiteral("・")) + QStringLiteral("：") + counted;
     }
     return text;
 }
