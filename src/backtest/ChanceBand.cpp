@@ -11,10 +11,22 @@
 
 namespace kestrun {
 
-namespace {
+double UnitValue(std::mt19937_64& random)
+{
+    return static_cast<double>(random() >> 11) * 0x1.0p-53;
+}
 
-constexpr double kBandLow = 0.025;
-constexpr double kBandHigh = 0.975;
+double Quantile(const std::vector<std::int64_t>& sorted, double share)
+{
+    if (sorted.empty()) {
+        return 0.0;
+    }
+    const auto index =
+        static_cast<std::size_t>(std::floor(share * static_cast<double>(sorted.size() - 1) + 0.5));
+    return static_cast<double>(sorted[std::min(index, sorted.size() - 1)]);
+}
+
+namespace {
 
 // A draw as a random player meets it: how many of its winning numbers the
 // player holds, and what they pay.
@@ -109,12 +121,6 @@ double PoolPayoutPerLine(const ChanceTarget& target, double purchasable, std::si
            (purchasable / static_cast<double>(poolNumbers));
 }
 
-// A uniform value in [0, 1) from 53 bits, the same on every platform.
-double UnitValue(std::mt19937_64& random)
-{
-    return static_cast<double>(random() >> 11) * 0x1.0p-53;
-}
-
 // One random player's payout at a draw. The winners it holds are a uniform
 // choice among the winners, so the straight order is among them with the
 // chance held / winners.
@@ -135,16 +141,6 @@ std::int64_t RandomPayout(const DrawChance& draw, std::mt19937_64& random)
         return draw.straightOrderPrize + (others - 1) * draw.prize;
     }
     return others * draw.prize;
-}
-
-double Quantile(const std::vector<std::int64_t>& sorted, double share)
-{
-    if (sorted.empty()) {
-        return 0.0;
-    }
-    const auto index =
-        static_cast<std::size_t>(std::floor(share * static_cast<double>(sorted.size() - 1) + 0.5));
-    return static_cast<double>(sorted[std::min(index, sorted.size() - 1)]);
 }
 
 // The counts of targets after which the band is taken: evenly spread, the

@@ -37,6 +37,8 @@ inline constexpr int LineFilterDialog = 32801;
 // The program's own additions: the ledger of purchases and adding to it.
 inline constexpr int LedgerDialog = 32811;
 inline constexpr int PurchaseDialog = 32812;
+// The program's own addition: what pays more on average.
+inline constexpr int PayoutTrendsDialog = 32851;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -69,6 +71,7 @@ inline constexpr int Ledger = 32813;               // the program's own addition
 inline constexpr int HelpContents = 32820;         // the program's own addition
 inline constexpr int GameNumbers4 = 32830;         // the program's own addition
 inline constexpr int GameNumbers3 = 32831;         // the program's own addition
+inline constexpr int PayoutTrends = 32850;         // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -238,6 +241,16 @@ inline constexpr int ComparisonLabel = 2158;
 inline constexpr int MethodGroup = 2159;
 inline constexpr int BestMethodLabel = 2160; // the best way once the p-values are adjusted
 } // namespace backTest
+
+// The payout trends window (id::PayoutTrendsDialog), the program's own addition.
+namespace payoutTrends {
+inline constexpr int FirstDrawEdit = 2500;
+inline constexpr int LastDrawEdit = 2501;
+inline constexpr int ShowButton = 2502;
+inline constexpr int Table = 2503;
+inline constexpr int Summary = 2504; // the draws counted and left out, per play type
+inline constexpr int Note = 2505;
+} // namespace payoutTrends
 
 // The analysis dialog (id::AnalysisDialog).
 namespace analysis {

@@ -910,6 +910,76 @@ Session BackTestNumbers3Session()
     };
 }
 
+// Straight: the 5,040 シングル lines share 1,008,000 yen at draw 1 (200 yen a
+// line), the 4,320 ダブル lines 432,000 at draw 2 (100 yen); 1234 holds the
+// run 123 (306 lines: 3,294 yen). Fewer than 2.5 % of the players holding one
+// line hit anything: every band is 0. Draw 3 has no prizes.
+// ミニ: 19 and 10 win 9,000 and 10,000 yen; both are シングル, dates and end
+// in 0 or 9. One line of the 31 dates hits draw 2 for more than 2.5 % of the
+// players: the band reaches 10,000 / 400.
+Session PayoutsSession()
+{
+    const std::string footer =
+        "\n回収率: その種類の買い目をすべて同じだけ買ったときの、払った額に対する当せん金の割合。\n"
+        "偶然の範囲: その種類から毎回1口を無作為に買った人の回収率が、100人中95人まで入る範囲。\n"
+        "どの数字も当せんする確率は同じです。数字の選び方で変わるのは当せん金の期待値だけで、"
+        "当せんする確率は変わりません（当せん金はその数字を買った人で分けるので、買う人の少ない数字ほど"
+        "1口の当せん金が多くなります）。\n";
+    return {
+        "Payouts",
+        {{"work/n4.csv", "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,"
+                         "set_box_payout\n"
+                         "1,2001-01-01,1234,1008000,37500,468700,18700\n"
+                         "2,2001-01-02,1132,432000,40000,520000,20000\n"
+                         "3,2001-01-03,5678,,,,\n"},
+         {"work/n3.csv", "draw_no,draw_date,winning_number,straight_payout,box_payout,set_straight_payout,"
+                         "set_box_payout,mini_payout\n"
+                         "1,2001-01-01,019,90000,15000,52000,7500,9000\n"
+                         "2,2001-01-02,910,100000,16000,58000,8000,10000\n"
+                         "3,2001-01-03,123,90000,15000,52000,7500,\n"}},
+        {
+            Runs({"db", "--file", "n4.dat", "import", "n4.csv"},
+                 "追加: 3件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            Runs({"db", "--game", "3", "--file", "n3.dat", "import", "n3.csv"},
+                 "追加: 3件\n登録済み: 0件\n不一致: 0件\n読めない行: 0件\n"),
+            ChangesNoFile(
+                Runs({"payouts", "--db", "n4.dat", "--type", "straight"},
+                     "当せん金の傾向: ナンバーズ4 第1回〜第3回\n\n"
+                     "ストレート: 賞金の分かる2回で計算（賞金の分からない1回は除きました）\n"
+                     "種類                     口数  回収率  偶然の範囲（毎回1口）  すべての数字との差\n"
+                     "すべての数字           10,000   36.0%             0.0%〜0.0%\n"
+                     "シングル                5,040   50.0%             0.0%〜0.0%               +14.0\n"
+                     "ダブル                  4,320   25.0%             0.0%〜0.0%               -11.0\n"
+                     "ダブルダブル              270    0.0%             0.0%〜0.0%               -36.0\n"
+                     "トリプル                  360    0.0%             0.0%〜0.0%               -36.0\n"
+                     "オール                     10    0.0%             0.0%〜0.0%               -36.0\n"
+                     "日付（下2桁が01〜31）   3,100    0.0%             0.0%〜0.0%               -36.0\n"
+                     "連番（123など）           306  823.5%             0.0%〜0.0%              +787.5\n"
+                     "端に0か9                3,600    0.0%             0.0%〜0.0%               -36.0\n" +
+                         footer)),
+            Runs(
+                {"payouts", "--db", "n3.dat", "--game", "3", "--type", "mini", "--first", "1", "--last", "3"},
+                "当せん金の傾向: ナンバーズ3 第1回〜第3回\n\n"
+                "ミニ: 賞金の分かる2回で計算（賞金の分からない1回は除きました）\n"
+                "種類                   口数  回収率  偶然の範囲（毎回1口）  すべての数字との差\n"
+                "すべての数字            100   47.5%             0.0%〜0.0%\n"
+                "シングル                 90   52.8%             0.0%〜0.0%                +5.3\n"
+                "ダブル                   10    0.0%             0.0%〜0.0%               -47.5\n"
+                "日付（下2桁が01〜31）    31  153.3%          0.0%〜2500.0%              +105.8\n"
+                "端に0か9                 36  132.0%          0.0%〜2500.0%               +84.5\n" +
+                    footer),
+            // Every play type of the game, each under its own heading.
+            RunsPrinting({"payouts", "--db", "n4.dat", "--first", "2"},
+                         "当せん金の傾向: ナンバーズ4 第2回〜第3回\n\n"
+                         "ストレート: 賞金の分かる1回で計算（賞金の分からない1回は除きました）\n"),
+            Refuses({"payouts", "--db", "n4.dat", "--first", "10", "--last", "20"},
+                    "指定した範囲に保存された回がありません。"),
+            Misuses({"payouts", "--db", "n4.dat", "--type", "mini"},
+                    "--type: ナンバーズ4ではミニは申し込めません（ナンバーズ3の申込タイプです）。"),
+        },
+    };
+}
+
 // What a way of playing leaves out is refused, not dropped: every option
 // of a way beside the methods that do not use it, and beside --compare,
 // whose file names the ways.
@@ -1672,6 +1742,7 @@ std::vector<Session> Sessions()
             BackTestSession(),
             BackTestNumbers3Session(),
             BackTestMethodOptionsSession(),
+            PayoutsSession(),
             LedgerSession(),
             Numbers3LedgerSession(),
             Numbers3Session(),

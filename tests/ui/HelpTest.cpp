@@ -109,6 +109,7 @@ private slots:
             {QStringLiteral("予想データによる抽出"), QStringLiteral("prediction-extract.md")},
             {QStringLiteral("フィルター"), QStringLiteral("filter.md")},
             {QStringLiteral("予想の検証"), QStringLiteral("backtest.md")},
+            {QStringLiteral("当せん金の傾向"), QStringLiteral("payouts.md")},
             {QStringLiteral("マークシート印刷プレビュー"), QStringLiteral("marksheet-preview.md")},
             {QStringLiteral("購入記録に追加"), QStringLiteral("purchase.md")},
             {QStringLiteral("購入記録"), QStringLiteral("ledger.md")},

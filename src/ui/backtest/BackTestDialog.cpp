@@ -353,14 +353,14 @@ void BackTestDialog::OnStart()
         m_prompter.Warn(this, request.error());
         return;
     }
-    m_history.Refresh();
-    const auto history = m_history.Snapshot();
-    if (const auto& failure = history->LoadError()) {
-        m_prompter.Warn(this, failure->bytes);
+    const auto history = m_history.ReadableSnapshot();
+    if (!history) {
+        m_prompter.Warn(this, history.error().bytes);
         return;
     }
     StartJob(
-        [history, request = std::move(*request), methods = MethodsToPlay()](const JobContext& job) {
+        [history = *history, request = std::move(*request),
+         methods = MethodsToPlay()](const JobContext& job) {
             return RunComparison(history->Draws(), history->Details(), request, methods, kDefaultBaselines,
                                  job.Running(), job.Progress());
         },
