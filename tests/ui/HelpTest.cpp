@@ -204,9 +204,11 @@ private slots:
             const QUrl picture(QStringLiteral("images/%1.png").arg(QLatin1String(name)));
             const auto shown =
                 browser->document()->resource(QTextDocument::ImageResource, picture).value<QImage>();
+            // The height to the nearest pixel: 1600 × 1166 shows as 720 × 525.
             const QSize expected =
                 original.width() > kHelpPageWidth
-                    ? original.size().scaled(kHelpPageWidth, original.height(), Qt::KeepAspectRatio)
+                    ? QSize(kHelpPageWidth,
+                            qRound(original.height() * double(kHelpPageWidth) / original.width()))
                     : original.size();
             QCOMPARE(shown.size(), expected);
         }
