@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "analysis/ChanceMarks.h"
 #include "analysis/DigitStatistics.h"
 #include "analysis/StatisticsTitles.h"
 #include "core/DecimalText.h"
@@ -35,21 +36,34 @@ double DecimalCell(const StatisticsRow& row, StatisticsColumn column)
     return ReadLeadingDecimal(row[column].bytes);
 }
 
+// A rate's mark in a fixed-width table: "範囲外" or as wide in blanks.
+std::string MarkCell(const StatisticsMarks& marks, StatisticsColumn column, int position,
+                     const StatisticsRow& row)
+{
+    static const std::string blank = Sjis("　　　");
+    const SjisText mark = MarkText(marks, column, position, row);
+    return mark.bytes.empty() ? blank : mark.bytes;
+}
+
 // The first table: appearances, cycle, consecutive runs, last draw and the
 // best next digits.
-std::string AppearanceTable(const std::vector<StatisticsRow>& rows)
+std::string AppearanceTable(const std::vector<StatisticsRow>& rows, int position,
+                            const StatisticsMarks& marks)
 {
-    static const std::string header = Sjis("数字　出現回数　出現率（%）　周期　連続回数　連続率（%）　"
-                                           "最後に出現した開催回　　　移行数字ベスト3\n");
+    static const std::string header =
+        Sjis("数字　出現回数　出現率（%）　判定　周期　連続回数　連続率（%）　判定　"
+             "最後に出現した開催回　　　移行数字ベスト3\n");
     static const std::string format =
-        Sjis("%s　%9d　%8.2f　%9.2f　%7d　%7.2f　　　　　　　　　　%6d　　%s\n");
+        Sjis("%s　%9d　%8.2f　%s　%9.2f　%7d　%7.2f　%s　　　　　　　　　　%6d　　%s\n");
     std::string table = header;
     for (const StatisticsRow& row : rows) {
-        table +=
-            Format(format.c_str(), row[kDigitColumn].bytes.c_str(), IntegerCell(row, kAppearanceCountColumn),
-                   DecimalCell(row, kAppearanceRateColumn), DecimalCell(row, kCycleColumn),
-                   IntegerCell(row, kConsecutiveCountColumn), DecimalCell(row, kConsecutiveRateColumn),
-                   IntegerCell(row, kLastAppearanceColumn), row[kTransitionBest3Column].bytes.c_str());
+        table += Format(format.c_str(), row[kDigitColumn].bytes.c_str(),
+                        IntegerCell(row, kAppearanceCountColumn), DecimalCell(row, kAppearanceRateColumn),
+                        MarkCell(marks, kAppearanceRateColumn, position, row).c_str(),
+                        DecimalCell(row, kCycleColumn), IntegerCell(row, kConsecutiveCountColumn),
+                        DecimalCell(row, kConsecutiveRateColumn),
+                        MarkCell(marks, kConsecutiveRateColumn, position, row).c_str(),
+                        IntegerCell(row, kLastAppearanceColumn), row[kTransitionBest3Column].bytes.c_str());
     }
     return table;
 }
@@ -63,22 +77,25 @@ std::string MultiplicityHeader(ClassPair classes)
     std::string header = "数字";
     for (const MultiplicityColumns& shown : classes) {
         const std::string name = NumberClassName(shown.numberClass).bytes;
-        header += "　" + name + "（回）　" + name + "率（%）";
+        header += "　" + name + "（回）　" + name + "率（%）　判定";
     }
     return Sjis(header + "\n");
 }
 
-std::string MultiplicityTable(const std::vector<StatisticsRow>& rows, ClassPair classes)
+std::string MultiplicityTable(const std::vector<StatisticsRow>& rows, ClassPair classes, int position,
+                              const StatisticsMarks& marks)
 {
-    static const std::string first = Sjis("%s　%9d　　　　%8.2f");
-    static const std::string second = Sjis("　　　　%7d　　　　　%8.2f");
+    static const std::string first = Sjis("%s　%9d　　　　%8.2f　%s");
+    static const std::string second = Sjis("　　　　%7d　　　　　%8.2f　%s");
     std::string table = MultiplicityHeader(classes);
     for (const StatisticsRow& row : rows) {
         table += Format(first.c_str(), row[kDigitColumn].bytes.c_str(), IntegerCell(row, classes[0].count),
-                        DecimalCell(row, classes[0].rate));
+                        DecimalCell(row, classes[0].rate),
+                        MarkCell(marks, classes[0].rate, position, row).c_str());
         if (classes.size() > 1) {
             table +=
-                Format(second.c_str(), IntegerCell(row, classes[1].count), DecimalCell(row, classes[1].rate));
+                Format(second.c_str(), IntegerCell(row, classes[1].count), DecimalCell(row, classes[1].rate),
+                       MarkCell(marks, classes[1].rate, position, row).c_str());
         }
         table += '\n';
     }
@@ -87,13 +104,14 @@ std::string MultiplicityTable(const std::vector<StatisticsRow>& rows, ClassPair 
 
 // The classes two by two: オール and トリプル, ダブル and シングル; for
 // ナンバーズ3 トリプル and ダブル, then シングル.
-std::string MultiplicityTables(const std::vector<StatisticsRow>& rows, Game game)
+std::string MultiplicityTables(const std::vector<StatisticsRow>& rows, Game game, int position,
+                               const StatisticsMarks& marks)
 {
     const std::span<const MultiplicityColumns> classes = MultiplicityColumnsOf(game);
     std::string tables;
     for (std::size_t first = 0; first < classes.size(); first += 2) {
-        tables +=
-            MultiplicityTable(rows, classes.subspan(first, std::min<std::size_t>(2, classes.size() - first)));
+        tables += MultiplicityTable(
+            rows, classes.subspan(first, std::min<std::size_t>(2, classes.size() - first)), position, marks);
     }
     return tables;
 }
@@ -112,7 +130,14 @@ std::vector<StatisticsColumn> ExportedColumns(Game game)
     return columns;
 }
 
-std::string CsvRow(const StatisticsRow& row, const std::vector<StatisticsColumn>& columns)
+bool IsMarked(Game game, StatisticsColumn column)
+{
+    const std::vector<StatisticsColumn> marked = MarkedColumnsOf(game);
+    return std::ranges::find(marked, column) != marked.end();
+}
+
+std::string CsvRow(const StatisticsRow& row, const std::vector<StatisticsColumn>& columns, int position,
+                   const StatisticsMarks& marks, Game game)
 {
     std::string line;
     for (const StatisticsColumn column : columns) {
@@ -120,12 +145,15 @@ std::string CsvRow(const StatisticsRow& row, const std::vector<StatisticsColumn>
             line += ',';
         }
         line += CsvField(row[column]);
+        if (IsMarked(game, column)) {
+            line += ',' + MarkText(marks, column, position, row).bytes;
+        }
     }
     return line + '\n';
 }
 
 // The list titles, with full-width parentheses in "（%）".
-std::string CsvHeader(const std::vector<StatisticsColumn>& columns)
+std::string CsvHeader(const std::vector<StatisticsColumn>& columns, Game game)
 {
     static constexpr std::array<std::string_view, kTrailingDigitColumn> kTitles = {
         "数字",           "出現回数",        "出現率（%）",          "周期",
@@ -135,13 +163,27 @@ std::string CsvHeader(const std::vector<StatisticsColumn>& columns)
     std::string header;
     for (const StatisticsColumn column : columns) {
         header += (column == kDigitColumn ? "" : ",") + std::string(kTitles[column]);
+        if (IsMarked(game, column)) {
+            header += "," + MarkTitle(column).bytes;
+        }
     }
     return Sjis(header + "\n");
 }
 
+// The summary of the marks under the tables, after an empty line.
+std::string ChanceSummaryLines(const StatisticsMarks& marks)
+{
+    std::string lines;
+    for (const SjisText& sentence : ChanceSummaryOf(marks)) {
+        lines += sentence.bytes + '\n';
+    }
+    return lines.empty() ? lines : '\n' + lines;
+}
+
 } // namespace
 
-SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists, Game game)
+SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& lists, Game game,
+                                 const StatisticsMarks& marks)
 {
     static const std::string title = Sjis("第%d回から現在までのデータの分析結果\n\n");
 
@@ -149,22 +191,22 @@ SjisText BuildAnalysisTextReport(int startDrawNumber, const PositionListRows& li
     for (int position = 0; position < StatisticsPositionCount(game); ++position) {
         const auto& rows = lists[static_cast<std::size_t>(position)];
         report += SectionLine(game, position);
-        report += AppearanceTable(rows);
-        report += MultiplicityTables(rows, game);
+        report += AppearanceTable(rows, position, marks);
+        report += MultiplicityTables(rows, game, position, marks);
     }
-    return {report};
+    return {report + ChanceSummaryLines(marks)};
 }
 
-SjisText BuildAnalysisCsv(const PositionListRows& lists, Game game)
+SjisText BuildAnalysisCsv(const PositionListRows& lists, Game game, const StatisticsMarks& marks)
 {
     const std::vector<StatisticsColumn> columns = ExportedColumns(game);
-    const std::string header = CsvHeader(columns);
+    const std::string header = CsvHeader(columns, game);
     std::string csv;
     for (int position = 0; position < StatisticsPositionCount(game); ++position) {
         csv += SectionLine(game, position);
         csv += header;
         for (const StatisticsRow& row : lists[static_cast<std::size_t>(position)]) {
-            csv += CsvRow(row, columns);
+            csv += CsvRow(row, columns, position, marks, game);
         }
     }
     return {csv};

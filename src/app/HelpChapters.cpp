@@ -18,6 +18,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/ledger/LedgerDialog.h"
 #include "ui/ledger/PurchaseDialog.h"
+#include "ui/payouts/PayoutTrendsDialog.h"
 #include "ui/prediction/NumberPredictionDialog.h"
 #include "ui/prediction/PatternPredictionDialog.h"
 #include "ui/prediction/PredictionExtractDialog.h"
@@ -43,6 +44,7 @@ const std::pair<const QMetaObject*, const char*> kChapters[] = {
     {&CYosouSelNumDialog::staticMetaObject, "prediction-extract.md"},
     {&LineFilterDialog::staticMetaObject, "filter.md"},
     {&BackTestDialog::staticMetaObject, "backtest.md"},
+    {&PayoutTrendsDialog::staticMetaObject, "payouts.md"},
     {&PurchaseDialog::staticMetaObject, "purchase.md"},
     {&LedgerDialog::staticMetaObject, "ledger.md"},
     {&CPrintSettingDlg::staticMetaObject, "print-settings.md"},

@@ -32,6 +32,7 @@
 #include "ui/help/ContextHelp.h"
 #include "ui/ledger/LedgerCommands.h"
 #include "ui/ledger/LedgerDialog.h"
+#include "ui/payouts/PayoutTrendsDialog.h"
 #include "ui/prediction/PredictionCommands.h"
 #include "ui/printing/MarkSheetPrinting.h"
 #include "ui/printing/PrintSettingDialog.h"
@@ -225,6 +226,10 @@ void BindWindowCommands(const WindowContext& context)
             dialog.exec();
         },
         [&view = context.view] { return view.WhyLinesBusy(); });
+    frame.BindCommand(id::PayoutTrends, [context] {
+        PayoutTrendsDialog dialog(&context.view, context.prompter, History(context));
+        dialog.exec();
+    });
     BindMarkSheetCommands(context);
     BindLedgerCommands(context);
 }

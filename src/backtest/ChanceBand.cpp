@@ -11,10 +11,28 @@
 
 namespace kestrun {
 
+double UnitValue(std::mt19937_64& random)
+{
+    return static_cast<double>(random() >> 11) * 0x1.0p-53;
+}
+
 namespace {
 
-constexpr double kBandLow = 0.025;
-constexpr double kBandHigh = 0.975;
+// The index of the nearest rank to `share` among `count` values, 0 < count.
+std::size_t NearestRank(std::size_t count, double share)
+{
+    const auto index = static_cast<std::size_t>(std::floor(share * static_cast<double>(count - 1) + 0.5));
+    return std::min(index, count - 1);
+}
+
+} // namespace
+
+double Quantile(const std::vector<std::int64_t>& sorted, double share)
+{
+    return sorted.empty() ? 0.0 : static_cast<double>(sorted[NearestRank(sorted.size(), share)]);
+}
+
+namespace {
 
 // A draw as a random player meets it: how many of its winning numbers the
 // player holds, and what they pay.
@@ -111,12 +129,6 @@ double PoolPayoutPerLine(const ChanceTarget& target, double purchasable, std::si
            (purchasable / static_cast<double>(poolNumbers));
 }
 
-// A uniform value in [0, 1) from 53 bits, the same on every platform.
-double UnitValue(std::mt19937_64& random)
-{
-    return static_cast<double>(random() >> 11) * 0x1.0p-53;
-}
-
 // One random player's payout at a draw. The winners it holds are a uniform
 // choice among the winners, so the straight order is among them with the
 // chance held / winners.
@@ -143,17 +155,13 @@ std::int64_t RandomPayout(const DrawChance& draw, std::mt19937_64& random)
     return others * draw.prize;
 }
 
-// The value at `share` of the payouts as if sorted, the nearest rank; the
-// payouts are reordered.
-double Quantile(std::vector<std::int64_t>& payouts, double share)
+// Quantile's value without sorting: the payouts are reordered.
+double SelectedQuantile(std::vector<std::int64_t>& payouts, double share)
 {
     if (payouts.empty()) {
         return 0.0;
     }
-    const auto index =
-        std::min(static_cast<std::size_t>(std::floor(share * static_cast<double>(payouts.size() - 1) + 0.5)),
-                 payouts.size() - 1);
-    const auto nth = payouts.begin() + static_cast<std::ptrdiff_t>(index);
+    const auto nth = payouts.begin() + static_cast<std::ptrdiff_t>(NearestRank(payouts.size(), share));
     std::ranges::nth_element(payouts, nth);
     return static_cast<double>(*nth);
 }
@@ -267,8 +275,8 @@ void SetBand(ChanceVerdict& verdict, const TargetSpan& span, const Checkpoints& 
         for (std::size_t player = 0; player < gains.size(); ++player) {
             gains[player] = after[player] - before[player];
         }
-        point.low = Quantile(gains, kBandLow);
-        point.high = Quantile(gains, kBandHigh);
+        point.low = SelectedQuantile(gains, kBandLow);
+        point.high = SelectedQuantile(gains, kBandHigh);
     }
     if (verdict.path.empty()) {
         return;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,17 @@ struct ChanceVerdict {
     // spread and always the last draw; empty without baselines.
     std::vector<ChancePoint> path;
 };
+
+// The shares of the random players below the chance band and below its top.
+inline constexpr double kBandLow = 0.025;
+inline constexpr double kBandHigh = 0.975;
+
+// A uniform value in [0, 1) from 53 bits, the same on every platform.
+double UnitValue(std::mt19937_64& random);
+
+// The value below which `share` of the sorted payouts lie, the nearest rank;
+// 0 for none.
+double Quantile(const std::vector<std::int64_t>& sorted, double share);
 
 // Enough random players for a p-value to two places.
 inline constexpr std::size_t kDefaultBaselines = 1000;

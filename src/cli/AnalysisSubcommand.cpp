@@ -1,5 +1,6 @@
 #include "cli/AnalysisSubcommand.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "analysis/AnalysisExport.h"
+#include "analysis/ChanceMarks.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "analysis/PlayerStatistics.h"
 #include "analysis/StatisticsText.h"
@@ -19,13 +21,19 @@ namespace kestrun {
 
 namespace {
 
-// The cells of the columns the window shows before it repeats the digit.
-std::string TabSeparated(std::span<const SjisText> cells, const std::vector<StatisticsColumn>& columns)
+// The cells of the columns the window shows before it repeats the digit,
+// each rate followed by the cell of its mark: `mark` gives that text.
+template <typename MarkOf>
+std::string TabSeparated(std::span<const SjisText> cells, const std::vector<StatisticsColumn>& columns,
+                         const std::vector<StatisticsColumn>& marked, const MarkOf& mark)
 {
     std::string line;
     for (const StatisticsColumn column : columns) {
         if (column != kTrailingDigitColumn) {
             line.append(ToUtf8(cells[column])).append("\t");
+        }
+        if (std::ranges::find(marked, column) != marked.end()) {
+            line.append(mark(column)).append("\t");
         }
     }
     line.back() = '\n';
@@ -33,17 +41,27 @@ std::string TabSeparated(std::span<const SjisText> cells, const std::vector<Stat
 }
 
 // The game's position lists as the analysis window first shows them: a
-// title line and the rows of digits 0 to 9, the cells separated by tabs.
-std::string PositionListsText(const PositionListRows& lists, Game game)
+// title line and the rows of digits 0 to 9, the cells separated by tabs;
+// then the marks' summary after an empty line.
+std::string PositionListsText(const PositionListRows& lists, Game game, const StatisticsMarks& marks)
 {
     const std::vector<StatisticsColumn> columns = StatisticsColumnsOf(game);
+    const std::vector<StatisticsColumn> marked = MarkedColumnsOf(game);
     std::string text;
     for (int position = 0; position < StatisticsPositionCount(game); ++position) {
         const StatisticsTitles titles = StatisticsTitlesOf(position, game);
-        text += (position == 0 ? "" : "\n") + TabSeparated(titles, columns);
+        text += (position == 0 ? "" : "\n") +
+                TabSeparated(titles, columns, marked,
+                             [](StatisticsColumn column) { return MarkTitle(column).bytes; });
         for (const StatisticsRow& row : lists[static_cast<std::size_t>(position)]) {
-            text += TabSeparated(row, columns);
+            text += TabSeparated(row, columns, marked, [&](StatisticsColumn column) {
+                return ToUtf8(MarkText(marks, column, position, row));
+            });
         }
+    }
+    text += "\n";
+    for (const SjisText& sentence : ChanceSummaryOf(marks)) {
+        text += ToUtf8(sentence) + "\n";
     }
     return text;
 }
@@ -68,10 +86,11 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
         return Failure(analysed.error().message.bytes);
     }
     const PositionListRows lists = StatisticsListsOf(*database);
+    const StatisticsMarks marks = ChanceMarksOf(*database);
     const Game game = database->m_game;
     const std::pair<const std::optional<std::string>&, SjisText> exports[] = {
-        {arguments.textReportPath, BuildAnalysisTextReport(startDrawNumber, lists, game)},
-        {arguments.csvPath, BuildAnalysisCsv(lists, game)},
+        {arguments.textReportPath, BuildAnalysisTextReport(startDrawNumber, lists, game, marks)},
+        {arguments.csvPath, BuildAnalysisCsv(lists, game, marks)},
     };
     for (const auto& [path, content] : exports) {
         if (path) {
@@ -80,7 +99,7 @@ CommandResult Analyse(const AnalyzeArguments& arguments)
             }
         }
     }
-    std::string text = PositionListsText(lists, game);
+    std::string text = PositionListsText(lists, game, marks);
     if (arguments.playerStatistics) {
         const auto startIndex = FindStartIndex(*database, startDrawNumber);
         text += PlayerStatisticsText(CountPlayerStatistics(*database, *startIndex, history->details));

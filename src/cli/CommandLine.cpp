@@ -7,6 +7,7 @@
 #include "cli/HelpFormatter.h"
 #include "cli/LedgerSubcommand.h"
 #include "cli/MarkSheetSubcommand.h"
+#include "cli/PayoutsSubcommand.h"
 #include "cli/PlanSubcommands.h"
 #include "cli/PlanTextSubcommands.h"
 #include "cli/PredictionSubcommands.h"
@@ -40,6 +41,7 @@ std::unique_ptr<CLI::App> BuildCommandLine(CommandRun& run)
     AddAnalysisSubcommand(*app, run);
     AddPredictionSubcommands(*app, run);
     AddBackTestSubcommand(*app, run);
+    AddPayoutsSubcommand(*app, run);
     // Set last, so that it closes the overview only.
     app->footer(kFooter);
     return app;

@@ -109,6 +109,16 @@ void HistoryStore::Refresh()
     PublishRead(std::move(next), signatures);
 }
 
+std::expected<std::shared_ptr<const HistorySnapshot>, SjisMessage> HistoryStore::ReadableSnapshot()
+{
+    Refresh();
+    auto history = Snapshot();
+    if (const auto& failure = history->LoadError()) {
+        return std::unexpected(*failure);
+    }
+    return history;
+}
+
 std::expected<void, SjisMessage> HistoryStore::SaveChanged(const HistoryState& before,
                                                            const HistoryState& after) const
 {

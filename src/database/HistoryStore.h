@@ -50,6 +50,9 @@ public:
     // Reads the files again when another program changed them since they
     // were last read or written; the listeners hear what changed.
     void Refresh();
+    // The history as the files hold it now (Refresh, then Snapshot), for a
+    // job to read; the reason when they cannot be read whole.
+    std::expected<std::shared_ptr<const HistorySnapshot>, SjisMessage> ReadableSnapshot();
 
     // A change of the history, made on the state the files hold.
     using Edit = std::function<std::expected<void, SjisMessage>(HistoryState&)>;

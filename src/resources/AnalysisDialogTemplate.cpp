@@ -25,15 +25,18 @@ const ControlTemplate kControls[] = {
     {id::Static, ControlKind::Text, "ソフトは予想時に", 282, 270, 47, 8},
     {id::Static, ControlKind::Text, "この分析結果を使用して", 282, 282, 68, 8},
     {id::Static, ControlKind::Text, "予想します。", 282, 294, 35, 8},
-    {id::Static, ControlKind::GroupBox, "進行状況", 12, 312, 72, 30},
-    {id::ProgressBar, ControlKind::ProgressBar, "", 18, 324, 60, 12},
-    {id::analysis::TextFileButton, ControlKind::PushButton, "テキストファイル", 156, 324, 50, 14},
-    {id::analysis::CsvFileButton, ControlKind::PushButton, "CSVファイル", 210, 324, 50, 14},
-    {id::Cancel, ControlKind::DefaultPushButton, "終了", 312, 324, 50, 14},
+    // The program's own: how the rates stand beside fair draws, a sentence
+    // per kind of rate; the list of them scrolls.
+    {id::analysis::ChanceSummary, ControlKind::RichEdit, "", 12, 312, 348, 30, ReadOnly},
+    {id::Static, ControlKind::GroupBox, "進行状況", 12, 344, 72, 30},
+    {id::ProgressBar, ControlKind::ProgressBar, "", 18, 356, 60, 12},
+    {id::analysis::TextFileButton, ControlKind::PushButton, "テキストファイル", 156, 356, 50, 14},
+    {id::analysis::CsvFileButton, ControlKind::PushButton, "CSVファイル", 210, 356, 50, 14},
+    {id::Cancel, ControlKind::DefaultPushButton, "終了", 312, 356, 50, 14},
 };
 
 const DialogTemplate kTemplate{
-    id::AnalysisDialog, "データ分析", 371, 348, "MS UI Gothic", 9, kControls,
+    id::AnalysisDialog, "データ分析", 371, 380, "MS UI Gothic", 9, kControls,
 };
 
 // ナンバーズ3's three position lists share the four lists' room.

@@ -19,6 +19,8 @@ constexpr CommandString kCommandStrings[] = {
     {id::HistoryImport, "履歴ファイルの抽選結果をデータベースに取り込みます。", "インポート"},
     {id::HistoryExport, "データベースの抽選結果を履歴ファイルに書き出します。", "エクスポート"},
     {id::BackTest, "予想の買い方を過去の抽選で試し、収支をランダム選択と比べます。", "予想の検証"},
+    {id::PayoutTrends, "数字の種類や特徴ごとに、過去の回の当せん金の平均をすべての数字と比べます。",
+     "当せん金の傾向"},
     {id::PatternPrediction, "パターン予想", "パターン予想"},
     {id::PredictionExtract, "予想データによる抽出", "予想データによる抽出"},
     {id::LineFilter, "数字の合計や連番などの条件で買い目を絞り込みます。", "フィルター"},

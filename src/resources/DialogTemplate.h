@@ -117,5 +117,6 @@ const DialogTemplate& PredictionExtractDialogTemplate();
 const DialogTemplate& PrintSettingDialogTemplate();
 const DialogTemplate& LedgerDialogTemplate();
 const DialogTemplate& PurchaseDialogTemplate();
+const DialogTemplate& PayoutTrendsDialogTemplate();
 
 } // namespace kestrun

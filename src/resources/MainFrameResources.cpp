@@ -54,6 +54,7 @@ constexpr MenuEntry kDataBaseMenu[] = {
     {Command, id::PatternPrediction, "パターン予想(&P)"},
     {Command, id::PredictionExtract, "予想データによる抽出(&S)"},
     {Command, id::BackTest, "予想の検証(&V)..."},
+    {Command, id::PayoutTrends, "当せん金の傾向(&T)..."},
     kSeparator,
     {Command, id::LedgerAdd, "購入記録に追加(&R)..."},
     {Command, id::Ledger, "購入記録(&L)..."},

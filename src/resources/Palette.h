@@ -20,4 +20,8 @@ inline constexpr Rgb kCaptionBackground{204, 255, 153};
 // out from an unticked button in grey too.
 inline constexpr Rgb kTickedDigitBackground{204, 102, 0};
 
+// A rate of the analysis lists that fair draws explain badly: a pale red
+// that keeps the black digits readable.
+inline constexpr Rgb kOutsideChanceBackground{255, 176, 176};
+
 } // namespace kestrun

@@ -37,6 +37,8 @@ inline constexpr int LineFilterDialog = 32801;
 // The program's own additions: the ledger of purchases and adding to it.
 inline constexpr int LedgerDialog = 32811;
 inline constexpr int PurchaseDialog = 32812;
+// The program's own addition: what pays more on average.
+inline constexpr int PayoutTrendsDialog = 32851;
 
 // Bitmaps: the three frames of the busy picture.
 inline constexpr int BusyFrame0 = 133;
@@ -69,6 +71,7 @@ inline constexpr int Ledger = 32813;               // the program's own addition
 inline constexpr int HelpContents = 32820;         // the program's own addition
 inline constexpr int GameNumbers4 = 32830;         // the program's own addition
 inline constexpr int GameNumbers3 = 32831;         // the program's own addition
+inline constexpr int PayoutTrends = 32850;         // the program's own addition
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
@@ -242,6 +245,16 @@ inline constexpr int ConfirmCheck = 2162;    // choose on the earlier draws, con
 inline constexpr int ConfirmDrawEdit = 2163; // the last draw of the choosing part; empty: the middle
 } // namespace backTest
 
+// The payout trends window (id::PayoutTrendsDialog), the program's own addition.
+namespace payoutTrends {
+inline constexpr int FirstDrawEdit = 2500;
+inline constexpr int LastDrawEdit = 2501;
+inline constexpr int ShowButton = 2502;
+inline constexpr int Table = 2503;
+inline constexpr int Summary = 2504; // the draws counted and left out, per play type
+inline constexpr int Note = 2505;
+} // namespace payoutTrends
+
 // The analysis dialog (id::AnalysisDialog).
 namespace analysis {
 inline constexpr int AnalyseButton = 1128;
@@ -256,6 +269,8 @@ inline constexpr int StartDrawUpDown = 1192;
 inline constexpr int CsvFileButton = 1200;
 inline constexpr int TextFileButton = 1201;
 inline constexpr int ChartsButton = 2300; // the program's own addition: "グラフ"
+// The program's own: how the rates stand beside fair draws.
+inline constexpr int ChanceSummary = 2309;
 } // namespace analysis
 
 // The draw table dialog: one list per position.

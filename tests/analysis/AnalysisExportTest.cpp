@@ -5,6 +5,7 @@
 
 #include "TemporaryFolder.h"
 #include "analysis/AnalysisExport.h"
+#include "analysis/ChanceMarks.h"
 #include "analysis/DigitStatistics.h"
 #include "core/file/FileAccess.h"
 #include "core/text/Sjis.h"
@@ -31,32 +32,35 @@ PositionListRows HandMadeLists()
     return {{{worked}, {NeverAppearedRow("9"), NeverAppearedRow("0")}, {NeverAppearedRow("5")}, {}}};
 }
 
-const std::string kFirstHeader = Sjis(
-    "数字　出現回数　出現率（%）　周期　連続回数　連続率（%）　最後に出現した開催回　　　移行数字ベスト3\n");
+const std::string kFirstHeader = Sjis("数字　出現回数　出現率（%）　判定　周期　連続回数　連続率（%"
+                                      "）　判定　最後に出現した開催回　　　移行数字ベスト3\n");
 const std::string kAllTripleHeader =
-    Sjis("数字　オール（回）　オール率（%）　トリプル（回）　トリプル率（%）\n");
+    Sjis("数字　オール（回）　オール率（%）　判定　トリプル（回）　トリプル率（%）　判定\n");
 const std::string kDoubleSingleHeader =
-    Sjis("数字　ダブル（回）　ダブル率（%）　シングル（回）　シングル率（%）\n");
+    Sjis("数字　ダブル（回）　ダブル率（%）　判定　シングル（回）　シングル率（%）　判定\n");
 
 std::string NeverAppearedFirstLine(const char* digit)
 {
-    return digit + Sjis("　        0　    0.00　     0.00　      0　   0.00　　　　　　　　　　     0　　"
+    return digit + Sjis("　        0　    0.00　　　　　     0.00　      0　   "
+                        "0.00　　　　　　　　　　　　　　     0　　"
                         "1:[-]　2:[-]　3:[-]\n");
 }
 
 std::string NeverAppearedClassLine(const char* digit)
 {
-    return digit + Sjis("　        0　　　　    0.00　　　　      0　　　　　    0.00\n");
+    return digit + Sjis("　        0　　　　    0.00　　　　　　　　      0　　　　　    0.00　　　　\n");
 }
 
 TEST(AnalysisExportTest, TextReportLaysOutEveryPositionInFixedWidths)
 {
     const std::string expected =
         Sjis("第1000回から現在までのデータの分析結果\n\n＜千の位＞\n") + kFirstHeader +
-        Sjis("3　      123　   10.25　     9.80　     12　   9.76　　　　　　　　　　  "
+        Sjis("3　      123　   10.25　　　　　     9.80　     12　   9.76　　　　　　　　　　　　　　  "
              "1880　　1:[1]　2:[4]　3:[7]\n") +
-        kAllTripleHeader + Sjis("3　        1　　　　    0.81　　　　      2　　　　　    1.63\n") +
-        kDoubleSingleHeader + Sjis("3　       40　　　　   32.52　　　　     80　　　　　   65.04\n") +
+        kAllTripleHeader +
+        Sjis("3　        1　　　　    0.81　　　　　　　　      2　　　　　    1.63　　　　\n") +
+        kDoubleSingleHeader +
+        Sjis("3　       40　　　　   32.52　　　　　　　　     80　　　　　   65.04　　　　\n") +
         Sjis("\n＜百の位＞\n") + kFirstHeader + NeverAppearedFirstLine("9") + NeverAppearedFirstLine("0") +
         kAllTripleHeader + NeverAppearedClassLine("9") + NeverAppearedClassLine("0") + kDoubleSingleHeader +
         NeverAppearedClassLine("9") + NeverAppearedClassLine("0") + Sjis("\n＜十の位＞\n") + kFirstHeader +
@@ -67,13 +71,15 @@ TEST(AnalysisExportTest, TextReportLaysOutEveryPositionInFixedWidths)
 }
 
 const std::string kCsvHeader =
-    Sjis("数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,オール（回）,オール率（%）,トリプル（回）,"
-         "トリプル率（%）,ダブル（回）,ダブル率（%）,シングル（回）,シングル率（%）,最後に出現した開催回,"
+    Sjis("数字,出現回数,出現率（%）,出現率の判定,周期,連続回数,連続率（%）,連続率の判定,オール（回）,"
+         "オール率（%）,オール率の判定,トリプル（回）,"
+         "トリプル率（%）,トリプル率の判定,ダブル（回）,ダブル率（%）,ダブル率の判定,シングル（回）,"
+         "シングル率（%）,シングル率の判定,最後に出現した開催回,"
          "移行数字ベスト3\n");
 
 std::string NeverAppearedCsvLine(const char* digit)
 {
-    return digit + Sjis(",0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n");
+    return digit + Sjis(",0,0.00,,0.00,0,0.00,,0,0.00,,0,0.00,,0,0.00,,0,0.00,,0,1:[-]　2:[-]　3:[-]\n");
 }
 
 TEST(AnalysisExportTest, CsvWritesColumns0To15AsShown)
@@ -84,10 +90,11 @@ TEST(AnalysisExportTest, CsvWritesColumns0To15AsShown)
     lists[3][0][kLastAppearanceColumn] = SjisText{"1,234"};
     const std::string expected =
         Sjis("＜千の位＞\n") + kCsvHeader +
-        Sjis("3,123,10.25,9.8,12,9.76,1,0.81,2,1.63,40,32.52,80,65.04,1880,1:[1]　2:[4]　3:[7]\n") +
+        Sjis("3,123,10.25,,9.8,12,9.76,,1,0.81,,2,1.63,,40,32.52,,80,65.04,,1880,1:[1]　2:[4]　3:[7]\n") +
         Sjis("\n＜百の位＞\n") + kCsvHeader + NeverAppearedCsvLine("9") + NeverAppearedCsvLine("0") +
         Sjis("\n＜十の位＞\n") + kCsvHeader + NeverAppearedCsvLine("5") + Sjis("\n＜一の位＞\n") +
-        kCsvHeader + Sjis("7,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,0.00,\"1,234\",1:[-]　2:[-]　3:[-]\n");
+        kCsvHeader +
+        Sjis("7,0,0.00,,0.00,0,0.00,,0,0.00,,0,0.00,,0,0.00,,0,0.00,,\"1,234\",1:[-]　2:[-]　3:[-]\n");
     EXPECT_EQ(BuildAnalysisCsv(lists).bytes, expected);
 }
 
@@ -106,32 +113,83 @@ PositionListRows HandMadeNumbers3Lists()
 TEST(AnalysisExportTest, Numbers3TextReportHasThreePositionsAndThreeClasses)
 {
     const std::string tripleDoubleHeader =
-        Sjis("数字　トリプル（回）　トリプル率（%）　ダブル（回）　ダブル率（%）\n");
-    const std::string singleHeader = Sjis("数字　シングル（回）　シングル率（%）\n");
+        Sjis("数字　トリプル（回）　トリプル率（%）　判定　ダブル（回）　ダブル率（%）　判定\n");
+    const std::string singleHeader = Sjis("数字　シングル（回）　シングル率（%）　判定\n");
     const std::string expected =
         Sjis("第5回から現在までのデータの分析結果\n\n＜百の位＞\n") + kFirstHeader +
-        Sjis("3　      123　   10.25　     9.80　     12　   9.76　　　　　　　　　　  "
+        Sjis("3　      123　   10.25　　　　　     9.80　     12　   9.76　　　　　　　　　　　　　　  "
              "1880　　1:[1]　2:[4]　3:[7]\n") +
-        tripleDoubleHeader + Sjis("3　        2　　　　    1.63　　　　     40　　　　　   32.52\n") +
-        singleHeader + Sjis("3　       81　　　　   65.85\n") + Sjis("\n＜十の位＞\n") + kFirstHeader +
-        NeverAppearedFirstLine("0") + tripleDoubleHeader + NeverAppearedClassLine("0") + singleHeader +
-        Sjis("0　        0　　　　    0.00\n") + Sjis("\n＜一の位＞\n") + kFirstHeader + tripleDoubleHeader +
-        singleHeader;
+        tripleDoubleHeader +
+        Sjis("3　        2　　　　    1.63　　　　　　　　     40　　　　　   32.52　　　　\n") +
+        singleHeader + Sjis("3　       81　　　　   65.85　　　　\n") + Sjis("\n＜十の位＞\n") +
+        kFirstHeader + NeverAppearedFirstLine("0") + tripleDoubleHeader + NeverAppearedClassLine("0") +
+        singleHeader + Sjis("0　        0　　　　    0.00　　　　\n") + Sjis("\n＜一の位＞\n") +
+        kFirstHeader + tripleDoubleHeader + singleHeader;
     EXPECT_EQ(BuildAnalysisTextReport(5, HandMadeNumbers3Lists(), Game::Numbers3).bytes, expected);
 }
 
 TEST(AnalysisExportTest, Numbers3CsvLeavesOutTheAllColumns)
 {
-    const std::string header = Sjis(
-        "数字,出現回数,出現率（%）,周期,連続回数,連続率（%）,トリプル（回）,トリプル率（%）,ダブル（回）,"
-        "ダブル率（%）,シングル（回）,シングル率（%）,最後に出現した開催回,移行数字ベスト3\n");
+    const std::string header =
+        Sjis("数字,出現回数,出現率（%）,出現率の判定,周期,連続回数,連続率（%）,連続率の判定,トリプル（回）,"
+             "トリプル率（%）,トリプル率の判定,ダブル（回）,"
+             "ダブル率（%）,ダブル率の判定,シングル（回）,シングル率（%）,シングル率の判定,"
+             "最後に出現した開催回,移行数字ベスト3\n");
     const std::string expected =
         Sjis("＜百の位＞\n") + header +
-        Sjis("3,123,10.25,9.8,12,9.76,2,1.63,40,32.52,81,65.85,1880,1:[1]　2:[4]　3:[7]\n") +
+        Sjis("3,123,10.25,,9.8,12,9.76,,2,1.63,,40,32.52,,81,65.85,,1880,1:[1]　2:[4]　3:[7]\n") +
         Sjis("\n＜十の位＞\n") + header +
-        Sjis("0,0,0.00,0.00,0,0.00,0,0.00,0,0.00,0,0.00,0,1:[-]　2:[-]　3:[-]\n") + Sjis("\n＜一の位＞\n") +
-        header;
+        Sjis("0,0,0.00,,0.00,0,0.00,,0,0.00,,0,0.00,,0,0.00,,0,1:[-]　2:[-]　3:[-]\n") +
+        Sjis("\n＜一の位＞\n") + header;
     EXPECT_EQ(BuildAnalysisCsv(HandMadeNumbers3Lists(), Game::Numbers3).bytes, expected);
+}
+
+// 千の位 is 7 in all of 7000, 7111, …, 7999 twice: its appearance and
+// consecutive rates are far beyond chance, and so is its オール rate (7777
+// twice in 20 draws against 0.1 %).
+class MarkedExportTest : public testing::Test
+{
+protected:
+    MarkedExportTest()
+    {
+        for (int k = 0; k < 20; ++k) {
+            m_db.m_drawNumbers.push_back(std::to_string(k + 1));
+            m_db.m_winningNumbers.push_back("7" + std::string(3, static_cast<char>('0' + k % 10)));
+        }
+        ComputeDigitStatistics(m_db, 0, [](int) {});
+        m_marks = ChanceMarksOf(m_db);
+    }
+
+    CNumbersDataBase m_db;
+    StatisticsMarks m_marks;
+};
+
+TEST_F(MarkedExportTest, TextReportMarksTheRatesAndEndsWithTheSummary)
+{
+    const std::string report =
+        BuildAnalysisTextReport(1, StatisticsListsOf(m_db), Game::Numbers4, m_marks).bytes;
+    EXPECT_NE(report.find(Sjis("\n7　       20　  100.00　範囲外　     1.00　     19　  95.00　範囲外　　")),
+              std::string::npos);
+    EXPECT_NE(report.find(
+                  Sjis("\n7　        2　　　　   10.00　範囲外　　　　      0　　　　　    0.00　　　　\n")),
+              std::string::npos);
+    std::string summary = "\n";
+    for (const SjisText& sentence : ChanceSummaryOf(m_marks)) {
+        summary += sentence.bytes + "\n";
+    }
+    ASSERT_GT(report.size(), summary.size());
+    EXPECT_EQ(report.substr(report.size() - summary.size()), summary);
+    // After the last table's line, an empty line.
+    EXPECT_EQ(report[report.size() - summary.size() - 1], '\n');
+}
+
+TEST_F(MarkedExportTest, CsvFollowsEachRateWithItsMark)
+{
+    const std::string csv = BuildAnalysisCsv(StatisticsListsOf(m_db), Game::Numbers4, m_marks).bytes;
+    EXPECT_NE(
+        csv.find(Sjis("\n7,20,100.00,範囲外,1.00,19,95.00,範囲外,2,10.00,範囲外,0,0.00,,0,0.00,,18,90.00,,")),
+        std::string::npos);
+    EXPECT_NE(csv.find(Sjis("\n6,0,0.00,,0.00,0,0.00,,0,0.00,,")), std::string::npos);
 }
 
 // Thousands digits 1, 1, 7 in draws 101, 102 and 105, analysed from the first.
@@ -165,10 +223,10 @@ TEST_F(SortedExportTest, TextReportKeepsTheShownOrder)
 {
     // The title shows the number given at export time, whatever the range was.
     std::string thousandsTable = Sjis("第7回から現在までのデータの分析結果\n\n＜千の位＞\n") + kFirstHeader +
-                                 Sjis("1　        2　   66.67　     1.00　      1　  "
-                                      "50.00　　　　　　　　　　   102　　1:[0]　2:[2]　3:[3]\n"
-                                      "7　        1　   33.33　     0.00　      0　   "
-                                      "0.00　　　　　　　　　　   105　　1:[0]　2:[1]　3:[2]\n");
+                                 Sjis("1　        2　   66.67　　　　　     1.00　      1　  "
+                                      "50.00　　　　　　　　　　　　　　   102　　1:[0]　2:[2]　3:[3]\n"
+                                      "7　        1　   33.33　　　　　     0.00　      0　   "
+                                      "0.00　　　　　　　　　　　　　　   105　　1:[0]　2:[1]　3:[2]\n");
     for (const char* digit : kNeverInThousands) {
         thousandsTable += NeverAppearedFirstLine(digit);
     }
@@ -184,8 +242,8 @@ TEST_F(SortedExportTest, CsvKeepsTheShownOrder)
 {
     std::string thousandsSection =
         Sjis("＜千の位＞\n") + kCsvHeader +
-        Sjis("1,2,66.67,1.00,1,50.00,0,0.00,0,0.00,1,50.00,1,50.00,102,1:[0]　2:[2]　3:[3]\n"
-             "7,1,33.33,0.00,0,0.00,0,0.00,0,0.00,0,0.00,1,100.00,105,1:[0]　2:[1]　3:[2]\n");
+        Sjis("1,2,66.67,,1.00,1,50.00,,0,0.00,,0,0.00,,1,50.00,,1,50.00,,102,1:[0]　2:[2]　3:[3]\n"
+             "7,1,33.33,,0.00,0,0.00,,0,0.00,,0,0.00,,0,0.00,,1,100.00,,105,1:[0]　2:[1]　3:[2]\n");
     for (const char* digit : kNeverInThousands) {
         thousandsSection += NeverAppearedCsvLine(digit);
     }

@@ -251,6 +251,25 @@ TEST_F(HistoryStoreTest, RefreshSeesAnotherProgramsWrite)
     EXPECT_EQ(m_heard.size(), 1U);
 }
 
+// What a job is handed: the files as another program left them, or the
+// reason they cannot be read.
+TEST_F(HistoryStoreTest, AReadableSnapshotIsWhatTheFilesHoldNow)
+{
+    HistoryStore store(m_path);
+    ASSERT_TRUE(store.Snapshot()->Empty());
+    HistoryStore other(m_path);
+    ASSERT_TRUE(other.Write(Add(7001)));
+
+    const auto fresh = store.ReadableSnapshot();
+
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ((*fresh)->DrawCount(), 1U);
+    ASSERT_TRUE(WriteFileAtomically(DrawDetailsPath(m_path), std::string("\0\0\0", 3)));
+    const auto damaged = store.ReadableSnapshot();
+    ASSERT_FALSE(damaged);
+    EXPECT_EQ(damaged.error(), *store.Snapshot()->LoadError());
+}
+
 TEST_F(HistoryStoreTest, AFailedEditWritesNothing)
 {
     WriteAsAnotherProgram({7001}, "2026-11-20 21:00");

@@ -20,6 +20,7 @@
 #include "ui/analysis/AnalysisDialog.h"
 #include "ui/backtest/BackTestDialog.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/payouts/PayoutTrendsDialog.h"
 
 namespace kestrun {
 namespace {
@@ -29,15 +30,21 @@ constexpr const char* kAnalysisStart = "6055";
 constexpr int kJobTimeout = 120000;
 
 // The back-test shows the comparison of its defaults, the newest 1,000
-// draws, rather than an empty table. False when its job did not end.
+// draws, and the payout trends their table over every draw, rather than an
+// empty table. False when the job did not end.
 bool ShowWhatTheWindowDoes(QWidget& window)
 {
-    auto* backTest = qobject_cast<BackTestDialog*>(&window);
-    if (backTest == nullptr) {
+    int start = 0;
+    if (qobject_cast<BackTestDialog*>(&window) != nullptr) {
+        start = id::backTest::StartButton;
+    } else if (qobject_cast<PayoutTrendsDialog*>(&window) != nullptr) {
+        start = id::payoutTrends::ShowButton;
+    } else {
         return true;
     }
-    Control<QAbstractButton>(*backTest, id::backTest::StartButton)->click();
-    return QTest::qWaitFor([backTest] { return !backTest->IsJobPending(); }, kJobTimeout);
+    auto& dialog = static_cast<JobDialog&>(window);
+    Control<QAbstractButton>(dialog, start)->click();
+    return QTest::qWaitFor([&dialog] { return !dialog.IsJobPending(); }, kJobTimeout);
 }
 
 bool SaveAs(QWidget& window, const QDir& folder, const QString& name)

@@ -128,7 +128,7 @@ QStringList TourEveryWindow(CKestrunApp& app, const QString& analysisStart,
     for (const int command :
          {id::AppAbout, id::ResultsServerSetting, id::PrintSetting, id::HistoryImport, id::DataBaseManagement,
           id::NumberPrediction, id::PatternPrediction, id::PredictionExtract, id::LineFilter, id::BackTest,
-          id::MarkSheetPreview, id::LedgerAdd, id::Ledger}) {
+          id::PayoutTrends, id::MarkSheetPreview, id::LedgerAdd, id::Ledger}) {
         QAction* action = frame.Action(command);
         frame.UpdateCommandStates();
         if (!action->isEnabled()) {

@@ -1,8 +1,10 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@
 #include "Utf8Texts.h"
 #include "WindowTestMain.h"
 #include "analysis/AnalysisExport.h"
+#include "analysis/ChanceMarks.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "analysis/StatisticsText.h"
 #include "core/text/Format.h"
@@ -29,6 +32,7 @@
 #include "database/DataBaseLocation.h"
 #include "database/HistoryFile.h"
 #include "database/HistoryImport.h"
+#include "platform/Colors.h"
 #include "platform/DialogBuilder.h"
 #include "platform/FileFilter.h"
 #include "platform/SjisText.h"
@@ -434,9 +438,10 @@ private slots:
         QVERIFY(window.rect().contains(close.geometry()));
         QVERIFY(close.geometry().bottom() > 1500);
         QVERIFY(close.geometry().right() > 2300);
-        // Its least size is the one it always had.
+        // Its least size is the one it always had, with room under the lists
+        // for how the rates stand beside fair draws.
         QCOMPARE(window.minimumSize(),
-                 QSize(DialogUnits(window.font()).ToPixelsX(371), DialogUnits(window.font()).ToPixelsY(348)));
+                 QSize(DialogUnits(window.font()).ToPixelsX(371), DialogUnits(window.font()).ToPixelsY(380)));
     }
 
     // On a screen of 1,280 × 1,024 each list shows its ten rows. Scrolled
@@ -480,6 +485,51 @@ private slots:
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     }
 
+    // 千の位 is 7 in all twenty draws 7000, 7111, …, 7999, 7000, …: its
+    // appearance rate, 100 % against 10 %, stands on the pale red of a rate
+    // outside chance and says so when read out; 6, never seen, is within
+    // chance. Sorted, the mark stays with its row. The sentences under the
+    // lists sum it up.
+    void aRateOutsideChanceIsColouredAndSaysSo()
+    {
+        CNumbersDataBase history;
+        for (int k = 0; k < 20; ++k) {
+            history.m_drawNumbers.push_back(std::to_string(k + 1));
+            history.m_winningNumbers.push_back("7" + std::string(3, static_cast<char>('0' + k % 10)));
+        }
+        AnalysisWindow analysis(history);
+        const auto& summary = *Control<QPlainTextEdit>(*analysis.window, id::analysis::ChanceSummary);
+        QCOMPARE(summary.toPlainText(), QString());
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        QTableView& list = analysis.List(id::analysis::ThousandsList);
+        const QColor outside = ColorOf(kOutsideChanceBackground);
+        const int rate = static_cast<int>(kAppearanceRateColumn);
+        QCOMPARE(list.model()->index(7, rate).data(Qt::BackgroundRole).value<QColor>(), outside);
+        QVERIFY(!list.model()->index(6, rate).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!list.model()->index(7, static_cast<int>(kCycleColumn)).data(Qt::BackgroundRole).isValid());
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&list)->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->cellAt(7, rate)->text(QAccessible::Name),
+                 Utf8("100.00、偶然の範囲外、期待値 10.00%、補正p = 0.000"));
+        QCOMPARE(table->cellAt(6, rate)->text(QAccessible::Name), Utf8("0.00、期待値 10.00%、補正p = 1.00"));
+        QCOMPARE(list.model()->index(6, rate).data(Qt::ToolTipRole).toString(),
+                 Utf8("期待値 10.00%、補正p = 1.00"));
+        QVERIFY(summary.toPlainText().startsWith(
+            Utf8("出現率: 40件中1件が偶然の範囲外（千の位 7: 100.00%、補正p = 0.000）\n連続率: 40件中1件")));
+        QCOMPARE(summary.accessibleName(), Utf8("偶然との比較"));
+        // The sentences take the width the lists grow by.
+        const int listWidth = list.width();
+        const int summaryWidth = summary.width();
+        analysis.window->resize(analysis.window->width() + 200, analysis.window->height());
+        QCOMPARE(summary.width() - summaryWidth, list.width() - listWidth);
+        QVERIFY(list.width() > listWidth);
+
+        analysis.ClickHeader(id::analysis::ThousandsList, rate);
+        QCOMPARE(list.model()->index(9, 0).data().toString(), QStringLiteral("7"));
+        QCOMPARE(list.model()->index(9, rate).data(Qt::BackgroundRole).value<QColor>(), outside);
+        QVERIFY(!list.model()->index(7, rate).data(Qt::BackgroundRole).isValid());
+    }
+
     void exportsWriteTheRowsAsShownByteForByte_data()
     {
         QTest::addColumn<bool>("text");
@@ -506,7 +556,9 @@ private slots:
         std::ranges::stable_sort(lists[0], [](const StatisticsRow& a, const StatisticsRow& b) {
             return std::stoi(a[kAppearanceCountColumn].bytes) > std::stoi(b[kAppearanceCountColumn].bytes);
         });
-        const SjisText content = text ? BuildAnalysisTextReport(90, lists) : BuildAnalysisCsv(lists);
+        const StatisticsMarks marks = ChanceMarksOf(expected);
+        const SjisText content = text ? BuildAnalysisTextReport(90, lists, Game::Numbers4, marks)
+                                      : BuildAnalysisCsv(lists, Game::Numbers4, marks);
         const QString reference = QString::fromStdString(analysis.shell.folder.folder.PathOf("reference"));
         QVERIFY(WriteAnalysisExport(reference.toStdString(), content));
 

@@ -109,6 +109,7 @@ private slots:
             {QStringLiteral("予想データによる抽出"), QStringLiteral("prediction-extract.md")},
             {QStringLiteral("フィルター"), QStringLiteral("filter.md")},
             {QStringLiteral("予想の検証"), QStringLiteral("backtest.md")},
+            {QStringLiteral("当せん金の傾向"), QStringLiteral("payouts.md")},
             {QStringLiteral("マークシート印刷プレビュー"), QStringLiteral("marksheet-preview.md")},
             {QStringLiteral("購入記録に追加"), QStringLiteral("purchase.md")},
             {QStringLiteral("購入記録"), QStringLiteral("ledger.md")},
@@ -203,9 +204,11 @@ private slots:
             const QUrl picture(QStringLiteral("images/%1.png").arg(QLatin1String(name)));
             const auto shown =
                 browser->document()->resource(QTextDocument::ImageResource, picture).value<QImage>();
+            // The height to the nearest pixel: 1600 × 1166 shows as 720 × 525.
             const QSize expected =
                 original.width() > kHelpPageWidth
-                    ? original.size().scaled(kHelpPageWidth, original.height(), Qt::KeepAspectRatio)
+                    ? QSize(kHelpPageWidth,
+                            qRound(original.height() * double(kHelpPageWidth) / original.width()))
                     : original.size();
             QCOMPARE(shown.size(), expected);
         }

@@ -193,11 +193,11 @@ private slots:
         QCOMPARE(CommandsOf(frame, *popups[2]->menu()),
                  (std::vector<int>{id::GameNumbers4, id::GameNumbers3}));
         QCOMPARE(frame.Action(id::GameNumbers3)->text(), QStringLiteral("ナンバーズ3(&3)"));
-        QCOMPARE(
-            CommandsOf(frame, *popups[3]->menu()),
-            (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport, id::DataAnalysis,
-                              id::NumberPrediction, id::PatternPrediction, id::PredictionExtract,
-                              id::BackTest, 0, id::LedgerAdd, id::Ledger, 0, id::LineFilter}));
+        QCOMPARE(CommandsOf(frame, *popups[3]->menu()),
+                 (std::vector<int>{id::DataBaseManagement, id::HistoryImport, id::HistoryExport,
+                                   id::DataAnalysis, id::NumberPrediction, id::PatternPrediction,
+                                   id::PredictionExtract, id::BackTest, id::PayoutTrends, 0, id::LedgerAdd,
+                                   id::Ledger, 0, id::LineFilter}));
         QCOMPARE(frame.Action(id::LineFilter)->text(), QStringLiteral("フィルター(&F)..."));
         QCOMPARE(frame.Action(id::AppAbout)->text(), QStringLiteral("バージョン情報 Kestrun(&A)..."));
         QCOMPARE(frame.Action(id::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));

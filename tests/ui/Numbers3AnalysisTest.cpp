@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <QValueAxis>
@@ -14,6 +15,7 @@
 #include "Utf8Texts.h"
 #include "WindowTestMain.h"
 #include "analysis/AnalysisExport.h"
+#include "analysis/ChanceMarks.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "analysis/StatisticsText.h"
 #include "platform/DialogBuilder.h"
@@ -94,6 +96,18 @@ private slots:
         QCOMPARE(analysis.Session().Analysis(Game::Numbers3).database.m_appearanceCount.size(), 30u);
     }
 
+    // Thirty cells per kind and no オール; four draws leave every rate within
+    // chance.
+    void theSentencesUnderTheListsCountThirtyCellsPerKind()
+    {
+        AnalysisWindow analysis(SmallHistory());
+        QVERIFY(analysis.Analyse(QStringLiteral("1")));
+        QCOMPARE(Control<QPlainTextEdit>(*analysis.window, id::analysis::ChanceSummary)->toPlainText(),
+                 Utf8("出現率: 30件中0件が偶然の範囲外\n連続率: 30件中0件が偶然の範囲外\n"
+                      "トリプル率: 30件中0件が偶然の範囲外\nダブル率: 30件中0件が偶然の範囲外\n"
+                      "シングル率: 30件中0件が偶然の範囲外"));
+    }
+
     void theTextReportHasThreePositions()
     {
         AnalysisWindow analysis(SmallHistory());
@@ -102,7 +116,8 @@ private slots:
         QVERIFY(AnalyseDatabase(expected, 2, [](int) {}));
         const QString reference = QString::fromStdString(analysis.shell.folder.folder.PathOf("reference"));
         QVERIFY(WriteAnalysisExport(reference.toStdString(),
-                                    BuildAnalysisTextReport(2, StatisticsListsOf(expected), Game::Numbers3)));
+                                    BuildAnalysisTextReport(2, StatisticsListsOf(expected), Game::Numbers3,
+                                                            ChanceMarksOf(expected))));
 
         const QString chosen = QString::fromStdString(analysis.shell.folder.folder.PathOf("export"));
         analysis.shell.prompter.fileNames.push_back(chosen);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "analysis/ChanceMarks.h"
 #include "analysis/DigitStatistics.h"
 #include "analysis/StatisticsTitles.h"
 #include "core/DecimalText.h"
@@ -151,6 +153,8 @@ void CNumbersDBAnalysisDlg::SetUpLists()
         // Scrolled sideways, each row still shows its digit.
         m_frozenDigits.push_back(new FrozenFirstColumn(*list));
     }
+    Control<QPlainTextEdit>(*this, id::analysis::ChanceSummary)
+        ->setAccessibleName(QStringLiteral("偶然との比較"));
     m_usualRowHeight = List(0).verticalHeader()->defaultSectionSize();
     FitColumns();
 }
@@ -189,9 +193,10 @@ void CNumbersDBAnalysisDlg::resizeEvent(QResizeEvent* event)
 }
 
 // The lists take what the window grows by, a quarter of the height each, or
-// a third for ナンバーズ3; the column of the draws, the start draw and the
-// buttons at the right keep to the right, those under the lists to the
-// bottom.
+// a third for ナンバーズ3: on a screen of 1,280 × 1,024 they need all of it.
+// The sentences under them keep to the bottom and take the width; the column
+// of the draws, the start draw and the buttons at the right keep to the
+// right, those under the lists to the bottom.
 void CNumbersDBAnalysisDlg::MakeResizable()
 {
     const QTableView& firstList = List(0);
@@ -210,6 +215,8 @@ void CNumbersDBAnalysisDlg::MakeResizable()
             if (k >= 0) {
                 stretches.push_back({control, {0.0, k * share, 1.0, (k + 1) * share}});
             }
+        } else if (ControlIdOf(*control) == id::analysis::ChanceSummary) {
+            stretches.push_back({control, {0.0, 1.0, 1.0, 1.0}});
         } else if (control == draws) {
             stretches.push_back({control, {1.0, 0.0, 1.0, 1.0}});
         } else if (control->x() >= draws->x()) {
@@ -270,9 +277,11 @@ void CNumbersDBAnalysisDlg::SetStartDrawRange()
 
 void CNumbersDBAnalysisDlg::ShowStatistics()
 {
+    m_marks = ChanceMarksOf(m_state.database);
     for (StatisticsListModel* model : m_positionModels) {
-        model->ShowStatistics();
+        model->ShowStatistics(m_marks);
     }
+    ShowChanceSummary();
     FitColumns();
     Button(id::analysis::TextFileButton).setEnabled(true);
     Button(id::analysis::CsvFileButton).setEnabled(true);
@@ -280,12 +289,24 @@ void CNumbersDBAnalysisDlg::ShowStatistics()
 
 void CNumbersDBAnalysisDlg::ShowNoStatistics()
 {
+    m_marks = {};
     for (StatisticsListModel* model : m_positionModels) {
         model->ShowDigitsOnly();
     }
+    ShowChanceSummary();
     FitColumns();
     Button(id::analysis::TextFileButton).setEnabled(false);
     Button(id::analysis::CsvFileButton).setEnabled(false);
+}
+
+void CNumbersDBAnalysisDlg::ShowChanceSummary()
+{
+    QStringList sentences;
+    for (const SjisText& sentence : ChanceSummaryOf(m_marks)) {
+        sentences.append(FromSjis(sentence));
+    }
+    Control<QPlainTextEdit>(*this, id::analysis::ChanceSummary)
+        ->setPlainText(sentences.join(QLatin1Char('\n')));
 }
 
 void CNumbersDBAnalysisDlg::OnHistoryChanged()

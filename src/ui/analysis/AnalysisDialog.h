@@ -97,6 +97,7 @@ private:
     void SetStartDrawRange();
     void ShowStatistics();
     void ShowNoStatistics();
+    void ShowChanceSummary();
     void OnHeaderClicked(std::size_t position, int column);
     void ReadStartDraw();
     QPushButton& Button(int id) const;
@@ -120,6 +121,7 @@ private:
     bool m_closed = false;
     DrawListModel m_drawModel;
     std::vector<StatisticsListModel*> m_positionModels; // one per position of the game
+    StatisticsMarks m_marks;                            // of the statistics shown, for the exports
     std::vector<FrozenFirstColumn*> m_frozenDigits;     // children of the lists
     int m_usualRowHeight = 0;                           // as the style has the rows
     QPointer<CNumbersDemehyouDialog> m_drawTable;

@@ -79,12 +79,13 @@ void CNumbersDBAnalysisDlg::OnTextExport()
 {
     ReadStartDraw();
     SaveTextReport(*this, m_prompter,
-                   {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists(), Game())}, TextFileType());
+                   {BuildAnalysisTextReport(m_state.startDrawNumber, ShownLists(), Game(), m_marks)},
+                   TextFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnCsvExport()
 {
-    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists(), Game())}, CsvFileType());
+    SaveTextReport(*this, m_prompter, {BuildAnalysisCsv(ShownLists(), Game(), m_marks)}, CsvFileType());
 }
 
 void CNumbersDBAnalysisDlg::OnDrawTable()

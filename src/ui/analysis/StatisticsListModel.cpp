@@ -3,8 +3,10 @@
 #include <numeric>
 #include <string>
 
+#include "core/DecimalText.h"
 #include "core/DigitGrid.h"
 #include "database/NumbersDataBase.h"
+#include "platform/Colors.h"
 #include "platform/SjisText.h"
 
 namespace kestrun {
@@ -30,12 +32,13 @@ StatisticsListModel::StatisticsListModel(const CNumbersDataBase& database, int p
     ShowDigitsOnly();
 }
 
-void StatisticsListModel::ShowStatistics()
+void StatisticsListModel::ShowStatistics(const StatisticsMarks& marks)
 {
     std::vector<StatisticsRow> rows;
     for (int digit = 0; digit < kDigitCount; ++digit) {
         rows.push_back(StatisticsRowOf(m_database, m_position, digit));
     }
+    m_marks = marks;
     ShowRows(std::move(rows));
 }
 
@@ -45,6 +48,7 @@ void StatisticsListModel::ShowDigitsOnly()
     for (int digit = 0; digit < kDigitCount; ++digit) {
         rows.push_back(DigitOnlyRow(digit));
     }
+    m_marks = {};
     ShowRows(std::move(rows));
 }
 
@@ -91,11 +95,32 @@ QVariant StatisticsListModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(kCellAlignment);
     }
-    if (role != Qt::DisplayRole) {
+    const StatisticsRow& row = m_rows[m_order[static_cast<std::size_t>(index.row())]];
+    const QString shown = FromSjis(row[m_columns[static_cast<std::size_t>(index.column())]]);
+    if (role == Qt::DisplayRole) {
+        return shown;
+    }
+    const RateMark* mark = MarkAt(index);
+    if (mark == nullptr) {
         return {};
     }
+    switch (role) {
+    case Qt::BackgroundRole:
+        return mark->outside ? QVariant(ColorOf(kOutsideChanceBackground)) : QVariant();
+    case Qt::ToolTipRole:
+        return FromUtf8(MarkNote(*mark));
+    case Qt::AccessibleTextRole:
+        return shown + QStringLiteral("、") + FromUtf8(MarkNote(*mark));
+    default:
+        return {};
+    }
+}
+
+const RateMark* StatisticsListModel::MarkAt(const QModelIndex& index) const
+{
     const StatisticsRow& row = m_rows[m_order[static_cast<std::size_t>(index.row())]];
-    return FromSjis(row[m_columns[static_cast<std::size_t>(index.column())]]);
+    const auto digit = static_cast<int>(ReadLeadingInteger(row[kDigitColumn].bytes));
+    return m_marks.Find(m_columns[static_cast<std::size_t>(index.column())], m_position, digit);
 }
 
 QVariant StatisticsListModel::headerData(int section, Qt::Orientation orientation, int role) const

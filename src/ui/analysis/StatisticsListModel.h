@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/ChanceMarks.h"
 #include "analysis/StatisticsSort.h"
 #include "analysis/StatisticsText.h"
 #include "analysis/StatisticsTitles.h"
@@ -19,7 +20,9 @@ class CNumbersDataBase;
 // statistics a row shows only its digit, at both ends. The statistics' texts
 // are taken once, when they are shown: an analysis job may rewrite the
 // statistics members later while the list still shows and exports the old
-// ones. Sorting keeps the texts and reorders the rows.
+// ones. Sorting keeps the texts and reorders the rows. A rate outside chance
+// stands on a coloured ground and says so in its spoken name; every rate's
+// tip and spoken name give what fair draws expect of it.
 class StatisticsListModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -29,8 +32,9 @@ public:
     // anew for another game.
     StatisticsListModel(const CNumbersDataBase& database, int position, QObject* parent = nullptr);
 
-    // The statistics in digit order; the database must hold them.
-    void ShowStatistics();
+    // The statistics in digit order, with the marks of the whole table; the
+    // database must hold them.
+    void ShowStatistics(const StatisticsMarks& marks);
     // The digits only, in digit order.
     void ShowDigitsOnly();
     // Reorders the rows as shown by the values of the list's column; equal
@@ -46,6 +50,8 @@ public:
 
 private:
     void ShowRows(std::vector<StatisticsRow> rows);
+    // The mark of a cell of the list, or none.
+    const RateMark* MarkAt(const QModelIndex& index) const;
 
     const CNumbersDataBase& m_database;
     const int m_position;
@@ -53,6 +59,7 @@ private:
     const StatisticsTitles m_titles;
     std::vector<StatisticsRow> m_rows; // digit order
     std::vector<std::size_t> m_order;  // the shown order, as indexes into m_rows
+    StatisticsMarks m_marks;           // as the rows were taken; none with digits only
 };
 
 } // namespace kestrun

@@ -379,14 +379,13 @@ void BackTestDialog::OnStart()
         m_prompter.Warn(this, split.error());
         return;
     }
-    m_history.Refresh();
-    const auto history = m_history.Snapshot();
-    if (const auto& failure = history->LoadError()) {
-        m_prompter.Warn(this, failure->bytes);
+    const auto history = m_history.ReadableSnapshot();
+    if (!history) {
+        m_prompter.Warn(this, history.error().bytes);
         return;
     }
     StartJob(
-        [history, request = std::move(*request), methods = MethodsToPlay(),
+        [history = *history, request = std::move(*request), methods = MethodsToPlay(),
          split = *split](const JobContext& job) {
             return RunComparison(history->Draws(), history->Details(), request, methods, kDefaultBaselines,
                                  job.Running(), job.Progress(), split);
