@@ -297,6 +297,108 @@ private slots:
         QCOMPARE(&window.dialog->Result(), &comparison.methods[2].result);
     }
 
+    // Ticked, the ways are chosen on the draws up to the one typed and
+    // confirmed on the later ones: the table shows each part's return and
+    // p-values, the ways in their rank on the choosing part, and the sentence
+    // names the chosen way; left empty, the field splits at the middle.
+    void aConfirmedComparisonShowsBothPartsAndNamesTheWayChosen()
+    {
+        BackTestWindow window(LongHistory(260));
+        window.Edit(FirstStandInPrizeEdit + 1).setText(QStringLiteral("37,500"));
+        window.Click(BoxRadio);
+        for (const int methodRadio : {PatternsRadio, RandomRadio}) {
+            window.Click(methodRadio);
+            window.Edit(CountEdit).setText(QStringLiteral("100"));
+            window.Click(AddMethodButton);
+        }
+        window.Click(ConfirmCheck);
+        QVERIFY(window.Edit(ConfirmDrawEdit).isEnabled());
+        window.Edit(ConfirmDrawEdit).setText(QStringLiteral("150"));
+        QVERIFY(window.Run());
+
+        const ComparisonResult& comparison = window.dialog->Comparison();
+        QCOMPARE(comparison.parts.size(), kComparisonParts);
+        QCOMPARE(comparison.parts[0].firstDraw, 2);
+        QCOMPARE(comparison.parts[0].lastDraw, 150);
+        QCOMPARE(comparison.parts[1].firstDraw, 151);
+        QCOMPARE(comparison.parts[1].lastDraw, 260);
+        QAbstractItemModel& rows = *Control<QTableView>(*window.dialog, ComparisonTable)->model();
+        QCOMPARE(rows.columnCount(), static_cast<int>(kConfirmedComparisonColumns.size()));
+        for (int column = 0; column < rows.columnCount(); ++column) {
+            QCOMPARE(rows.headerData(column, Qt::Horizontal).toString(),
+                     FromUtf8(Utf8Text{
+                         std::string(kConfirmedComparisonColumns[static_cast<std::size_t>(column)])}));
+        }
+        const MethodStanding* chosen = ChosenMethod(comparison);
+        QVERIFY(chosen != nullptr);
+        QCOMPARE(chosen, &comparison.methods.front());
+        QCOMPARE(rows.index(0, 0).data().toString(), FromUtf8(chosen->name));
+        const auto cell = [&rows](int column) {
+            return rows.index(0, column).data().toString().toStdString();
+        };
+        const PartStanding& choosing = chosen->parts[PartIndex(ComparisonPart::Choosing)];
+        const PartStanding& confirming = chosen->parts[PartIndex(ComparisonPart::Confirming)];
+        QCOMPARE(cell(1), PercentText(static_cast<double>(choosing.payout), choosing.cost));
+        QCOMPARE(cell(3), PValueText(choosing.verdict.pValue));
+        QCOMPARE(cell(4), PValueText(choosing.adjustedPValue));
+        QCOMPARE(cell(5), PValueText(choosing.classMix.verdict.pValue));
+        QCOMPARE(cell(6), PercentText(static_cast<double>(confirming.payout), confirming.cost));
+        QCOMPARE(cell(8), PValueText(confirming.verdict.pValue));
+        QCOMPARE(cell(9), PValueText(confirming.classMix.verdict.pValue));
+        const QString sentence = Control<QLabel>(*window.dialog, BestMethodLabel)->text();
+        QCOMPARE(sentence, FromUtf8(BestMethodText(comparison)));
+        QVERIFY(sentence.startsWith(Utf8("選ぶ範囲でいちばん良いのは「") + FromUtf8(chosen->name)));
+
+        window.Edit(ConfirmDrawEdit).clear();
+        QVERIFY(window.Run());
+        QCOMPARE(window.dialog->Comparison().parts[0].lastDraw, 131); // 130 of the 259 targets
+        // Unticked, the table is the whole range's again.
+        window.Click(ConfirmCheck);
+        QVERIFY(window.Run());
+        QVERIFY(window.dialog->Comparison().parts.empty());
+        QCOMPARE(rows.columnCount(), static_cast<int>(kComparisonColumns.size()));
+    }
+
+    // The comparison table saved from the window holds the bytes
+    // `kestrun-cli backtest --db n4.dat --first 2 --last 5 --seed 1
+    // --prize-box 30,000 --compare compare.txt --confirm --csv FILE` writes
+    // for the plan as box, then as straight.
+    void theComparisonTableIsSavedAsTheCommandLineWritesIt()
+    {
+        BackTestWindow window(kTinyHistory);
+        window.Edit(SeedEdit).setText(QStringLiteral("1"));
+        window.Edit(FirstStandInPrizeEdit + 1).setText(QStringLiteral("30,000"));
+        window.Click(PlanRadio);
+        window.Click(BoxRadio);
+        window.Click(AddMethodButton);
+        window.Click(StraightRadio);
+        window.Click(AddMethodButton);
+        window.Click(ConfirmCheck);
+        QVERIFY(window.Run());
+        window.prompter.fileNames = {QString::fromStdString(window.folder.PathOf("comparison"))};
+        window.Click(ComparisonCsvButton);
+        QVERIFY(window.prompter.messages.empty());
+        QCOMPARE(window.prompter.filters.back(), Utf8("CSVファイル(*.csv)"));
+        const auto csv = ReadWholeFile(window.folder.PathOf("comparison.csv"));
+        QVERIFY(csv);
+        QCOMPARE(
+            QByteArray::fromStdString(*csv),
+            QByteArray(
+                "method,cost,payout,return_rate,expected_rate,band_low_rate,band_high_rate,p_value,adjusted_"
+                "p_"
+                "value,class_matched_p_value,choice_first_draw,choice_last_draw,choice_cost,choice_payout,"
+                "choice_return_rate,choice_expected_rate,choice_band_low_rate,choice_band_high_rate,choice_p_"
+                "value,choice_adjusted_p_value,choice_class_matched_p_value,confirm_first_draw,confirm_last_"
+                "draw,confirm_cost,confirm_payout,confirm_return_rate,confirm_expected_rate,confirm_band_low_"
+                "rate,confirm_band_high_rate,confirm_p_value,confirm_class_matched_p_value\n"
+                "現在の買い目 1口 "
+                "ボックス,800,107500,13437.5,32.3,0.0,0.0,0.0010,0.0020,0.0010,2,3,400,77500,"
+                "19375.0,46.5,0.0,0.0,0.0010,0.0020,0.0010,4,5,400,30000,7500.0,18.0,0.0,0.0,0.0070,0.0090\n"
+                "現在の買い目 1口 ストレート,800,900000,112500.0,23.8,0.0,0.0,0.0010,0.0020,0.0010,2,3,400,"
+                "900000,225000.0,47.5,0.0,0.0,0.0010,0.0020,0.0010,4,5,400,0,0.0,0.0,0.0,0.0,1.0000,1."
+                "0000\n"));
+    }
+
     // At its least size the window fits a 1,024 × 768 screen and its result
     // box shows every line; grown, the chart and the tables take the room,
     // the buttons keep to the bottom and 閉じる to the corner.
