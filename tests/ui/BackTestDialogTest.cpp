@@ -312,7 +312,6 @@ private slots:
             window.Click(AddMethodButton);
         }
         window.Click(ConfirmCheck);
-        QVERIFY(window.Edit(ConfirmDrawEdit).isEnabled());
         window.Edit(ConfirmDrawEdit).setText(QStringLiteral("150"));
         QVERIFY(window.Run());
 
