@@ -129,15 +129,12 @@ double PoolPayoutPerLine(const ChanceTarget& target, double purchasable, std::si
            (purchasable / static_cast<double>(poolNumbers));
 }
 
-// One random player's payout at a draw. The winners it holds are a uniform
-// choice among the winners, so the straight order is among them with the
-// chance held / winners.
-std::int64_t RandomPayout(const DrawChance& draw, std::mt19937_64& random)
+// One random player's payout at a draw with winners, `value` being the
+// uniform value that decides how many it holds. The winners it holds are a
+// uniform choice among the winners, so the straight order is among them
+// with the chance held / winners, which takes a second value.
+std::int64_t HeldPayout(const DrawChance& draw, double value, std::mt19937_64& random)
 {
-    if (draw.winners == 0) {
-        return 0;
-    }
-    const double value = UnitValue(random);
     // Most players hold no winner: the law's search is for the others.
     if (value < draw.noneHeld) {
         return 0;
@@ -214,29 +211,47 @@ private:
     std::vector<std::size_t> m_positions;
 };
 
-// The random players' payouts from the first target to each checkpoint: row
-// per checkpoint, column per player.
-std::vector<std::vector<std::int64_t>> RunningPayouts(const std::vector<DrawChance>& draws,
-                                                      const std::vector<std::size_t>& positions,
-                                                      std::size_t baselines, std::uint64_t seed)
+// The random players' payouts from the first target to each checkpoint:
+// row per checkpoint, column per player.
+using RunningTable = std::vector<std::vector<std::int64_t>>;
+
+// RunningTable per set of draws of the same targets, from one generator:
+// at each draw with winners a player draws one value, which every set
+// reads. Drawn for one set, or for sets none of whose draws takes a second
+// value, each set's table is what it would be drawn alone.
+std::vector<RunningTable> RunningPayouts(const std::vector<const std::vector<DrawChance>*>& sets,
+                                         const std::vector<std::size_t>& positions, std::size_t baselines,
+                                         std::uint64_t seed)
 {
     std::mt19937_64 random(seed);
-    std::vector<std::vector<std::int64_t>> payouts(positions.size(), std::vector<std::int64_t>(baselines, 0));
+    std::vector<RunningTable> tables(sets.size(),
+                                     RunningTable(positions.size(), std::vector<std::int64_t>(baselines, 0)));
     // A checkpoint before any target reads nothing gained.
     const std::size_t firstRead = !positions.empty() && positions.front() == 0 ? 1 : 0;
+    const std::vector<DrawChance>& first = *sets.front();
+    std::vector<std::int64_t> payouts(sets.size());
     for (std::size_t player = 0; player < baselines; ++player) {
-        std::int64_t payout = 0;
+        std::ranges::fill(payouts, 0);
         std::size_t read = firstRead;
         // Every draw, read or not: a span's players do not hang on which
         // other spans are judged.
-        for (std::size_t k = 0; k < draws.size(); ++k) {
-            payout += RandomPayout(draws[k], random);
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            // The winners are the target's, whatever the pool.
+            if (first[k].winners != 0) {
+                const double value = UnitValue(random);
+                for (std::size_t set = 0; set < sets.size(); ++set) {
+                    payouts[set] += HeldPayout((*sets[set])[k], value, random);
+                }
+            }
             if (read < positions.size() && k + 1 == positions[read]) {
-                payouts[read++][player] = payout;
+                for (std::size_t set = 0; set < sets.size(); ++set) {
+                    tables[set][read][player] = payouts[set];
+                }
+                ++read;
             }
         }
     }
-    return payouts;
+    return tables;
 }
 
 // The cost, the expected payout, whether the draws can tell and the path's
@@ -266,7 +281,7 @@ ChanceVerdict SpanFigures(const std::vector<ChanceTarget>& targets, const std::v
 // The band along the span's path and the p-value of its payout, from the
 // players' running payouts.
 void SetBand(ChanceVerdict& verdict, const TargetSpan& span, const Checkpoints& checkpoints,
-             const std::vector<std::vector<std::int64_t>>& running)
+             const RunningTable& running)
 {
     const std::vector<std::int64_t>& before = running[checkpoints.IndexOf(span.first)];
     std::vector<std::int64_t> gains(before.size());
@@ -291,52 +306,68 @@ void SetBand(ChanceVerdict& verdict, const TargetSpan& span, const Checkpoints& 
 
 } // namespace
 
-ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
-                                 std::size_t baselines, std::uint64_t seed)
-{
-    return JudgeSpansAgainstChance(targets, {{0, targets.size(), payout}}, baselines, seed).front();
-}
-
-ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
-                                const std::vector<WinningPool>& pools, std::int64_t payout,
-                                std::size_t baselines, std::uint64_t seed)
-{
-    return JudgeSpansAgainstPools(targets, pools, {{0, targets.size(), payout}}, baselines, seed).front();
-}
-
-std::vector<ChanceVerdict> JudgeSpansAgainstChance(const std::vector<ChanceTarget>& targets,
-                                                   const std::vector<TargetSpan>& spans,
-                                                   std::size_t baselines, std::uint64_t seed)
+std::vector<WinningPool> UniformPools(const std::vector<ChanceTarget>& targets)
 {
     std::vector<WinningPool> pools;
     pools.reserve(targets.size());
     for (const ChanceTarget& target : targets) {
         pools.push_back({PurchasableCount(target.playType, target.game), target.lines});
     }
-    return JudgeSpansAgainstPools(targets, pools, spans, baselines, seed);
+    return pools;
 }
 
-std::vector<ChanceVerdict> JudgeSpansAgainstPools(const std::vector<ChanceTarget>& targets,
-                                                  const std::vector<WinningPool>& pools,
-                                                  const std::vector<TargetSpan>& spans, std::size_t baselines,
-                                                  std::uint64_t seed)
+ChanceVerdict JudgeAgainstChance(const std::vector<ChanceTarget>& targets, std::int64_t payout,
+                                 std::size_t baselines, std::uint64_t seed)
 {
-    std::vector<ChanceVerdict> verdicts;
-    for (const TargetSpan& span : spans) {
-        verdicts.push_back(SpanFigures(targets, pools, span, baselines));
-    }
-    if (baselines == 0) {
+    return JudgeAgainstPools(targets, UniformPools(targets), payout, baselines, seed);
+}
+
+ChanceVerdict JudgeAgainstPools(const std::vector<ChanceTarget>& targets,
+                                const std::vector<WinningPool>& pools, std::int64_t payout,
+                                std::size_t baselines, std::uint64_t seed)
+{
+    return JudgeSpansAgainstPoolSets(targets, {pools}, {{0, targets.size(), payout}}, baselines, seed)
+        .front()
+        .front();
+}
+
+std::vector<std::vector<ChanceVerdict>>
+JudgeSpansAgainstPoolSets(const std::vector<ChanceTarget>& targets,
+                          const std::vector<std::vector<WinningPool>>& poolSets,
+                          const std::vector<TargetSpan>& spans, std::size_t baselines, std::uint64_t seed)
+{
+    const bool secondValue = std::ranges::any_of(
+        targets, [](const ChanceTarget& target) { return target.playType == PlayType::Set; });
+    if (secondValue && poolSets.size() > 1) {
+        std::vector<std::vector<ChanceVerdict>> verdicts;
+        for (const std::vector<WinningPool>& pools : poolSets) {
+            verdicts.push_back(JudgeSpansAgainstPoolSets(targets, {pools}, spans, baselines, seed).front());
+        }
         return verdicts;
     }
-    DrawChances draws;
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        draws.Add(targets[k], pools[k]);
+    std::vector<std::vector<ChanceVerdict>> verdicts(poolSets.size());
+    for (std::size_t set = 0; set < poolSets.size(); ++set) {
+        for (const TargetSpan& span : spans) {
+            verdicts[set].push_back(SpanFigures(targets, poolSets[set], span, baselines));
+        }
+    }
+    if (baselines == 0 || poolSets.empty()) {
+        return verdicts;
+    }
+    std::vector<DrawChances> draws(poolSets.size());
+    std::vector<const std::vector<DrawChance>*> sets;
+    for (std::size_t set = 0; set < poolSets.size(); ++set) {
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            draws[set].Add(targets[k], poolSets[set][k]);
+        }
+        sets.push_back(&draws[set].Draws());
     }
     const Checkpoints checkpoints(spans, targets.size());
-    const std::vector<std::vector<std::int64_t>> running =
-        RunningPayouts(draws.Draws(), checkpoints.Positions(), baselines, seed);
-    for (std::size_t k = 0; k < spans.size(); ++k) {
-        SetBand(verdicts[k], spans[k], checkpoints, running);
+    const std::vector<RunningTable> running = RunningPayouts(sets, checkpoints.Positions(), baselines, seed);
+    for (std::size_t set = 0; set < poolSets.size(); ++set) {
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            SetBand(verdicts[set][k], spans[k], checkpoints, running[set]);
+        }
     }
     return verdicts;
 }

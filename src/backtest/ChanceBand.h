@@ -112,21 +112,24 @@ struct TargetSpan {
     std::int64_t payout = 0;
 };
 
-// JudgeAgainstPools over each span, from one pass of the random players over
-// all the targets: a player's payout in a span is what it gained at the
-// span's draws. Each player draws its own random numbers at every draw, so
-// spans that do not overlap read none of the same numbers and their
-// p-values are independent. The span of all the targets gives
-// JudgeAgainstPools' verdict.
-std::vector<ChanceVerdict> JudgeSpansAgainstPools(const std::vector<ChanceTarget>& targets,
-                                                  const std::vector<WinningPool>& pools,
-                                                  const std::vector<TargetSpan>& spans, std::size_t baselines,
-                                                  std::uint64_t seed);
+// The pools of JudgeAgainstChance's uniform players: every purchasable
+// number, as many lines as the way bought.
+std::vector<WinningPool> UniformPools(const std::vector<ChanceTarget>& targets);
 
-// JudgeSpansAgainstPools with the uniform players of JudgeAgainstChance.
-std::vector<ChanceVerdict> JudgeSpansAgainstChance(const std::vector<ChanceTarget>& targets,
-                                                   const std::vector<TargetSpan>& spans,
-                                                   std::size_t baselines, std::uint64_t seed);
+// JudgeAgainstPools over each span, for each set of pools (one pool per
+// target), from one pass of the random players over all the targets: a
+// player's payout in a span is what it gained at the span's draws. Each
+// player draws its own random numbers at every draw, so spans that do not
+// overlap read none of the same numbers and their p-values are independent.
+// The span of all the targets gives JudgeAgainstPools' verdict. Where a
+// player draws one number per draw (every play type but set, whose straight
+// order takes a second when a winner is held), the sets read the same
+// numbers; each set's verdicts are those it would have alone. Verdicts per
+// set, then per span.
+std::vector<std::vector<ChanceVerdict>>
+JudgeSpansAgainstPoolSets(const std::vector<ChanceTarget>& targets,
+                          const std::vector<std::vector<WinningPool>>& poolSets,
+                          const std::vector<TargetSpan>& spans, std::size_t baselines, std::uint64_t seed);
 
 // A payout as a return rate on `cost`, "44.0%", or "-" when nothing was bought;
 // ASCII, a piece of the texts below.

@@ -110,22 +110,24 @@ PerClass<std::size_t> LinesPerClass(const PatternList& lines, LineKind kind)
     return counts;
 }
 
-ClassMixVerdict JudgeAgainstClassMatched(const std::vector<ChanceTarget>& targets, std::int64_t payout,
-                                         std::size_t baselines, std::uint64_t seed)
-{
-    return JudgeSpansAgainstClassMatched(targets, {{0, targets.size(), payout}}, baselines, seed).front();
-}
+namespace {
 
-std::vector<ClassMixVerdict> JudgeSpansAgainstClassMatched(const std::vector<ChanceTarget>& targets,
-                                                           const std::vector<TargetSpan>& spans,
-                                                           std::size_t baselines, std::uint64_t seed)
+std::vector<WinningPool> ClassMatchedPools(const std::vector<ChanceTarget>& targets)
 {
     std::vector<WinningPool> pools;
     pools.reserve(targets.size());
     for (const ChanceTarget& target : targets) {
         pools.push_back(ClassMatchedPool(target));
     }
-    std::vector<ChanceVerdict> verdicts = JudgeSpansAgainstPools(targets, pools, spans, baselines, seed);
+    return pools;
+}
+
+// Each span's verdict against the class-matched players, with the play type
+// and the gaining class of the span's targets.
+std::vector<ClassMixVerdict> ClassMixVerdicts(const std::vector<ChanceTarget>& targets,
+                                              const std::vector<TargetSpan>& spans,
+                                              std::vector<ChanceVerdict> verdicts)
+{
     std::vector<ClassMixVerdict> classMixes(spans.size());
     for (std::size_t k = 0; k < spans.size(); ++k) {
         ClassMixVerdict& classMix = classMixes[k];
@@ -140,6 +142,28 @@ std::vector<ClassMixVerdict> JudgeSpansAgainstClassMatched(const std::vector<Cha
         }
     }
     return classMixes;
+}
+
+} // namespace
+
+ClassMixVerdict JudgeAgainstClassMatched(const std::vector<ChanceTarget>& targets, std::int64_t payout,
+                                         std::size_t baselines, std::uint64_t seed)
+{
+    const std::vector<TargetSpan> whole{{0, targets.size(), payout}};
+    return ClassMixVerdicts(
+               targets, whole,
+               JudgeSpansAgainstPoolSets(targets, {ClassMatchedPools(targets)}, whole, baselines, seed)
+                   .front())
+        .front();
+}
+
+BothKindsOfPlayers JudgeSpansAgainstBothKinds(const std::vector<ChanceTarget>& targets,
+                                              const std::vector<TargetSpan>& spans, std::size_t baselines,
+                                              std::uint64_t seed)
+{
+    std::vector<std::vector<ChanceVerdict>> verdicts = JudgeSpansAgainstPoolSets(
+        targets, {UniformPools(targets), ClassMatchedPools(targets)}, spans, baselines, seed);
+    return {std::move(verdicts[0]), ClassMixVerdicts(targets, spans, std::move(verdicts[1]))};
 }
 
 } // namespace kestrun

@@ -47,11 +47,18 @@ struct ClassMixVerdict {
 ClassMixVerdict JudgeAgainstClassMatched(const std::vector<ChanceTarget>& targets, std::int64_t payout,
                                          std::size_t baselines, std::uint64_t seed);
 
-// JudgeAgainstClassMatched over each span, from one pass of the players as
-// JudgeSpansAgainstPools makes it; the gaining class is that of the span's
-// targets.
-std::vector<ClassMixVerdict> JudgeSpansAgainstClassMatched(const std::vector<ChanceTarget>& targets,
-                                                           const std::vector<TargetSpan>& spans,
-                                                           std::size_t baselines, std::uint64_t seed);
+// How a way stands over each span against both kinds of random players.
+struct BothKindsOfPlayers {
+    std::vector<ChanceVerdict> uniform; // JudgeAgainstChance's players
+    std::vector<ClassMixVerdict> classMatched;
+};
+
+// Both kinds of players over each span from the same seed, as
+// JudgeSpansAgainstPoolSets judges them: the same verdicts as
+// JudgeAgainstChance and JudgeAgainstClassMatched over a span of all the
+// targets, in one pass where the players of both draw the same numbers.
+BothKindsOfPlayers JudgeSpansAgainstBothKinds(const std::vector<ChanceTarget>& targets,
+                                              const std::vector<TargetSpan>& spans, std::size_t baselines,
+                                              std::uint64_t seed);
 
 } // namespace kestrun

@@ -118,10 +118,9 @@ MethodStanding Judged(Utf8Text name, BackTestResult result, const std::vector<Pa
     const std::int64_t payout = TotalsOf(result.method).payout;
     std::vector<PartStanding> standings = PartTotals(result, parts);
     const std::vector<TargetSpan> spans = JudgedSpans(result, payout, parts, standings);
-    std::vector<ChanceVerdict> verdicts =
-        JudgeSpansAgainstChance(result.chanceTargets, spans, baselines, seed);
-    std::vector<ClassMixVerdict> classMixes =
-        JudgeSpansAgainstClassMatched(result.chanceTargets, spans, baselines, seed);
+    BothKindsOfPlayers judged = JudgeSpansAgainstBothKinds(result.chanceTargets, spans, baselines, seed);
+    std::vector<ChanceVerdict>& verdicts = judged.uniform;
+    std::vector<ClassMixVerdict>& classMixes = judged.classMatched;
     for (std::size_t part = 0; part < standings.size(); ++part) {
         standings[part].verdict = std::move(verdicts[part + 1]);
         standings[part].classMix = std::move(classMixes[part + 1]);

@@ -259,6 +259,46 @@ TEST(ClassMatchedPlayersTest, ASeedGivesTheSameVerdict)
     EXPECT_EQ(first.gainingClass, NumberClass::Double);
 }
 
+// Judged together over spans, both kinds of players are those each kind
+// gives alone over all the targets, whether they share their random numbers
+// (straight, box) or draw them apart (set's straight order takes a second);
+// a span reads what the players gained at its draws.
+TEST(ClassMatchedPlayersTest, BothKindsJudgedTogetherAreEachAsAlone)
+{
+    for (const PlayType playType : {PlayType::Straight, PlayType::Box, PlayType::Set}) {
+        std::vector<ChanceTarget> targets;
+        for (int draw = 1; draw <= 200; ++draw) {
+            targets.push_back({draw % 2 == 0 ? "1123" : "1234",
+                               playType,
+                               300,
+                               {900000, 30000, 450000, 15000},
+                               std::to_string(draw),
+                               Game::Numbers4,
+                               PerClass<std::size_t>{0, 30, 0, 180, 90}});
+        }
+        const std::vector<TargetSpan> spans{{0, 200, 2000000}, {0, 120, 1500000}, {120, 200, 500000}};
+        const BothKindsOfPlayers both = JudgeSpansAgainstBothKinds(targets, spans, 400, 5);
+        const ChanceVerdict uniform = JudgeAgainstChance(targets, 2000000, 400, 5);
+        const ClassMixVerdict classMix = JudgeAgainstClassMatched(targets, 2000000, 400, 5);
+        const std::string what = std::string(PlayTypeLabel(playType).bytes);
+        ASSERT_EQ(both.uniform.size(), spans.size());
+        ASSERT_EQ(both.classMatched.size(), spans.size());
+        EXPECT_EQ(both.uniform[0].pValue, uniform.pValue) << what;
+        EXPECT_EQ(both.classMatched[0].verdict.pValue, classMix.verdict.pValue) << what;
+        ASSERT_EQ(both.uniform[0].path.size(), uniform.path.size());
+        for (std::size_t k = 0; k < uniform.path.size(); ++k) {
+            EXPECT_EQ(both.uniform[0].path[k].low, uniform.path[k].low) << what;
+            EXPECT_EQ(both.uniform[0].path[k].high, uniform.path[k].high) << what;
+            EXPECT_EQ(both.classMatched[0].verdict.path[k].high, classMix.verdict.path[k].high) << what;
+        }
+        EXPECT_GT(uniform.bandHigh, uniform.bandLow) << what;
+        // The parts hold the cost of their own draws.
+        EXPECT_EQ(both.uniform[1].cost, 120 * 300 * kLinePrice);
+        EXPECT_EQ(both.uniform[2].cost, 80 * 300 * kLinePrice);
+        EXPECT_EQ(both.classMatched[2].gainingClass, classMix.gainingClass);
+    }
+}
+
 TEST(ClassMatchedPlayersTest, LinesAreCountedByTheClassOfTheirGamesDigits)
 {
     const PatternList numbers4{Pattern(1111), Pattern(1112), Pattern(1122),

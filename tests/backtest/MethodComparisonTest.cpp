@@ -58,6 +58,15 @@ TEST(MethodComparison, EachWayPlaysAsAloneOverTheSameTargets)
             JudgeAgainstChance(result.chanceTargets, TotalsOf(result.method).payout, 200, request.seed);
         EXPECT_EQ(standing.verdict.pValue, verdict.pValue) << standing.name.bytes;
         EXPECT_EQ(standing.verdict.bandHigh, verdict.bandHigh) << standing.name.bytes;
+        // Both kinds of players judged in one pass are each as they are alone.
+        const ClassMixVerdict classMix =
+            JudgeAgainstClassMatched(result.chanceTargets, TotalsOf(result.method).payout, 200, request.seed);
+        EXPECT_EQ(standing.classMix.verdict.pValue, classMix.verdict.pValue) << standing.name.bytes;
+        ASSERT_EQ(standing.classMix.verdict.path.size(), classMix.verdict.path.size());
+        for (std::size_t point = 0; point < classMix.verdict.path.size(); ++point) {
+            EXPECT_EQ(standing.classMix.verdict.path[point].high, classMix.verdict.path[point].high);
+            EXPECT_EQ(standing.verdict.path[point].high, verdict.path[point].high);
+        }
         pValues.push_back(verdict.pValue);
     }
     const std::vector<double> adjusted = HolmAdjusted(pValues);
