@@ -318,7 +318,10 @@ std::string ConfirmationText(const MethodStanding& chosen)
         // bought there.
         const ClassMixVerdict& classMix = PartOf(chosen, ComparisonPart::Confirming).classMix;
         const std::string beyond = HasBaselines(classMix.verdict) ? BeyondUniformText(classMix).bytes : "";
-        const std::string better = "確かめる範囲でもランダムな買い方より良い結果です";
+        // "でも" only where the choosing part beat chance once adjusted.
+        const std::string better = std::string("確かめる範囲") +
+                                   (choosing.adjustedPValue < kSignificance ? "でも" : "では") +
+                                   "ランダムな買い方より良い結果です";
         if (!beyond.empty() && ExplainedByClasses(classMix)) {
             return text + better + "が（p = " + PValueText(confirming.pValue) + "）、" + beyond;
         }

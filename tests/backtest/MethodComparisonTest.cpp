@@ -478,6 +478,14 @@ TEST(ComparisonReport, TheConfirmedSentenceTellsTheClassMixFromPrediction)
                   "選ぶ範囲でいちばん良いのは「patterns」です（補正p値 = 0.01）。" + std::string(test.after))
             << test.what;
     }
+    // Chosen though chance once adjusted: better on the later draws, not
+    // "also" better.
+    ComparisonResult chance = ConfirmedComparison(0.03, ClassMix(0.01, std::nullopt));
+    chance.methods[0].parts[PartIndex(ComparisonPart::Choosing)].adjustedPValue = 0.5;
+    EXPECT_TRUE(
+        BestMethodText(chance).bytes.starts_with("選ぶ範囲でいちばん良いのは「patterns」です（補正p値 = "
+                                                 "0.50）。確かめる範囲ではランダムな買い方より良い結果です"
+                                                 "（p = 0.03）。"));
 }
 
 } // namespace
