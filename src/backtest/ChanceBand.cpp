@@ -45,10 +45,9 @@ struct DrawChance {
     bool hasStraightOrder = false; // set: one of the winners pays the straight prize
 };
 
-double LogChoose(std::size_t n, std::size_t k)
+double LogChooseOf(std::size_t n, std::size_t k)
 {
-    const auto value = [](std::size_t x) { return std::lgamma(static_cast<double>(x) + 1.0); };
-    return value(n) - value(k) - value(n - k);
+    return LogChoose(static_cast<double>(n), static_cast<double>(k));
 }
 
 // The hypergeometric law of the winners among `lines` different numbers of
@@ -58,11 +57,11 @@ std::vector<double> HeldCountLaw(std::size_t numbers, std::size_t winners, std::
 {
     const std::size_t most = std::min(winners, lines);
     const std::size_t least = lines + winners > numbers ? lines + winners - numbers : 0;
-    const double all = LogChoose(numbers, lines);
+    const double all = LogChooseOf(numbers, lines);
     std::vector<double> cumulative(most + 1, 0.0);
     double sum = 0.0;
     for (std::size_t held = least; held <= most; ++held) {
-        sum += std::exp(LogChoose(winners, held) + LogChoose(numbers - winners, lines - held) - all);
+        sum += std::exp(LogChooseOf(winners, held) + LogChooseOf(numbers - winners, lines - held) - all);
         cumulative[held] = sum;
     }
     cumulative.back() = 1.0;

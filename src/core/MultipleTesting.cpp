@@ -23,8 +23,7 @@ double BinomialProbability(std::int64_t k, std::int64_t n, double p)
     }
     const auto kd = static_cast<double>(k);
     const auto nd = static_cast<double>(n);
-    const double logChoose = std::lgamma(nd + 1.0) - std::lgamma(kd + 1.0) - std::lgamma(nd - kd + 1.0);
-    return std::exp(logChoose + kd * std::log(p) + (nd - kd) * std::log1p(-p));
+    return std::exp(LogChoose(nd, kd) + kd * std::log(p) + (nd - kd) * std::log1p(-p));
 }
 
 // The tail from k away from the mean, summed term by term so that a tiny
@@ -55,7 +54,18 @@ std::int64_t SmallestCountReaching(double level, std::int64_t n, double p)
     return n;
 }
 
+double LogGamma(double x)
+{
+    int sign = 0;
+    return lgamma_r(x, &sign);
+}
+
 } // namespace
+
+double LogChoose(double n, double k)
+{
+    return LogGamma(n + 1.0) - LogGamma(k + 1.0) - LogGamma(n - k + 1.0);
+}
 
 std::vector<double> HolmAdjusted(const std::vector<double>& pValues)
 {

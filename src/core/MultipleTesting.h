@@ -9,6 +9,10 @@ namespace kestrun {
 // The p-value below which a figure reads as more than chance.
 inline constexpr double kSignificance = 0.05;
 
+// log C(n, k), safe to call from several threads at once (std::lgamma
+// writes the global signgam).
+double LogChoose(double n, double k);
+
 // Holm's step-down adjustment of p-values tested together, in the order
 // given: the smallest is scaled by their number, the next by one less, and
 // so on, each at least the one before it and at most 1.
