@@ -8,7 +8,7 @@
 #include "backtest/BackTestReport.h"
 #include "backtest/ClassMixText.h"
 #include "core/YenText.h"
-#include "core/text/DisplayWidth.h"
+#include "core/text/ColumnText.h"
 #include "core/text/Format.h"
 
 namespace kestrun {
@@ -162,12 +162,6 @@ const ChanceVerdict& ConfirmingVerdict(const MethodStanding& standing)
     return PartOf(standing, ComparisonPart::Confirming).verdict;
 }
 
-std::string Padded(const Utf8Text& text, std::size_t width, bool right)
-{
-    const std::string padding(width - std::min(width, DisplayWidth(text.bytes)), ' ');
-    return right ? padding + text.bytes : text.bytes + padding;
-}
-
 // The rows under the columns' names, each column as wide as its widest cell.
 std::string TableText(std::vector<ComparisonRow> rows, const std::vector<std::string_view>& columns)
 {
@@ -176,23 +170,7 @@ std::string TableText(std::vector<ComparisonRow> rows, const std::vector<std::st
         header.push_back(Utf8Text{std::string(column)});
     }
     rows.insert(rows.begin(), header);
-    std::vector<std::size_t> widths(columns.size(), 0);
-    for (const ComparisonRow& row : rows) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], DisplayWidth(row[column].bytes));
-        }
-    }
-    std::string text;
-    for (const ComparisonRow& row : rows) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            // Names read from the left, figures line up on the right.
-            line += (column == 0 ? "" : "  ") + Padded(row[column], widths[column], column > 0);
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        text += line + "\n";
-    }
-    return text;
+    return ColumnText(rows);
 }
 
 // One part's table as the terminal shows it: the whole table's columns, the

@@ -6,7 +6,7 @@
 
 #include "backtest/ChanceBand.h"
 #include "core/DecimalText.h"
-#include "core/text/DisplayWidth.h"
+#include "core/text/ColumnText.h"
 #include "core/text/Format.h"
 
 namespace kestrun {
@@ -41,28 +41,6 @@ PayoutTrendCells CellsOf(const PayoutTrendRow& row, const PayoutTrendRow& all)
             Utf8Text{&row == &all ? std::string() : PointsAbove(row, all)}};
 }
 
-// The names from the left, the figures lined up on the right.
-std::string AlignedLines(const std::vector<PayoutTrendCells>& rows)
-{
-    std::array<std::size_t, kPayoutTrendColumns.size()> widths{};
-    for (const PayoutTrendCells& row : rows) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], DisplayWidth(row[column].bytes));
-        }
-    }
-    std::string text;
-    for (const PayoutTrendCells& row : rows) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            const std::string room(widths[column] - DisplayWidth(row[column].bytes), ' ');
-            line += column == 0 ? row[column].bytes + room : "  " + room + row[column].bytes;
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        text += line + "\n";
-    }
-    return text;
-}
-
 } // namespace
 
 std::vector<PayoutTrendCells> PayoutTrendRows(const PayoutTrendTable& table)
@@ -91,12 +69,15 @@ Utf8Text PayoutTrendsText(const PayoutTrends& trends)
 {
     std::string text = "当せん金の傾向: " + PayoutRangeText(trends).bytes + "\n";
     for (const PayoutTrendTable& table : trends.tables) {
-        std::vector<PayoutTrendCells> rows{{}};
-        std::ranges::transform(kPayoutTrendColumns, rows.front().begin(),
-                               [](std::string_view column) { return Utf8Text{std::string(column)}; });
-        std::ranges::move(PayoutTrendRows(table), std::back_inserter(rows));
+        std::vector<std::vector<Utf8Text>> rows(1);
+        for (const std::string_view column : kPayoutTrendColumns) {
+            rows.front().push_back(Utf8Text{std::string(column)});
+        }
+        for (const PayoutTrendCells& row : PayoutTrendRows(table)) {
+            rows.emplace_back(row.begin(), row.end());
+        }
         text += "\n" + PlayTypeLabel(table.playType).bytes + ": " + CountedDrawsText(table).bytes + "\n" +
-                AlignedLines(rows);
+                ColumnText(rows);
     }
     text += "\n回収率: その種類の買い目をすべて同じだけ買ったときの、払った額に対する当せん金の割合。\n"
             "偶然の範囲: その種類から毎回1口を無作為に買った人の回収率が、100人中95人まで入る範囲。\n" +
