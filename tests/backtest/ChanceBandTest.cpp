@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ExactChance.h"
 #include "backtest/ChanceBand.h"
 
 namespace kestrun {
@@ -62,19 +63,6 @@ std::vector<double> HitsOverAllDraws()
     return all;
 }
 
-// The smallest win count whose cumulative chance reaches `share`.
-std::size_t ExactQuantile(const std::vector<double>& chance, double share)
-{
-    double cumulative = 0.0;
-    for (std::size_t k = 0; k < chance.size(); ++k) {
-        cumulative += chance[k];
-        if (cumulative >= share) {
-            return k;
-        }
-    }
-    return chance.size() - 1;
-}
-
 TEST(ChanceBandTest, PValueAndBandAgreeWithTheExactDistribution)
 {
     const std::vector<double> chance = HitsOverAllDraws();
@@ -89,8 +77,8 @@ TEST(ChanceBandTest, PValueAndBandAgreeWithTheExactDistribution)
     EXPECT_EQ(verdict.cost, static_cast<std::int64_t>(kTargets * kLines * 200));
     EXPECT_NEAR(verdict.expectedPayout, 24.0 * 1000 / 9990 * kTargets * kBoxPrize, 1e-6);
     EXPECT_NEAR(verdict.pValue, atLeast, 0.01);
-    EXPECT_NEAR(verdict.bandLow, static_cast<double>(ExactQuantile(chance, 0.025) * kBoxPrize), kBoxPrize);
-    EXPECT_NEAR(verdict.bandHigh, static_cast<double>(ExactQuantile(chance, 0.975) * kBoxPrize), kBoxPrize);
+    EXPECT_NEAR(verdict.bandLow, static_cast<double>(exact::Quantile(chance, 0.025) * kBoxPrize), kBoxPrize);
+    EXPECT_NEAR(verdict.bandHigh, static_cast<double>(exact::Quantile(chance, 0.975) * kBoxPrize), kBoxPrize);
 }
 
 // One draw of 1123 bought as set with 5,000 lines: of its 12 orders one pays

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BackTestFixtures.h"
+#include "ExactChance.h"
 #include "backtest/ClassMatchedPlayers.h"
 #include "backtest/RandomLines.h"
 
@@ -74,34 +75,6 @@ PatternList Joined(std::vector<PatternList> parts)
     return lines;
 }
 
-double LogChoose(double n, double k)
-{
-    return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
-}
-
-// The chance of holding h of `winners` among `lines` of `numbers`.
-std::vector<double> Hypergeometric(int numbers, int winners, int lines)
-{
-    std::vector<double> chance(static_cast<std::size_t>(winners) + 1, 0.0);
-    for (int held = 0; held <= std::min(winners, lines); ++held) {
-        chance[static_cast<std::size_t>(held)] =
-            std::exp(LogChoose(winners, held) + LogChoose(numbers - winners, lines - held) -
-                     LogChoose(numbers, lines));
-    }
-    return chance;
-}
-
-std::vector<double> Convolved(const std::vector<double>& a, const std::vector<double>& b)
-{
-    std::vector<double> sum(a.size() + b.size() - 1, 0.0);
-    for (std::size_t x = 0; x < a.size(); ++x) {
-        for (std::size_t y = 0; y < b.size(); ++y) {
-            sum[x + y] += a[x] * b[y];
-        }
-    }
-    return sum;
-}
-
 // One target draw as a class-matched player meets it, worked out by hand:
 // the winning number's class, its winners there, the plan's lines in it.
 struct ExactDraw {
@@ -153,10 +126,10 @@ TEST_P(ClassMatchedExactTest, PlayersHoldTheWinnersOfTheClassAsTheHypergeometric
         EXPECT_EQ(target.classLines, planClasses);
     }
 
-    std::vector<double> exact{1.0};
+    std::vector<double> law{1.0};
     double expectedHits = 0.0;
     for (const ExactDraw& draw : c.draws) {
-        exact = Convolved(exact, Hypergeometric(draw.classNumbers, draw.winners, draw.classLines));
+        law = exact::Convolved(law, exact::Hypergeometric(draw.classNumbers, draw.winners, draw.classLines));
         expectedHits += static_cast<double>(draw.winners) * draw.classLines / draw.classNumbers;
     }
     // A payout near the upper tail: the exact chance of at least as many hits.
@@ -165,11 +138,11 @@ TEST_P(ClassMatchedExactTest, PlayersHoldTheWinnersOfTheClassAsTheHypergeometric
     double cumulative = 0.0;
     std::size_t low = 0;
     std::size_t high = 0;
-    for (std::size_t hits = 0; hits < exact.size(); ++hits) {
-        atLeast += hits >= threshold ? exact[hits] : 0.0;
+    for (std::size_t hits = 0; hits < law.size(); ++hits) {
+        atLeast += hits >= threshold ? law[hits] : 0.0;
         low = cumulative < 0.025 ? hits : low;
         high = cumulative < 0.975 ? hits : high;
-        cumulative += exact[hits];
+        cumulative += law[hits];
     }
     const ClassMixVerdict classMix = JudgeAgainstClassMatched(
         result.chanceTargets, static_cast<std::int64_t>(threshold) * kPrize, 20000, 3);

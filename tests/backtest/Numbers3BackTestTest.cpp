@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BackTestFixtures.h"
+#include "ExactChance.h"
 #include "analysis/DatabaseAnalysis.h"
 #include "backtest/BackTest.h"
 #include "backtest/BackTestReport.h"
@@ -307,46 +308,19 @@ class Numbers3ExactChanceTest : public testing::TestWithParam<ExactCase>
 {
 };
 
-double LogChoose(double n, double k)
-{
-    return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
-}
-
 // The chance of each count of wins over all the targets.
 std::vector<double> ExactWins(const std::vector<ChanceTarget>& targets, PlayType playType)
 {
-    const auto numbers = static_cast<double>(PurchasableCount(playType, Game::Numbers3));
+    const auto numbers = static_cast<int>(PurchasableCount(playType, Game::Numbers3));
     std::vector<double> all{1.0};
     for (const ChanceTarget& target : targets) {
         const int winners =
             playType == PlayType::Mini
                 ? 1
                 : (Arrangements(target.winningNumber) > 1 ? Arrangements(target.winningNumber) : 0);
-        const auto lines = static_cast<double>(target.lines);
-        std::vector<double> next(all.size() + static_cast<std::size_t>(winners), 0.0);
-        for (int held = 0; held <= winners; ++held) {
-            const double chance =
-                std::exp(LogChoose(winners, held) + LogChoose(numbers - winners, lines - held) -
-                         LogChoose(numbers, lines));
-            for (std::size_t k = 0; k < all.size(); ++k) {
-                next[k + static_cast<std::size_t>(held)] += all[k] * chance;
-            }
-        }
-        all = std::move(next);
+        all = exact::Convolved(all, exact::Hypergeometric(numbers, winners, static_cast<int>(target.lines)));
     }
     return all;
-}
-
-std::size_t ExactQuantile(const std::vector<double>& chance, double share)
-{
-    double cumulative = 0.0;
-    for (std::size_t k = 0; k < chance.size(); ++k) {
-        cumulative += chance[k];
-        if (cumulative >= share) {
-            return k;
-        }
-    }
-    return chance.size() - 1;
 }
 
 TEST_P(Numbers3ExactChanceTest, PValueAndBandAgreeWithTheExactDistribution)
@@ -370,8 +344,8 @@ TEST_P(Numbers3ExactChanceTest, PValueAndBandAgreeWithTheExactDistribution)
     const ChanceVerdict verdict = JudgeAgainstChance(result.chanceTargets, payout, 20000, 7);
     EXPECT_TRUE(verdict.decidable);
     EXPECT_NEAR(verdict.pValue, atLeast, 0.01);
-    EXPECT_NEAR(verdict.bandLow, static_cast<double>(ExactQuantile(chance, 0.025)) * yen, yen);
-    EXPECT_NEAR(verdict.bandHigh, static_cast<double>(ExactQuantile(chance, 0.975)) * yen, yen);
+    EXPECT_NEAR(verdict.bandLow, static_cast<double>(exact::Quantile(chance, 0.025)) * yen, yen);
+    EXPECT_NEAR(verdict.bandHigh, static_cast<double>(exact::Quantile(chance, 0.975)) * yen, yen);
     double expectedWins = 0.0;
     for (std::size_t k = 0; k < chance.size(); ++k) {
         expectedWins += static_cast<double>(k) * chance[k];
