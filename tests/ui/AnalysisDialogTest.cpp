@@ -85,21 +85,6 @@ QList<QStringList> RowsOf(const std::vector<StatisticsRow>& rows)
     return texts;
 }
 
-QStringList HeadersOf(const QTableView& list)
-{
-    QStringList titles;
-    for (int column = 0; column < list.model()->columnCount(); ++column) {
-        titles.append(list.model()->headerData(column, Qt::Horizontal).toString());
-    }
-    return titles;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The thousands list's digits, top to bottom.
 QStringList DigitOrder(const AnalysisWindow& analysis)
 {

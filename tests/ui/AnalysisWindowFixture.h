@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QByteArray>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +29,23 @@
 namespace kestrun {
 
 inline constexpr int kJobTimeout = 60000;
+
+// A list's column titles, left to right.
+inline QStringList HeadersOf(const QTableView& list)
+{
+    QStringList titles;
+    for (int column = 0; column < list.model()->columnCount(); ++column) {
+        titles.append(list.model()->headerData(column, Qt::Horizontal).toString());
+    }
+    return titles;
+}
+
+// An export's bytes; empty when it was not written.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Draws first, first + 1, ... with winning numbers that vary in every position.
 inline CNumbersDataBase NumberedDraws(int count, int first = 1)

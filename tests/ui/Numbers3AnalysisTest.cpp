@@ -43,21 +43,6 @@ CNumbersDataBase SmallHistory()
     return db;
 }
 
-QStringList HeadersOf(const QTableView& list)
-{
-    QStringList titles;
-    for (int column = 0; column < list.model()->columnCount(); ++column) {
-        titles.append(list.model()->headerData(column, Qt::Horizontal).toString());
-    }
-    return titles;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class Numbers3AnalysisTest final : public QObject
 {
     Q_OBJECT
