@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/DatabaseAnalysis.h"
 #include "backtest/BackTest.h"
 #include "backtest/MethodComparison.h"
 #include "core/RandomGenerator.h"
+#include "prediction/PatternPrediction.h"
+#include "prediction/PredictionChecks.h"
 
 namespace kestrun {
 
@@ -57,6 +60,35 @@ inline ComparisonResult Compared(const CNumbersDataBase& database, const BackTes
     auto result = RunComparison(database, {}, request, methods, baselines, running, [](int) {});
     EXPECT_TRUE(result.has_value());
     return result.value_or(ComparisonResult{});
+}
+
+// What pattern prediction gives for each target from `first` on, `count` of
+// them, from a full analysis of the draws before it, with the random
+// generator the back-test of `request` draws from (which names its start
+// draw): what it must have played.
+inline std::vector<PatternList> PredictedFromFullAnalyses(const CNumbersDataBase& database,
+                                                          const BackTestRequest& request,
+                                                          const PatternMethod& method, std::size_t first,
+                                                          std::size_t count)
+{
+    RandomGenerator random(request.seed);
+    std::vector<PatternList> predicted;
+    for (std::size_t k = first; k < first + count; ++k) {
+        CNumbersDataBase prefix = database;
+        prefix.m_drawNumbers.resize(k);
+        prefix.m_winningNumbers.resize(k);
+        EXPECT_TRUE(AnalyseDatabase(prefix, request.startDrawNumber.value(), [](int) {}));
+        const auto start =
+            CheckPatternPredictionStart(prefix, database.m_drawNumbers[k], method.count, method.options);
+        if (!start) {
+            ADD_FAILURE() << "target " << database.m_drawNumbers[k] << " cannot be predicted";
+            return predicted;
+        }
+        RunningFlag running{1};
+        predicted.push_back(PredictPatterns(prefix, {method.options, method.count, *start, method.playType},
+                                            random, running, [](int) {}));
+    }
+    return predicted;
 }
 
 } // namespace kestrun

@@ -211,20 +211,11 @@ TEST(BackTestPatterns, PredictsEachTargetFromAFullAnalysisOfTheDrawsBeforeIt)
     request.seed = 42;
     const BackTestResult result = Completed(database, {}, request);
 
-    RandomGenerator random(request.seed);
     ASSERT_EQ(result.method.size(), 21u);
-    for (std::size_t k = 69; k < 90; ++k) {
-        CNumbersDataBase prefix = database;
-        prefix.m_drawNumbers.resize(k);
-        prefix.m_winningNumbers.resize(k);
-        ASSERT_TRUE(AnalyseDatabase(prefix, 5, [](int) {}));
-        const auto start =
-            CheckPatternPredictionStart(prefix, database.m_drawNumbers[k], method.count, method.options);
-        ASSERT_TRUE(start);
-        RunningFlag running{1};
-        const PatternList expected = PredictPatterns(
-            prefix, {method.options, method.count, *start, method.playType}, random, running, [](int) {});
-        EXPECT_EQ(result.method[k - 69].played, expected) << "target " << database.m_drawNumbers[k];
+    const std::vector<PatternList> expected = PredictedFromFullAnalyses(database, request, method, 69, 21);
+    ASSERT_EQ(expected.size(), 21u);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(result.method[k].played, expected[k]) << "target " << database.m_drawNumbers[69 + k];
     }
 }
 

@@ -248,21 +248,12 @@ TEST_P(Numbers3PatternsTest, PredictsEachTargetFromAFullAnalysisOfTheDrawsBefore
     request.seed = 8;
     const BackTestResult result = Completed(database, {}, request);
 
-    RandomGenerator random(request.seed);
     ASSERT_EQ(result.method.size(), 16u);
-    for (std::size_t k = 44; k < 60; ++k) {
-        CNumbersDataBase prefix = database;
-        prefix.m_drawNumbers.resize(k);
-        prefix.m_winningNumbers.resize(k);
-        ASSERT_TRUE(AnalyseDatabase(prefix, 3, [](int) {}));
-        const auto start =
-            CheckPatternPredictionStart(prefix, database.m_drawNumbers[k], method.count, method.options);
-        ASSERT_TRUE(start);
-        RunningFlag running{1};
-        const PatternList expected = PredictPatterns(
-            prefix, {method.options, method.count, *start, method.playType}, random, running, [](int) {});
-        ASSERT_EQ(expected.Size(), 12u);
-        EXPECT_EQ(result.method[k - 44].played, expected) << "target " << database.m_drawNumbers[k];
+    const std::vector<PatternList> expected = PredictedFromFullAnalyses(database, request, method, 44, 16);
+    ASSERT_EQ(expected.size(), 16u);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        ASSERT_EQ(expected[k].Size(), 12u);
+        EXPECT_EQ(result.method[k].played, expected[k]) << "target " << database.m_drawNumbers[44 + k];
     }
 }
 
